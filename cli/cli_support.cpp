@@ -1,0 +1,62 @@
+#include "cli/cli_support.h"
+
+#include "core/store/value_text.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace trg::cli {
+
+// Indexes select packed items; anything far beyond the 32 races and a few
+// dozen legs is a typing error that would only blow the value up.
+constexpr int kMaxIndex = 999;
+
+void printLine(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+  std::fputc('\n', stdout);
+}
+
+QString requireArgument(const Invocation& invocation, int index, const char* what) {
+  if (index >= invocation.arguments.size()) {
+    throw CommandError(kExitUsage, QStringLiteral("missing argument %1 (see trg-cli --help)").arg(QLatin1String(what)));
+  }
+  return invocation.arguments.at(index);
+}
+
+int indexArgument(const QString& text, const char* what) {
+  int value = 0;
+  if (core::TryTextToInt(text, value) != 0 || value < 0 || value > kMaxIndex) {
+    throw CommandError(kExitUsage, QStringLiteral("bad index %1 \"%2\": expected a whole number from 0 to %3")
+                                       .arg(QLatin1String(what), text)
+                                       .arg(kMaxIndex));
+  }
+  return value;
+}
+
+std::unique_ptr<core::TData_RaceFile> openForReading(const Invocation& invocation, const QString& path) {
+  auto opened = core::TData_RaceFile::openDetached(path, invocation.reporter);
+  if (!opened.store) {
+    throw CommandError(kExitUsage, opened.error);
+  }
+  return std::move(opened.store);
+}
+
+std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocation, const QString& path) {
+  auto store = openForReading(invocation, path);
+  if (!invocation.force && QFileInfo::exists(store->workfilename())) {
+    throw CommandError(kExitUsage, QStringLiteral("\"%1\" is open in another program (its working copy \"%2\" "
+                                                  "exists); close it there first, or add --force to write anyway")
+                                       .arg(path, store->workfilename()));
+  }
+  return store;
+}
+
+void saveOrFail(core::TData_RaceFile& store) {
+  if (!store.savefile()) {
+    throw CommandError(kExitFailure, QStringLiteral("could not save \"%1\"; the file is unchanged").arg(store.filename()));
+  }
+}
+
+}  // namespace trg::cli

@@ -1,0 +1,50 @@
+// Shared pieces of the command-line front end: exit codes, output, the
+// errors that end a command, and opening a regatta file without disturbing a
+// desktop program that may have it open.
+#pragma once
+
+#include "core/store/race_file.h"
+#include "core/store/services.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <stdexcept>
+
+namespace trg::cli {
+
+enum ExitCode { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
+
+// Ends a command with a message on standard error and an exit status.
+class CommandError : public std::runtime_error {
+ public:
+  CommandError(ExitCode code, const QString& text) : std::runtime_error(text.toStdString()), code_(code) {}
+  ExitCode code() const { return code_; }
+
+ private:
+  ExitCode code_;
+};
+
+struct Invocation {
+  QStringList arguments;  // the positional arguments after the command name
+  bool force = false;     // write even while a working copy exists
+  core::StandardErrorReporter& reporter;
+};
+
+void printLine(const QString& text);
+
+// The argument at `index`, or a usage error naming `what`.
+QString requireArgument(const Invocation& invocation, int index, const char* what);
+// An index argument: a whole number 0..999.
+int indexArgument(const QString& text, const char* what);
+
+// Opens for reading: no working copy, trg.ini untouched.
+std::unique_ptr<core::TData_RaceFile> openForReading(const Invocation& invocation, const QString& path);
+// Opens for a change that is saved at once; refuses while a working copy
+// exists (a desktop program has the file open) unless --force was given.
+std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocation, const QString& path);
+// Saves a store opened for writing, or fails the command.
+void saveOrFail(core::TData_RaceFile& store);
+
+}  // namespace trg::cli

@@ -1,0 +1,25 @@
+// Whole-file writes that either replace the file completely or leave the old
+// one untouched: a temporary file in the same folder, flushed to disk, then
+// renamed over the target.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace trg::core {
+
+// Writes `bytes` to `path` atomically. Returns an error text naming the file
+// when that failed; the previous file is then intact.
+[[nodiscard]] std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+struct FileBytes {
+  QByteArray bytes;
+  std::optional<QString> error;  // set when the file exists but cannot be read
+};
+
+// The bytes of a file; empty bytes and no error when it does not exist.
+FileBytes readWholeFile(const QString& path);
+
+}  // namespace trg::core

@@ -1,0 +1,30 @@
+// Single-byte code pages: Windows-1252 (the regatta file and trg.ini) and
+// DOS 850 (ORC certificate files). Tables live in codepages.cpp.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace trg::core {
+
+// Every byte maps to exactly one character, so decoding never fails.
+QString decodeWindows1252(QByteArrayView bytes);
+
+// Characters Windows-1252 cannot hold become "?".
+QByteArray encodeWindows1252(QStringView text);
+
+// The Windows-1252 byte of a character, or nothing if the page lacks it.
+std::optional<char> windows1252Byte(QChar ch);
+
+// The text as it would read back after a round trip through Windows-1252.
+QString toWindows1252Repertoire(const QString& text);
+
+// Characters 0x80..0xFF taken as DOS 850 bytes and replaced by their
+// Windows-1252 character (blank where 1252 has none); above 0xFF gives "?".
+QString Cp850ToAnsi(const QString& text);
+
+}  // namespace trg::core

@@ -1,0 +1,256 @@
+// Sections are held by unique_ptr so that the section index can point at them
+// while sections are added and removed. Each section keeps its keys in file
+// order plus a case-insensitive index into them.
+#include "core/store/ini_document.h"
+
+#include "core/store/codepages.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace trg::core {
+namespace {
+
+char16_t foldCase(QChar ch) {
+  const char16_t code = ch.unicode();
+  if (code < 128) {
+    return (code >= u'A' && code <= u'Z') ? char16_t(code + 32) : code;
+  }
+  return ch.toCaseFolded().unicode();
+}
+
+QStringView trimView(QStringView text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first].unicode() <= 32) {
+    ++first;
+  }
+  while (last > first && text[last - 1].unicode() <= 32) {
+    --last;
+  }
+  return text.mid(first, last - first);
+}
+
+const std::vector<IniDocument::Entry>& noEntries() {
+  static const std::vector<IniDocument::Entry> empty;
+  return empty;
+}
+
+struct DecodedText {
+  QString text;
+  TextEncoding encoding;
+};
+
+DecodedText decode(QByteArrayView bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    return {QString::fromUtf8(bytes.sliced(3)), TextEncoding::Utf8Bom};
+  }
+  if (bytes.startsWith("\xFF\xFE")) {
+    QStringDecoder decoder(QStringDecoder::Utf16LE);
+    return {decoder(bytes.sliced(2)), TextEncoding::Utf16LeBom};
+  }
+  if (bytes.startsWith("\xFE\xFF")) {
+    QStringDecoder decoder(QStringDecoder::Utf16BE);
+    return {decoder(bytes.sliced(2)), TextEncoding::Utf16BeBom};
+  }
+  return {decodeWindows1252(bytes), TextEncoding::Windows1252};
+}
+
+QByteArray encode(const QString& text, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Windows1252:
+      return encodeWindows1252(text);
+    case TextEncoding::Utf8Bom:
+      return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf16LeBom: {
+      QStringEncoder encoder(QStringEncoder::Utf16LE);
+      return QByteArray("\xFF\xFE") + QByteArray(encoder(text));
+    }
+    case TextEncoding::Utf16BeBom: {
+      QStringEncoder encoder(QStringEncoder::Utf16BE);
+      return QByteArray("\xFE\xFF") + QByteArray(encoder(text));
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::size_t CaseInsensitiveHash::operator()(QStringView text) const noexcept {
+  std::size_t hash = 14695981039346656037ull;  // FNV-1a over the folded characters
+  for (const QChar ch : text) {
+    hash ^= foldCase(ch);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+bool CaseInsensitiveEqual::operator()(QStringView a, QStringView b) const noexcept {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && foldCase(a[i]) != foldCase(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+IniDocument IniDocument::parse(QByteArrayView bytes) {
+  IniDocument document;
+  DecodedText decoded = decode(bytes);
+  document.encoding_ = decoded.encoding;
+  const QStringView text(decoded.text);
+  const qsizetype firstBreak = text.indexOf(u'\n');
+  document.lineFeedOnly_ = firstBreak == 0 || (firstBreak > 0 && text[firstBreak - 1] != u'\r');
+
+  Section* current = nullptr;
+  qsizetype lineStart = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == u'\n' || text[i] == u'\r') {
+      document.addParsedLine(current, text.mid(lineStart, i - lineStart));
+      lineStart = i + 1;
+    }
+  }
+  return document;
+}
+
+void IniDocument::addParsedLine(Section*& current, QStringView rawLine) {
+  const QStringView line = trimView(rawLine);
+  if (line.isEmpty() || line.front() == u';') {
+    return;
+  }
+  if (line.front() == u'[' && line.back() == u']' && line.size() >= 2) {
+    current = &sectionForWrite(trimView(line.mid(1, line.size() - 2)).toString());
+    return;
+  }
+  const qsizetype equals = line.indexOf(u'=');
+  if (current == nullptr || equals <= 0) {
+    return;
+  }
+  const QStringView key = trimView(line.left(equals));
+  if (key.isEmpty() || current->index.find(key) != current->index.end()) {
+    return;
+  }
+  current->index.emplace(key.toString(), current->entries.size());
+  current->entries.push_back({key.toString(), trimView(line.mid(equals + 1)).toString()});
+}
+
+QByteArray IniDocument::serialize() const {
+  const QString lineBreak = lineFeedOnly_ ? QStringLiteral("\n") : QStringLiteral("\r\n");
+  QString text;
+  qsizetype size = 0;
+  for (const auto& section : sections_) {
+    size += section->name.size() + 8;
+    for (const Entry& entry : section->entries) {
+      size += entry.key.size() + entry.value.size() + 3;
+    }
+  }
+  text.reserve(size);
+  for (const auto& section : sections_) {
+    text += u'[';
+    text += section->name;
+    text += u']';
+    text += lineBreak;
+    for (const Entry& entry : section->entries) {
+      text += entry.key;
+      text += u'=';
+      text += entry.value;
+      text += lineBreak;
+    }
+    text += lineBreak;
+  }
+  return encode(text, encoding_);
+}
+
+IniDocument::Section* IniDocument::findSection(QStringView name) {
+  const auto found = sectionIndex_.find(name);
+  return found == sectionIndex_.end() ? nullptr : found->second;
+}
+
+const IniDocument::Section* IniDocument::findSection(QStringView name) const {
+  const auto found = sectionIndex_.find(name);
+  return found == sectionIndex_.end() ? nullptr : found->second;
+}
+
+IniDocument::Section& IniDocument::sectionForWrite(const QString& name) {
+  if (Section* existing = findSection(name)) {
+    return *existing;
+  }
+  auto section = std::make_unique<Section>();
+  section->name = name;
+  Section& added = *section;
+  sections_.push_back(std::move(section));
+  sectionIndex_.emplace(name, &added);
+  return added;
+}
+
+const QString* IniDocument::value(QStringView section, QStringView key) const {
+  const Section* found = findSection(section);
+  if (found == nullptr) {
+    return nullptr;
+  }
+  const auto entry = found->index.find(key);
+  return entry == found->index.end() ? nullptr : &found->entries[entry->second].value;
+}
+
+void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+  Section& target = sectionForWrite(section);
+  const auto entry = target.index.find(QStringView(key));
+  if (entry != target.index.end()) {
+    target.entries[entry->second].value = value;
+    return;
+  }
+  target.index.emplace(key, target.entries.size());
+  target.entries.push_back({key, value});
+}
+
+bool IniDocument::removeKey(QStringView section, QStringView key) {
+  Section* target = findSection(section);
+  if (target == nullptr) {
+    return false;
+  }
+  const auto entry = target->index.find(key);
+  if (entry == target->index.end()) {
+    return false;
+  }
+  const std::size_t position = entry->second;
+  target->index.erase(entry);
+  target->entries.erase(target->entries.begin() + static_cast<std::ptrdiff_t>(position));
+  for (auto& [name, index] : target->index) {
+    if (index > position) {
+      --index;
+    }
+  }
+  return true;
+}
+
+bool IniDocument::removeSection(QStringView section) {
+  const auto found = sectionIndex_.find(section);
+  if (found == sectionIndex_.end()) {
+    return false;
+  }
+  const Section* target = found->second;
+  sectionIndex_.erase(found);
+  std::erase_if(sections_, [target](const auto& s) { return s.get() == target; });
+  return true;
+}
+
+bool IniDocument::hasSection(QStringView section) const { return findSection(section) != nullptr; }
+
+QStringList IniDocument::sectionNames() const {
+  QStringList names;
+  names.reserve(static_cast<qsizetype>(sections_.size()));
+  for (const auto& section : sections_) {
+    names.append(section->name);
+  }
+  return names;
+}
+
+const std::vector<IniDocument::Entry>& IniDocument::entries(QStringView section) const {
+  const Section* found = findSection(section);
+  return found == nullptr ? noEntries() : found->entries;
+}
+
+}  // namespace trg::core

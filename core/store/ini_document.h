@@ -1,0 +1,88 @@
+// An INI document held in memory: sections and keys in file order, looked up
+// without regard to case, read and written as a whole in the encoding the
+// file came in. The regatta file store and trg.ini (ini_file.h) build on it.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace trg::core {
+
+enum class TextEncoding { Windows1252, Utf8Bom, Utf16LeBom, Utf16BeBom };
+
+// Case-insensitive hashing and equality that also accept a QStringView, so
+// lookups never allocate.
+struct CaseInsensitiveHash {
+  using is_transparent = void;
+  std::size_t operator()(QStringView text) const noexcept;
+};
+struct CaseInsensitiveEqual {
+  using is_transparent = void;
+  bool operator()(QStringView a, QStringView b) const noexcept;
+};
+
+class IniDocument {
+ public:
+  struct Entry {
+    QString key;
+    QString value;
+  };
+
+  IniDocument() = default;
+
+  // Reads any bytes: lines that are neither "[section]" nor "key=value" are
+  // skipped, as are comment lines (";") and keys before the first section.
+  // A section or key that occurs twice keeps its first value; the keys of a
+  // repeated section join the first one.
+  static IniDocument parse(QByteArrayView bytes);
+
+  // The whole document in its encoding, with the line breaks it was read with
+  // (CR LF for new documents).
+  QByteArray serialize() const;
+
+  TextEncoding encoding() const { return encoding_; }
+  void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
+  // Whether the encoding can hold every character (Windows-1252 cannot).
+  bool holdsAnyCharacter() const { return encoding_ != TextEncoding::Windows1252; }
+
+  // The raw value of a key, or nullptr when the section or key is absent.
+  const QString* value(QStringView section, QStringView key) const;
+  // Creates the section (at the end) and the key (at the end of its section)
+  // when they are missing.
+  void setValue(const QString& section, const QString& key, const QString& value);
+  // True when something was removed.
+  bool removeKey(QStringView section, QStringView key);
+  bool removeSection(QStringView section);
+
+  bool hasSection(QStringView section) const;
+  QStringList sectionNames() const;
+  // The keys of a section in file order; empty for an absent section.
+  const std::vector<Entry>& entries(QStringView section) const;
+
+ private:
+  struct Section {
+    QString name;
+    std::vector<Entry> entries;
+    std::unordered_map<QString, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual> index;
+  };
+
+  Section* findSection(QStringView name);
+  const Section* findSection(QStringView name) const;
+  Section& sectionForWrite(const QString& name);
+  void addParsedLine(Section*& current, QStringView line);
+
+  std::vector<std::unique_ptr<Section>> sections_;
+  std::unordered_map<QString, Section*, CaseInsensitiveHash, CaseInsensitiveEqual> sectionIndex_;
+  TextEncoding encoding_ = TextEncoding::Windows1252;
+  bool lineFeedOnly_ = false;
+};
+
+}  // namespace trg::core

@@ -1,0 +1,57 @@
+#include "core/store/ini_file.h"
+
+#include "core/store/atomic_file.h"
+#include "core/store/codepages.h"
+#include "core/store/ini_document.h"
+#include "core/store/value_text.h"
+
+namespace trg::core {
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const {
+  const IniDocument document = IniDocument::parse(readWholeFile(path_).bytes);
+  const QString* value = document.value(section, key);
+  return value == nullptr ? fallback : *value;
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int fallback) const {
+  return TextToIntDef(readString(section, key), fallback);
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool fallback) const {
+  // Booleans are written as 1 and 0; any other number reads as true.
+  const int value = readInteger(section, key, fallback ? 1 : 0);
+  return value != 0;
+}
+
+std::optional<QString> IniFile::writeString(const QString& section, const QString& key,
+                                            const QString& value) const {
+  const FileBytes current = readWholeFile(path_);
+  if (current.error) {
+    return current.error;
+  }
+  IniDocument document = IniDocument::parse(current.bytes);
+  // An INI line cannot hold a line break; such a value would split the file.
+  QString safeValue = value;
+  for (QChar& ch : safeValue) {
+    if (ch.unicode() < 32) {
+      ch = u' ';
+    }
+  }
+  // trg.ini is Windows-1252 like the regatta file, but a folder name outside
+  // that code page must not turn into "?": such a file moves to UTF-8.
+  if (!document.holdsAnyCharacter() && toWindows1252Repertoire(safeValue) != safeValue) {
+    document.setEncoding(TextEncoding::Utf8Bom);
+  }
+  document.setValue(section, key, safeValue);
+  return writeFileAtomically(path_, document.serialize());
+}
+
+std::optional<QString> IniFile::writeInteger(const QString& section, const QString& key, int value) const {
+  return writeString(section, key, QString::number(value));
+}
+
+std::optional<QString> IniFile::writeBool(const QString& section, const QString& key, bool value) const {
+  return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+}  // namespace trg::core

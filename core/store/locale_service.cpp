@@ -1,0 +1,16 @@
+#include "core/store/locale_service.h"
+
+#include <QLocale>
+
+namespace trg::core {
+
+QChar DecimalSeparator() {
+  const QString separator = QLocale().decimalPoint();
+  return separator.isEmpty() ? QChar(u'.') : separator.front();
+}
+
+QString SystemShortDateFormat() { return QLocale().dateFormat(QLocale::ShortFormat); }
+
+QString SystemShortTimeFormat() { return QLocale().timeFormat(QLocale::ShortFormat); }
+
+}  // namespace trg::core

@@ -1,0 +1,480 @@
+// States: saved (both flags false), flushed but unsaved (b_filechanged),
+// unflushed (b_memorydatachanged and b_filechanged). While a file is open its
+// working copy exists beside it and holds the last flushed state; a detached
+// store has no working copy and saves straight to the regatta file.
+#include "core/store/race_file.h"
+
+#include "core/store/atomic_file.h"
+#include "core/store/codepages.h"
+#include "core/store/key_catalogue.h"
+#include "core/store/packed_value.h"
+#include "core/store/value_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+constexpr QStringView kConversions = u"FormatConversions";
+constexpr QStringView kNatSegelnr = u"Nat+Segelnr";
+// Bounds the search for a free "noname" name so a full folder cannot hang us.
+constexpr int kMaxNonameCounter = 100000;
+
+const QString kWorkingCopyQuestion = QStringLiteral(
+    "\nDrücken Sie JA, wenn das System mit den temporären Dateien geladen werden soll und nicht durch "
+    "einen anderen Benutzer geöffnet ist.\nDrücken Sie NEIN, wenn die Datei aktuell durch einen anderen "
+    "Benutzer geöffnet ist.");
+
+// The certificate keys that older files keep as "ORCbrief_<x>".
+constexpr QStringView kOrcCertificateKeys[] = {
+    u"nat", u"certnr", u"fileID", u"baujahr", u"YachtTyp", u"crwgt", u"da", u"gp", u"ilcga", u"pltO",
+    u"pldO", u"pltI", u"pldI", u"plt2h", u"pld2h", u"TriNumOff", u"TriNumIn", u"DHToD", u"DHToT",
+    u"HandicapWindwardLeeward", u"HandicapOceanCourse", u"HandicapOlympic", u"HandicapCircularRandom",
+    u"HandicapVariableBeat", u"HandicapVariable52", u"HandicapVariable60", u"HandicapVariable75",
+    u"HandicapVariable90", u"HandicapVariable110", u"HandicapVariable120", u"HandicapVariable135",
+    u"HandicapVariable150", u"HandicapVariableRun", u"AngleVariableUp", u"AngleVariableDown", u"datum",
+    u"tmf", u"tmfoff"};
+
+bool sameName(QStringView a, QStringView b) { return CaseInsensitiveEqual()(a, b); }
+
+bool isBlank(QStringView text) {
+  for (const QChar ch : text) {
+    if (ch.unicode() > 32) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A section name that would break the INI line structure if written.
+bool unsafeSectionName(QStringView ID) {
+  for (const QChar ch : ID) {
+    if (ch.unicode() < 32 || ch == u']' || ch == u'[') {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+QString ChangeFileExt(const QString& path, const QString& extension) {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  const qsizetype dot = path.lastIndexOf(u'.');
+  return (dot > slash ? path.left(dot) : path) + extension;
+}
+
+TData_RaceFile::TData_RaceFile(QString programFolder, Reporter& reporter, Questioner* questioner)
+    : s_programpath(std::move(programFolder)),
+      reporter_(reporter),
+      questioner_(questioner),
+      settings_(s_programpath + QStringLiteral("trg.ini")) {}
+
+TData_RaceFile::TData_RaceFile(const StoreContext& context, const QStringList& arguments)
+    : TData_RaceFile(context.programFolder, context.reporter, &context.questioner) {
+  const QString noname = s_programpath + QStringLiteral("noname.trg");
+  QString name;
+  if (!arguments.isEmpty() && !arguments.front().isEmpty()) {
+    name = ChangeFileExt(QFileInfo(arguments.front()).absoluteFilePath(), QStringLiteral(".trg"));
+  }
+  if (name.isEmpty() || !QFileInfo::exists(name)) {
+    name = settings_.readString(QStringLiteral("Files"), QStringLiteral("Actual"), noname);
+    if (name.isEmpty() || !QFileInfo::exists(name)) {
+      name = noname;
+    }
+  }
+  setFileNames(name);
+  if (QFileInfo::exists(s_workfilename) &&
+      !askToUseWorkingCopy(QStringLiteral("Es wurden temporäre Daten zur TalvoNG-Datei gefunden."))) {
+    setFileNames(freeNonameFile());
+  }
+  rememberAsActual();
+
+  const bool recovering = QFileInfo::exists(s_workfilename);
+  const FileBytes loaded = readWholeFile(recovering ? s_workfilename : s_filename);
+  if (loaded.error) {
+    reporter_.error(*loaded.error);
+  }
+  loadDocument(loaded.bytes);
+  if (recovering) {
+    b_filechanged = true;
+  } else {
+    writeWorkingCopy();
+    b_filechanged = false;
+  }
+  b_memorydatachanged = false;
+
+  for (const QString& name : DoublyDefinedKeyNames(KeyCatalogue())) {
+    reporter_.error(QStringLiteral("Internal error: Datafield Key doubly defined:") + name);
+  }
+  readCachedMasterData();
+  UpdateRaceFile();
+}
+
+TData_RaceFile::DetachedOpen TData_RaceFile::openDetached(const QString& path, Reporter& reporter) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  if (!QFileInfo(absolute).isFile()) {
+    return {nullptr, QStringLiteral("Regatta file \"%1\" does not exist.").arg(path)};
+  }
+  const FileBytes loaded = readWholeFile(absolute);
+  if (loaded.error) {
+    return {nullptr, *loaded.error};
+  }
+  std::unique_ptr<TData_RaceFile> store(new TData_RaceFile(QFileInfo(absolute).absolutePath() + u'/', reporter, nullptr));
+  store->b_detached = true;
+  store->s_filename = absolute;
+  store->s_workfilename = ChangeFileExt(absolute, QStringLiteral(".~trg"));
+  store->loadDocument(loaded.bytes);
+  store->readCachedMasterData();
+  store->UpdateRaceFile();
+  return {std::move(store), QString()};
+}
+
+TData_RaceFile::~TData_RaceFile() {
+  if (!b_detached) {
+    QFile::remove(s_workfilename);
+  }
+}
+
+void TData_RaceFile::setFileNames(const QString& regattaFile) {
+  s_filename = regattaFile;
+  s_workfilename = ChangeFileExt(regattaFile, QStringLiteral(".~trg"));
+}
+
+void TData_RaceFile::rememberAsActual() const {
+  if (const auto error = settings_.writeString(QStringLiteral("Files"), QStringLiteral("Actual"), s_filename)) {
+    reporter_.error(*error);
+  }
+}
+
+bool TData_RaceFile::askToUseWorkingCopy(const QString& firstLine) const {
+  return questioner_ != nullptr && questioner_->askYesNo(firstLine + kWorkingCopyQuestion);
+}
+
+QString TData_RaceFile::freeNonameFile() const {
+  QString candidate = s_programpath + QStringLiteral("noname.trg");
+  for (int counter = 1; counter <= kMaxNonameCounter; ++counter) {
+    if (!QFileInfo::exists(candidate) && !QFileInfo::exists(ChangeFileExt(candidate, QStringLiteral(".~trg")))) {
+      break;
+    }
+    candidate = s_programpath + QStringLiteral("noname%1.trg").arg(counter);
+  }
+  return candidate;
+}
+
+void TData_RaceFile::loadDocument(const QByteArray& bytes) { MemIniFile = IniDocument::parse(bytes); }
+
+bool TData_RaceFile::writeWorkingCopy() {
+  if (const auto error = writeFileAtomically(s_workfilename, MemIniFile.serialize())) {
+    reporter_.error(*error);
+    return false;
+  }
+  return true;
+}
+
+void TData_RaceFile::readCachedMasterData() {
+  const int races = TextToIntDef(Getkey(kMasterData, u"anzahl_wettfahrten"), 0);
+  i_AnzWf = std::clamp(races, 0, kMaxRaceCount);
+  b_NurKlassenwertungen = Getkey(kMasterData, u"Zentral_TRGTyp") == u"Klasse";
+}
+
+bool TData_RaceFile::OpenOrNewfile(const QString& Newfilename) {
+  const QString previousFile = s_filename;
+  const QString previousWorkfile = s_workfilename;
+  setFileNames(ChangeFileExt(QFileInfo(Newfilename).absoluteFilePath(), QStringLiteral(".trg")));
+  if (QFileInfo::exists(s_workfilename) &&
+      !askToUseWorkingCopy(QStringLiteral("Es wurden temporäre Daten zur Regattadatei gefunden."))) {
+    setFileNames(freeNonameFile());
+  }
+  const bool recovering = QFileInfo::exists(s_workfilename);
+  if (!recovering && !QFileInfo::exists(s_filename)) {
+    if (const auto error = writeFileAtomically(s_filename, QByteArray(" "))) {
+      reporter_.error(*error);
+      setFileNames(previousFile);
+      return false;
+    }
+  }
+  const FileBytes loaded = readWholeFile(recovering ? s_workfilename : s_filename);
+  if (loaded.error) {
+    reporter_.error(*loaded.error);
+    s_filename = previousFile;
+    s_workfilename = previousWorkfile;
+    return false;
+  }
+  if (!b_detached && previousWorkfile != s_workfilename) {
+    QFile::remove(previousWorkfile);
+  }
+  loadDocument(loaded.bytes);
+  if (recovering) {
+    b_filechanged = true;
+  } else {
+    writeWorkingCopy();
+    b_filechanged = false;
+  }
+  b_memorydatachanged = false;
+  readCachedMasterData();
+  rememberAsActual();
+  UpdateRaceFile();
+  return true;
+}
+
+bool TData_RaceFile::flushfile() {
+  if (!b_memorydatachanged || b_detached) {
+    return true;
+  }
+  if (!writeWorkingCopy()) {
+    return false;
+  }
+  b_memorydatachanged = false;
+  return true;
+}
+
+void TData_RaceFile::ReturnToFlushFileData() {
+  if (!b_memorydatachanged || b_detached) {
+    return;
+  }
+  const FileBytes loaded = readWholeFile(s_workfilename);
+  if (loaded.error) {
+    reporter_.error(*loaded.error);
+    return;
+  }
+  loadDocument(loaded.bytes);
+  b_memorydatachanged = false;
+  readCachedMasterData();
+}
+
+bool TData_RaceFile::savefile() {
+  if (!flushfile()) {
+    return false;
+  }
+  if (!b_filechanged) {
+    return true;
+  }
+  if (const auto error = writeFileAtomically(s_filename, MemIniFile.serialize())) {
+    reporter_.error(*error);
+    return false;
+  }
+  b_filechanged = false;
+  b_memorydatachanged = false;
+  return true;
+}
+
+bool TData_RaceFile::savefileAs(const QString& NewFileName) {
+  if (!flushfile()) {
+    return false;
+  }
+  const QString target = ChangeFileExt(QFileInfo(NewFileName).absoluteFilePath(), QStringLiteral(".trg"));
+  const QByteArray bytes = MemIniFile.serialize();
+  if (const auto error = writeFileAtomically(target, bytes)) {
+    reporter_.error(*error);
+    return false;
+  }
+  const QString previousWorkfile = s_workfilename;
+  setFileNames(target);
+  if (!b_detached && previousWorkfile != s_workfilename) {
+    QFile::remove(previousWorkfile);
+  }
+  b_filechanged = false;
+  b_memorydatachanged = false;
+  if (!b_detached && !writeWorkingCopy()) {
+    b_memorydatachanged = true;  // the next flush tries again
+  }
+  if (!b_detached) {
+    rememberAsActual();
+  }
+  return true;
+}
+
+int TData_RaceFile::GetKeyID(QStringView key) const { return core::GetKeyID(key); }
+
+int TData_RaceFile::checkedKeyId(QStringView ID, QStringView key, int idx1, int idx2, Access access) const {
+  const auto operation = [access] {
+    switch (access) {
+      case Access::Get:
+        return QStringLiteral("Getkey()");
+      case Access::Set:
+        return QStringLiteral("Setkey()");
+      case Access::Truncate:
+        return QStringLiteral("Truncatekey()");
+    }
+    return QString();
+  };
+  if (isBlank(ID)) {
+    reporter_.error(QStringLiteral("Internal error: Empty ID given to %1.").arg(operation()) + key.toString());
+    return 0;
+  }
+  if (access != Access::Get && unsafeSectionName(ID)) {
+    reporter_.error(QStringLiteral("Internal error: ID \"%1\" given to %2 is not a valid section name.")
+                        .arg(ID.toString(), operation()));
+    return 0;
+  }
+  const int keyId = core::GetKeyID(key);
+  if (keyId == 0) {
+    reporter_.error(
+        QStringLiteral("Internal error: Key \"%1\" given to %2 is undefined.").arg(key.toString(), operation()));
+    return 0;
+  }
+  if (idx1 >= 0 && idx2 >= 0) {
+    return keyId;
+  }
+  for (const int index : {idx1, idx2}) {
+    if (index < 0) {
+      reporter_.error(
+          QStringLiteral("Internal error: Key-ID1 \"%1\" given to %2 is undefined.").arg(index).arg(operation()));
+    }
+  }
+  return 0;
+}
+
+QString TData_RaceFile::unescapedValue(QStringView ID, int keyId, QStringView fallback) const {
+  const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
+  const QString* raw = MemIniFile.value(ID, row.name);
+  if (raw == nullptr) {
+    return fallback.toString();
+  }
+  return StringFromIniFileString(*raw, row.type);
+}
+
+QString TData_RaceFile::Getkey(QStringView ID, QStringView key, int idx1, int idx2) const {
+  if (key == kNatSegelnr) {
+    const QString nation = Getkey(ID, u"Nation", idx1, idx2);
+    const QString sailNumber = Getkey(ID, u"SegelNr", idx1, idx2);
+    return nation.leftJustified(3, u' ') + u' ' + sailNumber.rightJustified(6, u' ');
+  }
+  const int keyId = checkedKeyId(ID, key, idx1, idx2, Access::Get);
+  if (keyId == 0) {
+    return {};
+  }
+  const QStringView fallback = KeyCatalogueRowOf(keyId).defaultValue;
+  return GetValueAtIndex(unescapedValue(ID, keyId, fallback), idx1, idx2, fallback);
+}
+
+void TData_RaceFile::Setkey(QStringView ID, QStringView key, int idx1, int idx2, const QString& value) {
+  if (key == kNatSegelnr) {
+    reporter_.error(QStringLiteral("Internal error: Readonly key cannot be set: ") + key.toString());
+    return;
+  }
+  const int keyId = checkedKeyId(ID, key, idx1, idx2, Access::Set);
+  if (keyId == 0) {
+    return;
+  }
+  const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
+  QString item = ClearDelimitersInString(TrimControl(value));
+  if (!MemIniFile.holdsAnyCharacter()) {
+    item = toWindows1252Repertoire(item);
+  }
+  const PackedChange change =
+      SetValueAtIndex(unescapedValue(ID, keyId, u""), idx1, idx2, item, row.defaultValue, row.type);
+  storeValue(ID, keyId, OptimizeKeyString(change.value));
+  if (change.changed) {
+    markChanged();
+  }
+  afterKeyChange(ID, key);
+}
+
+void TData_RaceFile::Truncatekey(QStringView ID, QStringView key, int idx1, int idx2) {
+  if (key == kNatSegelnr) {
+    reporter_.error(QStringLiteral("Key KEY_M_NatSegelnr is read only and cannot be truncated."));
+    return;
+  }
+  const int keyId = checkedKeyId(ID, key, idx1, idx2, Access::Truncate);
+  if (keyId == 0) {
+    return;
+  }
+  const PackedChange change = TruncateAtIndex(unescapedValue(ID, keyId, u""), idx1, idx2);
+  storeValue(ID, keyId, OptimizeKeyString(change.value));
+  if (change.changed) {
+    markChanged();
+  }
+  afterKeyChange(ID, key);
+}
+
+void TData_RaceFile::storeValue(QStringView ID, int keyId, const QString& value) {
+  const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
+  if (value.isEmpty()) {
+    MemIniFile.removeKey(ID, row.name);
+  } else {
+    MemIniFile.setValue(ID.toString(), row.name.toString(), StringToIniFileString(value, row.type));
+  }
+}
+
+void TData_RaceFile::markChanged() {
+  b_filechanged = true;
+  b_memorydatachanged = true;
+}
+
+void TData_RaceFile::afterKeyChange(QStringView ID, QStringView key) {
+  if (sameName(ID, kMasterData) && (key == u"anzahl_wettfahrten" || key == u"Zentral_TRGTyp")) {
+    readCachedMasterData();
+  }
+  if (key == u"Teilnahme" || key == u"Wertungsgruppen") {
+    UpdateMeldungClassAndParticipation(ID);
+  }
+}
+
+void TData_RaceFile::UpdateRaceFile() {
+  const auto runOnEntries = [this](QStringView marker, auto conversion) {
+    const QString* done = MemIniFile.value(kConversions, marker);
+    if (done != nullptr && !done->isEmpty()) {
+      return;
+    }
+    for (const QString& section : MemIniFile.sectionNames()) {
+      if (section.startsWith(u"M ")) {
+        (this->*conversion)(section);
+      }
+    }
+    MemIniFile.setValue(kConversions.toString(), marker.toString(), QStringLiteral("DONE"));
+    markChanged();
+  };
+  runOnEntries(u"ClassAndParticipationAssignments", &TData_RaceFile::UpdateMeldungClassAndParticipation);
+  runOnEntries(u"CertificatesIMSORCunificationV2", &TData_RaceFile::updateMeldungCertificate);
+}
+
+void TData_RaceFile::UpdateMeldungClassAndParticipation(QStringView ID) {
+  for (int race = 1; race <= i_AnzWf; ++race) {
+    Setkey(ID, u"ParticipationsOfYacht", 0, race, Getkey(ID, u"Teilnahme", 0, race));
+  }
+  int assignment = 0;
+  QString groups;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const QString group = Getkey(ID, u"Wertungsgruppen", slot, 0);
+    if (group.isEmpty()) {
+      continue;
+    }
+    ++assignment;
+    groups += group + u';';
+    Setkey(ID, u"ParticipationsOfYacht", assignment, 0, group);
+    for (int race = 1; race <= i_AnzWf; ++race) {
+      Setkey(ID, u"ParticipationsOfYacht", assignment, race, Getkey(ID, u"Teilnahme", slot, race));
+    }
+  }
+  Truncatekey(ID, u"ParticipationsOfYacht", assignment + 1, 0);
+  Setkey(ID, u"ClassesAssignedToYacht", 0, 0, groups);
+}
+
+void TData_RaceFile::updateMeldungCertificate(QStringView ID) {
+  const QString* imsVersion = MemIniFile.value(ID, u"Imsbrief_Version");
+  const QString* orcVersion = MemIniFile.value(ID, u"ORCbrief_Version");
+  if (imsVersion != nullptr && *imsVersion == u"V1.1") {
+    Setkey(ID, u"Imsbrief_Version", 0, 0, QStringLiteral("IMS1.1"));
+    return;
+  }
+  if (orcVersion == nullptr || *orcVersion != u"V1.1") {
+    return;
+  }
+  Setkey(ID, u"Imsbrief_Version", 0, 0, QStringLiteral("ORC1.1"));
+  for (const QStringView key : kOrcCertificateKeys) {
+    const QString* source = MemIniFile.value(ID, QStringLiteral("ORCbrief_") + key.toString());
+    const QString target = QStringLiteral("Imsbrief_") + key.toString();
+    if (source == nullptr || source->isEmpty()) {
+      MemIniFile.removeKey(ID, target);
+    } else {
+      MemIniFile.setValue(ID.toString(), target, *source);
+    }
+  }
+  markChanged();
+}
+
+}  // namespace trg::core

@@ -1,0 +1,120 @@
+// The regatta file store `TData_RaceFile`: one regatta file held in memory,
+// its working copy, and key access through the key catalogue with packed
+// values. Record operations and certificate operations come with their own
+// units; the catalogue is in key_catalogue.h, packing in packed_value.h.
+#pragma once
+
+#include "core/store/ini_document.h"
+#include "core/store/ini_file.h"
+#include "core/store/services.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <memory>
+
+namespace trg::core {
+
+// Races are numbered 1..32; a larger count read from a file is cut to this.
+inline constexpr int kMaxRaceCount = 32;
+
+struct StoreContext {
+  QString programFolder;  // ends with "/"
+  Reporter& reporter;
+  Questioner& questioner;
+};
+
+class TData_RaceFile {
+ public:
+  // Program start: opens the file named by the first argument, else the one
+  // trg.ini names as opened last, else "noname.trg" in the program folder;
+  // a left-over working copy is recovered after asking.
+  TData_RaceFile(const StoreContext& context, const QStringList& arguments);
+
+  // Deletes the working copy; neither flushes nor saves.
+  ~TData_RaceFile();
+
+  TData_RaceFile(const TData_RaceFile&) = delete;
+  TData_RaceFile& operator=(const TData_RaceFile&) = delete;
+
+  struct DetachedOpen {
+    std::unique_ptr<TData_RaceFile> store;  // null when the file could not be read
+    QString error;
+  };
+  // Opens one existing regatta file for a tool that must not disturb the
+  // desktop program: no working copy is made and trg.ini is not touched.
+  // `savefile` writes the regatta file itself.
+  [[nodiscard]] static DetachedOpen openDetached(const QString& path, Reporter& reporter);
+
+  // Leaves the current file and opens `Newfilename` (created with a single
+  // blank when missing). False, with nothing changed, when it cannot be read
+  // or created.
+  bool OpenOrNewfile(const QString& Newfilename);
+
+  // Writes unflushed changes to the working copy. False (flag kept) when the
+  // write failed; the reporter has been told.
+  bool flushfile();
+  // Drops every change since the last flush.
+  void ReturnToFlushFileData();
+  // Flushes and writes the regatta file. False when a write failed.
+  bool savefile();
+  // Flushes and writes under a new name, which becomes the current file.
+  bool savefileAs(const QString& NewFileName);
+
+  int GetKeyID(QStringView key) const;
+  QString Getkey(QStringView ID, QStringView key, int idx1 = 0, int idx2 = 0) const;
+  void Setkey(QStringView ID, QStringView key, int idx1, int idx2, const QString& value);
+  void Truncatekey(QStringView ID, QStringView key, int idx1, int idx2);
+
+  // The one-time format conversions run after every open.
+  void UpdateRaceFile();
+  void UpdateMeldungClassAndParticipation(QStringView ID);
+  void updateMeldungCertificate(QStringView ID);
+
+  int AnzWf() const { return i_AnzWf; }
+  bool NurKlassenwertungen() const { return b_NurKlassenwertungen; }
+  const QString& filename() const { return s_filename; }
+  const QString& workfilename() const { return s_workfilename; }
+  bool IsChanged() const { return b_filechanged; }
+  bool IsChangedSinceLastFlush() const { return b_memorydatachanged; }
+
+  // Read access to the whole document (section walks, raw values, dumps).
+  const IniDocument& document() const { return MemIniFile; }
+
+ private:
+  TData_RaceFile(QString programFolder, Reporter& reporter, Questioner* questioner);
+
+  enum class Access { Get, Set, Truncate };
+  // The catalogue row ID of a usable access, or 0 after reporting misuse.
+  int checkedKeyId(QStringView ID, QStringView key, int idx1, int idx2, Access access) const;
+  QString unescapedValue(QStringView ID, int keyId, QStringView fallback) const;
+  void storeValue(QStringView ID, int keyId, const QString& value);
+  void afterKeyChange(QStringView ID, QStringView key);
+  void markChanged();
+  void readCachedMasterData();
+  QString freeNonameFile() const;
+  bool askToUseWorkingCopy(const QString& firstLine) const;
+  void loadDocument(const QByteArray& bytes);
+  bool writeWorkingCopy();
+  void setFileNames(const QString& regattaFile);
+  void rememberAsActual() const;
+
+  IniDocument MemIniFile;
+  QString s_programpath;
+  QString s_filename;
+  QString s_workfilename;
+  bool b_filechanged = false;
+  bool b_memorydatachanged = false;
+  int i_AnzWf = 0;
+  bool b_NurKlassenwertungen = false;
+  Reporter& reporter_;
+  Questioner* questioner_;  // null for a detached store, which never asks
+  IniFile settings_;
+  bool b_detached = false;
+};
+
+// `path` with its extension (if any) replaced by `extension` (with the dot).
+QString ChangeFileExt(const QString& path, const QString& extension);
+
+}  // namespace trg::core
