@@ -262,9 +262,8 @@ bool TData_RaceFile::savefile() {
 }
 
 bool TData_RaceFile::savefileAs(const QString& NewFileName) {
-  if (!flushfile()) {
-    return false;
-  }
+  // No flush first: the old working copy is dropped anyway, and a failure to
+  // write it (its folder gone) must not stop saving somewhere else.
   const QString target = ChangeFileExt(QFileInfo(NewFileName).absoluteFilePath(), QStringLiteral(".trg"));
   const QByteArray bytes = MemIniFile.serialize();
   if (const auto error = writeFileAtomically(target, bytes)) {

@@ -1,0 +1,120 @@
+// The INI document under the regatta file: encodings, line structure and the
+// guarantee that what the store wrote reads back and re-saves byte for byte.
+#include "core/store/ini_document.h"
+
+#include "core/store/race_file.h"
+#include "support/qt_printers.h"
+#include "support/recording_services.h"
+#include "support/temp_folder.h"
+
+#include <QStringEncoder>
+
+#include <gtest/gtest.h>
+
+namespace trg::core {
+namespace {
+
+QByteArray withBom(TextEncoding encoding, const QString& text) {
+  switch (encoding) {
+    case TextEncoding::Windows1252:
+      return text.toLatin1();
+    case TextEncoding::Utf8Bom:
+      return "\xEF\xBB\xBF" + text.toUtf8();
+    case TextEncoding::Utf16LeBom:
+      return "\xFF\xFE" + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text));
+    case TextEncoding::Utf16BeBom:
+      return "\xFE\xFF" + QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text));
+  }
+  return {};
+}
+
+TEST(IniDocument, ParsesSectionsAndKeysIgnoringCaseAndJunk) {
+  const IniDocument document = IniDocument::parse(
+      "junk before any section\r\nkey=ignored\r\n"
+      "[ STAMMDATEN ]\r\n  regatta = Kieler Woche \r\n; a comment\r\nno equals sign\r\n=no key\r\n"
+      "Regatta=second spelling loses\n"
+      "[M 1]\rSegelNr=GER 1\r\n[stammdaten]\r\nyachtclub=YC\r\nlast=no line break");
+  EXPECT_EQ(document.sectionNames(), (QStringList{QStringLiteral("STAMMDATEN"), QStringLiteral("M 1")}));
+  EXPECT_EQ(*document.value(u"stammdaten", u"REGATTA"), u"Kieler Woche");
+  EXPECT_EQ(*document.value(u"STAMMDATEN", u"yachtclub"), u"YC");
+  EXPECT_EQ(*document.value(u"STAMMDATEN", u"last"), u"no line break");
+  EXPECT_EQ(*document.value(u"M 1", u"SegelNr"), u"GER 1");
+  EXPECT_EQ(document.value(u"M 1", u"key"), nullptr);
+  EXPECT_EQ(document.entries(u"STAMMDATEN").size(), 3u);
+}
+
+TEST(IniDocument, EditsKeepFileOrder) {
+  IniDocument document = IniDocument::parse("[A]\r\nx=1\r\ny=2\r\nz=3\r\n\r\n[B]\r\nk=v\r\n\r\n");
+  EXPECT_TRUE(document.removeKey(u"a", u"Y"));
+  document.setValue(QStringLiteral("A"), QStringLiteral("w"), QStringLiteral("4"));
+  document.setValue(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("5"));
+  document.setValue(QStringLiteral("C"), QStringLiteral("n"), QStringLiteral("6"));
+  EXPECT_TRUE(document.removeSection(u"b"));
+  EXPECT_FALSE(document.removeSection(u"b"));
+  EXPECT_EQ(document.serialize(), QByteArray("[A]\r\nx=5\r\nz=3\r\nw=4\r\n\r\n[C]\r\nn=6\r\n\r\n"));
+  EXPECT_EQ(*document.value(u"A", u"z"), u"3");
+}
+
+TEST(IniDocument, EveryEncodingReadsAndWritesBackByteForByte) {
+  const QString text = QStringLiteral("[M 1]\r\nSteuermann=Jürgen Groß\r\nZielzeit=\u00FF10:00:00\u00FE5\r\n\r\n");
+  for (const TextEncoding encoding :
+       {TextEncoding::Windows1252, TextEncoding::Utf8Bom, TextEncoding::Utf16LeBom, TextEncoding::Utf16BeBom}) {
+    SCOPED_TRACE(static_cast<int>(encoding));
+    const QByteArray bytes = withBom(encoding, text);
+    const IniDocument document = IniDocument::parse(bytes);
+    EXPECT_EQ(document.encoding(), encoding);
+    EXPECT_EQ(*document.value(u"M 1", u"Steuermann"), u"Jürgen Groß");
+    EXPECT_EQ(document.serialize(), bytes);
+  }
+  // Every single byte survives a Windows-1252 read and write.
+  QByteArray allBytes("[S]\r\nk=");
+  for (int b = 33; b < 256; ++b) {
+    allBytes += static_cast<char>(b);
+  }
+  allBytes += "\r\n\r\n";
+  EXPECT_EQ(IniDocument::parse(allBytes).serialize(), allBytes);
+}
+
+TEST(IniDocument, LineFeedFilesStayLineFeedFiles) {
+  const QByteArray bytes("[A]\nx=1\n\n");
+  EXPECT_EQ(IniDocument::parse(bytes).serialize(), bytes);
+  EXPECT_EQ(IniDocument().serialize(), QByteArray());
+}
+
+TEST(RaceFileEncoding, StoreKeepsWhatTheFileEncodingCanHold) {
+  test::TempFolder folder;
+  test::RecordingReporter reporter;
+  struct Case {
+    const char* name;
+    TextEncoding encoding;
+    QString expected;
+  };
+  const QString name = QStringLiteral("Łukasz Čech ő");
+  const Case cases[] = {
+      {"Windows-1252 replaces", TextEncoding::Windows1252, QStringLiteral("?ukasz ?ech ?")},
+      {"UTF-8 keeps", TextEncoding::Utf8Bom, name},
+      {"UTF-16 keeps", TextEncoding::Utf16LeBom, name},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder.path(QStringLiteral("r.trg"));
+    folder.write(QStringLiteral("r.trg"), withBom(c.encoding, QStringLiteral("[M 1]\r\nSegelNr=1\r\n")));
+    {
+      auto opened = TData_RaceFile::openDetached(path, reporter);
+      opened.store->Setkey(u"M 1", u"Steuermann", 0, 0, name);
+      EXPECT_EQ(opened.store->Getkey(u"M 1", u"Steuermann"), c.expected);
+      ASSERT_TRUE(opened.store->savefile());
+    }
+    const QByteArray written = folder.read(QStringLiteral("r.trg"));
+    auto reopened = TData_RaceFile::openDetached(path, reporter);
+    EXPECT_EQ(reopened.store->Getkey(u"M 1", u"Steuermann"), c.expected);
+    EXPECT_EQ(reopened.store->document().encoding(), c.encoding);
+    // Opened again and saved without a change: the same bytes.
+    ASSERT_TRUE(reopened.store->savefileAs(folder.path(QStringLiteral("copy.trg"))));
+    EXPECT_EQ(folder.read(QStringLiteral("copy.trg")), written);
+  }
+  EXPECT_EQ(reporter.errors, QStringList());
+}
+
+}  // namespace
+}  // namespace trg::core
