@@ -1,0 +1,133 @@
+// trg-cli end to end: the key commands on the sample regatta and on copies of
+// it, run as a user would run them.
+#include "support/qt_printers.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace trg::test {
+namespace {
+
+struct CliRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+CliRun runCli(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(TRG_CLI_PATH), arguments);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+class CliStoreCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile sample(QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    original = sample.readAll();
+    folder.write(QStringLiteral("r.trg"), original);
+  }
+  QString file() const { return folder.path(QStringLiteral("r.trg")); }
+  QStringList folderContents() const { return QDir(folder.path()).entryList(QDir::Files); }
+
+  TempFolder folder;
+  QByteArray original;
+};
+
+TEST_F(CliStoreCommands, KeysListsTheCatalogue) {
+  const CliRun run = runCli({QStringLiteral("keys")});
+  EXPECT_EQ(run.exitCode, 0);
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 278);
+  EXPECT_EQ(lines[3], u"4\tanzahl_wettfahrten\tinteger\t1");
+  EXPECT_EQ(lines[203], u"204\tStatus\tstring\t");
+}
+
+TEST_F(CliStoreCommands, GetReadsLikeTheProgramAndTouchesNothing) {
+  struct Case {
+    QStringList arguments;
+    QString expected;
+  };
+  const Case cases[] = {
+      {{QStringLiteral("STAMMDATEN"), QStringLiteral("regatta")}, QStringLiteral("Herbstpreis am Mühlsee")},
+      {{QStringLiteral("M 3"), QStringLiteral("Status"), QStringLiteral("3")}, QStringLiteral("DNF")},
+      {{QStringLiteral("M 1"), QStringLiteral("Zielzeit"), QStringLiteral("2"), QStringLiteral("0")}, QStringLiteral("14:12:40")},
+      {{QStringLiteral("M 1"), QStringLiteral("ParticipationsOfYacht"), QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("G 1")},
+      {{QStringLiteral("M 1"), QStringLiteral("Nat+Segelnr")}, QStringLiteral("AUT 201514")},
+      {{QStringLiteral("M 1"), QStringLiteral("Teilnahme"), QStringLiteral("0"), QStringLiteral("4")}, QStringLiteral("Y")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+    const CliRun run = runCli(QStringList{QStringLiteral("get"), file()} + c.arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, c.expected + u'\n');
+  }
+  const CliRun dump = runCli({QStringLiteral("dump"), file()});
+  EXPECT_EQ(dump.exitCode, 0);
+  EXPECT_TRUE(dump.out.contains(u"[M 5]\n  SegelNr = 205512\n"));
+  EXPECT_TRUE(dump.out.contains(u"  Zielzeit (3,0) = 10:39:30\n"));
+  EXPECT_EQ(folder.read(QStringLiteral("r.trg")), original);
+  EXPECT_EQ(folderContents(), QStringList{QStringLiteral("r.trg")});
+}
+
+TEST_F(CliStoreCommands, BadArgumentsFailWithStatusTwoAndLeaveTheFile) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    QString message;  // part of the standard error text
+  };
+  const QString missing = folder.path(QStringLiteral("missing.trg"));
+  const Case cases[] = {
+      {"missing file", {QStringLiteral("get"), missing, QStringLiteral("M 1"), QStringLiteral("SegelNr")}, QStringLiteral("does not exist")},
+      {"unknown key", {QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("segelnr")}, QStringLiteral("did you mean \"SegelNr\"")},
+      {"negative index", {QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("-1")}, QStringLiteral("bad index IDX1")},
+      {"index not a number", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("DNF")}, QStringLiteral("bad index IDX1")},
+      {"missing value", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("missing argument VALUE")},
+      {"read-only key", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Nat+Segelnr"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("X")}, QStringLiteral("cannot be set")},
+      {"empty ID", {QStringLiteral("set"), file(), QStringLiteral(" "), QStringLiteral("Status"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("DNF")}, QStringLiteral("must not be empty")},
+      {"unknown command", {QStringLiteral("frobnicate")}, QStringLiteral("unknown command")},
+      {"unknown option", {QStringLiteral("--frob"), QStringLiteral("keys")}, QStringLiteral("unknown option")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun run = runCli(c.arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    EXPECT_EQ(folder.read(QStringLiteral("r.trg")), original);
+  }
+  EXPECT_EQ(folderContents(), QStringList{QStringLiteral("r.trg")});
+}
+
+TEST_F(CliStoreCommands, SetSavesAtOnceButNotWhileAnotherProgramHasTheFile) {
+  const QStringList set = {QStringLiteral("set"), file(), QStringLiteral("M 2"), QStringLiteral("Status"),
+                           QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("OCS")};
+  CliRun run = runCli(set);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(runCli({QStringLiteral("get"), file(), QStringLiteral("M 2"), QStringLiteral("Status"), QStringLiteral("2")}).out,
+            u"OCS\n");
+  EXPECT_EQ(folderContents(), QStringList{QStringLiteral("r.trg")});
+
+  folder.write(QStringLiteral("r.~trg"), "[STAMMDATEN]\r\n");
+  const QByteArray before = folder.read(QStringLiteral("r.trg"));
+  QStringList other = set;
+  other.last() = QStringLiteral("UFD");
+  run = runCli(other);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.err.contains(u"open in another program")) << run.err.toStdString();
+  EXPECT_EQ(folder.read(QStringLiteral("r.trg")), before);
+
+  run = runCli(QStringList{QStringLiteral("--force")} + other);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(runCli({QStringLiteral("get"), file(), QStringLiteral("M 2"), QStringLiteral("Status"), QStringLiteral("2")}).out,
+            u"UFD\n");
+  EXPECT_EQ(folder.read(QStringLiteral("r.~trg")), QByteArray("[STAMMDATEN]\r\n"));
+}
+
+}  // namespace
+}  // namespace trg::test
