@@ -1,0 +1,23 @@
+// Race lists: the races a list or a calculation covers, read from texts such
+// as '1..3, 5' that users type in the list window and the race windows.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace trg::core {
+
+// Race numbers in the order given; a race may occur twice.
+using Twettfahrtenliste = std::vector<int>;
+
+// Reads single races and ranges ("a-b" or "a..b") separated by blanks, ","
+// or ";". Races outside 1..32, ranges with a > b and other characters are
+// skipped; a malformed text yields a shorter (possibly empty) list, never an
+// error.
+Twettfahrtenliste ParseRaceList(const QString& text);
+
+// The number of pairs (i, j) with a[i] == b[j].
+int CountCommonValues(const Twettfahrtenliste& a, const Twettfahrtenliste& b);
+
+}  // namespace trg::core
