@@ -53,6 +53,24 @@ std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocatio
   return store;
 }
 
+int raceArgument(const core::TData_RaceFile& store, const QString& text, const char* what) {
+  int race = 0;
+  if (core::TryTextToInt(text, race) != 0 || race < 1 || race > store.AnzWf()) {
+    throw CommandError(kExitUsage, QStringLiteral("race %1 \"%2\" is out of range: the regatta has races 1 to %3")
+                                       .arg(QLatin1String(what), text)
+                                       .arg(store.AnzWf()));
+  }
+  return race;
+}
+
+QString existingRecord(const core::TData_RaceFile& store, const QString& id, QStringView prefix) {
+  if (!id.startsWith(prefix) || !store.document().hasSection(id)) {
+    const QString kind = prefix == u"M " ? QStringLiteral("entry") : QStringLiteral("scoring group");
+    throw CommandError(kExitUsage, QStringLiteral("no %1 \"%2\" in \"%3\"").arg(kind, id, store.filename()));
+  }
+  return id;
+}
+
 void saveOrFail(core::TData_RaceFile& store) {
   if (!store.savefile()) {
     throw CommandError(kExitFailure, QStringLiteral("could not save \"%1\"; the file is unchanged").arg(store.filename()));

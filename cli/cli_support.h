@@ -30,6 +30,11 @@ struct Invocation {
   QStringList arguments;  // the positional arguments after the command name
   bool force = false;     // write even while a working copy exists
   core::StandardErrorReporter& reporter;
+  QStringList groups;     // --group, repeatable
+  QString sort;           // --sort KEY[,KEY...]
+  bool descending = false;
+  QString search;         // --search TEXT
+  QString races;          // --races LIST
 };
 
 void printLine(const QString& text);
@@ -44,6 +49,10 @@ std::unique_ptr<core::TData_RaceFile> openForReading(const Invocation& invocatio
 // Opens for a change that is saved at once; refuses while a working copy
 // exists (a desktop program has the file open) unless --force was given.
 std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocation, const QString& path);
+// A race number argument: 1..number of races of the file.
+int raceArgument(const core::TData_RaceFile& store, const QString& text, const char* what);
+// An existing section whose ID starts with `prefix` ("M " or "G ").
+QString existingRecord(const core::TData_RaceFile& store, const QString& id, QStringView prefix);
 // Saves a store opened for writing, or fails the command.
 void saveOrFail(core::TData_RaceFile& store);
 

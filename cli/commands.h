@@ -9,5 +9,13 @@ int runKeys(const Invocation& invocation);
 int runGet(const Invocation& invocation);
 int runSet(const Invocation& invocation);
 int runDump(const Invocation& invocation);
+int runEntries(const Invocation& invocation);
+int runGroups(const Invocation& invocation);
+int runEntryNew(const Invocation& invocation);
+int runEntryDelete(const Invocation& invocation);
+int runGroupNew(const Invocation& invocation);
+int runGroupDelete(const Invocation& invocation);
+int runRaceCopy(const Invocation& invocation);
+int runRaceDelete(const Invocation& invocation);
 
 }  // namespace trg::cli

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -23,16 +24,32 @@ constexpr Command kCommands[] = {
     {"get", "get FILE ID KEY [IDX1 [IDX2]]", "one value as the program reads it", trg::cli::runGet},
     {"set", "set FILE ID KEY IDX1 IDX2 VALUE", "write one value and save the file", trg::cli::runSet},
     {"dump", "dump FILE", "every section and key, unescaped and unpacked", trg::cli::runDump},
+    {"entries", "entries FILE [--group ID]... [--sort KEY[,KEY]] [--descending] [--search TEXT] [--races LIST]",
+     "the entry list: ID, sail number, helm, club, groups", trg::cli::runEntries},
+    {"groups", "groups FILE", "the scoring groups in their order: method and start offset per race",
+     trg::cli::runGroups},
+    {"entry-new", "entry-new FILE", "add an entry; prints its ID", trg::cli::runEntryNew},
+    {"entry-delete", "entry-delete FILE ID", "delete an entry", trg::cli::runEntryDelete},
+    {"group-new", "group-new FILE", "add a scoring group; prints its ID", trg::cli::runGroupNew},
+    {"group-delete", "group-delete FILE ID", "delete a scoring group and every reference to it",
+     trg::cli::runGroupDelete},
+    {"race-copy", "race-copy FILE FROM TO", "copy the results of race FROM to race TO", trg::cli::runRaceCopy},
+    {"race-delete", "race-delete FILE R", "delete the results of race R", trg::cli::runRaceDelete},
 };
 
 void printHelp() {
   std::puts("Usage: trg-cli [options] COMMAND [ARGUMENTS]\n");
   std::puts("Commands:");
   for (const Command& command : kCommands) {
-    std::printf("  %-36s %s\n", command.synopsis, command.summary);
+    std::printf("  %s\n      %s\n", command.synopsis, command.summary);
   }
   std::puts("\nOptions:");
   std::puts("  --force                  write even while the file is open in the desktop program");
+  std::puts("  --group ID               only entries of this scoring group (repeatable)");
+  std::puts("  --sort KEY[,KEY]         sort by these keys (SegelNr, Nat+Segelnr, Steuermann, ...)");
+  std::puts("  --descending             sort the other way round");
+  std::puts("  --search TEXT            only entries holding every word of TEXT");
+  std::puts("  --races LIST             only entries sailing one of these races ('1..3, 5')");
   std::puts("  -h, --help               this text");
   std::puts("\nExit status: 0 done, 1 a write failed, 2 bad arguments or input (nothing was changed).");
 }
@@ -41,8 +58,13 @@ void printHelp() {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QStringList positional;
-  bool force = false;
+  trg::core::StandardErrorReporter reporter;
+  Invocation invocation{{}, false, reporter, {}, {}, false, {}, {}};
+  QStringList& positional = invocation.arguments;
+  const struct {
+    const char* name;
+    QString* value;
+  } valueOptions[] = {{"--sort", &invocation.sort}, {"--search", &invocation.search}, {"--races", &invocation.races}};
   const QStringList arguments = QCoreApplication::arguments().mid(1);
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
@@ -50,8 +72,19 @@ int main(int argc, char** argv) {
       printHelp();
       return trg::cli::kExitOk;
     }
+    const auto valueOption = std::find_if(std::begin(valueOptions), std::end(valueOptions),
+                                          [&](const auto& option) { return argument == QLatin1String(option.name); });
     if (argument == u"--force") {
-      force = true;
+      invocation.force = true;
+    } else if (argument == u"--descending") {
+      invocation.descending = true;
+    } else if ((argument == u"--group" || valueOption != std::end(valueOptions)) && i + 1 >= arguments.size()) {
+      std::fprintf(stderr, "trg-cli: option %s needs a value\n", qPrintable(argument));
+      return trg::cli::kExitUsage;
+    } else if (argument == u"--group") {
+      invocation.groups.append(arguments[++i]);
+    } else if (valueOption != std::end(valueOptions)) {
+      *valueOption->value = arguments[++i];
     } else if (argument.startsWith(u"--")) {
       std::fprintf(stderr, "trg-cli: unknown option %s (see trg-cli --help)\n", qPrintable(argument));
       return trg::cli::kExitUsage;
@@ -68,9 +101,8 @@ int main(int argc, char** argv) {
     if (name != QLatin1String(command.name)) {
       continue;
     }
-    trg::core::StandardErrorReporter reporter;
     try {
-      return command.run(Invocation{positional, force, reporter});
+      return command.run(invocation);
     } catch (const trg::cli::CommandError& error) {
       std::fprintf(stderr, "trg-cli %s: %s\n", command.name, error.what());
       return error.code();

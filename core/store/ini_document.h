@@ -58,6 +58,8 @@ class IniDocument {
   // Creates the section (at the end) and the key (at the end of its section)
   // when they are missing.
   void setValue(const QString& section, const QString& key, const QString& value);
+  // Adds an empty section at the end unless it exists.
+  void addSection(const QString& section) { sectionForWrite(section); }
   // True when something was removed.
   bool removeKey(QStringView section, QStringView key);
   bool removeSection(QStringView section);

@@ -12,12 +12,21 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
 #include <memory>
 
 namespace trg::core {
 
 // Races are numbered 1..32; a larger count read from a file is cut to this.
 inline constexpr int kMaxRaceCount = 32;
+
+// Certificate records (certificate_records.h).
+struct RMSdatatype;
+struct IRCdatatype;
+enum class certificateType : int;
+
+// Moves of a group in the group order.
+enum class wertungsgruppenplatzierungAufgabe { _gruppenachoben, _gruppenachunten };
 
 struct StoreContext {
   QString programFolder;  // ends with "/"
@@ -72,6 +81,40 @@ class TData_RaceFile {
   void UpdateMeldungClassAndParticipation(QStringView ID);
   void updateMeldungCertificate(QStringView ID);
 
+  // Record operations (race_file_records.cpp).
+
+  // The next entry or group ID from the counters, with its (empty) section;
+  // numbers are never reused.
+  QString NewMeldungID();
+  QString NewWertungsgruppeID();
+  // Removes a section; for a group also every reference to it in other
+  // groups ("includes", pick-up lists) and entries (assignments,
+  // participation).
+  void DeleteID(QStringView ID);
+  void WertungsgruppeUmPlatzieren(QStringView IDGruppe, wertungsgruppenplatzierungAufgabe Aufgabe);
+  // The group's start in race `wettfahrtnummer`: seconds (of the day, or
+  // since the day-number origin when the race start holds a date), or -1
+  // when the group's offset is not a time or the ID is empty.
+  std::int64_t GetWertungsgruppenStartzeit(QStringView wertungsgruppenID, int wettfahrtnummer) const;
+  // 0 when the group has no start offset, else 1 + the number of distinct
+  // earlier offsets in that race.
+  int GetStartGruppe(QStringView WertungsgruppenID, int wettfahrtnummer) const;
+  void DeleteWettfahrtErgebnisse(int wettfahrtnummer);
+  void CopyWettfahrtErgebnisse(int VONwettfahrtnummer, int NACHwettfahrtnummer);
+  // The races the entry sails (for the group, when assigned to it), by label
+  // or number, each followed by a blank.
+  QString TeilnahmeUebersicht(QStringView MeldungsID, QStringView AnGruppenID) const;
+  bool MeldungNimmtTeilanGruppeBeiWettfahrt(QStringView MeldungsID, QStringView AnGruppenID, int wf) const;
+  // Appends GroupID + ";" and, recursively, every group it includes; a group
+  // already listed is skipped, so cycles end.
+  void AddGroupListingRecursive(QStringView GroupID, QString& listing) const;
+
+  // Certificate operations (race_file_certificates.cpp).
+
+  void SetRMSDataToID(const RMSdatatype& RMSdata, QStringView id);
+  void SetIRCDataToID(const IRCdatatype& IRCdata, QStringView id);
+  certificateType GetCertificateType(QStringView id) const;
+
   int AnzWf() const { return i_AnzWf; }
   bool NurKlassenwertungen() const { return b_NurKlassenwertungen; }
   const QString& filename() const { return s_filename; }
@@ -81,6 +124,8 @@ class TData_RaceFile {
 
   // Read access to the whole document (section walks, raw values, dumps).
   const IniDocument& document() const { return MemIniFile; }
+  // Where the store and the lists built on it report misuse.
+  Reporter& reporter() const { return reporter_; }
 
  private:
   TData_RaceFile(QString programFolder, Reporter& reporter, Questioner* questioner);
@@ -99,6 +144,12 @@ class TData_RaceFile {
   bool writeWorkingCopy();
   void setFileNames(const QString& regattaFile);
   void rememberAsActual() const;
+  QString nextFreeId(const QString& counterKey, const QString& prefix);
+  // The highest idx1 that has a segment in the stored value of a key: the
+  // bound for counts read from the file.
+  int lastStoredSegment(QStringView ID, QStringView key) const;
+  int assignmentOf(QStringView MeldungsID, QStringView groupId) const;
+  void removeGroupReferences(const QString& groupId);
 
   IniDocument MemIniFile;
   QString s_programpath;

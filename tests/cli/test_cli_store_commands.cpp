@@ -1,6 +1,5 @@
 // trg-cli end to end: the key commands on the sample regatta and on copies of
 // it, run as a user would run them.
-#include "support/qt_printers.h"
 #include "support/temp_folder.h"
 
 #include <QDir>

@@ -3,7 +3,6 @@
 #include "core/store/ini_document.h"
 
 #include "core/store/race_file.h"
-#include "support/qt_printers.h"
 #include "support/recording_services.h"
 #include "support/temp_folder.h"
 

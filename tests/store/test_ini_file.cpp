@@ -1,7 +1,6 @@
 // trg.ini: read and written key by key, keys without regard to case.
 #include "core/store/ini_file.h"
 
-#include "support/qt_printers.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "core/store/key_catalogue.h"
 
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

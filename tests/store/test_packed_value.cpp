@@ -1,6 +1,5 @@
 #include "core/store/packed_value.h"
 
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include "support/recording_services.h"
 #include "support/temp_folder.h"
 
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 #include "core/store/race_file.h"
 
 #include "core/store/ini_file.h"
-#include "support/qt_printers.h"
 #include "support/recording_services.h"
 #include "support/temp_folder.h"
 

@@ -1,0 +1,136 @@
+// Entry and group lists and the record operations: each change is saved at
+// once, and bad arguments leave the file untouched.
+#include "cli/commands.h"
+
+#include "core/store/key_catalogue.h"
+#include "core/store/packed_value.h"
+#include "core/store/race_file_lists.h"
+
+#include <QSet>
+
+namespace trg::cli {
+namespace {
+
+QString sortKeys(const Invocation& invocation) {
+  QStringList keys;
+  for (const QString& key : invocation.sort.split(u',', Qt::SkipEmptyParts)) {
+    if (core::GetKeyID(key.trimmed()) == 0) {
+      throw CommandError(kExitUsage, QStringLiteral("unknown sort key \"%1\"; trg-cli keys lists them").arg(key));
+    }
+    keys.append(key.trimmed());
+  }
+  QString joined = keys.join(core::kSegmentSeparator);
+  if (invocation.descending && !joined.isEmpty()) {
+    joined += QStringLiteral("InvertedSorting");
+  }
+  return joined;
+}
+
+QString groupNames(const core::TData_RaceFile& store, const QString& entry) {
+  QStringList names;
+  for (const QString& group : store.Getkey(entry, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts)) {
+    const QString name = store.Getkey(group, u"Name");
+    names.append(name.isEmpty() ? group : name);
+  }
+  return names.join(QStringLiteral(", "));
+}
+
+QString clubOf(const core::TData_RaceFile& store, const QString& entry) {
+  const QString longName = store.Getkey(entry, u"ClubLangname");
+  return longName.isEmpty() ? store.Getkey(entry, u"ClubKz") : longName;
+}
+
+}  // namespace
+
+int runEntries(const Invocation& invocation) {
+  const auto store = openForReading(invocation, requireArgument(invocation, 0, "FILE"));
+  for (const QString& group : invocation.groups) {
+    existingRecord(*store, group, u"G ");
+  }
+  const QString sort = sortKeys(invocation);
+  core::TData_Meldeliste list(*store);
+  list.GetMeldeliste({}, invocation.races, {}, invocation.search, false, sort, 0, 0);
+  QStringList entries = list.ids();
+  if (!invocation.groups.isEmpty()) {
+    QSet<QString> inGroups;
+    for (const QString& group : invocation.groups) {
+      core::TData_Meldeliste members(*store);
+      members.GetMeldeliste(group, invocation.races, {}, invocation.search, false, {}, 0, 0);
+      inGroups.unite(QSet<QString>(members.ids().begin(), members.ids().end()));
+    }
+    entries.removeIf([&](const QString& id) { return !inGroups.contains(id); });
+  }
+  for (const QString& entry : entries) {
+    printLine(QStringList{entry, store->Getkey(entry, u"Nat+Segelnr").simplified(), store->Getkey(entry, u"Steuermann"),
+                          clubOf(*store, entry), groupNames(*store, entry)}
+                  .join(u'\t'));
+  }
+  return kExitOk;
+}
+
+int runGroups(const Invocation& invocation) {
+  const auto store = openForReading(invocation, requireArgument(invocation, 0, "FILE"));
+  core::TData_Wertungsgruppenliste groups(*store);
+  groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+  QStringList header = {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Wertungsart")};
+  for (int race = 1; race <= store->AnzWf(); ++race) {
+    header.append(QStringLiteral("Start %1").arg(race));
+  }
+  printLine(header.join(u'\t'));
+  for (const QString& group : groups.ids()) {
+    QStringList row = {group, store->Getkey(group, u"Name"), store->Getkey(group, u"Wertungsart")};
+    for (int race = 1; race <= store->AnzWf(); ++race) {
+      row.append(store->Getkey(group, u"RelStartzeit", race, 0));
+    }
+    printLine(row.join(u'\t'));
+  }
+  return kExitOk;
+}
+
+int runEntryNew(const Invocation& invocation) {
+  const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  const QString id = store->NewMeldungID();
+  saveOrFail(*store);
+  printLine(id);
+  return kExitOk;
+}
+
+int runGroupNew(const Invocation& invocation) {
+  const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  const QString id = store->NewWertungsgruppeID();
+  saveOrFail(*store);
+  printLine(id);
+  return kExitOk;
+}
+
+int runEntryDelete(const Invocation& invocation) {
+  const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  store->DeleteID(existingRecord(*store, requireArgument(invocation, 1, "ID"), u"M "));
+  saveOrFail(*store);
+  return kExitOk;
+}
+
+int runGroupDelete(const Invocation& invocation) {
+  const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  store->DeleteID(existingRecord(*store, requireArgument(invocation, 1, "ID"), u"G "));
+  saveOrFail(*store);
+  return kExitOk;
+}
+
+int runRaceCopy(const Invocation& invocation) {
+  const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  const int from = raceArgument(*store, requireArgument(invocation, 1, "FROM"), "FROM");
+  const int to = raceArgument(*store, requireArgument(invocation, 2, "TO"), "TO");
+  store->CopyWettfahrtErgebnisse(from, to);
+  saveOrFail(*store);
+  return kExitOk;
+}
+
+int runRaceDelete(const Invocation& invocation) {
+  const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  store->DeleteWettfahrtErgebnisse(raceArgument(*store, requireArgument(invocation, 1, "R"), "R"));
+  saveOrFail(*store);
+  return kExitOk;
+}
+
+}  // namespace trg::cli
