@@ -1,28 +1,14 @@
 // trg-cli end to end: the key commands on the sample regatta and on copies of
 // it, run as a user would run them.
+#include "support/cli_runner.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace trg::test {
 namespace {
-
-struct CliRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
-CliRun runCli(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(TRG_CLI_PATH), arguments);
-  EXPECT_TRUE(process.waitForFinished(60000));
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
-}
 
 class CliStoreCommands : public ::testing::Test {
  protected:

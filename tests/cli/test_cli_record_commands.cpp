@@ -1,0 +1,105 @@
+// trg-cli end to end: entry and group lists and the record operations.
+#include "support/cli_runner.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace trg::test {
+namespace {
+
+const QByteArray kRegatta =
+    "[STAMMDATEN]\r\nanzahl_wettfahrten=3\r\n\r\n"
+    "[G 1]\r\nName=Laser\r\nWertungsart=Class\r\nGruppenSortierkriterium=1\r\nRelStartzeit=\xFF" "00:00:00\xFF" "00:10:00\r\n\r\n"
+    "[G 2]\r\nName=Yardstick\r\nWertungsart=Yardstick\r\nGruppenSortierkriterium=0\r\nRelStartzeit=\xFF" "00:05:00\r\n\r\n"
+    "[M 1]\r\nSegelNr=100\r\nNation=AUT\r\nSteuermann=Max Bauer\r\nClubKz=SCM\r\nClassesAssignedToYacht=G 1;\r\n"
+    "ParticipationsOfYacht=\xFFG 1\r\nZielzeit=\xFF" "10:40:00\r\nStatus=\xFF\xFF" "DNF\r\n\r\n"
+    "[M 2]\r\nSegelNr=99\r\nNation=GER\r\nSteuermann=Anna Zeller\r\nClubLangname=Segelclub M\xFChlsee\r\n"
+    "ClassesAssignedToYacht=G 2;G 1;\r\nParticipationsOfYacht=\xFFG 2\xFFG 1\r\n\r\n"
+    "[Counter]\r\nMeldungen=2\r\nGruppen=2\r\n\r\n"
+    "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n\r\n";
+
+class CliRecordCommands : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.write(QStringLiteral("r.trg"), kRegatta); }
+  QString file() const { return folder.path(QStringLiteral("r.trg")); }
+  CliRun run(QStringList arguments) {
+    arguments.insert(1, file());
+    return runCli(arguments);
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(CliRecordCommands, ListsEntriesAndGroups) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    QString expected;
+  };
+  const QString m1 = QStringLiteral("M 1\tAUT 100\tMax Bauer\tSCM\tLaser\n");
+  const QString m2 = QStringLiteral("M 2\tGER 99\tAnna Zeller\tSegelclub Mühlsee\tYardstick, Laser\n");
+  const Case cases[] = {
+      {"file order", {QStringLiteral("entries")}, m1 + m2},
+      {"by sail number", {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr")}, m2 + m1},
+      {"descending", {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr"), QStringLiteral("--descending")}, m1 + m2},
+      {"one group", {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 2")}, m2},
+      {"two groups", {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 2"), QStringLiteral("--group"), QStringLiteral("G 1")}, m1 + m2},
+      {"search", {QStringLiteral("entries"), QStringLiteral("--search"), QStringLiteral("zeller ger")}, m2},
+      {"groups", {QStringLiteral("groups")},
+       QStringLiteral("ID\tName\tWertungsart\tStart 1\tStart 2\tStart 3\n"
+                      "G 2\tYardstick\tYardstick\t00:05:00\t\t\n"
+                      "G 1\tLaser\tClass\t00:00:00\t00:10:00\t\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun result = run(c.arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, c.expected);
+  }
+}
+
+TEST_F(CliRecordCommands, RecordOperationsSaveAtOnce) {
+  CliRun result = run({QStringLiteral("entry-new")});
+  EXPECT_EQ(result.out, u"M 3\n");
+  result = run({QStringLiteral("group-new")});
+  EXPECT_EQ(result.out, u"G 3\n");
+  EXPECT_TRUE(folder.read(QStringLiteral("r.trg")).contains("[M 3]\r\n\r\n"));
+
+  EXPECT_EQ(run({QStringLiteral("race-copy"), QStringLiteral("2"), QStringLiteral("3")}).exitCode, 0);
+  EXPECT_EQ(runCli({QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("3")}).out, u"DNF\n");
+  EXPECT_EQ(run({QStringLiteral("race-delete"), QStringLiteral("2")}).exitCode, 0);
+  EXPECT_EQ(runCli({QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("2")}).out, u"\n");
+
+  EXPECT_EQ(run({QStringLiteral("group-delete"), QStringLiteral("G 2")}).exitCode, 0);
+  EXPECT_EQ(runCli({QStringLiteral("get"), file(), QStringLiteral("M 2"), QStringLiteral("ClassesAssignedToYacht")}).out, u"G 1;\n");
+  EXPECT_EQ(run({QStringLiteral("entry-delete"), QStringLiteral("M 1")}).exitCode, 0);
+  EXPECT_EQ(run({QStringLiteral("entries")}).out, QStringLiteral("M 2\tGER 99\tAnna Zeller\tSegelclub Mühlsee\tLaser\nM 3\t\t\t\t\n"));
+}
+
+TEST_F(CliRecordCommands, BadArgumentsLeaveTheFileUntouched) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    QString message;
+  };
+  const Case cases[] = {
+      {"unknown entry", {QStringLiteral("entry-delete"), QStringLiteral("M 9")}, QStringLiteral("no entry \"M 9\"")},
+      {"group ID for an entry", {QStringLiteral("entry-delete"), QStringLiteral("G 1")}, QStringLiteral("no entry \"G 1\"")},
+      {"unknown group", {QStringLiteral("group-delete"), QStringLiteral("G 7")}, QStringLiteral("no scoring group \"G 7\"")},
+      {"race 0", {QStringLiteral("race-delete"), QStringLiteral("0")}, QStringLiteral("out of range: the regatta has races 1 to 3")},
+      {"race beyond the last", {QStringLiteral("race-copy"), QStringLiteral("1"), QStringLiteral("4")}, QStringLiteral("race TO \"4\" is out of range")},
+      {"race not a number", {QStringLiteral("race-copy"), QStringLiteral("x"), QStringLiteral("2")}, QStringLiteral("race FROM \"x\"")},
+      {"unknown list group", {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 9")}, QStringLiteral("no scoring group \"G 9\"")},
+      {"unknown sort key", {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("Sail")}, QStringLiteral("unknown sort key \"Sail\"")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun result = run(c.arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
+    EXPECT_EQ(folder.read(QStringLiteral("r.trg")), kRegatta);
+  }
+}
+
+}  // namespace
+}  // namespace trg::test
