@@ -42,9 +42,9 @@ TEST_F(CliStoreCommands, GetReadsLikeTheProgramAndTouchesNothing) {
   const Case cases[] = {
       {{QStringLiteral("STAMMDATEN"), QStringLiteral("regatta")}, QStringLiteral("Herbstpreis am Mühlsee")},
       {{QStringLiteral("M 3"), QStringLiteral("Status"), QStringLiteral("3")}, QStringLiteral("DNF")},
-      {{QStringLiteral("M 1"), QStringLiteral("Zielzeit"), QStringLiteral("2"), QStringLiteral("0")}, QStringLiteral("14:12:40")},
-      {{QStringLiteral("M 1"), QStringLiteral("ParticipationsOfYacht"), QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("G 1")},
-      {{QStringLiteral("M 1"), QStringLiteral("Nat+Segelnr")}, QStringLiteral("AUT 201514")},
+      {{QStringLiteral("M 1"), QStringLiteral("Zielzeit"), QStringLiteral("2"), QStringLiteral("0")}, QStringLiteral("14:11:46")},
+      {{QStringLiteral("M 1"), QStringLiteral("ParticipationsOfYacht"), QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("G 2")},
+      {{QStringLiteral("M 1"), QStringLiteral("Nat+Segelnr")}, QStringLiteral("AUT    743")},
       {{QStringLiteral("M 1"), QStringLiteral("Teilnahme"), QStringLiteral("0"), QStringLiteral("4")}, QStringLiteral("Y")},
   };
   for (const Case& c : cases) {
@@ -55,8 +55,8 @@ TEST_F(CliStoreCommands, GetReadsLikeTheProgramAndTouchesNothing) {
   }
   const CliRun dump = runCli({QStringLiteral("dump"), file()});
   EXPECT_EQ(dump.exitCode, 0);
-  EXPECT_TRUE(dump.out.contains(u"[M 5]\n  SegelNr = 205512\n"));
-  EXPECT_TRUE(dump.out.contains(u"  Zielzeit (3,0) = 10:39:30\n"));
+  EXPECT_TRUE(dump.out.contains(u"[M 5]\n  SegelNr = 187543\n"));
+  EXPECT_TRUE(dump.out.contains(u"  Zielzeit (3,0) = 16:18:15\n"));
   EXPECT_EQ(folder.read(QStringLiteral("r.trg")), original);
   EXPECT_EQ(folderContents(), QStringList{QStringLiteral("r.trg")});
 }
