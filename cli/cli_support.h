@@ -35,6 +35,11 @@ struct Invocation {
   bool descending = false;
   QString search;         // --search TEXT
   QString races;          // --races LIST
+  QString race;           // --race N
+  QString special;        // --special NAME
+  QString format;         // --format text|csv|json
+  bool preliminary = false;
+  bool teams = false;
 };
 
 void printLine(const QString& text);

@@ -17,5 +17,6 @@ int runGroupNew(const Invocation& invocation);
 int runGroupDelete(const Invocation& invocation);
 int runRaceCopy(const Invocation& invocation);
 int runRaceDelete(const Invocation& invocation);
+int runScore(const Invocation& invocation);
 
 }  // namespace trg::cli

@@ -35,6 +35,12 @@ constexpr Command kCommands[] = {
      trg::cli::runGroupDelete},
     {"race-copy", "race-copy FILE FROM TO", "copy the results of race FROM to race TO", trg::cli::runRaceCopy},
     {"race-delete", "race-delete FILE R", "delete the results of race R", trg::cli::runRaceDelete},
+    {"score",
+     "score FILE [--group ID]... [--races LIST | --race N [--preliminary]] [--teams] [--special NAME] "
+     "[--format text|csv|json]",
+     "series (or one race, or team) results of every group; NAME: classoverall, yardoverall, handicapsonly, "
+     "finishingtimes, coursespeed",
+     trg::cli::runScore},
 };
 
 void printHelp() {
@@ -49,7 +55,12 @@ void printHelp() {
   std::puts("  --sort KEY[,KEY]         sort by these keys (SegelNr, Nat+Segelnr, Steuermann, ...)");
   std::puts("  --descending             sort the other way round");
   std::puts("  --search TEXT            only entries holding every word of TEXT");
-  std::puts("  --races LIST             only entries sailing one of these races ('1..3, 5')");
+  std::puts("  --races LIST             only these races ('1..3, 5'; entries: sailing one of them)");
+  std::puts("  --race N                 score one race instead of the series");
+  std::puts("  --preliminary            boats without a finish are still racing (with --race)");
+  std::puts("  --teams                  team results");
+  std::puts("  --special NAME           a special calculation (see score)");
+  std::puts("  --format FORMAT          text (default), csv or json");
   std::puts("  -h, --help               this text");
   std::puts("\nExit status: 0 done, 1 a write failed, 2 bad arguments or input (nothing was changed).");
 }
@@ -59,12 +70,21 @@ void printHelp() {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   trg::core::StandardErrorReporter reporter;
-  Invocation invocation{{}, false, reporter, {}, {}, false, {}, {}};
+  Invocation invocation{{}, false, reporter, {}, {}, false, {}, {}, {}, {}, {}, false, false};
   QStringList& positional = invocation.arguments;
   const struct {
     const char* name;
     QString* value;
-  } valueOptions[] = {{"--sort", &invocation.sort}, {"--search", &invocation.search}, {"--races", &invocation.races}};
+  } valueOptions[] = {{"--sort", &invocation.sort},       {"--search", &invocation.search},
+                      {"--races", &invocation.races},     {"--race", &invocation.race},
+                      {"--special", &invocation.special}, {"--format", &invocation.format}};
+  const struct {
+    const char* name;
+    bool* flag;
+  } flagOptions[] = {{"--force", &invocation.force},
+                     {"--descending", &invocation.descending},
+                     {"--preliminary", &invocation.preliminary},
+                     {"--teams", &invocation.teams}};
   const QStringList arguments = QCoreApplication::arguments().mid(1);
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
@@ -74,10 +94,10 @@ int main(int argc, char** argv) {
     }
     const auto valueOption = std::find_if(std::begin(valueOptions), std::end(valueOptions),
                                           [&](const auto& option) { return argument == QLatin1String(option.name); });
-    if (argument == u"--force") {
-      invocation.force = true;
-    } else if (argument == u"--descending") {
-      invocation.descending = true;
+    const auto flagOption = std::find_if(std::begin(flagOptions), std::end(flagOptions),
+                                         [&](const auto& option) { return argument == QLatin1String(option.name); });
+    if (flagOption != std::end(flagOptions)) {
+      *flagOption->flag = true;
     } else if ((argument == u"--group" || valueOption != std::end(valueOptions)) && i + 1 >= arguments.size()) {
       std::fprintf(stderr, "trg-cli: option %s needs a value\n", qPrintable(argument));
       return trg::cli::kExitUsage;

@@ -1,0 +1,111 @@
+#include "core/scoring/entry_snapshot.h"
+
+#include "core/store/ini_document.h"
+#include "core/store/key_catalogue.h"
+#include "core/store/packed_value.h"
+
+#include <unordered_map>
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kKeyNames[] = {
+    u"Zielzeit",     u"Status",      u"Zielplatz",            u"Zeitkorr",
+    u"TonnenBisZumZiel", u"StreichenErlaubt", u"SCP-Count",    u"SCP-PlacesPercentage",
+    u"ZFP-Count",    u"ZFP-PlacesPercentage", u"RDG-Type",     u"RDGc-Points",
+    u"DPI-Points",   u"ParticipationsOfYacht"};
+static_assert(std::size(kKeyNames) == static_cast<std::size_t>(EntryKey::Count));
+
+const KeyCatalogueRow& rowOf(EntryKey key) {
+  return KeyCatalogueRowOf(GetKeyID(kKeyNames[static_cast<std::size_t>(key)]));
+}
+
+// Which snapshot slot a stored key name fills, ignoring case as INI files do.
+const std::unordered_map<QString, EntryKey, CaseInsensitiveHash, CaseInsensitiveEqual>& slotsByName() {
+  static const auto slots = [] {
+    std::unordered_map<QString, EntryKey, CaseInsensitiveHash, CaseInsensitiveEqual> map;
+    for (std::size_t i = 0; i < std::size(kKeyNames); ++i) {
+      map.emplace(kKeyNames[i].toString(), static_cast<EntryKey>(i));
+    }
+    return map;
+  }();
+  return slots;
+}
+
+}  // namespace
+
+PackedValue::PackedValue(QString text) : text_(std::move(text)) {
+  segmentStarts_.push_back(0);
+  for (qsizetype i = 0; i < text_.size(); ++i) {
+    if (text_[i] == kSegmentSeparator) {
+      segmentStarts_.push_back(i + 1);
+    }
+  }
+}
+
+QStringView PackedValue::item(int idx1, int idx2) const {
+  if (idx1 < 0 || idx2 < 0 || static_cast<std::size_t>(idx1) >= segmentStarts_.size()) {
+    return {};
+  }
+  qsizetype pos = segmentStarts_[static_cast<std::size_t>(idx1)];
+  for (int item = 0; item < idx2; ++item) {
+    while (pos < text_.size() && text_[pos] != kItemSeparator && text_[pos] != kSegmentSeparator) {
+      ++pos;
+    }
+    if (pos >= text_.size() || text_[pos] == kSegmentSeparator) {
+      return {};
+    }
+    ++pos;
+  }
+  qsizetype end = pos;
+  while (end < text_.size() && text_[end] != kItemSeparator && text_[end] != kSegmentSeparator) {
+    ++end;
+  }
+  return QStringView(text_).mid(pos, end - pos);
+}
+
+EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id) : id_(id) {
+  bool ok = false;
+  const int number = id.mid(2).toInt(&ok);
+  number_ = ok ? number : 8191;
+  sail_ = store.Getkey(id, u"Nat+Segelnr");
+  assignedGroups_ = store.Getkey(id, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts);
+  const auto& slots = slotsByName();
+  for (const IniDocument::Entry& entry : store.document().entries(id)) {
+    const auto slot = slots.find(QStringView(entry.key));
+    if (slot == slots.end()) {
+      continue;
+    }
+    PackedValue& target = values_[static_cast<std::size_t>(slot->second)];
+    target = PackedValue(StringFromIniFileString(entry.value, rowOf(slot->second).type));
+  }
+}
+
+QStringView EntrySnapshot::stored(EntryKey key, int idx1, int idx2) const {
+  return values_[static_cast<std::size_t>(key)].item(idx1, idx2);
+}
+
+QString EntrySnapshot::value(EntryKey key, int idx1, int idx2) const {
+  const QStringView item = stored(key, idx1, idx2);
+  return item.isEmpty() ? rowOf(key).defaultValue.toString() : item.toString();
+}
+
+bool EntrySnapshot::takesPart(const QString& group, int race) const {
+  if (stored(EntryKey::ParticipationsOfYacht, 0, race) == u"N") {
+    return false;
+  }
+  if (group.isEmpty()) {
+    return true;
+  }
+  for (int k = 1;; ++k) {
+    const QStringView assigned = stored(EntryKey::ParticipationsOfYacht, k, 0);
+    if (assigned.isEmpty()) {
+      return true;
+    }
+    if (assigned == group) {
+      return stored(EntryKey::ParticipationsOfYacht, k, race) != u"N";
+    }
+  }
+}
+
+}  // namespace trg::core

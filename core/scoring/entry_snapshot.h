@@ -1,0 +1,78 @@
+// The race data of one entry, read from the store once per calculation and
+// then indexed by race without reading or decoding again. The values read
+// exactly as `Getkey` would read them.
+#pragma once
+
+#include "core/store/race_file.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <vector>
+
+namespace trg::core {
+
+// A decoded packed value with the start of every segment, so that an item is
+// found without scanning the value from its start.
+class PackedValue {
+ public:
+  PackedValue() = default;
+  explicit PackedValue(QString text);
+  // The item at (idx1, idx2); empty when missing.
+  QStringView item(int idx1, int idx2 = 0) const;
+
+ private:
+  QString text_;
+  std::vector<qsizetype> segmentStarts_;
+};
+
+// The per-entry keys the engine reads for every race.
+enum class EntryKey {
+  Zielzeit,
+  Status,
+  Zielplatz,
+  Zeitkorr,
+  TonnenBisZumZiel,
+  StreichenErlaubt,
+  SCPCount,
+  SCPPlacesPercentage,
+  ZFPCount,
+  ZFPPlacesPercentage,
+  RDGType,
+  RDGcPoints,
+  DPIPoints,
+  ParticipationsOfYacht,
+  Count
+};
+
+class EntrySnapshot {
+ public:
+  EntrySnapshot(const TData_RaceFile& store, const QString& id);
+
+  const QString& id() const { return id_; }
+  // The number after "M " (8191 when it is not a number), for tie orders.
+  int number() const { return number_; }
+  // "Nat+Segelnr", as error texts name the boat.
+  const QString& sail() const { return sail_; }
+  const QStringList& assignedGroups() const { return assignedGroups_; }
+
+  // The key at (idx1, idx2), with the catalogue default for an empty item.
+  QString value(EntryKey key, int idx1, int idx2 = 0) const;
+  // The same without the default: empty when nothing is stored.
+  QStringView stored(EntryKey key, int idx1, int idx2 = 0) const;
+
+  // Whether the entry sails race r at all, and for group `group` (when it is
+  // assigned to it).
+  bool takesPart(const QString& group, int race) const;
+
+ private:
+  QString id_;
+  int number_ = 8191;
+  QString sail_;
+  QStringList assignedGroups_;
+  std::array<PackedValue, static_cast<std::size_t>(EntryKey::Count)> values_;
+};
+
+}  // namespace trg::core

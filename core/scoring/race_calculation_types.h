@@ -1,0 +1,161 @@
+// The records of the scoring engine: one boat in one race (`wErgInhType`),
+// the header of one race (`wDataType`), one boat's series (`gErgInhType`
+// with its races `gErgWfErg`) and the header of a series (`gDataType`).
+// The entry points live in single_race.h, series_calculation.h and
+// team_calculation.h.
+#pragma once
+
+#include "core/store/race_list.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace trg::core {
+
+// Every scoring error: the text starts with its code, "[E:657] ...".
+class ERaceCalculationError : public std::runtime_error {
+ public:
+  explicit ERaceCalculationError(const QString& message)
+      : std::runtime_error(message.toStdString()), message_(message) {}
+  const QString& message() const { return message_; }
+
+ private:
+  QString message_;
+};
+
+enum class RDGModeType { _KeinRDG, _RDGa, _RDGb, _RDGc };
+
+using IMSHandicapLineType = std::array<float, 7>;
+
+struct IMSvblspeztype {
+  float schenkellaenge = 0;  // leg length, nautical miles
+  float kursdir = 0;         // course direction, degrees
+  float winddir = 0;         // true wind direction, degrees
+  float stromdir = 0;        // current direction, degrees
+  float stromges = 0;        // current speed, knots
+};
+
+// The engine's own statuses beside the result codes; never stored in a file.
+inline constexpr QStringView kNimmtNichtTeil = u"NimmtNichtTeil";
+inline constexpr QStringView kNochNichtDurchsZiel = u"NochNichtDurchsZiel";
+
+// One boat in one race.
+struct wErgInhType {
+  QString ID;
+  std::int64_t gesZeit = -1;  // elapsed seconds, or the entered place, or the finishing time
+  std::int64_t berZeit = -1;  // corrected seconds (or the place)
+  int tonne = 0;              // marks still to round; 0 = finished
+  float punkte = -1.0f;
+  int platz = -1;
+  float timecorrection = 0;
+  QString timecorrectionLetter;  // "s", "%", "Y" or empty
+  float impwind = -1.0f;
+  IMSHandicapLineType handicaps = {-1, -1, -1, -1, -1, -1, -1};
+  QString status;  // result code, kNimmtNichtTeil, kNochNichtDurchsZiel or empty
+  RDGModeType RDGMode = RDGModeType::_KeinRDG;
+  bool Flag_IMSunterClub = false;
+  bool flag_discardable = true;
+  bool flag_StatusOnlyNoTimes = false;
+};
+using wErgType = std::vector<wErgInhType>;
+
+// The header of one race calculation.
+struct wDataType {
+  int wettfahrtnummer = 0;
+  int gesamtzahl = 0;
+  int gemeldet = 0;
+  int gestartet = 0;
+  int gezeitet = 0;
+  float maxwindspeed = 0;
+  float maxTAFreal = 0;
+  QString pktsystem;
+  int pktsystemSign = 1;
+  QString DNFbetterDNS;
+  QString DNCaccA9;
+  QString wertungsart;
+  QString YS_Berechnung, BAZ_Berechnung, IRC_Berechnung, DHBerechnung;
+  QString ORCHandicap, ORCBerechnungsMethode;
+  QString IMSHandicap, IMSBerechnung, IMSPCSOption, IMSTriNumWind, ORCTriNumWind;
+  int CourseLengthEintraege = 0;
+  std::vector<float> Courselength;
+  float IMSVariableCourseOverAllLength = 0;
+  int IMSschenkelanzahl = 0;
+  std::vector<IMSvblspeztype> IMSvblSpez;
+  std::array<QString, 7> handicapheaders;
+  std::array<int, 7> handicapFormatA = {};
+  std::array<int, 7> handicapFormatB = {};
+  IMSHandicapLineType NullBootHandicaps = {};
+  float YS_Seemeilenzeitfaktor = 0;
+  int YS_FestgelegteWettfahrtdauerFuerNullboot = 0;
+};
+
+enum class Streichung { _ja, _NeinDarf, _NeinDarfNicht };
+
+// One boat in one race of a series.
+struct gErgWfErg {
+  std::int64_t wGesZeit = -1;
+  std::int64_t wBerZeit = -1;
+  bool wflag_StatusOnlyNoTimes = true;
+  float wPunkte = -1.0f;
+  int wPlatz = -1;
+  QString wStatus;
+  bool teilgenommen = false;
+  Streichung gestrichen = Streichung::_NeinDarf;
+  RDGModeType RDGMode = RDGModeType::_KeinRDG;
+};
+
+// One boat's series result.
+struct gErgInhType {
+  QString ID;
+  float gPunkte = 0;
+  int gPlatz = -1;
+  float tPunkte = 0;
+  int tPlatz = 0;
+  std::vector<gErgWfErg> wErgs;
+};
+using gErgType = std::vector<gErgInhType>;
+
+inline constexpr int kDiscardDefinitions = 6;
+
+// The header of a series calculation.
+struct gDataType {
+  int gesamtzahl = 0;
+  int wettfahrtanzahl = 0;
+  int anzstreicher = 0;
+  std::array<int, kDiscardDefinitions> streicherDetail_anz = {};
+  std::array<Twettfahrtenliste, kDiscardDefinitions> streicherDetail_wf;
+  std::array<int, kDiscardDefinitions> streicherDetail_wfanz = {};
+  Twettfahrtenliste wettfahrtnummern;
+  std::vector<int> gemeldet, gestartet, gezeitet;
+  QString pktsystem;
+  int pktsystemSign = 1;
+  QString DNFbetterDNS, DNCaccA9;
+  QString wertungsart;
+  int lastSeriesEffectiveWfIdx = -1;
+  int firstfinalRaceEffectiveWfIdx = -1;
+};
+
+// The special calculations of the entry points.
+inline constexpr QStringView kSpecialClassOverall = u"specialcalculation_classoverall";
+inline constexpr QStringView kSpecialYardOverall = u"specialcalculation_yardoverall";
+inline constexpr QStringView kSpecialHandicapsOnly = u"specialcalculation_handicapsonly";
+inline constexpr QStringView kSpecialFinishingTimes = u"specialcalculation_finishingtimes";
+inline constexpr QStringView kSpecialCourseSpeed = u"specialcalculation_RO_Geschwindigkeit";
+
+// Points are compared only through this: Round(points x 10000).
+std::int64_t PointsKey(float points);
+
+// Corrected times are whole seconds: Round(x + 1e-7), so exact halves go up.
+std::int64_t RoundTime(double seconds);
+
+// Rounding to the nearest integer, halves to even (the plain Round).
+std::int64_t RoundHalfEven(double value);
+
+// `text` in double quotes, as every error text quotes its values.
+QString Quoted(const QString& text);
+
+}  // namespace trg::core

@@ -1,0 +1,331 @@
+// Points are Single values as the published results have always been; sums
+// and means are formed in double and stored as float where a result is kept.
+#include "core/scoring/race_points.h"
+
+#include "core/store/value_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trg::core {
+namespace {
+
+struct PointSystemName {
+  QStringView name;
+  PointSystem system;
+};
+constexpr PointSystemName kPointSystems[] = {{u"Low-Point", PointSystem::LowPoint},
+                                             {u"Low-Point[0.75]", PointSystem::LowPoint075},
+                                             {u"Bonuspunkt", PointSystem::Bonuspunkt},
+                                             {u"BSVb Formel", PointSystem::BSVbFormel},
+                                             {u"Zurich-LC", PointSystem::ZurichLC}};
+
+QString raceText(int race) { return QString::number(race); }
+
+}  // namespace
+
+bool IsResultCode(const QString& status) {
+  // "NSC" is scored exactly like DNF, as the racing rules have it.
+  static const QStringList codes = {u"DNC"_qs, u"DNS"_qs, u"OCS"_qs, u"UFD"_qs, u"ZFP"_qs, u"BFD"_qs,
+                                    u"DNF"_qs, u"RAF"_qs, u"RET"_qs, u"SCP"_qs, u"DPI"_qs, u"DSQ"_qs,
+                                    u"DNE"_qs, u"DGM"_qs, u"RDG"_qs, u"NSC"_qs};
+  return codes.contains(status);
+}
+
+int StatusRank(const QString& status) {
+  struct Rank {
+    QStringView status;
+    int rank;
+  };
+  static constexpr Rank ranks[] = {{kNochNichtDurchsZiel, 1}, {u"DPI", 2}, {u"RDG", 3}, {u"SCP", 4}, {u"RAF", 5},
+                                   {u"RET", 5}, {u"DNF", 6}, {u"NSC", 6}, {u"OCS", 7}, {u"ZFP", 8}, {u"BFD", 9},
+                                   {u"DGM", 10}, {u"DSQ", 11}, {u"DNE", 12}, {u"DNS", 13}, {u"DNC", 14},
+                                   {u"UFD", 15}, {kNimmtNichtTeil, 16}};
+  for (const Rank& r : ranks) {
+    if (status == r.status) {
+      return r.rank;
+    }
+  }
+  return 0;
+}
+
+void ReadPointSystem(const TData_RaceFile& store, wDataType& data) {
+  const QString name = store.Getkey(u"STAMMDATEN", u"wertungssystem");
+  const auto found = std::find_if(std::begin(kPointSystems), std::end(kPointSystems),
+                                  [&](const PointSystemName& p) { return p.name == name; });
+  if (found == std::end(kPointSystems)) {
+    throw ERaceCalculationError(QStringLiteral("[E:598] Invalid point system: ") + Quoted(name));
+  }
+  data.pktsystem = name;
+  data.pktsystemSign = found->system == PointSystem::ZurichLC ? -1 : 1;
+  data.DNFbetterDNS = store.Getkey(u"STAMMDATEN", u"DNFbetterDNS");
+  data.DNCaccA9 = store.Getkey(u"STAMMDATEN", u"DNCA9");
+}
+
+PointSystem PointSystemOf(const wDataType& data) {
+  for (const PointSystemName& p : kPointSystems) {
+    if (p.name == data.pktsystem) {
+      return p.system;
+    }
+  }
+  throw ERaceCalculationError(QStringLiteral("[E:598] Invalid point system: ") + Quoted(data.pktsystem));
+}
+
+float PointsForPlace(int place, const wDataType& data) {
+  const double n = place;
+  switch (PointSystemOf(data)) {
+    case PointSystem::LowPoint:
+      return static_cast<float>(n);
+    case PointSystem::LowPoint075:
+      return place == 1 ? 0.75f : static_cast<float>(n);
+    case PointSystem::Bonuspunkt: {
+      constexpr float bonus[] = {0.0f, 3.0f, 5.7f, 8.0f, 10.0f, 11.7f};
+      return place >= 1 && place <= 6 ? bonus[place - 1] : static_cast<float>(n + 6);
+    }
+    case PointSystem::BSVbFormel:
+      if (place > data.gestartet || data.gestartet <= 0) {
+        return static_cast<float>(n);
+      }
+      return static_cast<float>(std::sqrt(100.0 * n / data.gestartet));
+    case PointSystem::ZurichLC: {
+      const double entered = data.gemeldet;
+      if (data.gemeldet < 3) {
+        return 0.0f;
+      }
+      return static_cast<float>(
+          RoundHalfEven(std::log10(entered / 4 + 4) * ((entered + 1 - n) * 100 / entered) + 5));
+    }
+  }
+  return static_cast<float>(n);
+}
+
+int PlaceForPoints(float points, const wDataType& data) {
+  double distance = 1e38;
+  // Points grow (or, under Zurich-LC, shrink) with the place, so the nearest
+  // place is found long before this bound; it only guards a damaged header.
+  constexpr int kPlaceBound = 100000;
+  for (int n = 1; n <= kPlaceBound; ++n) {
+    const double e = std::fabs(static_cast<double>(points) - PointsForPlace(n, data));
+    if (distance < e + 1e-7) {
+      return std::max(1, n - 1);
+    }
+    distance = e;
+  }
+  return kPlaceBound;
+}
+
+namespace {
+
+class RacePointScorer {
+ public:
+  RacePointScorer(wErgType& results, wDataType& data, const RacePointInputs& inputs)
+      : results_(results), data_(data), in_(inputs), system_(PointSystemOf(data)), sign_(data.pktsystemSign) {}
+
+  void run() {
+    const int n = static_cast<int>(results_.size());
+    const int statusOnly = static_cast<int>(
+        std::count_if(results_.begin(), results_.end(), [](const wErgInhType& b) { return b.flag_StatusOnlyNoTimes; }));
+    scorePlaced(n - statusOnly);
+    readDnfPoints();
+    for (wErgInhType& boat : results_) {
+      applyPenalty(boat);
+    }
+    for (wErgInhType& boat : results_) {
+      if (boat.flag_StatusOnlyNoTimes && !(boat.status == u"RDG" && boat.RDGMode == RDGModeType::_RDGc)) {
+        boat.punkte = codePoints(boat);
+      }
+    }
+    finalOrder();
+  }
+
+ private:
+  float P(int place) const { return PointsForPlace(place, data_); }
+
+  const EntrySnapshot& entry(const wErgInhType& boat) const { return *in_.entries.value(boat.ID); }
+
+  QString raceSuffix(const wErgInhType& boat) const {
+    return Quoted(entry(boat).sail()) + QStringLiteral(" in race ") + raceText(in_.race);
+  }
+
+  // Tied boats share the mean of the points of the places they occupy.
+  void scorePlaced(int placed) {
+    for (int i = 0; i < placed;) {
+      int g = 1;
+      while (i + g < placed && results_[i + g].platz == results_[i].platz) {
+        ++g;
+      }
+      double sum = 0;
+      for (int k = 0; k < g; ++k) {
+        sum += P(i + 1 + k);
+      }
+      for (int k = 0; k < g; ++k) {
+        results_[i + k].punkte = static_cast<float>(sum / g);
+      }
+      i += g;
+    }
+  }
+
+  void readDnfPoints() {
+    const int n = static_cast<int>(results_.size());
+    if (system_ == PointSystem::ZurichLC) {
+      dnf_ = readNumber(in_.store.Getkey(u"STAMMDATEN", u"WertungZLC_PointsDNF"),
+                        QStringLiteral("[E:614] Invalid DNF point number for ZLC point system. "));
+      dsq_ = readNumber(in_.store.Getkey(u"STAMMDATEN", u"WertungZLC_PointsDSQ"),
+                        QStringLiteral("[E:615] Invalid DSQ point number for ZLC point system. "));
+      return;
+    }
+    double fixed = 0;
+    if (TryTextToFloat(in_.store.Getkey(u"STAMMDATEN", u"fixDNFpoints", in_.race, 0), fixed) == 0) {
+      dnf_ = static_cast<float>(fixed);
+    } else if (data_.DNCaccA9 == u"Y") {
+      dnf_ = P(n - in_.nonParticipants - in_.dnc + 1);
+    } else {
+      dnf_ = P(n - in_.nonParticipants + 1);
+    }
+  }
+
+  static float readNumber(const QString& text, const QString& error) {
+    double value = 0;
+    if (TryTextToFloat(text, value) != 0) {
+      throw ERaceCalculationError(error + Quoted(text));
+    }
+    return static_cast<float>(value);
+  }
+
+  int readCount(const wErgInhType& boat, EntryKey key, const char* code) const {
+    int count = 0;
+    if (TryTextToInt(entry(boat).value(key, in_.race), count) != 0 || count < 1 || count > 10) {
+      throw ERaceCalculationError(QStringLiteral("[E:%1] Invalid %2 count given for yacht ")
+                                      .arg(QLatin1String(code[0] == 'Z' ? "617" : "621"), QLatin1String(code)) +
+                                  raceSuffix(boat));
+    }
+    return count;
+  }
+
+  int readPercentage(const wErgInhType& boat, EntryKey key) const {
+    const QString text = entry(boat).value(key, in_.race);
+    int percentage = 0;
+    if (TryTextToInt(text, percentage) != 0) {
+      throw ERaceCalculationError(QStringLiteral("[E:634] Invalid input for penalty calculation \"") + text);
+    }
+    return percentage;
+  }
+
+  float readPoints(const wErgInhType& boat, EntryKey key, const QString& what) const {
+    double value = 0;
+    if (TryTextToFloat(entry(boat).value(key, in_.race), value) != 0) {
+      throw ERaceCalculationError(QStringLiteral("[E:625] Invalid points for %1 scoring given for yacht ").arg(what) +
+                                  raceSuffix(boat));
+    }
+    return static_cast<float>(value);
+  }
+
+  bool worseThanDnf(float points) const { return sign_ * points > sign_ * dnf_; }
+
+  void placePenalty(wErgInhType& boat, EntryKey countKey, EntryKey percentageKey, const char* code) {
+    const int count = readCount(boat, countKey, code);
+    if (code[0] == 'S' && boat.platz < 0) {
+      throw ERaceCalculationError(QStringLiteral("[E:622] SCP scoring needs regular finishing place. ") +
+                                  raceSuffix(boat));
+    }
+    const int percentage = readPercentage(boat, percentageKey);
+    if (code[0] == 'Z' && boat.platz < 0) {
+      throw ERaceCalculationError(QStringLiteral("[E:618] ZFP scoring needs regular finishing place. ") +
+                                  raceSuffix(boat));
+    }
+    const int entered = static_cast<int>(results_.size()) - in_.nonParticipants;
+    const std::int64_t newPlace =
+        boat.platz + RoundTime(static_cast<double>(entered) * percentage / 100) * count;
+    boat.platz = static_cast<int>(newPlace);
+    boat.punkte = P(boat.platz);
+    if (worseThanDnf(boat.punkte)) {
+      boat.punkte = dnf_;
+      boat.platz = PlaceForPoints(boat.punkte, data_);
+    }
+  }
+
+  void applyPenalty(wErgInhType& boat) {
+    if (boat.status == u"ZFP") {
+      placePenalty(boat, EntryKey::ZFPCount, EntryKey::ZFPPlacesPercentage, "ZFP");
+    } else if (boat.status == u"SCP") {
+      placePenalty(boat, EntryKey::SCPCount, EntryKey::SCPPlacesPercentage, "SCP");
+    } else if (boat.status == u"DPI") {
+      if (boat.platz < 0) {
+        throw ERaceCalculationError(QStringLiteral("[E:622] DPI scoring needs regular finishing place. ") +
+                                    raceSuffix(boat));
+      }
+      boat.punkte = boat.punkte + sign_ * readPoints(boat, EntryKey::DPIPoints, QStringLiteral("DPI"));
+      limitAndPlace(boat);
+    } else if (boat.status == u"RDG" && boat.RDGMode == RDGModeType::_RDGc) {
+      boat.punkte = readPoints(boat, EntryKey::RDGcPoints, QStringLiteral("RDG c)"));
+      limitAndPlace(boat);
+    }
+  }
+
+  void limitAndPlace(wErgInhType& boat) {
+    if (worseThanDnf(boat.punkte)) {
+      boat.punkte = dnf_;
+    }
+    boat.platz = PlaceForPoints(boat.punkte, data_);
+  }
+
+  float codePoints(const wErgInhType& boat) const {
+    const int n = static_cast<int>(results_.size());
+    const bool a9 = data_.DNCaccA9 == u"Y";
+    const QString& s = boat.status;
+    const bool notScoredHere = s == kNimmtNichtTeil || (s == u"DNC" && a9) || s == u"RDG";
+    const bool dnfLike = s == u"DNF" || s == u"NSC";
+    switch (system_) {
+      case PointSystem::BSVbFormel:
+        return dnfLike ? 10.0f : 11.0f;
+      case PointSystem::ZurichLC:
+        return notScoredHere ? 0.0f : dnfLike ? dnf_ : dsq_;
+      case PointSystem::LowPoint:
+      case PointSystem::LowPoint075:
+      case PointSystem::Bonuspunkt:
+        return notScoredHere ? P(n + 1) : dnf_;
+    }
+    return dnf_;
+  }
+
+  void finalOrder() {
+    const auto rankOf = [this](const wErgInhType& boat) {
+      return std::pair(StatusRank(boat.status), entry(boat).number());
+    };
+    std::stable_sort(results_.begin(), results_.end(), [&](const wErgInhType& a, const wErgInhType& b) {
+      const std::int64_t ka = sign_ * PointsKey(a.punkte);
+      const std::int64_t kb = sign_ * PointsKey(b.punkte);
+      return ka != kb ? ka < kb : rankOf(a) < rankOf(b);
+    });
+    int counter = 1;
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+      wErgInhType& boat = results_[i];
+      if (boat.platz >= 0) {
+        counter = boat.platz;
+      } else if (i == 0) {
+        boat.platz = 1;
+        counter = 1;
+      } else if (PointsKey(boat.punkte) != PointsKey(results_[i - 1].punkte)) {
+        boat.platz = ++counter;
+      } else {
+        boat.platz = counter;
+      }
+    }
+  }
+
+  wErgType& results_;
+  wDataType& data_;
+  const RacePointInputs& in_;
+  PointSystem system_;
+  int sign_;
+  float dnf_ = 0;
+  float dsq_ = 0;
+};
+
+}  // namespace
+
+void ScoreRacePoints(wErgType& results, wDataType& data, const RacePointInputs& inputs) {
+  RacePointScorer(results, data, inputs).run();
+}
+
+}  // namespace trg::core

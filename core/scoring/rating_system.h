@@ -1,0 +1,53 @@
+// The seam between the single-race core and the rating systems: each scoring
+// method reads its settings, gives every boat its handicap values and turns
+// an elapsed time into a corrected time. The time-allowance systems are in
+// time_allowance.cpp; ORC and ORCint scoring plug in the same way.
+#pragma once
+
+#include "core/scoring/entry_snapshot.h"
+#include "core/scoring/race_calculation_types.h"
+#include "core/store/race_file.h"
+
+#include <functional>
+#include <memory>
+
+namespace trg::core {
+
+// What a rating system may read about the race being scored.
+struct RaceContext {
+  const TData_RaceFile& store;
+  QString groupId;  // empty for the overall calculations
+  int race = 0;
+  wDataType& data;
+  bool oneDayRace = true;
+  bool markScoring = false;
+  // Every entry of the list, participating or not (reference values such as
+  // the largest yardstick are taken over all of them).
+  const std::vector<EntrySnapshot>& entries;
+  // The start time of a boat (seconds), as the core computed it.
+  std::function<std::int64_t(const EntrySnapshot&)> startTime;
+
+  // "Nat+Segelnr" quoted, then " in race " and the race: the tail of most
+  // error texts.
+  QString yachtInRace(const EntrySnapshot& entry) const;
+  // Course length to mark m of the calculated group from key `key`(race, m),
+  // read once per race (E:600 at the finish, E:601 at a mark).
+  float courseLength(QStringView key, int mark);
+};
+
+class RatingSystem {
+ public:
+  virtual ~RatingSystem() = default;
+  // Reads and checks the method's settings for the race.
+  virtual void readSettings(RaceContext& race) = 0;
+  // Fills `handicaps` (and for yardsticks the "Y" time correction).
+  virtual void boatHandicaps(RaceContext& race, const EntrySnapshot& entry, wErgInhType& boat) = 0;
+  // The corrected time of a timed boat whose handicaps are set.
+  virtual std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) = 0;
+};
+
+// The rating system of a scoring method ("Class", "Yardstick", ...), or null
+// for a method the engine does not know (the caller raises E:632).
+std::unique_ptr<RatingSystem> MakeRatingSystem(const QString& wertungsart);
+
+}  // namespace trg::core

@@ -1,0 +1,368 @@
+// A series runs the single-race core once per race and merges each race into
+// the boats' series records; the finish averages redress, applies discards
+// and ranks with the tie-breaks.
+#include "core/scoring/series_calculation.h"
+
+#include "core/scoring/race_points.h"
+#include "core/scoring/single_race.h"
+#include "core/store/race_list.h"
+#include "core/store/value_text.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+
+bool isAveragedRedress(RDGModeType mode) { return mode == RDGModeType::_RDGa || mode == RDGModeType::_RDGb; }
+
+class Series {
+ public:
+  Series(const TData_RaceFile& store, const QString& groupId, const QString& special, gDataType& data,
+         gErgType& results)
+      : store_(store), groupId_(groupId), special_(special), data_(data), results_(results) {}
+
+  void run(const QString& wettfahrten, bool teamsOnly) {
+    if (!special_.isEmpty() &&
+        !((special_ == kSpecialClassOverall || special_ == kSpecialYardOverall) && groupId_.isEmpty())) {
+      throw ERaceCalculationError(QStringLiteral("[E:701] Invalid parameters in call of SeriesCalculation."));
+    }
+    races_ = ParseRaceList(wettfahrten);
+    if (races_.empty()) {
+      throw ERaceCalculationError(QStringLiteral("[E:702] No races to calculate"));
+    }
+    readDiscards();
+    entries_ = ScoringEntries(store_, groupId_, wettfahrten);
+    if (teamsOnly) {
+      std::erase_if(entries_, [&](const EntrySnapshot& e) {
+        return TrimControl(store_.Getkey(e.id(), u"Mannschaftskennung")).isEmpty();
+      });
+    }
+    const int raceCount = static_cast<int>(races_.size());
+    data_.gesamtzahl = static_cast<int>(entries_.size());
+    data_.wettfahrtanzahl = raceCount;
+    data_.wettfahrtnummern = races_;
+    data_.gemeldet.assign(races_.size(), 0);
+    data_.gestartet.assign(races_.size(), 0);
+    data_.gezeitet.assign(races_.size(), 0);
+    data_.lastSeriesEffectiveWfIdx = raceCount - 1;
+    results_.clear();
+    for (const EntrySnapshot& entry : entries_) {
+      gErgInhType boat;
+      boat.ID = entry.id();
+      boat.wErgs.assign(races_.size(), gErgWfErg());
+      indexOf_.insert(boat.ID, results_.size());
+      results_.push_back(std::move(boat));
+    }
+    const bool pickUp = !groupId_.isEmpty() && store_.Getkey(groupId_, u"Wertungsart") == u"PickUp";
+    for (int i = 0; i < raceCount; ++i) {
+      if (pickUp) {
+        scorePickUpRace(i, wettfahrten);
+      } else {
+        wDataType race;
+        wErgType raceResults;
+        CalculateRace(store_, entries_, groupId_, special_, race, raceResults, 0.0f, false, races_[i]);
+        merge(i, race, raceResults, false);
+      }
+    }
+    averageRedress();
+    applyDiscards();
+    rank();
+  }
+
+ private:
+  void readDiscards() {
+    for (int i = 0; i < kDiscardDefinitions; ++i) {
+      const QString text = store_.Getkey(kMasterData, u"NumDiscards", i, 0);
+      int count = 0;
+      if (TryTextToInt(text, count) != 0) {
+        throw ERaceCalculationError(QStringLiteral("[E:703] Error in definition of discards ") + Quoted(text) +
+                                    QStringLiteral(" for series result."));
+      }
+      data_.streicherDetail_anz[i] = count;
+      if (count <= 0) {
+        data_.streicherDetail_wfanz[i] = 0;
+        continue;
+      }
+      data_.streicherDetail_wf[i] = ParseRaceList(store_.Getkey(kMasterData, u"DiscardsRacesRestrictions", i, 0));
+      const Twettfahrtenliste& restriction = data_.streicherDetail_wf[i];
+      data_.streicherDetail_wfanz[i] = static_cast<int>(restriction.size());
+      if (restriction.empty()) {
+        data_.anzstreicher += count;
+      } else {
+        data_.anzstreicher += std::min(count, CountCommonValues(restriction, races_));
+      }
+    }
+  }
+
+  // Adds race i to the series; a pick-up race skips boats the source group
+  // does not hold and refuses a second result for a boat.
+  void merge(int i, const wDataType& race, const wErgType& raceResults, bool pickUp) {
+    data_.gemeldet[i] += race.gemeldet;
+    data_.gestartet[i] += race.gestartet;
+    data_.gezeitet[i] += race.gezeitet;
+    data_.pktsystem = race.pktsystem;
+    data_.pktsystemSign = race.pktsystemSign;
+    data_.wertungsart = pickUp ? QStringLiteral("PickUp") : race.wertungsart;
+    QHash<QString, const wErgInhType*> byId;
+    for (const wErgInhType& boat : raceResults) {
+      byId.insert(boat.ID, &boat);
+    }
+    for (gErgInhType& boat : results_) {
+      const wErgInhType* result = byId.value(boat.ID);
+      if (result == nullptr) {
+        if (pickUp) {
+          continue;
+        }
+        throw ERaceCalculationError(
+            QStringLiteral("[E:694] Unexpected error: yachts race result required for series result not found."));
+      }
+      gErgWfErg& slot = boat.wErgs[static_cast<std::size_t>(i)];
+      if (pickUp && slot.wPlatz >= 0) {
+        throw ERaceCalculationError(QStringLiteral("[E:695] Yacht ") + Quoted(store_.Getkey(boat.ID, u"Nat+Segelnr")) +
+                                    QStringLiteral(" should not receive results from more than 1 pick-up class."));
+      }
+      boat.gPunkte += result->punkte;
+      slot.wGesZeit = result->gesZeit;
+      slot.wBerZeit = result->berZeit;
+      slot.wflag_StatusOnlyNoTimes = result->flag_StatusOnlyNoTimes;
+      slot.wPunkte = result->punkte;
+      slot.wPlatz = result->platz;
+      slot.wStatus = result->status;
+      slot.teilgenommen = result->status != kNimmtNichtTeil;
+      slot.gestrichen = result->flag_discardable ? Streichung::_NeinDarf : Streichung::_NeinDarfNicht;
+      slot.RDGMode = result->RDGMode;
+    }
+  }
+
+  // The source groups of a pick-up group for a race, expanding pick-up
+  // groups that pick from others; each group once, and a pick-up group that
+  // (directly or not) picks from itself is expanded only once.
+  void sourceGroups(const QString& pickUpGroup, int race, QStringList& sources, QStringList& expanded) const {
+    expanded.append(pickUpGroup);
+    for (const QString& item : store_.Getkey(pickUpGroup, u"PickUp_Spez_GroupsToPick", race, 0).split(u';')) {
+      const QString group = item.trimmed();
+      if (group.isEmpty() || store_.Getkey(group, u"freigabe", race, 0) != u"Y" || sources.contains(group)) {
+        continue;
+      }
+      if (store_.Getkey(group, u"Wertungsart") != u"PickUp") {
+        sources.append(group);
+      } else if (!expanded.contains(group)) {
+        sourceGroups(group, race, sources, expanded);
+      }
+    }
+  }
+
+  void scorePickUpRace(int i, const QString& wettfahrten) {
+    const int race = races_[static_cast<std::size_t>(i)];
+    QStringList sources;
+    QStringList expanded;
+    sourceGroups(groupId_, race, sources, expanded);
+    for (const QString& source : sources) {
+      const std::vector<EntrySnapshot> sourceEntries = ScoringEntries(store_, source, wettfahrten);
+      wDataType raceData;
+      wErgType raceResults;
+      CalculateRace(store_, sourceEntries, source, special_, raceData, raceResults, 0.0f, false, race);
+      merge(i, raceData, raceResults, true);
+    }
+    for (const gErgInhType& boat : results_) {
+      if (boat.wErgs[static_cast<std::size_t>(i)].wPlatz < 0) {
+        throw ERaceCalculationError(QStringLiteral("[E:696] Yacht ") + Quoted(store_.Getkey(boat.ID, u"Nat+Segelnr")) +
+                                    QStringLiteral(" did not receive any result in race ") + QString::number(race) +
+                                    u'.');
+      }
+    }
+  }
+
+  void averageRedress() {
+    for (gErgInhType& boat : results_) {
+      for (std::size_t k = 0; k < boat.wErgs.size(); ++k) {
+        const RDGModeType mode = boat.wErgs[k].RDGMode;
+        if (!isAveragedRedress(mode)) {
+          continue;
+        }
+        const std::size_t last = mode == RDGModeType::_RDGa ? boat.wErgs.size() : k;
+        double sum = 0;
+        int counted = 0;
+        for (std::size_t j = 0; j < last; ++j) {
+          if (!isAveragedRedress(boat.wErgs[j].RDGMode)) {
+            sum += boat.wErgs[j].wPunkte;
+            ++counted;
+          }
+        }
+        if (counted == 0) {
+          continue;
+        }
+        const float mean = static_cast<float>(RoundTime(sum / counted * 10) / 10.0);
+        boat.gPunkte = boat.gPunkte + mean - boat.wErgs[k].wPunkte;
+        boat.wErgs[k].wPunkte = mean;
+      }
+    }
+  }
+
+  void applyDiscards() {
+    const int sign = data_.pktsystemSign;
+    for (gErgInhType& boat : results_) {
+      for (int d = 0; d < kDiscardDefinitions; ++d) {
+        const Twettfahrtenliste& restriction = data_.streicherDetail_wf[d];
+        for (int n = 0; n < data_.streicherDetail_anz[d]; ++n) {
+          gErgWfErg* worst = nullptr;
+          for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
+            gErgWfErg& result = boat.wErgs[i];
+            const bool allowed = data_.streicherDetail_wfanz[d] == 0 ||
+                                 std::find(restriction.begin(), restriction.end(), races_[i]) != restriction.end();
+            if (!allowed || result.gestrichen != Streichung::_NeinDarf) {
+              continue;
+            }
+            if (worst == nullptr || sign * PointsKey(result.wPunkte) > sign * PointsKey(worst->wPunkte)) {
+              worst = &result;
+            }
+          }
+          if (worst != nullptr) {
+            worst->gestrichen = Streichung::_ja;
+            boat.gPunkte -= worst->wPunkte;
+          }
+        }
+      }
+    }
+  }
+
+  // Negative: a is better; 0: tied after every tie-break.
+  int compare(const gErgInhType& a, const gErgInhType& b) const {
+    const int sign = data_.pktsystemSign;
+    const auto byPoints = [sign](float x, float y) {
+      const std::int64_t kx = sign * PointsKey(x);
+      const std::int64_t ky = sign * PointsKey(y);
+      return kx < ky ? -1 : kx > ky ? 1 : 0;
+    };
+    if (const int total = byPoints(a.gPunkte, b.gPunkte); total != 0 || a.ID == b.ID) {
+      return total;
+    }
+    const auto kept = [&](const gErgInhType& boat) {
+      std::vector<float> points;
+      for (const gErgWfErg& result : boat.wErgs) {
+        if (result.gestrichen != Streichung::_ja) {
+          points.push_back(result.wPunkte);
+        }
+      }
+      std::sort(points.begin(), points.end(), [&](float x, float y) { return byPoints(x, y) < 0; });
+      return points;
+    };
+    const std::vector<float> keptA = kept(a);
+    const std::vector<float> keptB = kept(b);
+    for (std::size_t i = 0; i < std::max(keptA.size(), keptB.size()); ++i) {
+      if (i >= keptA.size()) {
+        return 1;
+      }
+      if (i >= keptB.size()) {
+        return -1;
+      }
+      if (const int c = byPoints(keptA[i], keptB[i]); c != 0) {
+        return c;
+      }
+    }
+    for (std::size_t i = a.wErgs.size(); i-- > 0;) {
+      if (const int c = byPoints(a.wErgs[i].wPunkte, b.wErgs[i].wPunkte); c != 0) {
+        return c;
+      }
+    }
+    return 0;
+  }
+
+  void rank() {
+    std::stable_sort(results_.begin(), results_.end(),
+                     [this](const gErgInhType& a, const gErgInhType& b) { return compare(a, b) < 0; });
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+      const bool better = i > 0 && compare(results_[i - 1], results_[i]) < 0;
+      results_[i].gPlatz = i == 0 ? 1 : better ? static_cast<int>(i) + 1 : results_[i - 1].gPlatz;
+    }
+  }
+
+  const TData_RaceFile& store_;
+  QString groupId_;
+  QString special_;
+  gDataType& data_;
+  gErgType& results_;
+  Twettfahrtenliste races_;
+  std::vector<EntrySnapshot> entries_;
+  QHash<QString, std::size_t> indexOf_;
+};
+
+void rankTeams(const TData_RaceFile& store, const gDataType& data, gErgType& results) {
+  const QString minimumText = store.Getkey(kMasterData, u"Zentral_MannschaftenYachtenProErgebnis");
+  int required = 0;
+  if (TryTextToInt(minimumText, required) != 0) {
+    throw ERaceCalculationError(QStringLiteral("[E:711] Invalid setting for number of minumum yachts per team: \"") +
+                                minimumText);
+  }
+  QHash<QString, QString> teamOf;
+  for (const gErgInhType& boat : results) {
+    const QString team = TrimControl(store.Getkey(boat.ID, u"Mannschaftskennung")).toUpper();
+    if (team.isEmpty()) {
+      throw ERaceCalculationError(QStringLiteral("[E:712] No team assigned to yacht ") +
+                                  Quoted(store.Getkey(boat.ID, u"Nat+Segelnr")));
+    }
+    teamOf.insert(boat.ID, team);
+  }
+  QHash<QString, float> totals;
+  QHash<QString, int> counts;
+  QStringList teams;  // in series order, best boat first
+  for (const gErgInhType& boat : results) {
+    const QString& team = teamOf[boat.ID];
+    const int count = ++counts[team];
+    if (count == 1) {
+      teams.append(team);
+      totals[team] = boat.gPunkte;
+    } else if (count <= required) {
+      totals[team] += boat.gPunkte;
+    }
+  }
+  for (const QString& team : teams) {
+    if (counts[team] < required) {
+      throw ERaceCalculationError(
+          QStringLiteral("[E:713] Too few yachts in team %1 (%2/%3)").arg(team).arg(counts[team]).arg(required));
+    }
+  }
+  for (gErgInhType& boat : results) {
+    boat.tPunkte = totals.value(teamOf[boat.ID]);
+  }
+  const int sign = data.pktsystemSign;
+  std::stable_sort(results.begin(), results.end(), [&](const gErgInhType& a, const gErgInhType& b) {
+    const std::int64_t ta = sign * PointsKey(a.tPunkte);
+    const std::int64_t tb = sign * PointsKey(b.tPunkte);
+    if (ta != tb) {
+      return ta < tb;
+    }
+    if (teamOf[a.ID] != teamOf[b.ID]) {
+      return teamOf[a.ID] < teamOf[b.ID];
+    }
+    return sign * PointsKey(a.gPunkte) < sign * PointsKey(b.gPunkte);
+  });
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const bool same = i > 0 && PointsKey(results[i].tPunkte) == PointsKey(results[i - 1].tPunkte);
+    results[i].tPlatz = i == 0 ? 1 : same ? results[i - 1].tPlatz : results[i - 1].tPlatz + 1;
+  }
+}
+
+}  // namespace
+
+QString SeriesCalculation(const TData_RaceFile& store, const QString& groupId, const QString& special,
+                          const QString& wettfahrten, gDataType& data, gErgType& results, bool teamsOnly) {
+  data = gDataType();
+  results.clear();
+  return ErrorTextOf([&] { Series(store, groupId, special, data, results).run(wettfahrten, teamsOnly); });
+}
+
+QString TeamCalculation(const TData_RaceFile& store, const QString& groupId, const QString& special,
+                        const QString& wettfahrten, gDataType& data, gErgType& results) {
+  const QString error = SeriesCalculation(store, groupId, special, wettfahrten, data, results, true);
+  if (!error.isEmpty()) {
+    return error;
+  }
+  return ErrorTextOf([&] { rankTeams(store, data, results); });
+}
+
+}  // namespace trg::core

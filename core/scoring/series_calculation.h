@@ -1,0 +1,21 @@
+// Series results: every race of a race list scored for one group (or all
+// entries for the overall calculations), redress averages, discards and
+// tie-breaks; pick-up groups take their boats' results from other groups.
+// Team results build on it (team_calculation.h).
+#pragma once
+
+#include "core/scoring/race_calculation_types.h"
+#include "core/store/race_file.h"
+
+namespace trg::core {
+
+// Returns the error text, empty on success; on an error the records must
+// not be used. `teamsOnly` keeps only boats with a team mark.
+QString SeriesCalculation(const TData_RaceFile& store, const QString& groupId, const QString& special,
+                          const QString& wettfahrten, gDataType& data, gErgType& results, bool teamsOnly = false);
+
+// Team results: boats in team order with team points and places.
+QString TeamCalculation(const TData_RaceFile& store, const QString& groupId, const QString& special,
+                        const QString& wettfahrten, gDataType& data, gErgType& results);
+
+}  // namespace trg::core

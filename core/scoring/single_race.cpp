@@ -1,0 +1,554 @@
+// The single-race core, step by step: race settings, start groups, every
+// boat's participation, code, finish and mark, handicaps, counts, corrected
+// times, the ranking and first places, then points (race_points.cpp).
+#include "core/scoring/single_race.h"
+
+#include "core/scoring/race_points.h"
+#include "core/scoring/rating_system.h"
+#include "core/store/race_file_lists.h"
+#include "core/store/race_list.h"
+#include "core/store/trg_datetime.h"
+#include "core/store/value_text.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+constexpr std::int64_t kDay = 86400;
+
+const QStringList& scoringMethods() {
+  static const QStringList methods = {u"Class"_qs, u"Yardstick"_qs, u"Yardstick ÖSV"_qs, u"B.A.Z."_qs, u"IRC"_qs,
+                                      u"TCF"_qs,   u"Catstick"_qs,  u"DH"_qs,            u"ORC"_qs,    u"IMS"_qs};
+  return methods;
+}
+
+QString inRace(int race) { return QStringLiteral(" in race ") + QString::number(race); }
+
+bool readSwitch(const QString& text, const QString& error) {
+  bool flag = false;
+  if (TryTextToYN(text, flag) != 0) {
+    throw ERaceCalculationError(error);
+  }
+  return flag;
+}
+
+// Reads a time of day from the time part of a text (one-day races) or a
+// date and time.
+bool readClock(const QString& text, bool oneDay, std::int64_t& seconds) {
+  return oneDay ? TimeTextToSeconds(TimeTokenOf(text), seconds) == 0 : DateTimeTextToSeconds(text, seconds) == 0;
+}
+
+struct StartGroup {
+  QString label;    // Name "[" time "]", for E:610
+  std::int64_t offset;
+  QString listing;  // the group and the groups it includes, each + ";"
+};
+
+// The ranking key of Algorithm 8 as a comparable tuple: timed boats first by
+// mark and time; the others by status rank and entry number (a pair, so that
+// entry numbers of any size sort right).
+struct RankingKey {
+  bool other;
+  std::int64_t first;
+  std::int64_t second;
+  auto operator<=>(const RankingKey&) const = default;
+};
+
+class RaceCore {
+ public:
+  RaceCore(const TData_RaceFile& store, const std::vector<EntrySnapshot>& entries, const QString& groupId,
+           const QString& special, wDataType& data, wErgType& results, float pointsFactor, bool preliminary, int race)
+      : store_(store),
+        entries_(entries),
+        groupId_(groupId),
+        special_(special),
+        data_(data),
+        results_(results),
+        pointsFactor_(pointsFactor),
+        preliminary_(preliminary),
+        race_(race),
+        context_{store, groupId, race, data, true, false, entries, {}} {
+    context_.startTime = [this](const EntrySnapshot& entry) { return startTime(entry); };
+    for (const EntrySnapshot& entry : entries_) {
+      byId_.insert(entry.id(), &entry);
+    }
+  }
+
+  void run() {
+    data_ = wDataType();
+    data_.wettfahrtnummer = race_;
+    buildStartGroups();
+    readRaceSettings();
+    results_.assign(entries_.size(), wErgInhType());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      results_[i].ID = entries_[i].id();
+    }
+    if (!handicapsOnly()) {
+      for (std::size_t i = 0; i < entries_.size(); ++i) {
+        readBoat(entries_[i], results_[i]);
+      }
+    }
+    if (rating_ && !courseSpeed()) {
+      for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (results_[i].status != kNimmtNichtTeil) {
+          rating_->boatHandicaps(context_, entries_[i], results_[i]);
+        }
+      }
+    }
+    finish();
+  }
+
+ private:
+  bool handicapsOnly() const { return special_ == kSpecialHandicapsOnly; }
+  bool finishingTimes() const { return special_ == kSpecialFinishingTimes; }
+  bool courseSpeed() const { return special_ == kSpecialCourseSpeed; }
+  bool byPlaces() const { return store_.NurKlassenwertungen() || pursuit_; }
+
+  QString raceKey(QStringView key) const { return store_.Getkey(kMasterData, key, race_, 0); }
+
+  void readRaceSettings() {
+    const QString oneDay = raceKey(u"Zentral_EintaegigeWf");
+    oneDay_ = readSwitch(oneDay, QStringLiteral("[E:626] Invalid boolean data for <single-day-race>-option: ") +
+                                     Quoted(oneDay) + inRace(race_));
+    const QString marks = raceKey(u"Zentral_Tonnenwertung");
+    markScoring_ = readSwitch(marks, QStringLiteral("[E:627] Invalid boolean data for <score-at-various-marks>-option: ") +
+                                         Quoted(marks) + inRace(race_));
+    const QString discardable = raceKey(u"Zentral_RaceDiscardable");
+    raceDiscardable_ = readSwitch(discardable, QStringLiteral("[E:628] Invalid boolean data for <race discardable>-option: ") +
+                                                   Quoted(discardable) + inRace(race_));
+    const QString a9 = store_.Getkey(kMasterData, u"AssumeA9ifNotScored");
+    assumeA9_ = readSwitch(a9, QStringLiteral("[E:629] Invalid boolean data for <assume A9 if not scored>-option: ") +
+                                   Quoted(a9));
+    context_.oneDayRace = oneDay_;
+    context_.markScoring = markScoring_;
+
+    if (!handicapsOnly() && !finishingTimes() && !courseSpeed()) {
+      ReadPointSystem(store_, data_);
+      if (pointsFactor_ < 1e-7f) {
+        const QString factor = raceKey(u"wettfahrtpunktefak");
+        double value = 0;
+        if (TryTextToFloat(factor, value) != 0) {
+          throw ERaceCalculationError(QStringLiteral("[E:630] Invalid point factor: ") + Quoted(factor) + inRace(race_));
+        }
+        pointsFactor_ = static_cast<float>(value);
+      }
+      if (!store_.NurKlassenwertungen()) {
+        const QString start = raceKey(u"wettfahrtstart");
+        std::int64_t seconds = 0;
+        if (!readClock(start, oneDay_, seconds)) {
+          throw ERaceCalculationError(QStringLiteral("[E:608] Invalid time of race start: ") + Quoted(start) +
+                                      inRace(race_));
+        }
+      }
+    }
+    if (!courseSpeed()) {
+      readScoringMethod();
+    }
+    const QString pursuit = raceKey(u"KanguruhStart");
+    pursuit_ = readSwitch(pursuit, QStringLiteral("[E:633] Invalid boolean data for Australian start option: ") +
+                                       Quoted(pursuit) + inRace(race_));
+    if (rating_ && !courseSpeed()) {
+      rating_->readSettings(context_);
+    }
+  }
+
+  void readScoringMethod() {
+    QString method;
+    if (!groupId_.isEmpty()) {
+      method = store_.Getkey(groupId_, u"Wertungsart");
+    } else if (special_ == kSpecialClassOverall) {
+      method = QStringLiteral("Class");
+    } else if (special_ == kSpecialYardOverall) {
+      method = QStringLiteral("Yardstick");
+    }
+    if (!finishingTimes() && !scoringMethods().contains(method)) {
+      throw ERaceCalculationError(QStringLiteral("[E:632] Invalid scoring type: ") + Quoted(method));
+    }
+    data_.wertungsart = method;
+    rating_ = MakeRatingSystem(method);
+    if (!rating_ && !method.isEmpty() && !finishingTimes()) {
+      throw ERaceCalculationError(QStringLiteral("[E:632] Invalid scoring type: ") + Quoted(method) +
+                                  QStringLiteral(" (this scoring method cannot be calculated yet)"));
+    }
+  }
+
+  void buildStartGroups() {
+    if (store_.Getkey(kMasterData, u"Zentral_Gruppen") == u"N") {
+      withoutStartGroups_ = true;
+      return;
+    }
+    TData_Wertungsgruppenliste groups(store_);
+    groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+    for (const QString& group : groups.ids()) {
+      const QString time = TrimControl(store_.Getkey(group, u"RelStartzeit", race_, 0));
+      std::int64_t offset = 0;
+      if (time.isEmpty() || TimeTextToSeconds(time, offset) != 0) {
+        continue;
+      }
+      StartGroup start{store_.Getkey(group, u"Name") + u'[' + time + u']', offset, {}};
+      store_.AddGroupListingRecursive(group, start.listing);
+      startGroups_.push_back(std::move(start));
+    }
+  }
+
+  static bool inStartGroup(const EntrySnapshot& entry, const StartGroup& group, int race) {
+    if (!entry.takesPart({}, race)) {
+      return false;
+    }
+    return std::any_of(entry.assignedGroups().begin(), entry.assignedGroups().end(), [&](const QString& assigned) {
+      return group.listing.contains(assigned + u';') && entry.takesPart(assigned, race);
+    });
+  }
+
+  std::int64_t relativeStart(const EntrySnapshot& entry) const {
+    if (withoutStartGroups_) {
+      return 0;
+    }
+    const StartGroup* found = nullptr;
+    for (const StartGroup& group : startGroups_) {
+      if (!inStartGroup(entry, group, race_)) {
+        continue;
+      }
+      if (found == nullptr) {
+        found = &group;
+      } else if (group.offset != found->offset) {
+        throw ERaceCalculationError(QStringLiteral("[E:610] Various starting times assigned to yacht ") +
+                                    Quoted(entry.sail()) + inRace(race_) + QStringLiteral(": ") + found->label +
+                                    QStringLiteral(", ") + group.label);
+      }
+    }
+    if (found != nullptr) {
+      return found->offset;
+    }
+    if (groupId_.isEmpty()) {
+      return 0;
+    }
+    throw ERaceCalculationError(QStringLiteral("[E:611] Yacht ") + Quoted(entry.sail()) +
+                                QStringLiteral(" is not assigned a class with a valid starting time") + inRace(race_));
+  }
+
+  std::int64_t raceStart() {
+    if (!raceStart_) {
+      const QString text = raceKey(u"wettfahrtstart");
+      std::int64_t seconds = 0;
+      if (DateTimeTextToSeconds(text, seconds) != 0 && !(oneDay_ && TimeTextToSeconds(text, seconds) == 0)) {
+        throw ERaceCalculationError(QStringLiteral("[E:608] Time of race start ") + Quoted(text) +
+                                    QStringLiteral(" invalid") + inRace(race_));
+      }
+      raceStart_ = oneDay_ ? seconds % kDay : seconds;
+    }
+    return *raceStart_;
+  }
+
+  std::int64_t startTime(const EntrySnapshot& entry) {
+    const std::int64_t start = raceStart() + relativeStart(entry);
+    if (oneDay_ && start > kDay) {
+      throw ERaceCalculationError(QStringLiteral("[E:609] Start time of yacht ") + Quoted(entry.sail()) +
+                                  QStringLiteral(" is longer than one day. Time of global start+class time= ") +
+                                  Quoted(SecondsToTimeText(start)) + QStringLiteral(" which is not allowed for ") +
+                                  Quoted(QStringLiteral("one-day-race")) + QStringLiteral(" setting"));
+    }
+    return start;
+  }
+
+  void makeStatusOnly(wErgInhType& boat) {
+    boat.flag_StatusOnlyNoTimes = true;
+    boat.gesZeit = boat.berZeit = -1;
+    boat.tonne = 0;
+    boat.timecorrection = 0;
+    boat.timecorrectionLetter.clear();
+    ++statusOnly_;
+  }
+
+  void readBoat(const EntrySnapshot& entry, wErgInhType& boat) {
+    if (!entry.takesPart(groupId_, race_)) {
+      boat.status = kNimmtNichtTeil.toString();
+      ++nonParticipants_;
+    } else {
+      boat.status = entry.value(EntryKey::Status, race_);
+      if (!boat.status.isEmpty() && !IsResultCode(boat.status)) {
+        throw ERaceCalculationError(QStringLiteral("[E:657] Invalid status value ") + Quoted(boat.status) +
+                                    QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
+      }
+      dns_ += boat.status == u"DNS";
+      dnc_ += boat.status == u"DNC";
+    }
+    if (boat.status == u"RDG") {
+      const QString kind = entry.value(EntryKey::RDGType, race_);
+      if (kind == u"RDGa") {
+        boat.RDGMode = RDGModeType::_RDGa;
+      } else if (kind == u"RDGb") {
+        boat.RDGMode = RDGModeType::_RDGb;
+      } else if (kind == u"RDGc") {
+        boat.RDGMode = RDGModeType::_RDGc;
+      } else {
+        throw ERaceCalculationError(QStringLiteral("[E:658] Invalid RDG mode ") + Quoted(kind) +
+                                    QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
+      }
+    }
+    if (!raceDiscardable_ || boat.status == u"DNE" || boat.status == u"DGM") {
+      boat.flag_discardable = false;
+    } else {
+      const QString allowed = entry.value(EntryKey::StreichenErlaubt, race_);
+      boat.flag_discardable = readSwitch(allowed, QStringLiteral("[E:659] Invalid boolean value ") + Quoted(allowed) +
+                                                      QStringLiteral(" in `discardable´ option of yacht ") +
+                                                      Quoted(entry.sail()) + inRace(race_));
+    }
+    const bool statusOnly = !boat.status.isEmpty() && boat.status != u"ZFP" && boat.status != u"SCP" &&
+                            boat.status != u"DPI" && boat.status != u"RDG";
+    if (statusOnly) {
+      makeStatusOnly(boat);
+      return;
+    }
+    readFinish(entry, boat);
+    if (!boat.flag_StatusOnlyNoTimes) {
+      readMark(entry, boat);
+    }
+  }
+
+  void readFinish(const EntrySnapshot& entry, wErgInhType& boat) {
+    const bool places = byPlaces();
+    const QString text = entry.value(places ? EntryKey::Zielplatz : EntryKey::Zielzeit, race_);
+    bool read = false;
+    if (places) {
+      int place = 0;
+      read = TryTextToInt(text, place) == 0;
+      boat.gesZeit = place;
+    } else {
+      std::int64_t finish = 0;
+      read = readClock(text, oneDay_, finish);
+      if (read) {
+        std::int64_t start = finishingTimes() ? 0 : startTime(entry);
+        if (oneDay_) {
+          finish %= kDay;
+          start %= kDay;
+        }
+        boat.gesZeit = finish - start;
+        if (boat.gesZeit < 0) {
+          throw ERaceCalculationError(QStringLiteral("[E:662] Elapsed time is negative for yacht ") +
+                                      Quoted(entry.sail()) + inRace(race_));
+        }
+      }
+    }
+    if (!read) {
+      boat.gesZeit = -1;
+      if (boat.status == u"RDG") {
+        makeStatusOnly(boat);
+      } else if (preliminary_) {
+        boat.status = kNochNichtDurchsZiel.toString();
+        ++notFinished_;
+      } else if (assumeA9_) {
+        boat.status = kNimmtNichtTeil.toString();
+        makeStatusOnly(boat);
+        ++nonParticipants_;
+      } else {
+        throw ERaceCalculationError(
+            (places ? QStringLiteral("[E:660] Invalid finishing rank ") : QStringLiteral("[E:661] Invalid finishing time ")) +
+            Quoted(text) + QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
+      }
+      return;
+    }
+    if (!places && !finishingTimes()) {
+      applyTimeCorrection(entry, boat);
+    }
+  }
+
+  void applyTimeCorrection(const EntrySnapshot& entry, wErgInhType& boat) {
+    QString correction = entry.value(EntryKey::Zeitkorr, race_).toUpper();
+    if (correction.isEmpty() || correction.contains(u'Y')) {
+      return;
+    }
+    const bool percent = correction.contains(u'%');
+    correction.replace(u'%', u' ');
+    double value = 0;
+    if (TryTextToFloat(correction, value) != 0) {
+      throw ERaceCalculationError(QStringLiteral("[E:663] Invalid time correction value/percentage ") +
+                                  Quoted(entry.value(EntryKey::Zeitkorr, race_)) + QStringLiteral(" of yacht ") +
+                                  Quoted(entry.sail()) + inRace(race_));
+    }
+    boat.timecorrection = static_cast<float>(value);
+    if (percent) {
+      boat.gesZeit = RoundTime(boat.gesZeit * static_cast<double>(boat.timecorrection) / 100);
+      boat.timecorrectionLetter = QStringLiteral("%");
+    } else {
+      boat.gesZeit = RoundTime(boat.gesZeit + static_cast<double>(boat.timecorrection));
+      boat.timecorrectionLetter = QStringLiteral("s");
+    }
+  }
+
+  void readMark(const EntrySnapshot& entry, wErgInhType& boat) {
+    if (boat.status == kNochNichtDurchsZiel) {
+      boat.tonne = 0;
+      return;
+    }
+    QString text = TrimControl(entry.value(EntryKey::TonnenBisZumZiel, race_));
+    if (text.isEmpty()) {
+      text = QStringLiteral("0");
+    }
+    int mark = 0;
+    if (TryTextToInt(text, mark) != 0 || mark < 0 || mark > 49) {
+      mark = -1;
+    }
+    if (markScoring_ && mark < 0) {
+      throw ERaceCalculationError(QStringLiteral("[E:664] Invalid mark [0..49] ") + Quoted(text) +
+                                  QStringLiteral(" for yacht ") + Quoted(entry.sail()) + inRace(race_));
+    }
+    if (!markScoring_ && mark != 0) {
+      throw ERaceCalculationError(QStringLiteral("[E:665] There is a mark ") + Quoted(text) +
+                                  QStringLiteral(" noted for yacht ") + Quoted(entry.sail()) + inRace(race_) +
+                                  QStringLiteral(". Change the race settings to allow scoring at marks."));
+    }
+    boat.tonne = mark;
+  }
+
+  bool timed(const wErgInhType& boat) const {
+    return !boat.flag_StatusOnlyNoTimes && boat.status != kNochNichtDurchsZiel;
+  }
+
+  void countBoats() {
+    data_.gesamtzahl = static_cast<int>(results_.size());
+    data_.gemeldet = data_.gesamtzahl - nonParticipants_;
+    data_.gestartet = data_.gemeldet - dns_ - dnc_;
+    data_.gezeitet = data_.gesamtzahl - statusOnly_ - notFinished_;
+  }
+
+  RankingKey rankingKey(const wErgInhType& boat, bool byElapsed) const {
+    if (timed(boat)) {
+      return {false, boat.tonne, byElapsed ? boat.gesZeit : boat.berZeit};
+    }
+    return {true, StatusRank(boat.status), byId_.value(boat.ID)->number()};
+  }
+
+  void rankAndPlace(bool byElapsed) {
+    std::stable_sort(results_.begin(), results_.end(), [&](const wErgInhType& a, const wErgInhType& b) {
+      return rankingKey(a, byElapsed) < rankingKey(b, byElapsed);
+    });
+    const std::size_t placed = results_.size() - static_cast<std::size_t>(statusOnly_);
+    for (std::size_t i = 0; i < placed; ++i) {
+      wErgInhType& boat = results_[i];
+      const int position = static_cast<int>(i) + 1;
+      if (i == 0) {
+        boat.platz = 1;
+      } else if (timed(boat)) {
+        const bool greater = rankingKey(results_[i - 1], byElapsed) < rankingKey(boat, byElapsed);
+        boat.platz = greater ? position : results_[i - 1].platz;
+      } else {
+        boat.platz = timed(results_[i - 1]) ? position : results_[i - 1].platz;
+      }
+    }
+  }
+
+  void finish() {
+    if (finishingTimes()) {
+      countBoats();
+      rankAndPlace(true);
+      return;
+    }
+    if (handicapsOnly()) {
+      data_.gesamtzahl = data_.gemeldet = static_cast<int>(results_.size());
+      data_.gestartet = data_.gezeitet = 0;
+      std::stable_sort(results_.begin(), results_.end(),
+                       [](const wErgInhType& a, const wErgInhType& b) { return a.handicaps[0] < b.handicaps[0]; });
+      return;
+    }
+    countBoats();
+    if (courseSpeed()) {
+      return;
+    }
+    for (wErgInhType& boat : results_) {
+      if (!timed(boat)) {
+        continue;
+      }
+      const bool asElapsed = data_.wertungsart == u"Class" || byPlaces();
+      boat.berZeit = asElapsed ? boat.gesZeit : rating_->correctedTime(context_, *byId_.value(boat.ID), boat);
+    }
+    rankAndPlace(false);
+    ScoreRacePoints(results_, data_, RacePointInputs{store_, byId_, race_, nonParticipants_, dnc_});
+    for (wErgInhType& boat : results_) {
+      boat.punkte = static_cast<float>(boat.punkte * static_cast<double>(pointsFactor_));
+    }
+  }
+
+  const TData_RaceFile& store_;
+  const std::vector<EntrySnapshot>& entries_;
+  QHash<QString, const EntrySnapshot*> byId_;
+  QString groupId_;
+  QString special_;
+  wDataType& data_;
+  wErgType& results_;
+  float pointsFactor_;
+  bool preliminary_;
+  int race_;
+  RaceContext context_;
+  std::unique_ptr<RatingSystem> rating_;
+  bool oneDay_ = true;
+  bool markScoring_ = false;
+  bool raceDiscardable_ = true;
+  bool assumeA9_ = false;
+  bool pursuit_ = false;
+  bool withoutStartGroups_ = false;
+  std::vector<StartGroup> startGroups_;
+  std::optional<std::int64_t> raceStart_;
+  int nonParticipants_ = 0;
+  int dns_ = 0;
+  int dnc_ = 0;
+  int statusOnly_ = 0;
+  int notFinished_ = 0;
+};
+
+bool validSpecial(const QString& groupId, const QString& special) {
+  if (!groupId.isEmpty()) {
+    return special.isEmpty() || special == kSpecialHandicapsOnly || special == kSpecialFinishingTimes ||
+           special == kSpecialCourseSpeed;
+  }
+  return special == kSpecialClassOverall || special == kSpecialYardOverall || special == kSpecialFinishingTimes ||
+         special == kSpecialCourseSpeed;
+}
+
+}  // namespace
+
+void CalculateRace(const TData_RaceFile& store, const std::vector<EntrySnapshot>& entries, const QString& groupId,
+                   const QString& special, wDataType& data, wErgType& results, float pointsFactor, bool preliminary,
+                   int race) {
+  RaceCore(store, entries, groupId, special, data, results, pointsFactor, preliminary, race).run();
+}
+
+std::vector<EntrySnapshot> ScoringEntries(const TData_RaceFile& store, const QString& groupId, const QString& races,
+                                          const QString& sortKey) {
+  TData_Meldeliste list(store);
+  list.GetMeldeliste(groupId, races, {}, {}, false, sortKey, 0, 0);
+  std::vector<EntrySnapshot> entries;
+  entries.reserve(static_cast<std::size_t>(list.anzahl()));
+  for (const QString& id : list.ids()) {
+    entries.emplace_back(store, id);
+  }
+  return entries;
+}
+
+QString SingleRaceCalculation(const TData_RaceFile& store, const QString& groupId, const QString& special,
+                              const QString& wettfahrt, wDataType& data, wErgType& results, bool preliminary) {
+  data = wDataType();
+  return ErrorTextOf([&] {
+    if (!validSpecial(groupId, special)) {
+      throw ERaceCalculationError(QStringLiteral("[E:698] Invalid parameters in call of SingleRaceCalculation.") +
+                                  groupId + special);
+    }
+    if (!groupId.isEmpty() && store.Getkey(groupId, u"Wertungsart") == u"PickUp") {
+      throw ERaceCalculationError(
+          QStringLiteral("[E:699] PickUp results must be calculated using the SERIES result function."));
+    }
+    const Twettfahrtenliste races = ParseRaceList(wettfahrt);
+    if (races.size() != 1) {
+      throw ERaceCalculationError(QStringLiteral("[E:700] Invalid race number"));
+    }
+    const std::vector<EntrySnapshot> entries =
+        ScoringEntries(store, groupId, QString::number(races.front()), QStringLiteral("SegelNr"));
+    CalculateRace(store, entries, groupId, special, data, results, 0.0f, preliminary, races.front());
+  });
+}
+
+}  // namespace trg::core

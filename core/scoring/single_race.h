@@ -1,0 +1,47 @@
+// One race of one scoring group: `SingleRaceCalculation` and the single-race
+// core the series calculation runs for every race.
+#pragma once
+
+#include "core/scoring/entry_snapshot.h"
+#include "core/scoring/race_calculation_types.h"
+#include "core/store/race_file.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace trg::core {
+
+// Scores race `wettfahrt` (a race list text naming exactly one race) of
+// group `groupId` (empty for the overall calculations). Returns the error
+// text, empty on success; on an error `data` and `results` must not be used.
+QString SingleRaceCalculation(const TData_RaceFile& store, const QString& groupId, const QString& special,
+                              const QString& wettfahrt, wDataType& data, wErgType& results, bool preliminary);
+
+// The single-race core: scores race `race` for the entries of `entries` (in
+// list order) into `data` and `results`. A points factor below 1e-7 means
+// "read it from the race". Raises ERaceCalculationError.
+void CalculateRace(const TData_RaceFile& store, const std::vector<EntrySnapshot>& entries, const QString& groupId,
+                   const QString& special, wDataType& data, wErgType& results, float pointsFactor, bool preliminary,
+                   int race);
+
+// The entries of a group (all entries without one) that sail one of the
+// races of `races`, in file order or by `sortKey`, read for scoring.
+std::vector<EntrySnapshot> ScoringEntries(const TData_RaceFile& store, const QString& groupId, const QString& races,
+                                          const QString& sortKey = {});
+
+// Any failure inside an entry point, scoring error or not, as its error text:
+// a damaged file must never end the program.
+template <typename Calculation>
+QString ErrorTextOf(Calculation&& calculation) {
+  try {
+    calculation();
+  } catch (const ERaceCalculationError& error) {
+    return error.message();
+  } catch (const std::exception& error) {
+    return QStringLiteral("Unexpected error: ") + QString::fromStdString(error.what());
+  }
+  return {};
+}
+
+}  // namespace trg::core

@@ -1,0 +1,412 @@
+// The time-allowance scoring methods: Class, Yardstick (and the Austrian
+// variant), B.A.Z., IRC, TCF, Danish handicap and Catstick. Each is a small
+// class behind the RatingSystem seam.
+#include "core/scoring/rating_system.h"
+
+#include "core/store/trg_datetime.h"
+#include "core/store/value_text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace trg::core {
+namespace {
+
+QString raceTail(int race) { return QStringLiteral(" in race ") + QString::number(race); }
+
+QString groupSetting(const RaceContext& race, QStringView key) {
+  return race.store.Getkey(race.groupId, key, race.race, 0);
+}
+
+void setHeader(RaceContext& race, int index, const char* heading, int formatA, int formatB) {
+  if (race.data.handicapheaders[static_cast<std::size_t>(index)].isEmpty()) {
+    race.data.handicapheaders[static_cast<std::size_t>(index)] = QString::fromUtf8(heading);
+    race.data.handicapFormatA[static_cast<std::size_t>(index)] = formatA;
+    race.data.handicapFormatB[static_cast<std::size_t>(index)] = formatB;
+  }
+}
+
+// A decimal number within [low, high], or nothing.
+std::optional<double> numberIn(const QString& text, double low, double high) {
+  double value = 0;
+  if (TryTextToFloat(text, value) != 0 || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+class ClassScoring final : public RatingSystem {
+ public:
+  void readSettings(RaceContext&) override {}
+  void boatHandicaps(RaceContext&, const EntrySnapshot&, wErgInhType&) override {}
+  std::int64_t correctedTime(RaceContext&, const EntrySnapshot&, const wErgInhType& boat) override {
+    return boat.gesZeit;
+  }
+};
+
+// Yardstick numbers: a larger number is a slower boat.
+class YardstickScoring final : public RatingSystem {
+ public:
+  explicit YardstickScoring(bool austrian) : austrian_(austrian) {}
+
+  void readSettings(RaceContext& race) override {
+    const QString kind = race.groupId.isEmpty() ? QStringLiteral("time-on-time") : groupSetting(race, u"YS_Spez_Berechnungsart");
+    if (kind != u"time-on-time" && kind != u"time-on-distance") {
+      throw ERaceCalculationError(QStringLiteral("[E:635] Invalid YS Specification: ") + Quoted(kind) +
+                                  raceTail(race.race));
+    }
+    race.data.YS_Berechnung = kind;
+    timeOnDistance_ = kind == u"time-on-distance";
+    if (!timeOnDistance_) {
+      return;
+    }
+    const QString factor = groupSetting(race, u"YS_Seemeilenzeitfaktor");
+    double value = 0;
+    if (TryTextToFloat(factor, value) != 0) {
+      throw ERaceCalculationError(QStringLiteral("[E:636] Invalid YS Seemeilenzeitfaktor: ") + Quoted(factor) +
+                                  raceTail(race.race));
+    }
+    race.data.YS_Seemeilenzeitfaktor = static_cast<float>(value);
+    for (const EntrySnapshot& entry : race.entries) {
+      maxYardstick_ = std::max(maxYardstick_, yardstickOf(race, entry, nullptr));
+    }
+  }
+
+  void boatHandicaps(RaceContext& race, const EntrySnapshot& entry, wErgInhType& boat) override {
+    const int yardstick = yardstickOf(race, entry, &boat);
+    const QString what = austrian_ ? QStringLiteral("yardstick OeSV") : QStringLiteral("yardstick");
+    if (yardstick == 0) {
+      throw ERaceCalculationError(QStringLiteral("[E:666] Invalid %1 of yacht ").arg(what) + race.yachtInRace(entry));
+    }
+    if (yardstick < 0) {
+      throw ERaceCalculationError(
+          QStringLiteral("[E:667] Invalid %1 correction (check race result data) of yacht ").arg(what) +
+          race.yachtInRace(entry));
+    }
+    boat.handicaps[0] = static_cast<float>(yardstick);
+    setHeader(race, 0, "YST", 3, 0);
+  }
+
+  std::int64_t correctedTime(RaceContext& race, const EntrySnapshot&, const wErgInhType& boat) override {
+    const double h = boat.handicaps[0];
+    if (timeOnDistance_) {
+      const double length = race.courseLength(u"YS_Spez_Course_Length", race.markScoring ? boat.tonne : 0);
+      return boat.gesZeit + RoundTime(length * ((maxYardstick_ - h) * race.data.YS_Seemeilenzeitfaktor));
+    }
+    return austrian_ ? RoundTime(boat.gesZeit * 600.0 / h) : RoundTime(boat.gesZeit / h * 100.0);
+  }
+
+ private:
+  // The yardstick including the race's "Y" correction; 0 when missing, -1
+  // for a bad correction. `boat` receives the correction when given.
+  int yardstickOf(const RaceContext& race, const EntrySnapshot& entry, wErgInhType* boat) const {
+    const int low = austrian_ ? 200 : 10;
+    const int high = austrian_ ? 900 : 300;
+    int yardstick = 0;
+    if (TryTextToInt(race.store.Getkey(entry.id(), u"Yardstick", 0, austrian_ ? 1 : 0), yardstick) != 0 ||
+        yardstick < low || yardstick > high) {
+      return 0;
+    }
+    QString correction = entry.value(EntryKey::Zeitkorr, race.race).toUpper();
+    const qsizetype y = correction.indexOf(u'Y');
+    if (y < 0) {
+      return yardstick;
+    }
+    correction[y] = u' ';
+    int points = 0;
+    if (TryTextToInt(correction, points) != 0) {
+      return -1;
+    }
+    if (boat != nullptr) {
+      boat->timecorrection = static_cast<float>(points);
+      boat->timecorrectionLetter = QStringLiteral("Y");
+    }
+    yardstick += points;
+    return yardstick < low || yardstick > high ? -1 : yardstick;
+  }
+
+  bool austrian_;
+  bool timeOnDistance_ = false;
+  int maxYardstick_ = 0;
+};
+
+class BazScoring final : public RatingSystem {
+ public:
+  void readSettings(RaceContext& race) override {
+    const QString kind = race.groupId.isEmpty() ? QStringLiteral("time-on-time") : groupSetting(race, u"BAZ_Spez_Berechnungsart");
+    if (kind != u"time-on-time") {
+      throw ERaceCalculationError(QStringLiteral("[E:635] Invalid BAZ Specification: ") + Quoted(kind) +
+                                  raceTail(race.race));
+    }
+    race.data.BAZ_Berechnung = kind;
+  }
+
+  void boatHandicaps(RaceContext& race, const EntrySnapshot& entry, wErgInhType& boat) override {
+    // Read with a fixed decimal mark, whatever the system's, so that "1.05"
+    // and "1,05" both mean 1.05 on every machine.
+    QString text = TrimControl(race.store.Getkey(entry.id(), u"B.A.Z."));
+    text.replace(u',', u'.');
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) {
+      throw ERaceCalculationError(QStringLiteral("'%1' is not a valid floating point value (B.A.Z. of yacht %2%3)")
+                                      .arg(text, Quoted(entry.sail()), raceTail(race.race)));
+    }
+    if (value == 0) {
+      throw ERaceCalculationError(QStringLiteral("[E:666] Invalid BAZ of yacht ") + race.yachtInRace(entry));
+    }
+    if (value < 0) {
+      throw ERaceCalculationError(QStringLiteral("[E:667] Invalid BAZ correction (check race result data) of yacht ") +
+                                  race.yachtInRace(entry));
+    }
+    boat.handicaps[0] = static_cast<float>(value);
+    setHeader(race, 0, "BAZ", 6, 2);
+  }
+
+  std::int64_t correctedTime(RaceContext&, const EntrySnapshot&, const wErgInhType& boat) override {
+    return RoundTime(boat.gesZeit / static_cast<double>(boat.handicaps[0]) * 100.0);
+  }
+};
+
+// Time-on-time factors: IRC TCC (three kinds) and TCF.
+class FactorScoring final : public RatingSystem {
+ public:
+  explicit FactorScoring(bool irc) : irc_(irc) {}
+
+  void readSettings(RaceContext& race) override {
+    if (!irc_) {
+      return;
+    }
+    kind_ = groupSetting(race, u"IRC-Berechnungsart");
+    if (kind_ == u"normal") {
+      key_ = u"IRCbrief_TCC";
+      heading_ = "TCC";
+    } else if (kind_ == u"non spi") {
+      key_ = u"IRCbrief_TCCNonspi";
+      heading_ = "NonSpi";
+    } else if (kind_ == u"short handed") {
+      key_ = u"IRCbrief_Short_Handed";
+      heading_ = "Shorth.";
+    } else {
+      throw ERaceCalculationError(QStringLiteral("[E:637] Invalid IRC Specification: ") + Quoted(kind_) +
+                                  raceTail(race.race));
+    }
+    race.data.IRC_Berechnung = kind_;
+  }
+
+  void boatHandicaps(RaceContext& race, const EntrySnapshot& entry, wErgInhType& boat) override {
+    const QString text = race.store.Getkey(entry.id(), irc_ ? key_ : QStringView(u"TCFScoringFactor"));
+    const auto factor = numberIn(text, 0.001, 100);
+    if (!factor) {
+      throw ERaceCalculationError(
+          (irc_ ? QStringLiteral("[E:668] Invalid IRC(%1) handicap ").arg(kind_) : QStringLiteral("[E:669] Invalid TCF ")) +
+          Quoted(text) + QStringLiteral(" of yacht ") + race.yachtInRace(entry));
+    }
+    boat.handicaps[0] = static_cast<float>(*factor);
+    setHeader(race, 0, irc_ ? heading_ : "TCF", 6, 4);
+  }
+
+  std::int64_t correctedTime(RaceContext&, const EntrySnapshot&, const wErgInhType& boat) override {
+    return RoundTime(boat.gesZeit * static_cast<double>(boat.handicaps[0]));
+  }
+
+ private:
+  bool irc_;
+  QString kind_;
+  QStringView key_;
+  const char* heading_ = "";
+};
+
+class DanishScoring final : public RatingSystem {
+ public:
+  void readSettings(RaceContext& race) override {
+    const QString kind = groupSetting(race, u"DH-Berechnungsart");
+    if (kind != u"time-on-time" && kind != u"time-on-distance") {
+      throw ERaceCalculationError(QStringLiteral("[E:640] Invalid DH Specification: ") + Quoted(kind) +
+                                  raceTail(race.race));
+    }
+    race.data.DHBerechnung = kind;
+    timeOnDistance_ = kind == u"time-on-distance";
+    if (!timeOnDistance_) {
+      return;
+    }
+    minimum_ = std::numeric_limits<double>::max();
+    for (const EntrySnapshot& entry : race.entries) {
+      double value = 0;
+      if (TryTextToFloat(race.store.Getkey(entry.id(), u"Dansk-TOD"), value) != 0) {
+        throw ERaceCalculationError(QStringLiteral("[E:641] Invalid DH for yacht ") + race.yachtInRace(entry));
+      }
+      minimum_ = std::min(minimum_, value);
+    }
+  }
+
+  void boatHandicaps(RaceContext& race, const EntrySnapshot& entry, wErgInhType& boat) override {
+    const QString text = race.store.Getkey(entry.id(), timeOnDistance_ ? u"Dansk-TOD" : u"Dansk-TOT");
+    const auto value = timeOnDistance_ ? numberIn(text, 1, 10000) : numberIn(text, 0.1, 9);
+    if (!value) {
+      throw ERaceCalculationError(
+          (timeOnDistance_ ? QStringLiteral("[E:674] Invalid DH time-on-distance handicap ")
+                           : QStringLiteral("[E:675] Invalid DH time-on-time handicap ")) +
+          Quoted(text) + QStringLiteral(" of yacht ") + race.yachtInRace(entry));
+    }
+    boat.handicaps[0] = static_cast<float>(*value);
+    if (timeOnDistance_) {
+      setHeader(race, 0, "DH", 6, 2);
+    } else {
+      setHeader(race, 0, "DH tot", 6, 4);
+    }
+  }
+
+  std::int64_t correctedTime(RaceContext& race, const EntrySnapshot&, const wErgInhType& boat) override {
+    if (!timeOnDistance_) {
+      return RoundTime(boat.gesZeit * static_cast<double>(boat.handicaps[0]));
+    }
+    const double length = race.courseLength(u"DH_Course_Length", race.markScoring ? boat.tonne : 0);
+    return boat.gesZeit - RoundTime(length * (boat.handicaps[0] - minimum_));
+  }
+
+ private:
+  bool timeOnDistance_ = false;
+  double minimum_ = 0;
+};
+
+class CatstickScoring final : public RatingSystem {
+ public:
+  void readSettings(RaceContext& race) override {
+    for (int period = 1;; ++period) {
+      const QString wind = race.store.Getkey(race.groupId, u"Catstick-Berechnung", race.race, 2 * period - 2);
+      const int windNumber = wind == u"LW" ? 1 : wind == u"MW" ? 2 : wind == u"SW" ? 3 : 0;
+      if (windNumber == 0) {
+        throw ERaceCalculationError(QStringLiteral("[E:638] Invalid Catstick Wind Type: ") + Quoted(wind) +
+                                    raceTail(race.race));
+      }
+      const QString until =
+          TrimControl(race.store.Getkey(race.groupId, u"Catstick-Berechnung", race.race, 2 * period - 1));
+      if (until.isEmpty()) {
+        periods_.push_back({windNumber, std::nullopt});
+        return;
+      }
+      std::int64_t seconds = 0;
+      const bool read = race.oneDayRace ? TimeTextToSeconds(TimeTokenOf(until), seconds) == 0
+                                        : DateTimeTextToSeconds(until, seconds) == 0;
+      if (!read) {
+        throw ERaceCalculationError(QStringLiteral("[E:639] Invalid Catstick Time Definition: ") + Quoted(until) +
+                                    raceTail(race.race));
+      }
+      periods_.push_back({windNumber, race.oneDayRace ? seconds % 86400 : seconds});
+    }
+  }
+
+  void boatHandicaps(RaceContext& race, const EntrySnapshot& entry, wErgInhType& boat) override {
+    constexpr const char* codes[] = {"670] Invalid LW", "671] Invalid MW", "672] Invalid SW"};
+    for (int wind = 1; wind <= 3; ++wind) {
+      const QString text = race.store.Getkey(entry.id(), u"Catstick", wind, 0);
+      const auto value = numberIn(text, 200, 2000);
+      if (!value) {
+        throw ERaceCalculationError(QStringLiteral("[E:%1 Catstick ").arg(QLatin1String(codes[wind - 1])) +
+                                    Quoted(text) + QStringLiteral(" of yacht ") + race.yachtInRace(entry));
+      }
+      boat.handicaps[static_cast<std::size_t>(wind - 1)] = static_cast<float>(*value);
+    }
+    const QString spinnaker = race.store.Getkey(entry.id(), u"MitSpi");
+    bool withSpinnaker = false;
+    if (TryTextToYN(spinnaker, withSpinnaker) != 0) {
+      throw ERaceCalculationError(QStringLiteral("[E:673] Invalid Catstick Spi Boolean") + Quoted(spinnaker) +
+                                  QStringLiteral(" of yacht ") + race.yachtInRace(entry));
+    }
+    if (withSpinnaker) {
+      boat.handicaps[0] -= 20;
+      boat.handicaps[1] -= 30;
+      boat.handicaps[2] -= 30;
+    }
+    setHeader(race, 0, "LW", 4, 0);
+    setHeader(race, 1, "MW", 4, 0);
+    setHeader(race, 2, "SW", 4, 0);
+  }
+
+  std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) override {
+    if (periods_.empty()) {
+      throw ERaceCalculationError(QStringLiteral("[E:602] Invalid Catstick specification in race ") +
+                                  QString::number(race.race));
+    }
+    const std::int64_t start = race.startTime(entry);
+    const std::int64_t end = start + boat.gesZeit;
+    std::int64_t segmentStart = start;
+    double sum = 0;
+    for (std::size_t i = 0; i < periods_.size(); ++i) {
+      std::int64_t periodEnd = periods_[i].until.value_or(end);
+      if (i + 1 == periods_.size()) {
+        periodEnd = end;
+      }
+      if (periodEnd < segmentStart) {
+        throw ERaceCalculationError(QStringLiteral("[E:603] Invalid time intervalls in Catstick specification in race ") +
+                                    QString::number(race.race));
+      }
+      periodEnd = std::min(periodEnd, end);
+      sum += static_cast<double>(periodEnd - segmentStart) * 1000.0 /
+             boat.handicaps[static_cast<std::size_t>(periods_[i].wind - 1)];
+      segmentStart = periodEnd;
+      if (periodEnd == end) {
+        break;
+      }
+    }
+    return RoundHalfEven(sum);
+  }
+
+ private:
+  struct Period {
+    int wind;                           // 1 light, 2 medium, 3 strong
+    std::optional<std::int64_t> until;  // empty: to the end
+  };
+  std::vector<Period> periods_;
+};
+
+}  // namespace
+
+QString RaceContext::yachtInRace(const EntrySnapshot& entry) const {
+  return Quoted(entry.sail()) + raceTail(race);
+}
+
+float RaceContext::courseLength(QStringView key, int mark) {
+  if (mark >= data.CourseLengthEintraege) {
+    data.Courselength.resize(static_cast<std::size_t>(mark) + 1, -1.0f);
+    data.CourseLengthEintraege = mark + 1;
+  }
+  float& length = data.Courselength[static_cast<std::size_t>(mark)];
+  if (length < 0) {
+    const QString text = store.Getkey(groupId, key, race, mark);
+    double value = 0;
+    if (TryTextToFloat(text, value) != 0) {
+      throw ERaceCalculationError(
+          mark > 0 ? QStringLiteral("[E:601] Invalid course length: ") + Quoted(text) + raceTail(race) +
+                         QStringLiteral(" at mark ") + QString::number(mark)
+                   : QStringLiteral("[E:600] Invalid course length: ") + Quoted(text) + raceTail(race));
+    }
+    length = static_cast<float>(value);
+  }
+  return length;
+}
+
+std::unique_ptr<RatingSystem> MakeRatingSystem(const QString& wertungsart) {
+  if (wertungsart == u"Class") {
+    return std::make_unique<ClassScoring>();
+  }
+  if (wertungsart == u"Yardstick" || wertungsart == u"Yardstick ÖSV") {
+    return std::make_unique<YardstickScoring>(wertungsart != u"Yardstick");
+  }
+  if (wertungsart == u"B.A.Z.") {
+    return std::make_unique<BazScoring>();
+  }
+  if (wertungsart == u"IRC" || wertungsart == u"TCF") {
+    return std::make_unique<FactorScoring>(wertungsart == u"IRC");
+  }
+  if (wertungsart == u"DH") {
+    return std::make_unique<DanishScoring>();
+  }
+  if (wertungsart == u"Catstick") {
+    return std::make_unique<CatstickScoring>();
+  }
+  return nullptr;
+}
+
+}  // namespace trg::core
