@@ -1,0 +1,274 @@
+// One race of one group: places, ties, codes, counts, time corrections,
+// preliminary scoring and the numbered errors.
+#include "core/scoring/single_race.h"
+
+#include "support/regatta_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace trg::core {
+namespace {
+
+using test::RegattaBuilder;
+
+struct Expected {
+  const char* id;
+  int place;
+  float points;
+  const char* code;
+};
+
+void expectRace(const wErgType& results, std::initializer_list<Expected> expected) {
+  ASSERT_EQ(results.size(), expected.size());
+  std::size_t i = 0;
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.id);
+    EXPECT_EQ(results[i].ID, QString::fromUtf8(e.id));
+    EXPECT_EQ(results[i].platz, e.place);
+    EXPECT_EQ(PointsKey(results[i].punkte), PointsKey(e.points));
+    EXPECT_EQ(results[i].status, QString::fromUtf8(e.code));
+    ++i;
+  }
+}
+
+TEST(SingleRace, LowPointWithATieACodeAndAnAbsentBoat) {
+  RegattaBuilder regatta(1);
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("10:30:00")});
+  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2")).results(QStringLiteral("M 2"), {QStringLiteral("10:25:00")});
+  regatta.entry(QStringLiteral("M 3"), QStringLiteral("3")).results(QStringLiteral("M 3"), {QStringLiteral("10:30:00")});
+  regatta.entry(QStringLiteral("M 4"), QStringLiteral("4")).results(QStringLiteral("M 4"), {QStringLiteral("DNF")});
+  regatta.entry(QStringLiteral("M 5"), QStringLiteral("5")).results(QStringLiteral("M 5"), {QStringLiteral("DNC")});
+  regatta.entry(QStringLiteral("M 6"), QStringLiteral("6")).results(QStringLiteral("M 6"), {QStringLiteral("10:40:00")});
+  wDataType data;
+  wErgType results;
+  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
+  // A tie shares the points of the places it takes; codes score entries + 1.
+  expectRace(results, {{"M 2", 1, 1, ""}, {"M 1", 2, 2.5, ""}, {"M 3", 2, 2.5, ""}, {"M 6", 4, 4, ""},
+                       {"M 4", 5, 7, "DNF"}, {"M 5", 5, 7, "DNC"}});
+  EXPECT_EQ(results[0].gesZeit, 1500);
+  EXPECT_EQ(results[0].berZeit, 1500);
+  EXPECT_EQ(results[4].gesZeit, -1);
+  EXPECT_EQ(data.gesamtzahl, 6);
+  EXPECT_EQ(data.gemeldet, 6);
+  EXPECT_EQ(data.gestartet, 5);
+  EXPECT_EQ(data.gezeitet, 4);
+  EXPECT_EQ(data.pktsystem, u"Low-Point");
+}
+
+TEST(SingleRace, PointSystemsAndCodePoints) {
+  struct Case {
+    const char* system;
+    const char* dncA9;
+    std::vector<float> finisherPoints;  // places 1..4 of the four finishers
+    float dnf, dsq, dnc;
+  };
+  // Seven entries: four finish, one DNF, one DSQ, one DNC.
+  const Case cases[] = {
+      {"Low-Point", "N", {1, 2, 3, 4}, 8, 8, 8},
+      {"Low-Point", "Y", {1, 2, 3, 4}, 7, 7, 8},
+      {"Low-Point[0.75]", "N", {0.75f, 2, 3, 4}, 8, 8, 8},
+      {"Bonuspunkt", "N", {0, 3, 5.7f, 8}, 14, 14, 14},
+      {"BSVb Formel", "N", {std::sqrt(100.0f / 6), std::sqrt(200.0f / 6), std::sqrt(300.0f / 6), std::sqrt(400.0f / 6)}, 10, 11, 11},
+      {"Zurich-LC", "N", {81, 70, 59, 48}, 5, 3, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.system) + " DNCA9=" + c.dncA9);
+    RegattaBuilder regatta(1);
+    regatta.master(u"wertungssystem", QString::fromUtf8(c.system)).master(u"DNCA9", QString::fromUtf8(c.dncA9));
+    regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+    const QStringList outcomes = {u"10:10:00"_qs, u"10:20:00"_qs, u"10:30:00"_qs, u"10:40:00"_qs,
+                                  u"DNF"_qs, u"DSQ"_qs, u"DNC"_qs};
+    for (int i = 1; i <= 7; ++i) {
+      const QString id = QStringLiteral("M %1").arg(i);
+      regatta.entry(id, QString::number(i)).results(id, {outcomes[i - 1]});
+    }
+    wDataType data;
+    wErgType results;
+    ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
+    QHash<QString, float> points;
+    for (const wErgInhType& boat : results) {
+      points.insert(boat.ID, boat.punkte);
+    }
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(PointsKey(points.value(QStringLiteral("M %1").arg(i + 1))), PointsKey(c.finisherPoints[i])) << i + 1;
+    }
+    EXPECT_EQ(PointsKey(points.value(u"M 5"_qs)), PointsKey(c.dnf));
+    EXPECT_EQ(PointsKey(points.value(u"M 6"_qs)), PointsKey(c.dsq));
+    EXPECT_EQ(PointsKey(points.value(u"M 7"_qs)), PointsKey(c.dnc));
+    // Under Zurich-LC more points are better; the order follows.
+    EXPECT_EQ(results.front().ID, u"M 1");
+  }
+}
+
+TEST(SingleRace, PenaltiesAndRedressByPoints) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<QStringView, QString>> keys;  // keys of M 3 in race 1
+    int place;
+    float points;
+  };
+  // 25 entries, 2 not taking part; M 3 finishes third.
+  const Case cases[] = {
+      {"ZFP 20 %", {{u"Status", u"ZFP"_qs}, {u"ZFP-Count", u"1"_qs}, {u"ZFP-PlacesPercentage", u"20"_qs}}, 8, 8},
+      {"ZFP 20 % twice", {{u"Status", u"ZFP"_qs}, {u"ZFP-Count", u"2"_qs}, {u"ZFP-PlacesPercentage", u"20"_qs}}, 13, 13},
+      {"SCP beyond DNF points", {{u"Status", u"SCP"_qs}, {u"SCP-Count", u"1"_qs}, {u"SCP-PlacesPercentage", u"100"_qs}}, 24, 24},
+      {"DPI 2.5", {{u"Status", u"DPI"_qs}, {u"DPI-Points", u"2.5"_qs}}, 5, 5.5},
+      {"RDG c", {{u"Status", u"RDG"_qs}, {u"RDG-Type", u"RDGc"_qs}, {u"RDGc-Points", u"4.3"_qs}}, 4, 4.3f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegattaBuilder regatta(1);
+    regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+    for (int i = 1; i <= 25; ++i) {
+      const QString id = QStringLiteral("M %1").arg(i);
+      regatta.entry(id, QString::number(i)).results(id, {QStringLiteral("11:%1:00").arg(i, 2, 10, QChar(u'0'))});
+    }
+    regatta.set(u"M 24", u"ParticipationsOfYacht", 0, 1, QStringLiteral("N"));
+    regatta.set(u"M 25", u"ParticipationsOfYacht", 0, 1, QStringLiteral("N"));
+    for (const auto& [key, value] : c.keys) {
+      regatta.set(u"M 3", key, 1, 0, value);
+    }
+    wDataType data;
+    wErgType results;
+    ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
+    const auto boat = std::find_if(results.begin(), results.end(), [](const wErgInhType& b) { return b.ID == u"M 3"; });
+    EXPECT_EQ(boat->platz, c.place);
+    EXPECT_EQ(PointsKey(boat->punkte), PointsKey(c.points));
+  }
+}
+
+TEST(SingleRace, TimeCorrectionsAndPreliminaryScoring) {
+  RegattaBuilder regatta(1);
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+  for (int i = 1; i <= 8; ++i) {
+    const QString id = QStringLiteral("M %1").arg(i);
+    regatta.entry(id, QString::number(i));
+    if (i <= 5) {
+      regatta.results(id, {QStringLiteral("11:00:0%1").arg(i)});
+    }
+  }
+  regatta.results(QStringLiteral("M 1"), {QStringLiteral("11:00:00")});
+  regatta.set(u"M 1", u"Zeitkorr", 1, 0, QStringLiteral("98%"));
+  regatta.set(u"M 2", u"Zeitkorr", 1, 0, QStringLiteral("-30"));
+  regatta.set(u"M 3", u"Zeitkorr", 1, 0, QStringLiteral("Y3"));
+  wDataType data;
+  wErgType results;
+  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, true), u"");
+  EXPECT_EQ(results[0].ID, u"M 1");
+  EXPECT_EQ(results[0].gesZeit, 3528);
+  EXPECT_EQ(results[0].timecorrectionLetter, u"%");
+  EXPECT_EQ(results[1].ID, u"M 2");
+  EXPECT_EQ(results[1].gesZeit, 3572);
+  EXPECT_EQ(results[2].gesZeit, 3603);  // a yardstick correction leaves a Class time alone
+  for (int i = 5; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i].status, kNochNichtDurchsZiel);
+    EXPECT_EQ(results[i].platz, 6);
+  }
+  EXPECT_EQ(data.gezeitet, 5);
+
+  // Without preliminary scoring a boat without a time stops the race...
+  EXPECT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+            u"[E:661] Invalid finishing time \"\" of yacht \"         6\" in race 1");
+  // ... unless such boats count as not taking part.
+  regatta.master(u"AssumeA9ifNotScored", QStringLiteral("Y"));
+  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
+  EXPECT_EQ(data.gemeldet, 5);
+  EXPECT_EQ(results.back().status, kNimmtNichtTeil);
+}
+
+TEST(SingleRace, StartOffsetsMarksAndOneDayRaces) {
+  RegattaBuilder regatta(1);
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"), QStringLiteral("00:00:00"));
+  regatta.group(QStringLiteral("G 2"), QStringLiteral("Class"), QStringLiteral("00:10:00"));
+  regatta.master(u"Zentral_Tonnenwertung", QString()).raceMaster(u"Zentral_Tonnenwertung", 1, QStringLiteral("Y"));
+  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1"), QStringLiteral("G 2;")).results(QStringLiteral("M 1"), {QStringLiteral("10:40:00")});
+  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2"), QStringLiteral("G 2;")).results(QStringLiteral("M 2"), {QStringLiteral("10:35:00")});
+  regatta.set(u"M 2", u"TonnenBisZumZiel", 1, 0, QStringLiteral("1"));
+  regatta.entry(QStringLiteral("M 3"), QStringLiteral("3"), QStringLiteral("G 2;")).results(QStringLiteral("M 3"), {QStringLiteral("10:50:00")});
+  wDataType data;
+  wErgType results;
+  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 2"), {}, QStringLiteral("1"), data, results, false), u"");
+  // Elapsed from the group's start at 10:10; a boat scored at a mark ranks
+  // behind every finisher.
+  EXPECT_EQ(results[0].ID, u"M 1");
+  EXPECT_EQ(results[0].gesZeit, 1800);
+  EXPECT_EQ(results[1].ID, u"M 3");
+  EXPECT_EQ(results[2].ID, u"M 2");
+  EXPECT_EQ(results[2].tonne, 1);
+  EXPECT_EQ(results[2].platz, 3);
+
+  // One-day race: times are taken modulo a day.
+  regatta.raceMaster(u"wettfahrtstart", 1, QStringLiteral("23:50:00"));
+  regatta.set(u"G 2", u"RelStartzeit", 1, 0, QStringLiteral("00:00:00"));
+  regatta.results(QStringLiteral("M 1"), {QStringLiteral("00:10:00")});
+  EXPECT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 2"), {}, QStringLiteral("1"), data, results, false),
+            u"[E:662] Elapsed time is negative for yacht \"         1\" in race 1");
+}
+
+TEST(SingleRace, NumberedErrors) {
+  struct Case {
+    const char* name;
+    std::function<void(RegattaBuilder&)> change;
+    QString group, special, race;
+    QString error;
+  };
+  const Case cases[] = {
+      {"group with an overall calculation", {}, u"G 1"_qs, kSpecialClassOverall.toString(), u"1"_qs,
+       u"[E:698] Invalid parameters in call of SingleRaceCalculation.G 1specialcalculation_classoverall"_qs},
+      {"no group, no special calculation", {}, {}, {}, u"1"_qs,
+       u"[E:698] Invalid parameters in call of SingleRaceCalculation."_qs},
+      {"two races", {}, u"G 1"_qs, {}, u"3-4"_qs, u"[E:700] Invalid race number"_qs},
+      {"pick-up group", [](RegattaBuilder& r) { r.set(u"G 1", u"Wertungsart", 0, 0, u"PickUp"_qs); }, u"G 1"_qs, {}, u"1"_qs,
+       u"[E:699] PickUp results must be calculated using the SERIES result function."_qs},
+      {"unknown code", [](RegattaBuilder& r) { r.set(u"M 1", u"Status", 1, 0, u"XYZ"_qs); }, u"G 1"_qs, {}, u"1"_qs,
+       u"[E:657] Invalid status value \"XYZ\" of yacht \"         1\" in race 1"_qs},
+      {"mark without mark scoring", [](RegattaBuilder& r) { r.set(u"M 1", u"TonnenBisZumZiel", 1, 0, u"2"_qs); }, u"G 1"_qs, {}, u"1"_qs,
+       u"[E:665] There is a mark \"2\" noted for yacht \"         1\" in race 1. Change the race settings to allow scoring at marks."_qs},
+      {"unknown method", [](RegattaBuilder& r) { r.set(u"G 1", u"Wertungsart", 0, 0, u"Handicap"_qs); }, u"G 1"_qs, {}, u"1"_qs,
+       u"[E:632] Invalid scoring type: \"Handicap\""_qs},
+      {"unknown point system", [](RegattaBuilder& r) { r.master(u"wertungssystem", u"High-Point"_qs); }, u"G 1"_qs, {}, u"1"_qs,
+       u"[E:598] Invalid point system: \"High-Point\""_qs},
+      {"bad switch", [](RegattaBuilder& r) { r.raceMaster(u"KanguruhStart", 1, u"J"_qs); }, u"G 1"_qs, {}, u"1"_qs,
+       u"[E:633] Invalid boolean data for Australian start option: \"J\" in race 1"_qs},
+      {"two start times", [](RegattaBuilder& r) {
+         r.group(u"G 2"_qs, u"Class"_qs, u"00:05:00"_qs);
+         r.set(u"M 1", u"ClassesAssignedToYacht", 0, 0, u"G 1;G 2;"_qs);
+       }, u"G 1"_qs, {}, u"1"_qs,
+       u"[E:610] Various starting times assigned to yacht \"         1\" in race 1: Gruppe G 1[00:00:00], Gruppe G 2[00:05:00]"_qs},
+      {"penalty without percentage", [](RegattaBuilder& r) {
+         r.set(u"M 1", u"Status", 1, 0, u"ZFP"_qs).set(u"M 1", u"ZFP-Count", 1, 0, u"1"_qs);
+       }, u"G 1"_qs, {}, u"1"_qs, u"[E:634] Invalid input for penalty calculation \""_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegattaBuilder regatta(1);
+    regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+    regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("10:40:00")});
+    if (c.change) {
+      c.change(regatta);
+    }
+    wDataType data;
+    wErgType results;
+    EXPECT_EQ(SingleRaceCalculation(regatta.store(), c.group, c.special, c.race, data, results, false), c.error);
+  }
+}
+
+TEST(SingleRace, CodeOnlyBoatsKeepTheirOrderForAnyEntryNumber) {
+  // The ranking compares status rank and entry number as a pair, so entry
+  // numbers beyond 8191 cannot spill into the rank; "NSC" scores as DNF.
+  RegattaBuilder regatta(1);
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("OCS")});
+  regatta.entry(QStringLiteral("M 16384"), QStringLiteral("2")).results(QStringLiteral("M 16384"), {QStringLiteral("DNF")});
+  regatta.entry(QStringLiteral("M 3"), QStringLiteral("3")).results(QStringLiteral("M 3"), {QStringLiteral("NSC")});
+  regatta.entry(QStringLiteral("M 4"), QStringLiteral("4")).results(QStringLiteral("M 4"), {QStringLiteral("10:40:00")});
+  wDataType data;
+  wErgType results;
+  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
+  expectRace(results, {{"M 4", 1, 1, ""}, {"M 3", 2, 5, "NSC"}, {"M 16384", 2, 5, "DNF"}, {"M 1", 2, 5, "OCS"}});
+}
+
+}  // namespace
+}  // namespace trg::core
