@@ -1,0 +1,150 @@
+#include "core/scoring/race_labels.h"
+
+#include "core/scoring/single_race.h"
+#include "core/store/race_file_lists.h"
+#include "core/store/trg_datetime.h"
+#include "core/store/value_text.h"
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+
+QString mark(const TData_RaceFile& store, int race) {
+  return store.Getkey(kMasterData, u"wettfahrtgruppenkennzeichen", race, 0);
+}
+
+bool readsAs(const QString& text, const QString& expected) {
+  bool flag = false;
+  return TryTextToYN(text, flag) == 0 && flag == (expected == u"Y");
+}
+
+}  // namespace
+
+QString RaceTitle(const TData_RaceFile& store, int race, Language language) {
+  const bool english = language == Language::English;
+  if (race == -1) {
+    return english ? QStringLiteral("Pre-. Races") : QStringLiteral("Pre-. Wettfahrten");
+  }
+  if (race <= 0) {
+    return QString::number(race);
+  }
+  const QString name = store.Getkey(kMasterData, u"wettfahrtname", race, 0);
+  if (!name.isEmpty()) {
+    return name;
+  }
+  return QString::number(race) + (english ? QStringLiteral(". Race") : QStringLiteral(". Wettfahrt"));
+}
+
+QString RaceLabel(const TData_RaceFile& store, int race, Language language) {
+  if (race == -1) {
+    return QStringLiteral("Pre");
+  }
+  if (race <= 0) {
+    return QString::number(race);
+  }
+  const QString own = mark(store, race);
+  if (own.isEmpty()) {
+    return QString::number(race) + (language == Language::English ? QStringLiteral(".R.") : QStringLiteral(".Wf"));
+  }
+  int earlier = 0;
+  bool shared = false;
+  for (int other = 1; other <= store.AnzWf(); ++other) {
+    if (other != race && mark(store, other) == own) {
+      shared = true;
+      earlier += other < race;
+    }
+  }
+  return shared ? own + QString::number(earlier + 1) : own;
+}
+
+FirstLastFinish FirstAndLastFinish(const TData_RaceFile& store, int race, const QString& groupId) {
+  FirstLastFinish result;
+  // Unreadable switches count as "N" here: this only fills a protocol line.
+  const bool pursuit = readsAs(store.Getkey(kMasterData, u"KanguruhStart", race, 0), QStringLiteral("Y"));
+  if (store.NurKlassenwertungen() || pursuit) {
+    return result;
+  }
+  const bool oneDay = readsAs(store.Getkey(kMasterData, u"Zentral_EintaegigeWf", race, 0), QStringLiteral("Y"));
+  TData_Meldeliste entries(store);
+  entries.GetMeldeliste(groupId, {}, {}, {}, false, {}, 0, 0);
+  std::optional<std::int64_t> first;
+  std::optional<std::int64_t> last;
+  for (const QString& entry : entries.ids()) {
+    QString markText = TrimControl(store.Getkey(entry, u"TonnenBisZumZiel", race, 0));
+    int marks = 0;
+    if (TryTextToInt(markText.isEmpty() ? QStringLiteral("0") : markText, marks) != 0 || marks != 0) {
+      continue;
+    }
+    const QString text = store.Getkey(entry, u"Zielzeit", race, 0);
+    std::int64_t seconds = 0;
+    const bool read = oneDay ? TimeTextToSeconds(TimeTokenOf(text), seconds) == 0
+                             : DateTimeTextToSeconds(text, seconds) == 0;
+    if (!read) {
+      continue;
+    }
+    if (!first || seconds < *first) {
+      first = seconds;
+    }
+    if (!last || seconds > *last) {
+      last = seconds;
+    }
+  }
+  if (!first) {
+    return result;
+  }
+  std::int64_t day = 0;
+  const QString start = store.Getkey(kMasterData, u"wettfahrtstart", race, 0);
+  const bool datedStart = oneDay && DateTextToSeconds(DateTokenOf(start), day) == 0;
+  const auto text = [&](std::int64_t seconds) {
+    if (datedStart) {
+      return SecondsToDateTimeDisplay(day + seconds % 86400, kStoredDateForm);
+    }
+    return oneDay ? SecondsToTimeText(seconds) : SecondsToDateTimeDisplay(seconds, kStoredDateForm);
+  };
+  result.first = text(*first);
+  result.last = text(*last);
+  return result;
+}
+
+CourseSpeed CourseSpeedStatistics(const TData_RaceFile& store, const QString& groupId, int race, Language language) {
+  CourseSpeed result;
+  const QString lengthText = store.Getkey(kMasterData, u"wettfahrtbahnl", race, 0);
+  double length = 0;
+  if (TryTextToFloat(lengthText, length) != 0 || length <= 1e-5) {
+    result.error = QStringLiteral("Error: RO course length=") + Quoted(lengthText) + QStringLiteral(" in ") +
+                   RaceLabel(store, race, language);
+    return result;
+  }
+  wDataType data;
+  wErgType boats;
+  result.error = SingleRaceCalculation(store, groupId, kSpecialCourseSpeed.toString(), QString::number(race), data,
+                                       boats, true);
+  if (!result.error.isEmpty()) {
+    return result;
+  }
+  double sum = 0;
+  int counted = 0;
+  for (const wErgInhType& boat : boats) {
+    if (boat.status == kNochNichtDurchsZiel) {
+      ++result.notFinished;
+      continue;
+    }
+    if (boat.gesZeit <= 0 || boat.tonne != 0) {
+      continue;
+    }
+    const double speed = length * 3600 / static_cast<double>(boat.gesZeit);
+    result.maximum = counted == 0 ? speed : std::max(result.maximum, speed);
+    result.minimum = counted == 0 ? speed : std::min(result.minimum, speed);
+    sum += speed;
+    ++counted;
+  }
+  if (counted == 0) {
+    result.error = QStringLiteral("No yacht scored in in race ") + QString::number(race);
+  } else {
+    result.mean = sum / counted;
+  }
+  return result;
+}
+
+}  // namespace trg::core
