@@ -1,0 +1,137 @@
+// trg-cli score end to end on the sample regatta: every group scores, the
+// JSON form carries the fixed field names, and the file stays untouched.
+#include "support/cli_runner.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace trg::test {
+namespace {
+
+class CliScore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile sample(QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    original = sample.readAll();
+    folder.write(QStringLiteral("r.trg"), original);
+  }
+  QString file() const { return folder.path(QStringLiteral("r.trg")); }
+  QJsonObject json(const QStringList& extra, int expectedExit = 0) {
+    const CliRun run = runCli(QStringList{QStringLiteral("score"), file(), QStringLiteral("--format"), QStringLiteral("json")} + extra);
+    EXPECT_EQ(run.exitCode, expectedExit) << run.err.toStdString();
+    return QJsonDocument::fromJson(run.out.toUtf8()).object();
+  }
+
+  TempFolder folder;
+  QByteArray original;
+};
+
+TEST_F(CliScore, SeriesOfEveryGroupAsJson) {
+  const QJsonObject root = json({});
+  EXPECT_EQ(root.value(u"file"_qs).toString(), file());
+  const QJsonArray results = root.value(u"results"_qs).toArray();
+  ASSERT_EQ(results.size(), 3);
+  for (const QJsonValue& value : results) {
+    const QJsonObject result = value.toObject();
+    SCOPED_TRACE(result.value(u"group"_qs).toString().toStdString());
+    EXPECT_EQ(result.value(u"error"_qs).toString(), u"");
+    EXPECT_EQ(result.value(u"pointSystem"_qs).toString(), u"Low-Point");
+    EXPECT_EQ(result.value(u"races"_qs).toArray().size(), 6);
+    EXPECT_EQ(result.value(u"anzstreicher"_qs).toInt(), 1);
+    const QJsonArray boats = result.value(u"boats"_qs).toArray();
+    ASSERT_FALSE(boats.isEmpty());
+    int previousRank = 0;
+    for (const QJsonValue& boatValue : boats) {
+      const QJsonObject boat = boatValue.toObject();
+      EXPECT_GE(boat.value(u"rank"_qs).toInt(), previousRank);
+      previousRank = boat.value(u"rank"_qs).toInt();
+      const QJsonArray races = boat.value(u"races"_qs).toArray();
+      ASSERT_EQ(races.size(), 6);
+      double kept = 0;
+      int discarded = 0;
+      for (const QJsonValue& raceValue : races) {
+        const QJsonObject race = raceValue.toObject();
+        for (const char16_t* field : {u"race", u"points", u"place", u"code", u"elapsed", u"corrected", u"discarded"}) {
+          EXPECT_TRUE(race.contains(QString::fromUtf16(field))) << QString::fromUtf16(field).toStdString();
+        }
+        if (race.value(u"discarded"_qs).toBool()) {
+          ++discarded;
+        } else {
+          kept += race.value(u"points"_qs).toDouble();
+        }
+      }
+      EXPECT_EQ(discarded, 1);
+      EXPECT_NEAR(boat.value(u"total"_qs).toDouble(), kept, 1e-4);
+    }
+  }
+  EXPECT_EQ(results[0].toObject().value(u"group"_qs).toString(), u"G 1");
+  EXPECT_EQ(folder.read(QStringLiteral("r.trg")), original);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("r.trg")});
+}
+
+TEST_F(CliScore, OneRaceWithCounts) {
+  const QJsonObject result = json({QStringLiteral("--race"), QStringLiteral("3"), QStringLiteral("--group"), QStringLiteral("G 2")})
+                                 .value(u"results"_qs).toArray().first().toObject();
+  EXPECT_EQ(result.value(u"races"_qs).toArray(), QJsonArray{3});
+  const QJsonObject counts = result.value(u"counts"_qs).toObject();
+  EXPECT_EQ(counts.value(u"gesamtzahl"_qs).toInt(), 15);
+  EXPECT_EQ(counts.value(u"gestartet"_qs).toInt(), 14);  // one DNC
+  const QJsonObject winner = result.value(u"boats"_qs).toArray().first().toObject();
+  EXPECT_EQ(winner.value(u"place"_qs).toInt(), 1);
+  EXPECT_EQ(winner.value(u"points"_qs).toDouble(), 1.0);
+  EXPECT_GT(winner.value(u"elapsed"_qs).toInt(), 0);
+  EXPECT_LE(winner.value(u"corrected"_qs).toInt(), winner.value(u"elapsed"_qs).toInt() * 2);
+}
+
+TEST_F(CliScore, ErrorsAndBadArguments) {
+  // A scoring error: exit 1, the text in "error" and on standard error.
+  const CliRun set = runCli({QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Status"),
+                             QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("XYZ")});
+  ASSERT_EQ(set.exitCode, 0);
+  const CliRun failed = runCli({QStringLiteral("score"), file(), QStringLiteral("--format"), QStringLiteral("json")});
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_TRUE(failed.err.contains(u"[E:657] Invalid status value \"XYZ\"")) << failed.err.toStdString();
+  bool found = false;
+  for (const QJsonValue& value : QJsonDocument::fromJson(failed.out.toUtf8()).object().value(u"results"_qs).toArray()) {
+    found |= value.toObject().value(u"error"_qs).toString().startsWith(u"[E:657]");
+  }
+  EXPECT_TRUE(found);
+
+  struct Case {
+    QStringList arguments;
+    QString message;
+  };
+  const Case cases[] = {
+      {{QStringLiteral("--race"), QStringLiteral("9")}, QStringLiteral("out of range")},
+      {{QStringLiteral("--group"), QStringLiteral("G 7")}, QStringLiteral("no scoring group \"G 7\"")},
+      {{QStringLiteral("--format"), QStringLiteral("xml")}, QStringLiteral("unknown format")},
+      {{QStringLiteral("--special"), QStringLiteral("fast")}, QStringLiteral("unknown special calculation")},
+      {{QStringLiteral("--preliminary")}, QStringLiteral("--preliminary needs --race N")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    const CliRun run = runCli(QStringList{QStringLiteral("score"), file()} + c.arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+  }
+}
+
+TEST_F(CliScore, TextAndCsvForms) {
+  CliRun run = runCli({QStringLiteral("score"), file(), QStringLiteral("--group"), QStringLiteral("G 1")});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.out.startsWith(u"G 1 ILCA 7 (Low-Point, Class)\n")) << run.out.toStdString();
+  run = runCli({QStringLiteral("score"), file(), QStringLiteral("--format"), QStringLiteral("csv")});
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1 + 45);
+  EXPECT_TRUE(lines[0].startsWith(u"group,rank,id,sailNumber,total,R1 points,R1 code,R1 discarded"));
+  EXPECT_TRUE(lines[1].startsWith(u"G 1,1,M "));
+}
+
+}  // namespace
+}  // namespace trg::test
