@@ -392,10 +392,14 @@ void TData_RaceFile::Truncatekey(QStringView ID, QStringView key, int idx1, int 
 
 void TData_RaceFile::storeValue(QStringView ID, int keyId, const QString& value) {
   const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
-  if (value.isEmpty()) {
+  // The file trims every value when it is read, so a blank at either end
+  // (an item cut short, a separator turned into a blank) goes here already:
+  // what is in memory is exactly what the next open reads.
+  const QString escaped = TrimControl(StringToIniFileString(value, row.type));
+  if (escaped.isEmpty()) {
     MemIniFile.removeKey(ID, row.name);
   } else {
-    MemIniFile.setValue(ID.toString(), row.name.toString(), StringToIniFileString(value, row.type));
+    MemIniFile.setValue(ID.toString(), row.name.toString(), escaped);
   }
 }
 

@@ -191,3 +191,22 @@ TEST_F(RaceFileKeys, OlderCertificateKeysAreUnified) {
 
 }  // namespace
 }  // namespace trg::core
+
+namespace trg::core {
+namespace {
+
+TEST_F(RaceFileKeys, WhatIsInMemoryIsWhatTheNextOpenReads) {
+  // A separator at the end of a new value becomes a blank; an item cut short
+  // can end in a blank: neither may differ between memory and file.
+  auto store = open("[M 1]\r\nNotiz=a \xFE" "b\r\n");
+  store->Setkey(u"M 1", u"SegelNr", 0, 0, QStringLiteral("abc\u00FF"));
+  store->Truncatekey(u"M 1", u"Notiz", 0, 1);
+  ASSERT_TRUE(store->savefileAs(folder.path(QStringLiteral("copy.trg"))));
+  EXPECT_EQ(store->Getkey(u"M 1", u"SegelNr"), u"abc");
+  EXPECT_EQ(store->Getkey(u"M 1", u"Notiz"), u"a");
+  const auto reopened = TData_RaceFile::openDetached(folder.path(QStringLiteral("copy.trg")), reporter);
+  EXPECT_EQ(reopened.store->document().serialize(), store->document().serialize());
+}
+
+}  // namespace
+}  // namespace trg::core
