@@ -35,6 +35,12 @@ struct RaceContext {
   float courseLength(QStringView key, int mark);
 };
 
+// A timed boat (not scored by code alone, not still racing) with its entry.
+struct TimedBoat {
+  const EntrySnapshot* entry;
+  wErgInhType* boat;
+};
+
 class RatingSystem {
  public:
   virtual ~RatingSystem() = default;
@@ -42,6 +48,22 @@ class RatingSystem {
   virtual void readSettings(RaceContext& race) = 0;
   // Fills `handicaps` (and for yardsticks the "Y" time correction).
   virtual void boatHandicaps(RaceContext& race, const EntrySnapshot& entry, wErgInhType& boat) = 0;
+  // Sets `berZeit` of every timed boat. Methods whose corrected times depend
+  // on the whole fleet (the winner's implied wind) work on all of them
+  // together; the others correct one boat at a time.
+  virtual void correctTimes(RaceContext& race, const std::vector<TimedBoat>& boats) = 0;
+};
+
+// A rating system whose corrected time depends on the boat alone.
+class PerBoatRatingSystem : public RatingSystem {
+ public:
+  void correctTimes(RaceContext& race, const std::vector<TimedBoat>& boats) final {
+    for (const TimedBoat& timed : boats) {
+      timed.boat->berZeit = correctedTime(race, *timed.entry, *timed.boat);
+    }
+  }
+
+ protected:
   // The corrected time of a timed boat whose handicaps are set.
   virtual std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) = 0;
 };
@@ -49,5 +71,8 @@ class RatingSystem {
 // The rating system of a scoring method ("Class", "Yardstick", ...), or null
 // for a method the engine does not know (the caller raises E:632).
 std::unique_ptr<RatingSystem> MakeRatingSystem(const QString& wertungsart);
+
+// The time-allowance methods (time_allowance.cpp); null for any other.
+std::unique_ptr<RatingSystem> MakeTimeAllowanceSystem(const QString& wertungsart);
 
 }  // namespace trg::core

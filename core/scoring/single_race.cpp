@@ -459,12 +459,16 @@ class RaceCore {
     if (courseSpeed()) {
       return;
     }
+    std::vector<TimedBoat> timedBoats;
     for (wErgInhType& boat : results_) {
-      if (!timed(boat)) {
-        continue;
+      if (timed(boat)) {
+        boat.berZeit = boat.gesZeit;
+        timedBoats.push_back({byId_.value(boat.ID), &boat});
       }
-      const bool asElapsed = data_.wertungsart == u"Class" || byPlaces();
-      boat.berZeit = asElapsed ? boat.gesZeit : rating_->correctedTime(context_, *byId_.value(boat.ID), boat);
+    }
+    // Places entered (a class regatta or a pursuit start) are final as they are.
+    if (data_.wertungsart != u"Class" && !byPlaces()) {
+      rating_->correctTimes(context_, timedBoats);
     }
     rankAndPlace(false);
     ScoreRacePoints(results_, data_, RacePointInputs{store_, byId_, race_, nonParticipants_, dnc_});

@@ -35,7 +35,7 @@ std::optional<double> numberIn(const QString& text, double low, double high) {
   return value;
 }
 
-class ClassScoring final : public RatingSystem {
+class ClassScoring final : public PerBoatRatingSystem {
  public:
   void readSettings(RaceContext&) override {}
   void boatHandicaps(RaceContext&, const EntrySnapshot&, wErgInhType&) override {}
@@ -45,7 +45,7 @@ class ClassScoring final : public RatingSystem {
 };
 
 // Yardstick numbers: a larger number is a slower boat.
-class YardstickScoring final : public RatingSystem {
+class YardstickScoring final : public PerBoatRatingSystem {
  public:
   explicit YardstickScoring(bool austrian) : austrian_(austrian) {}
 
@@ -130,7 +130,7 @@ class YardstickScoring final : public RatingSystem {
   int maxYardstick_ = 0;
 };
 
-class BazScoring final : public RatingSystem {
+class BazScoring final : public PerBoatRatingSystem {
  public:
   void readSettings(RaceContext& race) override {
     const QString kind = race.groupId.isEmpty() ? QStringLiteral("time-on-time") : groupSetting(race, u"BAZ_Spez_Berechnungsart");
@@ -169,7 +169,7 @@ class BazScoring final : public RatingSystem {
 };
 
 // Time-on-time factors: IRC TCC (three kinds) and TCF.
-class FactorScoring final : public RatingSystem {
+class FactorScoring final : public PerBoatRatingSystem {
  public:
   explicit FactorScoring(bool irc) : irc_(irc) {}
 
@@ -217,7 +217,7 @@ class FactorScoring final : public RatingSystem {
   const char* heading_ = "";
 };
 
-class DanishScoring final : public RatingSystem {
+class DanishScoring final : public PerBoatRatingSystem {
  public:
   void readSettings(RaceContext& race) override {
     const QString kind = groupSetting(race, u"DH-Berechnungsart");
@@ -270,7 +270,7 @@ class DanishScoring final : public RatingSystem {
   double minimum_ = 0;
 };
 
-class CatstickScoring final : public RatingSystem {
+class CatstickScoring final : public PerBoatRatingSystem {
  public:
   void readSettings(RaceContext& race) override {
     for (int period = 1;; ++period) {
@@ -387,7 +387,7 @@ float RaceContext::courseLength(QStringView key, int mark) {
   return length;
 }
 
-std::unique_ptr<RatingSystem> MakeRatingSystem(const QString& wertungsart) {
+std::unique_ptr<RatingSystem> MakeTimeAllowanceSystem(const QString& wertungsart) {
   if (wertungsart == u"Class") {
     return std::make_unique<ClassScoring>();
   }
