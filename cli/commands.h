@@ -17,6 +17,7 @@ int runGroupNew(const Invocation& invocation);
 int runGroupDelete(const Invocation& invocation);
 int runRaceCopy(const Invocation& invocation);
 int runRaceDelete(const Invocation& invocation);
+int runSplit(const Invocation& invocation);
 int runScore(const Invocation& invocation);
 
 }  // namespace trg::cli

@@ -35,6 +35,8 @@ constexpr Command kCommands[] = {
      trg::cli::runGroupDelete},
     {"race-copy", "race-copy FILE FROM TO", "copy the results of race FROM to race TO", trg::cli::runRaceCopy},
     {"race-delete", "race-delete FILE R", "delete the results of race R", trg::cli::runRaceDelete},
+    {"split", "split FILE GROUP NEWFILE", "a new regatta file with the entries of one scoring group",
+     trg::cli::runSplit},
     {"score",
      "score FILE [--group ID]... [--races LIST | --race N [--preliminary]] [--teams] [--special NAME] "
      "[--format text|csv|json]",

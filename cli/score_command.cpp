@@ -1,16 +1,14 @@
 // trg-cli score: series, single-race and team results of every scoring group
-// as a readable table, CSV or JSON. The regatta file is only read.
+// as a readable table, CSV or JSON. The regatta file is only read. Results
+// are computed first; the three writers only format them.
 #include "cli/commands.h"
 
+#include "cli/json_writer.h"
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <charconv>
 #include <cstdio>
@@ -26,24 +24,36 @@ enum class Format { Text, Csv, Json };
 struct GroupResult {
   QString group;  // empty for the overall calculations
   QString error;
-  QJsonObject json;
-  QString header;     // text or CSV column heads
-  QStringList lines;  // text or CSV rows
+  int race = 0;   // the one race scored, or 0 for a series
+  core::wDataType raceData;
+  core::wErgType raceBoats;
+  core::gDataType seriesData;
+  core::gErgType seriesBoats;
 };
 
-// A Single as the shortest decimal that reads back as the same Single, so
-// that 3.8 points print as 3.8 and not 3.7999999523.
-double exactPoints(float points) {
+struct ScoreRequest {
+  const core::TData_RaceFile& store;
+  QString special;
+  QString races;  // race list text of a series
+  bool teams;
+  bool preliminary;
+};
+
+QString pointsText(float points) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, points);
-  return QByteArray(buffer, static_cast<qsizetype>(result.ptr - buffer)).toDouble();
+  return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
 }
-
-QString pointsText(float points) { return QString::number(exactPoints(points)); }
 
 QString sailOf(const core::TData_RaceFile& store, const QString& id) {
   return store.Getkey(id, u"Nat+Segelnr").simplified();
 }
+
+QString teamOf(const core::TData_RaceFile& store, const QString& id) {
+  return core::TrimControl(store.Getkey(id, u"Mannschaftskennung")).toUpper();
+}
+
+bool discarded(const core::gErgWfErg& race) { return race.gestrichen == core::Streichung::_ja; }
 
 QString csvField(const QString& text) {
   if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')) {
@@ -88,231 +98,292 @@ QString specialOf(const QString& name) {
   throw CommandError(kExitUsage, QStringLiteral("unknown special calculation \"%1\"").arg(name));
 }
 
-class Scorer {
- public:
-  Scorer(const core::TData_RaceFile& store, const Invocation& invocation, Format format)
-      : store_(store), invocation_(invocation), format_(format), special_(specialOf(invocation.special)) {}
-
-  GroupResult score(const QString& group) {
-    GroupResult result{group, {}, {}, {}, {}};
-    if (!invocation_.race.isEmpty()) {
-      scoreRace(result);
-    } else {
-      scoreSeries(result);
-    }
-    result.json.insert(u"group"_qs, group);
-    result.json.insert(u"error"_qs, result.error);
-    return result;
+GroupResult scoreGroup(const ScoreRequest& request, const QString& group, int race) {
+  GroupResult result;
+  result.group = group;
+  result.race = race;
+  if (race > 0) {
+    result.error = core::SingleRaceCalculation(request.store, group, request.special, QString::number(race),
+                                               result.raceData, result.raceBoats, request.preliminary);
+  } else if (request.teams) {
+    result.error = core::TeamCalculation(request.store, group, request.special, request.races, result.seriesData,
+                                         result.seriesBoats);
+  } else {
+    result.error = core::SeriesCalculation(request.store, group, request.special, request.races, result.seriesData,
+                                           result.seriesBoats);
   }
+  return result;
+}
 
-  QString raceList() const {
-    return invocation_.races.isEmpty() ? QStringLiteral("1-%1").arg(store_.AnzWf()) : invocation_.races;
+// --- JSON: the machine form; its field names are fixed.
+
+void writeRaceFields(JsonWriter& json, const wErgInhType& boat) {
+  json.key("points");
+  json.value(boat.punkte);
+  json.key("place");
+  json.value(boat.platz);
+  json.key("code");
+  json.value(boat.status);
+  json.key("elapsed");
+  json.value(boat.gesZeit);
+  json.key("corrected");
+  json.value(boat.berZeit);
+}
+
+void writeJsonRace(JsonWriter& json, const core::TData_RaceFile& store, const GroupResult& result) {
+  json.key("pointSystem");
+  json.value(result.raceData.pktsystem);
+  json.key("races");
+  json.beginArray();
+  json.value(result.race);
+  json.endArray();
+  json.key("counts");
+  json.beginObject();
+  for (const auto& [name, count] : {std::pair("gesamtzahl", result.raceData.gesamtzahl),
+                                    std::pair("gemeldet", result.raceData.gemeldet),
+                                    std::pair("gestartet", result.raceData.gestartet),
+                                    std::pair("gezeitet", result.raceData.gezeitet)}) {
+    json.key(name);
+    json.value(count);
   }
-
- private:
-  QJsonObject raceJson(int race, const wErgInhType& boat) const {
-    return {{u"race"_qs, race},
-            {u"points"_qs, exactPoints(boat.punkte)},
-            {u"place"_qs, boat.platz},
-            {u"code"_qs, boat.status},
-            {u"elapsed"_qs, static_cast<qint64>(boat.gesZeit)},
-            {u"corrected"_qs, static_cast<qint64>(boat.berZeit)}};
+  json.endObject();
+  json.key("boats");
+  json.beginArray();
+  for (const wErgInhType& boat : result.error.isEmpty() ? result.raceBoats : core::wErgType()) {
+    json.beginObject();
+    json.key("id");
+    json.value(boat.ID);
+    json.key("sailNumber");
+    json.value(sailOf(store, boat.ID));
+    writeRaceFields(json, boat);
+    json.endObject();
   }
+  json.endArray();
+}
 
-  void scoreRace(GroupResult& result) {
-    const int race = raceArgument(store_, invocation_.race, "N");
-    core::wDataType data;
-    core::wErgType boats;
-    result.error = core::SingleRaceCalculation(store_, result.group, special_, QString::number(race), data, boats,
-                                               invocation_.preliminary);
-    result.json.insert(u"pointSystem"_qs, data.pktsystem);
-    result.json.insert(u"races"_qs, QJsonArray{race});
-    result.json.insert(u"counts"_qs, QJsonObject{{u"gesamtzahl"_qs, data.gesamtzahl},
-                                                 {u"gemeldet"_qs, data.gemeldet},
-                                                 {u"gestartet"_qs, data.gestartet},
-                                                 {u"gezeitet"_qs, data.gezeitet}});
-    QJsonArray rows;
-    if (result.error.isEmpty()) {
-      result.header = raceHeader();
-      for (const wErgInhType& boat : boats) {
-        QJsonObject row = raceJson(race, boat);
-        row.remove(u"race"_qs);
-        row.insert(u"id"_qs, boat.ID);
-        row.insert(u"sailNumber"_qs, sailOf(store_, boat.ID));
-        rows.append(row);
-        result.lines.append(raceLine(result.group, boat));
+void writeJsonTeams(JsonWriter& json, const core::TData_RaceFile& store, const core::gErgType& boats) {
+  json.key("teams");
+  json.beginArray();
+  QString current;
+  for (const gErgInhType& boat : boats) {
+    const QString team = teamOf(store, boat.ID);
+    if (team != current) {
+      if (!current.isEmpty()) {
+        json.endArray();
+        json.endObject();
       }
+      current = team;
+      json.beginObject();
+      json.key("team");
+      json.value(team);
+      json.key("rank");
+      json.value(boat.tPlatz);
+      json.key("points");
+      json.value(boat.tPunkte);
+      json.key("boats");
+      json.beginArray();
     }
-    result.json.insert(u"boats"_qs, rows);
+    json.value(boat.ID);
   }
-
-  QString raceHeader() const {
-    if (format_ == Format::Csv) {
-      return QStringLiteral("group,place,id,sailNumber,points,code,elapsed,corrected");
-    }
-    return QStringLiteral("%1  %2  %3  %4  %5  %6")
-        .arg(u"Pl"_qs, 3)
-        .arg(u"Sail"_qs, -14)
-        .arg(u"Elapsed"_qs, 10)
-        .arg(u"Corrected"_qs, 10)
-        .arg(u"Points"_qs, 7)
-        .arg(u"Code"_qs);
+  if (!current.isEmpty()) {
+    json.endArray();
+    json.endObject();
   }
+  json.endArray();
+}
 
-  QString raceLine(const QString& group, const wErgInhType& boat) const {
-    const auto time = [](std::int64_t seconds) {
-      return seconds < 0 ? QString() : core::SecondsToDurationText(seconds);
-    };
-    if (format_ == Format::Csv) {
-      return QStringList{csvField(group), QString::number(boat.platz), csvField(boat.ID), csvField(sailOf(store_, boat.ID)),
-                         pointsText(boat.punkte), csvField(boat.status), QString::number(boat.gesZeit),
-                         QString::number(boat.berZeit)}
-          .join(u',');
-    }
-    return QStringLiteral("%1  %2  %3  %4  %5  %6")
-        .arg(boat.platz, 3)
-        .arg(sailOf(store_, boat.ID), -14)
-        .arg(time(boat.gesZeit), 10)
-        .arg(time(boat.berZeit), 10)
-        .arg(pointsText(boat.punkte), 7)
-        .arg(boat.status);
+void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const GroupResult& result, bool teams) {
+  const core::gDataType& data = result.seriesData;
+  json.key("pointSystem");
+  json.value(data.pktsystem);
+  json.key("races");
+  json.beginArray();
+  for (const int race : data.wettfahrtnummern) {
+    json.value(race);
   }
-
-  void scoreSeries(GroupResult& result) {
-    core::gDataType data;
-    core::gErgType boats;
-    result.error = invocation_.teams
-                       ? core::TeamCalculation(store_, result.group, special_, raceList(), data, boats)
-                       : core::SeriesCalculation(store_, result.group, special_, raceList(), data, boats);
-    QJsonArray races;
-    for (const int race : data.wettfahrtnummern) {
-      races.append(race);
-    }
-    result.json.insert(u"pointSystem"_qs, data.pktsystem);
-    result.json.insert(u"races"_qs, races);
-    result.json.insert(u"anzstreicher"_qs, data.anzstreicher);
-    QJsonArray rows;
-    if (result.error.isEmpty()) {
-      result.header = seriesHeader(data);
-      for (const gErgInhType& boat : boats) {
-        rows.append(seriesJson(data, boat));
-        result.lines.append(seriesLine(result.group, data, boat));
-      }
-      if (invocation_.teams) {
-        result.json.insert(u"teams"_qs, teamsJson(boats));
-      }
-    }
-    result.json.insert(u"boats"_qs, rows);
-  }
-
-  QJsonObject seriesJson(const core::gDataType& data, const gErgInhType& boat) const {
-    QJsonArray races;
+  json.endArray();
+  json.key("anzstreicher");
+  json.value(data.anzstreicher);
+  const core::gErgType noBoats;
+  const core::gErgType& boats = result.error.isEmpty() ? result.seriesBoats : noBoats;
+  json.key("boats");
+  json.beginArray();
+  for (const gErgInhType& boat : boats) {
+    json.beginObject();
+    json.key("id");
+    json.value(boat.ID);
+    json.key("sailNumber");
+    json.value(sailOf(store, boat.ID));
+    json.key("rank");
+    json.value(boat.gPlatz);
+    json.key("total");
+    json.value(boat.gPunkte);
+    json.key("races");
+    json.beginArray();
     for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
       const core::gErgWfErg& race = boat.wErgs[i];
-      races.append(QJsonObject{{u"race"_qs, data.wettfahrtnummern[i]},
-                               {u"points"_qs, exactPoints(race.wPunkte)},
-                               {u"place"_qs, race.wPlatz},
-                               {u"code"_qs, race.wStatus},
-                               {u"elapsed"_qs, static_cast<qint64>(race.wGesZeit)},
-                               {u"corrected"_qs, static_cast<qint64>(race.wBerZeit)},
-                               {u"discarded"_qs, race.gestrichen == core::Streichung::_ja}});
+      json.beginObject();
+      json.key("race");
+      json.value(data.wettfahrtnummern[i]);
+      json.key("points");
+      json.value(race.wPunkte);
+      json.key("place");
+      json.value(race.wPlatz);
+      json.key("code");
+      json.value(race.wStatus);
+      json.key("elapsed");
+      json.value(race.wGesZeit);
+      json.key("corrected");
+      json.value(race.wBerZeit);
+      json.key("discarded");
+      json.value(discarded(race));
+      json.endObject();
     }
-    return {{u"id"_qs, boat.ID},
-            {u"sailNumber"_qs, sailOf(store_, boat.ID)},
-            {u"rank"_qs, boat.gPlatz},
-            {u"total"_qs, exactPoints(boat.gPunkte)},
-            {u"races"_qs, races}};
+    json.endArray();
+    json.endObject();
   }
-
-  QJsonArray teamsJson(const core::gErgType& boats) const {
-    QJsonArray teams;
-    QString current;
-    QJsonObject team;
-    QJsonArray members;
-    for (const gErgInhType& boat : boats) {
-      const QString name = core::TrimControl(store_.Getkey(boat.ID, u"Mannschaftskennung")).toUpper();
-      if (name != current && !current.isEmpty()) {
-        team.insert(u"boats"_qs, members);
-        teams.append(team);
-        members = QJsonArray();
-      }
-      if (name != current) {
-        current = name;
-        team = {{u"team"_qs, name}, {u"rank"_qs, boat.tPlatz}, {u"points"_qs, exactPoints(boat.tPunkte)}};
-      }
-      members.append(boat.ID);
-    }
-    if (!current.isEmpty()) {
-      team.insert(u"boats"_qs, members);
-      teams.append(team);
-    }
-    return teams;
+  json.endArray();
+  if (teams) {
+    writeJsonTeams(json, store, boats);
   }
+}
 
-  QString seriesHeader(const core::gDataType& data) const {
-    QStringList cells;
-    if (format_ == Format::Csv) {
-      cells << u"group"_qs << u"rank"_qs << u"id"_qs << u"sailNumber"_qs << u"total"_qs;
-      for (const int race : data.wettfahrtnummern) {
-        cells << QStringLiteral("R%1 points").arg(race) << QStringLiteral("R%1 code").arg(race)
-              << QStringLiteral("R%1 discarded").arg(race);
-      }
-      if (invocation_.teams) {
-        cells << u"team"_qs << u"teamRank"_qs << u"teamPoints"_qs;
-      }
-      return cells.join(u',');
+QByteArray jsonOf(const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
+  JsonWriter json;
+  json.reserve(static_cast<qsizetype>(results.size()) * 4096);
+  json.beginObject();
+  json.key("file");
+  json.value(store.filename());
+  json.key("results");
+  json.beginArray();
+  for (const GroupResult& result : results) {
+    json.beginObject();
+    json.key("group");
+    json.value(result.group);
+    json.key("error");
+    json.value(result.error);
+    if (result.race > 0) {
+      writeJsonRace(json, store, result);
+    } else {
+      writeJsonSeries(json, store, result, teams);
     }
-    QString header = QStringLiteral("%1  %2").arg(u"Pl"_qs, 3).arg(u"Sail"_qs, -14);
-    for (const int race : data.wettfahrtnummern) {
-      header += QStringLiteral("  %1").arg(QStringLiteral("R%1").arg(race), 9);
-    }
-    return header + QStringLiteral("  %1").arg(u"Total"_qs, 7) +
-           (invocation_.teams ? QStringLiteral("  Team") : QString());
+    json.endObject();
   }
+  json.endArray();
+  json.endObject();
+  return json.text();
+}
 
-  QString seriesLine(const QString& group, const core::gDataType& data, const gErgInhType& boat) const {
-    const QString team = core::TrimControl(store_.Getkey(boat.ID, u"Mannschaftskennung")).toUpper();
-    if (format_ == Format::Csv) {
-      QStringList cells = {csvField(group), QString::number(boat.gPlatz), csvField(boat.ID),
-                           csvField(sailOf(store_, boat.ID)), pointsText(boat.gPunkte)};
+// --- CSV: one row per boat, one header for the file.
+
+QStringList csvOf(const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
+  QStringList lines;
+  for (const GroupResult& result : results) {
+    if (!result.error.isEmpty()) {
+      continue;
+    }
+    if (result.race > 0) {
+      if (lines.isEmpty()) {
+        lines.append(QStringLiteral("group,place,id,sailNumber,points,code,elapsed,corrected"));
+      }
+      for (const wErgInhType& boat : result.raceBoats) {
+        lines.append(QStringList{csvField(result.group), QString::number(boat.platz), csvField(boat.ID),
+                                 csvField(sailOf(store, boat.ID)), pointsText(boat.punkte), csvField(boat.status),
+                                 QString::number(boat.gesZeit), QString::number(boat.berZeit)}
+                         .join(u','));
+      }
+      continue;
+    }
+    if (lines.isEmpty()) {
+      QStringList header = {u"group"_qs, u"rank"_qs, u"id"_qs, u"sailNumber"_qs, u"total"_qs};
+      for (const int race : result.seriesData.wettfahrtnummern) {
+        header << QStringLiteral("R%1 points").arg(race) << QStringLiteral("R%1 code").arg(race)
+               << QStringLiteral("R%1 discarded").arg(race);
+      }
+      if (teams) {
+        header << u"team"_qs << u"teamRank"_qs << u"teamPoints"_qs;
+      }
+      lines.append(header.join(u','));
+    }
+    for (const gErgInhType& boat : result.seriesBoats) {
+      QStringList cells = {csvField(result.group), QString::number(boat.gPlatz), csvField(boat.ID),
+                           csvField(sailOf(store, boat.ID)), pointsText(boat.gPunkte)};
       for (const core::gErgWfErg& race : boat.wErgs) {
-        cells << pointsText(race.wPunkte) << csvField(race.wStatus)
-              << (race.gestrichen == core::Streichung::_ja ? u"true"_qs : u"false"_qs);
+        cells << pointsText(race.wPunkte) << csvField(race.wStatus) << (discarded(race) ? u"true"_qs : u"false"_qs);
       }
-      if (invocation_.teams) {
-        cells << csvField(team) << QString::number(boat.tPlatz) << pointsText(boat.tPunkte);
+      if (teams) {
+        cells << csvField(teamOf(store, boat.ID)) << QString::number(boat.tPlatz) << pointsText(boat.tPunkte);
       }
-      return cells.join(u',');
+      lines.append(cells.join(u','));
     }
-    Q_UNUSED(data);
-    QString line = QStringLiteral("%1  %2").arg(boat.gPlatz, 3).arg(sailOf(store_, boat.ID), -14);
-    for (const core::gErgWfErg& race : boat.wErgs) {
-      QString cell = pointsText(race.wPunkte);
-      if (!race.wStatus.isEmpty() && race.wStatus != core::kNimmtNichtTeil) {
-        cell += u' ' + race.wStatus;
-      }
-      if (race.gestrichen == core::Streichung::_ja) {
-        cell = u'(' + cell + u')';
-      }
-      line += QStringLiteral("  %1").arg(cell, 9);
-    }
-    line += QStringLiteral("  %1").arg(pointsText(boat.gPunkte), 7);
-    if (invocation_.teams) {
-      line += QStringLiteral("  %1 %2 (%3)").arg(team).arg(boat.tPlatz).arg(pointsText(boat.tPunkte));
-    }
-    return line;
   }
+  return lines;
+}
 
-  const core::TData_RaceFile& store_;
-  const Invocation& invocation_;
-  Format format_;
-  QString special_;
-};
+// --- Text: a table per group for people.
+
+QString timeText(std::int64_t seconds) { return seconds < 0 ? QString() : core::SecondsToDurationText(seconds); }
+
+QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
+  QStringList lines;
+  for (const GroupResult& result : results) {
+    const bool overall = result.group.isEmpty();
+    const QString pointSystem = result.race > 0 ? result.raceData.pktsystem : result.seriesData.pktsystem;
+    lines.append(QStringLiteral("%1 %2 (%3, %4)")
+                     .arg(result.group, overall ? QStringLiteral("All entries") : store.Getkey(result.group, u"Name"),
+                          pointSystem, overall ? QString() : store.Getkey(result.group, u"Wertungsart"))
+                     .trimmed());
+    if (!result.error.isEmpty()) {
+      lines.append(QStringLiteral("  ") + result.error);
+    } else if (result.race > 0) {
+      lines.append(QStringLiteral("%1  %2  %3  %4  %5  %6")
+                       .arg(u"Pl"_qs, 3)
+                       .arg(u"Sail"_qs, -14)
+                       .arg(u"Elapsed"_qs, 10)
+                       .arg(u"Corrected"_qs, 10)
+                       .arg(u"Points"_qs, 7)
+                       .arg(u"Code"_qs));
+      for (const wErgInhType& boat : result.raceBoats) {
+        lines.append(QStringLiteral("%1  %2  %3  %4  %5  %6")
+                         .arg(boat.platz, 3)
+                         .arg(sailOf(store, boat.ID), -14)
+                         .arg(timeText(boat.gesZeit), 10)
+                         .arg(timeText(boat.berZeit), 10)
+                         .arg(pointsText(boat.punkte), 7)
+                         .arg(boat.status));
+      }
+    } else {
+      QString header = QStringLiteral("%1  %2").arg(u"Pl"_qs, 3).arg(u"Sail"_qs, -14);
+      for (const int race : result.seriesData.wettfahrtnummern) {
+        header += QStringLiteral("  %1").arg(QStringLiteral("R%1").arg(race), 9);
+      }
+      lines.append(header + QStringLiteral("  %1").arg(u"Total"_qs, 7) + (teams ? QStringLiteral("  Team") : QString()));
+      for (const gErgInhType& boat : result.seriesBoats) {
+        QString line = QStringLiteral("%1  %2").arg(boat.gPlatz, 3).arg(sailOf(store, boat.ID), -14);
+        for (const core::gErgWfErg& race : boat.wErgs) {
+          QString cell = pointsText(race.wPunkte);
+          if (!race.wStatus.isEmpty() && race.wStatus != core::kNimmtNichtTeil) {
+            cell += u' ' + race.wStatus;
+          }
+          line += QStringLiteral("  %1").arg(discarded(race) ? u'(' + cell + u')' : cell, 9);
+        }
+        line += QStringLiteral("  %1").arg(pointsText(boat.gPunkte), 7);
+        if (teams) {
+          line += QStringLiteral("  %1 %2 (%3)").arg(teamOf(store, boat.ID)).arg(boat.tPlatz).arg(pointsText(boat.tPunkte));
+        }
+        lines.append(line);
+      }
+    }
+    lines.append(QString());
+  }
+  return lines;
+}
 
 QStringList groupsToScore(const core::TData_RaceFile& store, const Invocation& invocation) {
   if (invocation.special == u"classoverall" || invocation.special == u"yardoverall") {
     if (!invocation.groups.isEmpty()) {
-      throw CommandError(kExitUsage, QStringLiteral("--special %1 scores all entries: leave out --group").arg(invocation.special));
+      throw CommandError(kExitUsage,
+                         QStringLiteral("--special %1 scores all entries: leave out --group").arg(invocation.special));
     }
     return {QString()};
   }
@@ -327,27 +398,6 @@ QStringList groupsToScore(const core::TData_RaceFile& store, const Invocation& i
   return groups.ids();
 }
 
-void printText(const core::TData_RaceFile& store, const std::vector<GroupResult>& results) {
-  for (const GroupResult& result : results) {
-    const QString name = result.group.isEmpty() ? QStringLiteral("All entries") : store.Getkey(result.group, u"Name");
-    printLine(QStringLiteral("%1 %2 (%3, %4)")
-                  .arg(result.group, name, result.json.value(u"pointSystem"_qs).toString(),
-                       store.Getkey(result.group.isEmpty() ? QStringLiteral("STAMMDATEN") : result.group,
-                                    result.group.isEmpty() ? u"wertungssystem" : u"Wertungsart"))
-                  .trimmed());
-    if (!result.error.isEmpty()) {
-      printLine(QStringLiteral("  ") + result.error);
-    }
-    if (!result.header.isEmpty()) {
-      printLine(result.header);
-    }
-    for (const QString& line : result.lines) {
-      printLine(line);
-    }
-    printLine({});
-  }
-}
-
 }  // namespace
 
 int runScore(const Invocation& invocation) {
@@ -360,45 +410,38 @@ int runScore(const Invocation& invocation) {
     throw CommandError(kExitUsage, QStringLiteral("--preliminary needs --race N"));
   }
   const auto store = openForReading(invocation, path);
-  Scorer scorer(*store, invocation, format);
+  const int race = invocation.race.isEmpty() ? 0 : raceArgument(*store, invocation.race, "N");
+  const ScoreRequest request{*store, specialOf(invocation.special),
+                             invocation.races.isEmpty() ? QStringLiteral("1-%1").arg(store->AnzWf()) : invocation.races,
+                             invocation.teams, invocation.preliminary};
   std::vector<GroupResult> results;
   for (const QString& group : groupsToScore(*store, invocation)) {
-    results.push_back(scorer.score(group));
+    results.push_back(scoreGroup(request, group, race));
   }
   bool failed = false;
   for (const GroupResult& result : results) {
     if (!result.error.isEmpty()) {
       failed = true;
-      std::fprintf(stderr, "trg-cli score: %s: %s\n", qPrintable(result.group.isEmpty() ? u"all entries"_qs : result.group),
-                   qPrintable(result.error));
+      std::fprintf(stderr, "trg-cli score: %s: %s\n",
+                   qPrintable(result.group.isEmpty() ? u"all entries"_qs : result.group), qPrintable(result.error));
     }
   }
   switch (format) {
     case Format::Json: {
-      QJsonArray array;
-      for (const GroupResult& result : results) {
-        array.append(result.json);
-      }
-      const QJsonObject root{{u"file"_qs, store->filename()}, {u"results"_qs, array}};
-      printLine(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)));
+      const QByteArray json = jsonOf(*store, results, invocation.teams);
+      std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+      std::fputc('\n', stdout);
       break;
     }
-    case Format::Csv: {
-      // One header for the file: every group has the same columns.
-      bool headerPrinted = false;
-      for (const GroupResult& result : results) {
-        if (!headerPrinted && !result.header.isEmpty()) {
-          printLine(result.header);
-          headerPrinted = true;
-        }
-        for (const QString& line : result.lines) {
-          printLine(line);
-        }
+    case Format::Csv:
+      for (const QString& line : csvOf(*store, results, invocation.teams)) {
+        printLine(line);
       }
       break;
-    }
     case Format::Text:
-      printText(*store, results);
+      for (const QString& line : textOf(*store, results, invocation.teams)) {
+        printLine(line);
+      }
       break;
   }
   return failed ? kExitFailure : kExitOk;

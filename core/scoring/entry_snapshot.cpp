@@ -17,7 +17,14 @@ constexpr QStringView kKeyNames[] = {
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(EntryKey::Count));
 
 const KeyCatalogueRow& rowOf(EntryKey key) {
-  return KeyCatalogueRowOf(GetKeyID(kKeyNames[static_cast<std::size_t>(key)]));
+  static const auto rows = [] {
+    std::array<const KeyCatalogueRow*, std::size(kKeyNames)> found{};
+    for (std::size_t i = 0; i < std::size(kKeyNames); ++i) {
+      found[i] = &KeyCatalogueRowOf(GetKeyID(kKeyNames[i]));
+    }
+    return found;
+  }();
+  return *rows[static_cast<std::size_t>(key)];
 }
 
 // Which snapshot slot a stored key name fills, ignoring case as INI files do.
@@ -35,33 +42,30 @@ const std::unordered_map<QString, EntryKey, CaseInsensitiveHash, CaseInsensitive
 }  // namespace
 
 PackedValue::PackedValue(QString text) : text_(std::move(text)) {
-  segmentStarts_.push_back(0);
+  firstItemOf_.push_back(0);
+  itemStarts_.push_back(0);
   for (qsizetype i = 0; i < text_.size(); ++i) {
     if (text_[i] == kSegmentSeparator) {
-      segmentStarts_.push_back(i + 1);
+      firstItemOf_.push_back(itemStarts_.size());
+      itemStarts_.push_back(i + 1);
+    } else if (text_[i] == kItemSeparator) {
+      itemStarts_.push_back(i + 1);
     }
   }
+  firstItemOf_.push_back(itemStarts_.size());
 }
 
 QStringView PackedValue::item(int idx1, int idx2) const {
-  if (idx1 < 0 || idx2 < 0 || static_cast<std::size_t>(idx1) >= segmentStarts_.size()) {
+  if (idx1 < 0 || idx2 < 0 || static_cast<std::size_t>(idx1) + 1 >= firstItemOf_.size()) {
     return {};
   }
-  qsizetype pos = segmentStarts_[static_cast<std::size_t>(idx1)];
-  for (int item = 0; item < idx2; ++item) {
-    while (pos < text_.size() && text_[pos] != kItemSeparator && text_[pos] != kSegmentSeparator) {
-      ++pos;
-    }
-    if (pos >= text_.size() || text_[pos] == kSegmentSeparator) {
-      return {};
-    }
-    ++pos;
+  const std::size_t index = firstItemOf_[static_cast<std::size_t>(idx1)] + static_cast<std::size_t>(idx2);
+  if (index >= firstItemOf_[static_cast<std::size_t>(idx1) + 1]) {
+    return {};
   }
-  qsizetype end = pos;
-  while (end < text_.size() && text_[end] != kItemSeparator && text_[end] != kSegmentSeparator) {
-    ++end;
-  }
-  return QStringView(text_).mid(pos, end - pos);
+  const qsizetype start = itemStarts_[index];
+  const qsizetype end = index + 1 < itemStarts_.size() ? itemStarts_[index + 1] - 1 : text_.size();
+  return QStringView(text_).mid(start, end - start);
 }
 
 EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id) : id_(id) {

@@ -14,8 +14,8 @@
 
 namespace trg::core {
 
-// A decoded packed value with the start of every segment, so that an item is
-// found without scanning the value from its start.
+// A decoded packed value with the start of every item, so that an item is
+// found without scanning the value.
 class PackedValue {
  public:
   PackedValue() = default;
@@ -25,7 +25,8 @@ class PackedValue {
 
  private:
   QString text_;
-  std::vector<qsizetype> segmentStarts_;
+  std::vector<qsizetype> itemStarts_;     // every item's first character, in order
+  std::vector<std::size_t> firstItemOf_;  // per segment, its first entry in itemStarts_
 };
 
 // The per-entry keys the engine reads for every race.

@@ -2,10 +2,13 @@
 // and means are formed in double and stored as float where a result is kept.
 #include "core/scoring/race_points.h"
 
+#include "core/scoring/sort_by_key.h"
+
 #include "core/store/value_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace trg::core {
 namespace {
@@ -289,13 +292,8 @@ class RacePointScorer {
   }
 
   void finalOrder() {
-    const auto rankOf = [this](const wErgInhType& boat) {
-      return std::pair(StatusRank(boat.status), entry(boat).number());
-    };
-    std::stable_sort(results_.begin(), results_.end(), [&](const wErgInhType& a, const wErgInhType& b) {
-      const std::int64_t ka = sign_ * PointsKey(a.punkte);
-      const std::int64_t kb = sign_ * PointsKey(b.punkte);
-      return ka != kb ? ka < kb : rankOf(a) < rankOf(b);
+    StableSortByKey(results_, [this](const wErgInhType& boat) {
+      return std::tuple(sign_ * PointsKey(boat.punkte), StatusRank(boat.status), entry(boat).number());
     });
     int counter = 1;
     for (std::size_t i = 0; i < results_.size(); ++i) {

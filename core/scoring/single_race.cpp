@@ -5,12 +5,14 @@
 
 #include "core/scoring/race_points.h"
 #include "core/scoring/rating_system.h"
+#include "core/scoring/sort_by_key.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -28,10 +30,13 @@ const QStringList& scoringMethods() {
 
 QString inRace(int race) { return QStringLiteral(" in race ") + QString::number(race); }
 
-bool readSwitch(const QString& text, const QString& error) {
+// `errorText` builds the message only when it is needed: switches are read
+// for every boat in every race.
+template <typename ErrorText>
+bool readSwitch(const QString& text, ErrorText errorText) {
   bool flag = false;
   if (TryTextToYN(text, flag) != 0) {
-    throw ERaceCalculationError(error);
+    throw ERaceCalculationError(errorText());
   }
   return flag;
 }
@@ -43,9 +48,9 @@ bool readClock(const QString& text, bool oneDay, std::int64_t& seconds) {
 }
 
 struct StartGroup {
-  QString label;    // Name "[" time "]", for E:610
+  QString label;  // Name "[" time "]", for E:610
   std::int64_t offset;
-  QString listing;  // the group and the groups it includes, each + ";"
+  QSet<QString> members;  // the group and the groups it includes
 };
 
 // The ranking key of Algorithm 8 as a comparable tuple: timed boats first by
@@ -112,17 +117,18 @@ class RaceCore {
 
   void readRaceSettings() {
     const QString oneDay = raceKey(u"Zentral_EintaegigeWf");
-    oneDay_ = readSwitch(oneDay, QStringLiteral("[E:626] Invalid boolean data for <single-day-race>-option: ") +
-                                     Quoted(oneDay) + inRace(race_));
+    oneDay_ = readSwitch(oneDay, [&] { return QStringLiteral("[E:626] Invalid boolean data for <single-day-race>-option: ") +
+                                     Quoted(oneDay) + inRace(race_); });
     const QString marks = raceKey(u"Zentral_Tonnenwertung");
-    markScoring_ = readSwitch(marks, QStringLiteral("[E:627] Invalid boolean data for <score-at-various-marks>-option: ") +
-                                         Quoted(marks) + inRace(race_));
+    markScoring_ = readSwitch(marks, [&] { return QStringLiteral("[E:627] Invalid boolean data for <score-at-various-marks>-option: ") +
+                                         Quoted(marks) + inRace(race_); });
     const QString discardable = raceKey(u"Zentral_RaceDiscardable");
-    raceDiscardable_ = readSwitch(discardable, QStringLiteral("[E:628] Invalid boolean data for <race discardable>-option: ") +
-                                                   Quoted(discardable) + inRace(race_));
+    raceDiscardable_ = readSwitch(discardable, [&] { return QStringLiteral("[E:628] Invalid boolean data for <race discardable>-option: ") +
+                                                   Quoted(discardable) + inRace(race_); });
     const QString a9 = store_.Getkey(kMasterData, u"AssumeA9ifNotScored");
-    assumeA9_ = readSwitch(a9, QStringLiteral("[E:629] Invalid boolean data for <assume A9 if not scored>-option: ") +
-                                   Quoted(a9));
+    assumeA9_ = readSwitch(a9, [&] {
+      return QStringLiteral("[E:629] Invalid boolean data for <assume A9 if not scored>-option: ") + Quoted(a9);
+    });
     context_.oneDayRace = oneDay_;
     context_.markScoring = markScoring_;
 
@@ -149,8 +155,8 @@ class RaceCore {
       readScoringMethod();
     }
     const QString pursuit = raceKey(u"KanguruhStart");
-    pursuit_ = readSwitch(pursuit, QStringLiteral("[E:633] Invalid boolean data for Australian start option: ") +
-                                       Quoted(pursuit) + inRace(race_));
+    pursuit_ = readSwitch(pursuit, [&] { return QStringLiteral("[E:633] Invalid boolean data for Australian start option: ") +
+                                       Quoted(pursuit) + inRace(race_); });
     if (rating_ && !courseSpeed()) {
       rating_->readSettings(context_);
     }
@@ -189,18 +195,20 @@ class RaceCore {
       if (time.isEmpty() || TimeTextToSeconds(time, offset) != 0) {
         continue;
       }
-      StartGroup start{store_.Getkey(group, u"Name") + u'[' + time + u']', offset, {}};
-      store_.AddGroupListingRecursive(group, start.listing);
-      startGroups_.push_back(std::move(start));
+      QString listing;
+      store_.AddGroupListingRecursive(group, listing);
+      const QStringList members = listing.split(u';', Qt::SkipEmptyParts);
+      startGroups_.push_back({store_.Getkey(group, u"Name") + u'[' + time + u']', offset,
+                              QSet<QString>(members.begin(), members.end())});
     }
   }
 
+  // Whether the entry sails race r in the start group (its group or one the
+  // group includes). Cheap set lookups first: this runs for every boat and
+  // start group in every race.
   static bool inStartGroup(const EntrySnapshot& entry, const StartGroup& group, int race) {
-    if (!entry.takesPart({}, race)) {
-      return false;
-    }
     return std::any_of(entry.assignedGroups().begin(), entry.assignedGroups().end(), [&](const QString& assigned) {
-      return group.listing.contains(assigned + u';') && entry.takesPart(assigned, race);
+      return group.members.contains(assigned) && entry.takesPart(assigned, race);
     });
   }
 
@@ -209,8 +217,10 @@ class RaceCore {
       return 0;
     }
     const StartGroup* found = nullptr;
+    // A boat that does not sail the race at all is in no start group.
+    const bool sails = entry.takesPart({}, race_);
     for (const StartGroup& group : startGroups_) {
-      if (!inStartGroup(entry, group, race_)) {
+      if (!sails || !inStartGroup(entry, group, race_)) {
         continue;
       }
       if (found == nullptr) {
@@ -294,9 +304,9 @@ class RaceCore {
       boat.flag_discardable = false;
     } else {
       const QString allowed = entry.value(EntryKey::StreichenErlaubt, race_);
-      boat.flag_discardable = readSwitch(allowed, QStringLiteral("[E:659] Invalid boolean value ") + Quoted(allowed) +
+      boat.flag_discardable = readSwitch(allowed, [&] { return QStringLiteral("[E:659] Invalid boolean value ") + Quoted(allowed) +
                                                       QStringLiteral(" in `discardable´ option of yacht ") +
-                                                      Quoted(entry.sail()) + inRace(race_));
+                                                      Quoted(entry.sail()) + inRace(race_); });
     }
     const bool statusOnly = !boat.status.isEmpty() && boat.status != u"ZFP" && boat.status != u"SCP" &&
                             boat.status != u"DPI" && boat.status != u"RDG";
@@ -424,9 +434,10 @@ class RaceCore {
   }
 
   void rankAndPlace(bool byElapsed) {
-    std::stable_sort(results_.begin(), results_.end(), [&](const wErgInhType& a, const wErgInhType& b) {
-      return rankingKey(a, byElapsed) < rankingKey(b, byElapsed);
-    });
+    if (results_.empty()) {
+      return;
+    }
+    StableSortByKey(results_, [&](const wErgInhType& boat) { return rankingKey(boat, byElapsed); });
     const std::size_t placed = results_.size() - static_cast<std::size_t>(statusOnly_);
     for (std::size_t i = 0; i < placed; ++i) {
       wErgInhType& boat = results_[i];

@@ -16,6 +16,24 @@
 namespace trg::core {
 namespace {
 
+// The stored form "hh:mm:ss" read directly: finish times are read for every
+// boat in every race, and nearly all of them are in this form.
+std::optional<std::int64_t> storedClockTime(const QString& text) {
+  if (text.size() != 8 || text[2] != u':' || text[5] != u':') {
+    return std::nullopt;
+  }
+  std::int64_t value = 0;
+  for (const qsizetype i : {0, 1, 3, 4, 6, 7}) {
+    if (text[i] < u'0' || text[i] > u'9') {
+      return std::nullopt;
+    }
+  }
+  const auto two = [&](qsizetype at) { return (text[at].unicode() - u'0') * 10 + (text[at + 1].unicode() - u'0'); };
+  value = two(0) * 3600 + two(3) * 60 + two(6);
+  return value;
+}
+
+
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr int kMaxDigits = 4;
 constexpr int kFirstYear = 2002;
@@ -226,6 +244,10 @@ int DateTimeTextToSeconds(const QString& text, std::int64_t& seconds) {
 }
 
 int TimeTextToSeconds(const QString& text, std::int64_t& seconds) {
+  if (const auto clock = storedClockTime(text)) {
+    seconds = *clock;
+    return 0;
+  }
   return deliver(readTime(text), seconds);
 }
 
@@ -306,6 +328,9 @@ QString DateTokenOf(const QString& text) {
 }
 
 QString TimeTokenOf(const QString& text) {
+  if (storedClockTime(text)) {
+    return text;  // already a single normalised word
+  }
   const QString normalised = normalise(text);
   const qsizetype at = normalised.indexOf(u':');
   return at < 0 ? QString() : wordAt(normalised, at);

@@ -1,0 +1,37 @@
+#include "core/app/main_window_view.h"
+
+#include "core/store/race_file_lists.h"
+
+#include <exception>
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+
+QString entriesText(const TData_RaceFile& racefile) {
+  try {
+    TData_Meldeliste entries(racefile);
+    entries.GetMeldeliste({}, {}, {}, {}, false, {}, 0, 0);
+    return QStringLiteral("gemeldete Teilnehmer: ") + QString::number(entries.anzahl());
+  } catch (const std::exception&) {
+    return QStringLiteral("gemeldete Teilnehmer: nicht möglich");
+  }
+}
+
+}  // namespace
+
+MainWindowView ComputeMainWindowView(const TData_RaceFile& racefile) {
+  const auto master = [&](QStringView key, int idx1 = 0) { return racefile.Getkey(kMasterData, key, idx1, 0); };
+  MainWindowView view;
+  view.caption = QLatin1String(kProgramTitle) + QStringLiteral(": ") + racefile.filename();
+  view.groups = master(u"Zentral_Gruppen") == u"Y";
+  view.club = master(u"yachtclub");
+  view.regattaName = racefile.Getkey(kMasterData, u"regatta", 0, 0) + u' ' + racefile.Getkey(kMasterData, u"regatta", 0, 1);
+  view.dates = master(u"ueberschrift", 1) + QStringLiteral(" - ") + master(u"ueberschrift", 2);
+  view.entries = entriesText(racefile);
+  view.statusClub = master(u"yachtclub") + QStringLiteral(" - ") + master(u"Verband");
+  return view;
+}
+
+}  // namespace trg::core

@@ -1,0 +1,84 @@
+#include "core/app/program_files.h"
+
+#include "core/store/atomic_file.h"
+#include "core/store/codepages.h"
+#include "core/store/program_folder.h"
+#include "core/store/program_folder_files.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace trg::core {
+namespace {
+
+// Enough of a file's start to find its first line even after a long blank run.
+constexpr qsizetype kProbeBytes = 4096;
+
+bool looksLikeIni(QByteArray bytes) {
+  bytes.truncate(kProbeBytes);
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    bytes = QString(QStringDecoder(QStringDecoder::Utf16)(bytes)).toUtf8();
+  } else if (bytes.contains('\0')) {
+    return false;  // binary data
+  }
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    bytes.remove(0, 3);
+  }
+  const QByteArray trimmed = bytes.trimmed();
+  return trimmed.isEmpty() || trimmed.startsWith('[');
+}
+
+QString decodeText(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8(bytes);
+  return utf8.hasError() ? decodeWindows1252(bytes) : text;
+}
+
+}  // namespace
+
+std::optional<QString> RegattaFileProblem(const QString& path, bool mayCreate) {
+  const QFileInfo file(path);
+  if (file.suffix().compare(QStringLiteral("trg"), Qt::CaseInsensitive) != 0) {
+    return QStringLiteral("Keine Regattadatei (*.trg): ") + path;
+  }
+  if (!QFileInfo(file.absolutePath()).isWritable()) {
+    return QStringLiteral("Im Ordner kann nicht geschrieben werden: ") + file.absolutePath();
+  }
+  if (!file.exists()) {
+    return mayCreate ? std::nullopt : std::optional(QStringLiteral("Datei existiert nicht: ") + path);
+  }
+  if (file.isDir()) {
+    return QStringLiteral("Keine Regattadatei: ") + path;
+  }
+  const FileBytes loaded = readWholeFile(path);
+  if (loaded.error || !file.isReadable()) {
+    return QStringLiteral("Datei kann nicht gelesen werden: ") + path;
+  }
+  if (!looksLikeIni(loaded.bytes)) {
+    return QStringLiteral("Keine Regattadatei: ") + path;
+  }
+  return std::nullopt;
+}
+
+QString DesktopProgramFolder(const QString& executablePath, const QString& userFolder) {
+  const QString folder = resolveProgramFolder(executablePath);
+  if (!qEnvironmentVariableIsEmpty(kProgramFolderVariable) || QFileInfo(folder).isWritable()) {
+    return folder;
+  }
+  return resolveProgramFolder(executablePath, userFolder);
+}
+
+NewsText ReadNewsText(const QString& programFolder) {
+  const QString path = findPathIgnoringCase(programFolder, QStringLiteral("readme.txt"));
+  if (!QFileInfo(path).isFile()) {
+    return {};
+  }
+  const FileBytes loaded = readWholeFile(path);
+  if (loaded.error) {
+    return {true, QStringLiteral("No Internet Connection or other problems (2)")};
+  }
+  const QString text = decodeText(loaded.bytes);
+  return {!text.isEmpty(), text};
+}
+
+}  // namespace trg::core

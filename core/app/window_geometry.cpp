@@ -1,0 +1,94 @@
+#include "core/app/window_geometry.h"
+
+#include <array>
+
+namespace trg::core {
+namespace {
+
+constexpr std::array<int, kFontSizePositions> kSliderSizes = {7, 9, 11, 14, 18};
+constexpr int kMiddleSize = 11;
+
+const QString kFontSection = QStringLiteral("FontSize");
+const QString kFontKey = QStringLiteral("Faktor");
+
+// One axis of FitToWorkArea: start and extent against the area's start and extent.
+void fitAxis(int& start, int& extent, int areaStart, int areaExtent) {
+  if (start + extent >= areaStart + areaExtent || extent > areaExtent) {
+    start = areaStart;
+    extent = areaExtent;
+  }
+  if (start < areaStart) {
+    start = areaStart;
+  }
+}
+
+struct GeometryKey {
+  const char* section;
+  int WindowGeometry::*field;
+};
+constexpr GeometryKey kGeometryKeys[] = {
+    {"ScreenHIGH", &WindowGeometry::height}, {"ScreenWIDTH", &WindowGeometry::width},
+    {"ScreenLEFT", &WindowGeometry::left},   {"ScreenTOP", &WindowGeometry::top},
+    {"ScreenFontSize", &WindowGeometry::fontSize},
+};
+
+}  // namespace
+
+WindowGeometry ReadWindowGeometry(const IniFile& settings, const QString& componentName,
+                                  const WindowGeometry& current) {
+  WindowGeometry geometry = current;
+  for (const GeometryKey& key : kGeometryKeys) {
+    geometry.*key.field = settings.readInteger(QLatin1String(key.section), componentName, current.*key.field);
+  }
+  return geometry;
+}
+
+std::optional<QString> WriteWindowGeometry(const IniFile& settings, const QString& componentName,
+                                           const WindowGeometry& geometry) {
+  for (const GeometryKey& key : kGeometryKeys) {
+    if (auto error = settings.writeInteger(QLatin1String(key.section), componentName, geometry.*key.field)) {
+      return error;
+    }
+  }
+  return std::nullopt;
+}
+
+WindowGeometry FitToWorkArea(WindowGeometry geometry, const QRect& workArea) {
+  fitAxis(geometry.left, geometry.width, workArea.left(), workArea.width());
+  fitAxis(geometry.top, geometry.height, workArea.top(), workArea.height());
+  return geometry;
+}
+
+int ReadFontSize(const IniFile& settings) { return settings.readInteger(kFontSection, kFontKey, 10); }
+
+std::optional<QString> WriteFontSize(const IniFile& settings, int size) {
+  return settings.writeInteger(kFontSection, kFontKey, size);
+}
+
+int FontSizeForScaleWindow(const IniFile& settings) {
+  const int size = settings.readInteger(kFontSection, kFontKey, kMiddleSize);
+  return size < kSliderSizes.front() || size > kSliderSizes.back() ? kMiddleSize : size;
+}
+
+int SliderPositionOfFontSize(int size) {
+  for (int position = 1; position <= kFontSizePositions; ++position) {
+    if (kSliderSizes[position - 1] == size) {
+      return position;
+    }
+  }
+  return 3;
+}
+
+int FontSizeOfSliderPosition(int position) {
+  return position >= 1 && position <= kFontSizePositions ? kSliderSizes[position - 1] : kMiddleSize;
+}
+
+int ReadLanguageIndex(const IniFile& settings) {
+  return settings.readInteger(QStringLiteral("Language"), QStringLiteral("Select"), 0);
+}
+
+std::optional<QString> WriteLanguageIndex(const IniFile& settings, int index) {
+  return settings.writeInteger(QStringLiteral("Language"), QStringLiteral("Select"), index);
+}
+
+}  // namespace trg::core

@@ -1,0 +1,563 @@
+// The store lives from the window's creation until it closes; child windows
+// reach it through references and are all closed before it changes file or
+// goes away.
+#include "gui/app/TRG_Main.h"
+
+#include "core/app/command_guard.h"
+#include "core/app/main_window_view.h"
+#include "core/app/program_files.h"
+#include "core/app/recent_files.h"
+#include "core/app/window_geometry.h"
+#include "core/store/help_page.h"
+#include "gui/app/TRG_Info.h"
+#include "gui/app/TRG_Scale.h"
+#include "gui/app/TRG_Sprache.h"
+#include "gui/app/TRG_copydeleteRace.h"
+#include "gui/app/trg_filesplt.h"
+#include "gui/app/window_helpers.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace trg::gui {
+namespace {
+
+const QString kComponentName = QStringLiteral("TRGMain");
+const QString kFileFilter = QStringLiteral("TALVO ng (*.trg)|*.trg");
+// Interactive resizing sends a stream of events; trg.ini is written once it settles.
+constexpr int kGeometrySaveDelayMs = 400;
+// Toolbar buttons are as wide as their caption plus this.
+constexpr int kToolButtonPadding = 60;
+
+}  // namespace
+
+class TTRGMain::Private {
+ public:
+  Private(TTRGMain& window, const MainWindowContext& context);
+
+  using Handler = void (Private::*)();
+  // A menu command; without a handler its window comes later and it stays disabled.
+  QAction* addCommand(QMenu* menu, const QString& caption, Handler handler = nullptr,
+                      const QKeySequence& shortcut = {});
+  QAction* addTool(const QString& caption, Handler handler = nullptr);
+  void buildMenus();
+  void buildPanels();
+  void buildStatusBar();
+  void refresh();
+  int fontSize() const { return core::ReadFontSize(settings); }
+
+  // False when the command must stop: the user wanted to save and saving failed.
+  bool settleUnsavedChanges(const QString& question);
+  bool switchTo(const QString& name, bool mayCreate);
+  bool openChosen(const QString& name);
+  // The open file goes on top of the recent files; its folder is where dialogs start next.
+  void rememberOpenFile();
+  QString workFolder() const;
+  void report(const std::optional<QString>& error);
+
+  void Neu();
+  void Oeffnen();
+  void RecentFile(int index);
+  void Speichern();
+  void SpeichernUnter();
+  void Ende() { q.close(); }
+  void DateiTeilen();
+  void WettfahrtKopierenLoeschen();
+  void Ansicht();
+  void Sprache();
+  void Impressum();
+  void Hilfe();
+
+  // Flushes, runs `open` inside the guard, refreshes; modal windows flush again.
+  void openWindow(const QString& prefix, const std::function<void()>& open);
+
+  TTRGMain& q;
+  QString programFolder;
+  Dialogs& dialogs;
+  core::Shell& shell;
+  core::IniFile settings;
+  int language = 0;
+  std::unique_ptr<core::TData_RaceFile> racefile;
+
+  QMdiArea* mdi = nullptr;
+  QLabel* club = nullptr;
+  QLabel* regatta = nullptr;
+  QLabel* dates = nullptr;
+  QLabel* entries = nullptr;
+  QPlainTextEdit* news = nullptr;
+  QToolBar* toolBar = nullptr;
+  QLabel* statusClub = nullptr;
+  std::array<QAction*, core::kRecentFileCount> recent{};
+  QAction* groupsTool = nullptr;
+  QTimer geometryTimer;
+  bool newsLoaded = false;
+};
+
+TTRGMain::Private::Private(TTRGMain& window, const MainWindowContext& context)
+    : q(window),
+      programFolder(context.programFolder),
+      dialogs(context.dialogs),
+      shell(context.shell),
+      settings(context.programFolder + QStringLiteral("trg.ini")) {}
+
+QAction* TTRGMain::Private::addCommand(QMenu* menu, const QString& caption, Handler handler,
+                                       const QKeySequence& shortcut) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(caption);
+  action->setShortcut(shortcut);
+  if (handler != nullptr) {
+    connect(action, &QAction::triggered, &q, [this, handler] { (this->*handler)(); });
+  } else {
+    action->setEnabled(false);
+  }
+  return action;
+}
+
+QAction* TTRGMain::Private::addTool(const QString& caption, Handler handler) {
+  QAction* action = toolBar->addAction(caption);
+  action->setObjectName(QStringLiteral("tool ") + caption);
+  if (handler != nullptr) {
+    connect(action, &QAction::triggered, &q, [this, handler] { (this->*handler)(); });
+  } else {
+    action->setEnabled(false);
+  }
+  return action;
+}
+
+void TTRGMain::Private::buildMenus() {
+  QMenuBar* bar = q.menuBar();
+  QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
+  addCommand(file, QStringLiteral("Neu"), &Private::Neu, QKeySequence(Qt::CTRL | Qt::Key_N));
+  addCommand(file, QStringLiteral("Öffnen"), &Private::Oeffnen, QKeySequence(Qt::CTRL | Qt::Key_O));
+  addCommand(file, QStringLiteral("Speichern"), &Private::Speichern, QKeySequence(Qt::CTRL | Qt::Key_S));
+  addCommand(file, QStringLiteral("Speichern unter"), &Private::SpeichernUnter);
+  file->addSeparator();
+  for (int i = 0; i < core::kRecentFileCount; ++i) {
+    recent[i] = file->addAction(QString());
+    recent[i]->setObjectName(QStringLiteral("recent%1").arg(i + 1));
+    connect(recent[i], &QAction::triggered, &q, [this, i] { RecentFile(i); });
+  }
+  file->addSeparator();
+  addCommand(file, QStringLiteral("Datei teilen"), &Private::DateiTeilen);
+  file->addSeparator();
+  addCommand(file, QStringLiteral("Ende"), &Private::Ende);
+
+  QMenu* master = bar->addMenu(QStringLiteral("&Stammdaten"));
+  addCommand(master, QStringLiteral("Einstellungen"));
+
+  QMenu* entryMenu = bar->addMenu(QStringLiteral("&Meldungen"));
+  addCommand(entryMenu, QStringLiteral("Meldungen"));
+  addCommand(entryMenu, QStringLiteral("Meldegeld"));
+  addCommand(entryMenu, QStringLiteral("Team"));
+  entryMenu->addSeparator();
+  addCommand(entryMenu, QStringLiteral("Import"));
+  addCommand(entryMenu, QStringLiteral("Refresh Certificates"));
+  addCommand(entryMenu, QStringLiteral("Suche Certificates"));
+  addCommand(entryMenu, QStringLiteral("Suche Club"));
+
+  QMenu* groups = bar->addMenu(QStringLiteral("&Gruppen"));
+  addCommand(groups, QStringLiteral("Gruppen"), nullptr, QKeySequence(Qt::CTRL | Qt::Key_G));
+  addCommand(groups, QStringLiteral("Startzeiten"));
+  addCommand(groups, QStringLiteral("Automatische Gruppen Zuordnung"));
+  addCommand(groups, QStringLiteral("PickUp Wertung"));
+
+  QMenu* races = bar->addMenu(QStringLiteral("&Wettfahrt"));
+  addCommand(races, QStringLiteral("Wettfahrt"));
+  addCommand(races, QStringLiteral("Wettfahrt Defintion"));
+  addCommand(races, QStringLiteral("Wettfahrt kopieren / löschen"), &Private::WettfahrtKopierenLoeschen);
+  races->addSeparator();
+  addCommand(races, QStringLiteral("GPS Berechnung"));
+  addCommand(races, QStringLiteral("ORCint"));
+  addCommand(races, QStringLiteral("ORC Spez"));
+
+  QMenu* lists = bar->addMenu(QStringLiteral("&Listen"));
+  addCommand(lists, QStringLiteral("Listen"));
+
+  QMenu* help = bar->addMenu(QStringLiteral("&Hilfe"));
+  addCommand(help, QStringLiteral("Hilfe"), &Private::Hilfe, QKeySequence::HelpContents);
+  addCommand(help, QStringLiteral("Ansicht"), &Private::Ansicht);
+  QMenu* language = help->addMenu(QStringLiteral("Sprache"));
+  addCommand(language, QStringLiteral("Auswählen"), &Private::Sprache);
+  addCommand(help, QStringLiteral("Suche Yardstick"));
+  help->addSeparator();
+  addCommand(help, QStringLiteral("Impressum"), &Private::Impressum);
+
+  toolBar = q.addToolBar(QStringLiteral("Werkzeuge"));
+  toolBar->setObjectName(QStringLiteral("toolBar"));
+  toolBar->setMovable(false);
+  addTool(QStringLiteral("Öffnen"), &Private::Oeffnen);
+  addTool(QStringLiteral("Speichern"), &Private::Speichern);
+  toolBar->addSeparator();
+  addTool(QStringLiteral("Stammdaten"));
+  addTool(QStringLiteral("Meldungen"));
+  groupsTool = addTool(QStringLiteral("Gruppen"));
+  addTool(QStringLiteral("Wettfahrt"));
+  addTool(QStringLiteral("Listen"));
+  toolBar->addSeparator();
+  addTool(QStringLiteral("Ansicht"), &Private::Ansicht);
+  addTool(QStringLiteral("Hilfe"), &Private::Hilfe);
+}
+
+void TTRGMain::Private::buildPanels() {
+  auto* info = new QWidget(&q);
+  info->setObjectName(QStringLiteral("informationPanel"));
+  auto* infoLayout = new QVBoxLayout(info);
+  infoLayout->setContentsMargins(12, 8, 12, 8);
+  infoLayout->setSpacing(2);
+  club = new QLabel(info);
+  club->setObjectName(QStringLiteral("club"));
+  regatta = new QLabel(info);
+  regatta->setObjectName(QStringLiteral("regatta"));
+  dates = new QLabel(info);
+  dates->setObjectName(QStringLiteral("dates"));
+  entries = new QLabel(info);
+  entries->setObjectName(QStringLiteral("entries"));
+  for (QLabel* label : {club, regatta, dates, entries}) {
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    infoLayout->addWidget(label);
+  }
+
+  mdi = new QMdiArea(&q);
+  mdi->setObjectName(QStringLiteral("mdiArea"));
+  auto* left = new QWidget(&q);
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  leftLayout->setSpacing(0);
+  leftLayout->addWidget(info);
+  leftLayout->addWidget(mdi, 1);
+
+  news = new QPlainTextEdit(&q);
+  news->setObjectName(QStringLiteral("news"));
+  news->setReadOnly(true);
+  news->hide();
+  auto* splitter = new QSplitter(Qt::Horizontal, &q);
+  splitter->addWidget(left);
+  splitter->addWidget(news);
+  splitter->setStretchFactor(0, 1);
+  splitter->setSizes({880, 300});
+  q.setCentralWidget(splitter);
+}
+
+void TTRGMain::Private::buildStatusBar() {
+  QStatusBar* bar = q.statusBar();
+  bar->addWidget(new QLabel(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), bar));
+  bar->addWidget(new QLabel(QLatin1String(core::kProgramVersion), bar));
+  statusClub = new QLabel(bar);
+  statusClub->setObjectName(QStringLiteral("statusClub"));
+  bar->addWidget(statusClub);
+  bar->addWidget(new QLabel(bar), 1);
+}
+
+void TTRGMain::Private::refresh() {
+  if (!racefile) {
+    return;
+  }
+  const core::MainWindowView view = core::ComputeMainWindowView(*racefile);
+  q.setWindowTitle(view.caption);
+  groupsTool->setVisible(view.groups);
+  club->setText(view.club);
+  regatta->setText(view.regattaName);
+  dates->setText(view.dates);
+  entries->setText(view.entries);
+  statusClub->setText(view.statusClub);
+
+  const core::RecentFiles files = core::ReadRecentFiles(settings);
+  for (int i = 0; i < core::kRecentFileCount; ++i) {
+    // A "&" in a path is text, not an accelerator mark.
+    recent[i]->setText(QString(files[i]).replace(u'&', QStringLiteral("&&")));
+    recent[i]->setVisible(!files[i].isEmpty());
+  }
+
+  ApplyFontSize(q, fontSize());
+  QFont clubFont = q.font();
+  clubFont.setBold(true);
+  club->setFont(clubFont);
+  for (QAction* action : toolBar->actions()) {
+    if (QWidget* button = toolBar->widgetForAction(action); button != nullptr && !action->isSeparator()) {
+      button->setMinimumWidth(button->fontMetrics().horizontalAdvance(action->text()) + kToolButtonPadding);
+    }
+  }
+}
+
+void TTRGMain::Private::report(const std::optional<QString>& error) {
+  if (error) {
+    dialogs.error(*error);
+  }
+}
+
+QString TTRGMain::Private::workFolder() const {
+  return settings.readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), programFolder);
+}
+
+bool TTRGMain::Private::settleUnsavedChanges(const QString& question) {
+  if (!racefile->IsChanged()) {
+    return true;
+  }
+  if (dialogs.askYesNo(question)) {
+    return racefile->savefile();
+  }
+  racefile->flushfile();
+  return true;
+}
+
+bool TTRGMain::Private::switchTo(const QString& name, bool mayCreate) {
+  if (const auto problem = core::RegattaFileProblem(name, mayCreate)) {
+    dialogs.error(*problem);
+    return false;
+  }
+  mdi->closeAllSubWindows();
+  // Reopening the open file: its changes are settled by now, and its own
+  // working copy must not be taken for another user's.
+  if (core::ChangeFileExt(QFileInfo(name).absoluteFilePath(), QStringLiteral(".trg")) == racefile->filename()) {
+    QFile::remove(racefile->workfilename());
+  }
+  return racefile->OpenOrNewfile(name);
+}
+
+bool TTRGMain::Private::openChosen(const QString& name) {
+  const bool opened = switchTo(name, false);
+  if (opened) {
+    rememberOpenFile();
+  }
+  refresh();
+  return opened;
+}
+
+void TTRGMain::Private::rememberOpenFile() {
+  const QString name = racefile->filename();
+  report(core::WriteRecentFiles(settings, core::PushRecentFile(core::ReadRecentFiles(settings), name)));
+  report(settings.writeString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), QFileInfo(name).absolutePath()));
+}
+
+void TTRGMain::Private::Neu() {
+  if (!settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen speichern? \n") + racefile->filename())) {
+    return;
+  }
+  const QStringList chosen =
+      dialogs.chooseFiles({FileRequest::Mode::Save, QStringLiteral("TALVO ng Neue Datei"), workFolder(), kFileFilter});
+  if (chosen.isEmpty()) {
+    return;
+  }
+  const QString name = chosen.front();
+  const bool existed = QFileInfo::exists(name);
+  if (existed && !dialogs.askYesNo(QStringLiteral("Datei exisistiert! Datei öffnen"))) {
+    return;
+  }
+  if (switchTo(name, true)) {
+    if (existed) {
+      dialogs.message(QStringLiteral("Neue Regatta könnte nicht geöffnet werden!"));
+    } else {
+      dialogs.message(QStringLiteral("Neue Regatta eröffnet: ") + racefile->filename());
+      rememberOpenFile();
+    }
+  }
+  refresh();
+}
+
+void TTRGMain::Private::Oeffnen() {
+  if (!settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + racefile->filename() +
+                            QStringLiteral(" speichern?"))) {
+    return;
+  }
+  const QStringList chosen = dialogs.chooseFiles(
+      {FileRequest::Mode::Open, QStringLiteral("TALVO ng Datei öffnen"), workFolder(), kFileFilter});
+  if (!chosen.isEmpty()) {
+    openChosen(chosen.front());
+  }
+}
+
+void TTRGMain::Private::RecentFile(int index) {
+  if (!settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen speichern?\n") + racefile->filename())) {
+    return;
+  }
+  const core::RecentFiles files = core::ReadRecentFiles(settings);
+  const QString& name = files[index];
+  if (!QFileInfo::exists(name)) {
+    dialogs.message(QStringLiteral("Datei: ") + name + QStringLiteral(" existiert nicht mehr !"));
+  } else if (switchTo(name, false)) {
+    report(core::WriteRecentFiles(settings, core::MoveRecentFileToTop(files, index)));
+  }
+  refresh();
+}
+
+void TTRGMain::Private::Speichern() {
+  racefile->savefile();
+  refresh();
+}
+
+void TTRGMain::Private::SpeichernUnter() {
+  const QStringList chosen = dialogs.chooseFiles(
+      {FileRequest::Mode::Save, QStringLiteral("TALVO ng Speichern als"), workFolder(), kFileFilter});
+  if (chosen.isEmpty()) {
+    return;
+  }
+  // The store saves under the ".trg" name, so that is the one that must not be overwritten unasked.
+  const QString target = core::ChangeFileExt(QFileInfo(chosen.front()).absoluteFilePath(), QStringLiteral(".trg"));
+  if (QFileInfo::exists(target) && !dialogs.askYesNo(QStringLiteral("Soll Datei überschrieben werden ?\n") + target)) {
+    return;
+  }
+  if (racefile->savefileAs(target)) {
+    dialogs.message(QStringLiteral("Datei gespeichert als :") + racefile->filename());
+  }
+  refresh();
+}
+
+void TTRGMain::Private::openWindow(const QString& prefix, const std::function<void()>& open) {
+  racefile->flushfile();
+  core::RunGuarded(dialogs, prefix, open);
+  if (racefile) {
+    racefile->flushfile();
+  }
+  refresh();
+}
+
+void TTRGMain::Private::DateiTeilen() {
+  openWindow(QStringLiteral("Create TRGFileSplit:"), [this] {
+    bool created = false;
+    TTRGFileSplit* window = OpenOrBringToFront<TTRGFileSplit>(*mdi, [this, &created] {
+      created = true;
+      return new TTRGFileSplit(
+          {*racefile, settings, dialogs, [this](const QString& name) { return q.openRegattaFile(name); }});
+    });
+    if (created) {
+      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGFileSplit"), mdi->viewport()->rect());
+    }
+    ApplyFontSize(*window, fontSize());
+  });
+}
+
+void TTRGMain::Private::WettfahrtKopierenLoeschen() {
+  openWindow(QStringLiteral("Create TRGcopydeleteRace:"), [this] {
+    TTRGcopydeleteRace window(*racefile, dialogs, &q);
+    ApplyFontSize(window, fontSize());
+    window.exec();
+  });
+}
+
+void TTRGMain::Private::Ansicht() {
+  openWindow(QStringLiteral("Create TRGScale:"), [this] {
+    TTRGScale window(core::FontSizeForScaleWindow(settings), &q);
+    ApplyFontSize(window, fontSize());
+    window.exec();
+    report(core::WriteFontSize(settings, window.fontSize()));
+  });
+}
+
+void TTRGMain::Private::Sprache() {
+  openWindow(QStringLiteral("Create TRGSprache:"), [this] {
+    TtrgFormSprachen window(language, dialogs, &q);
+    ApplyFontSize(window, fontSize());
+    if (window.exec() == QDialog::Accepted) {
+      language = window.languageIndex();
+      report(core::WriteLanguageIndex(settings, language));
+    }
+  });
+}
+
+void TTRGMain::Private::Impressum() {
+  openWindow(QStringLiteral("Create TRGInfo:"), [this] {
+    TTRG_AboutBox window(&q);
+    ApplyFontSize(window, fontSize());
+    window.exec();
+  });
+}
+
+void TTRGMain::Private::Hilfe() { core::ShowHelpPage(shell, dialogs, programFolder); }
+
+TTRGMain::TTRGMain(const MainWindowContext& context) : d(std::make_unique<Private>(*this, context)) {
+  d->language = core::ReadLanguageIndex(d->settings);
+  d->racefile = std::make_unique<core::TData_RaceFile>(
+      core::StoreContext{d->programFolder, d->dialogs, d->dialogs}, context.arguments);
+  d->buildMenus();
+  d->buildPanels();
+  d->buildStatusBar();
+  d->geometryTimer.setSingleShot(true);
+  d->geometryTimer.setInterval(kGeometrySaveDelayMs);
+  connect(&d->geometryTimer, &QTimer::timeout, this, [this] { SaveWindowGeometry(d->settings, *this, kComponentName); });
+  d->refresh();
+  // Without stored values the window takes the whole work area.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect workArea = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+  setGeometry(workArea);
+  RestoreWindowGeometry(d->settings, *this, kComponentName, workArea);
+  d->refresh();
+}
+
+TTRGMain::~TTRGMain() = default;
+
+core::TData_RaceFile& TTRGMain::racefile() const { return *d->racefile; }
+
+int TTRGMain::languageIndex() const { return d->language; }
+
+QMdiArea& TTRGMain::mdiArea() const { return *d->mdi; }
+
+bool TTRGMain::openRegattaFile(const QString& name) {
+  return d->settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + d->racefile->filename() +
+                                 QStringLiteral(" speichern?")) &&
+         d->openChosen(name);
+}
+
+void TTRGMain::refresh() { d->refresh(); }
+
+void TTRGMain::closeEvent(QCloseEvent* event) {
+  if (!d->racefile) {
+    event->accept();
+    return;
+  }
+  d->geometryTimer.stop();
+  SaveWindowGeometry(d->settings, *this, kComponentName);
+  if (d->racefile->IsChanged()) {
+    const Answer answer = d->dialogs.askYesNoCancel(QStringLiteral("Talvo wird geschlossen\nMöchten Sie die Änderungen "
+                                                                   "speichern ? \n") +
+                                                    d->racefile->filename());
+    // A failed save keeps the program running: closing now would lose the data.
+    if (answer == Answer::Cancel || (answer == Answer::Yes && !d->racefile->savefile())) {
+      event->ignore();
+      return;
+    }
+  }
+  d->mdi->closeAllSubWindows();
+  d->racefile.reset();
+  event->accept();
+}
+
+void TTRGMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (isVisible()) {
+    d->geometryTimer.start();
+  }
+}
+
+void TTRGMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!d->newsLoaded) {
+    d->newsLoaded = true;
+    const core::NewsText text = core::ReadNewsText(d->programFolder);
+    d->news->setPlainText(text.text);
+    d->news->setVisible(text.visible);
+  }
+}
+
+void TTRGMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    d->refresh();
+  }
+}
+
+}  // namespace trg::gui

@@ -1,0 +1,57 @@
+// `TTRGMain`: the main window. It owns the one regatta file store, holds
+// every other window as a child window, and runs the file commands; every
+// command that opens a window goes through one guard.
+#pragma once
+
+#include "core/store/race_file.h"
+#include "core/store/services.h"
+#include "gui/app/dialogs.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QMdiArea;
+
+namespace trg::gui {
+
+struct MainWindowContext {
+  QString programFolder;  // ends with "/"
+  QStringList arguments;  // the command line after the program name
+  Dialogs& dialogs;
+  core::Shell& shell;
+};
+
+class TTRGMain final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Opens the regatta file chosen at start (the store may ask about a
+  // left-over working copy) and restores the window's geometry.
+  explicit TTRGMain(const MainWindowContext& context);
+  ~TTRGMain() override;
+
+  // The store; valid until the window has closed.
+  core::TData_RaceFile& racefile() const;
+  int languageIndex() const;
+  QMdiArea& mdiArea() const;
+
+  // Leaves the current file (asking about unsaved changes, as Open does) and
+  // opens `name`, which becomes the first recent file. False when it was not
+  // opened; the current file then stays open.
+  bool openRegattaFile(const QString& name);
+  // Brings the window up to date with the open regatta.
+  void refresh();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  class Private;
+  std::unique_ptr<Private> d;
+};
+
+}  // namespace trg::gui

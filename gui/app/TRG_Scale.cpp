@@ -1,0 +1,41 @@
+#include "gui/app/TRG_Scale.h"
+
+#include "core/app/window_geometry.h"
+#include "gui/app/window_helpers.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace trg::gui {
+
+struct TTRGScale::Controls {
+  QLabel* caption = nullptr;
+  QSlider* slider = nullptr;
+};
+
+TTRGScale::TTRGScale(int startSize, QWidget* parent) : QDialog(parent), ui(std::make_unique<Controls>()) {
+  setWindowTitle(QStringLiteral("Ansicht"));
+  auto* layout = new QVBoxLayout(this);
+  ui->caption = new QLabel(QStringLiteral("Schriftgröße"), this);
+  ui->caption->setMinimumHeight(40);
+  ui->slider = new QSlider(Qt::Horizontal, this);
+  ui->slider->setObjectName(QStringLiteral("slider"));
+  ui->slider->setRange(1, core::kFontSizePositions);
+  ui->slider->setTickPosition(QSlider::TicksBelow);
+  ui->slider->setValue(core::SliderPositionOfFontSize(startSize));
+  ApplyFontSize(*ui->caption, fontSize());
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  layout->addWidget(ui->caption);
+  layout->addWidget(ui->slider);
+  layout->addWidget(buttons);
+  connect(ui->slider, &QSlider::valueChanged, this, [this] { ApplyFontSize(*ui->caption, fontSize()); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}
+
+TTRGScale::~TTRGScale() = default;
+
+int TTRGScale::fontSize() const { return core::FontSizeOfSliderPosition(ui->slider->value()); }
+
+}  // namespace trg::gui

@@ -1,0 +1,97 @@
+#include "gui/app/TRG_trgFiles.h"
+
+#include "core/app/regatta_file_list.h"
+#include "core/store/help_page.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+
+namespace trg::gui {
+
+struct TTRGtrgFiles::Controls {
+  QListWidget* files = nullptr;
+};
+
+TTRGtrgFiles::TTRGtrgFiles(const core::IniFile& settings, Dialogs& dialogs, core::Shell& shell, QString programFolder,
+                           QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Controls>()), settings_(settings), dialogs_(dialogs) {
+  setWindowTitle(QStringLiteral("Talvo RS Files"));
+  auto* layout = new QVBoxLayout(this);
+  auto* frame = new QGroupBox(QStringLiteral(" Dateien "), this);
+  auto* frameLayout = new QVBoxLayout(frame);
+  auto* kind = new QRadioButton(QStringLiteral("*.trg TALVO ng "), frame);
+  kind->setChecked(true);
+  ui->files = new QListWidget(frame);
+  ui->files->setObjectName(QStringLiteral("files"));
+  ui->files->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  frameLayout->addWidget(kind);
+  frameLayout->addWidget(ui->files);
+
+  auto* add = new QPushButton(QStringLiteral("Hinzufügen"), this);
+  add->setObjectName(QStringLiteral("Hinzufuegen"));
+  auto* remove = new QPushButton(QStringLiteral("Entfernen"), this);
+  remove->setObjectName(QStringLiteral("Entfernen"));
+  auto* help = new QPushButton(QStringLiteral("&Hilfe"), this);
+  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(add);
+  buttons->addWidget(remove);
+  buttons->addWidget(help);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  layout->addWidget(frame);
+  layout->addLayout(buttons);
+
+  const QStringList files = core::ReadRegattaFileList(settings_);
+  ui->files->addItems(files);
+  ui->files->setEnabled(!files.isEmpty());
+  connect(add, &QPushButton::clicked, this, &TTRGtrgFiles::HinzufuegenClick);
+  connect(remove, &QPushButton::clicked, this, &TTRGtrgFiles::EntfernenClick);
+  connect(help, &QPushButton::clicked, this, [&shell, &dialogs, programFolder] {
+    core::ShowHelpPage(shell, dialogs, programFolder, QStringLiteral("yachts.htm#addremoveimportfiles"));
+  });
+  connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+TTRGtrgFiles::~TTRGtrgFiles() = default;
+
+void TTRGtrgFiles::done(int result) {
+  store();
+  QDialog::done(result);
+}
+
+void TTRGtrgFiles::HinzufuegenClick() {
+  const QStringList chosen = dialogs_.chooseFiles(
+      {FileRequest::Mode::OpenMany, windowTitle(), QString(), QStringLiteral("TalvoNG (*.trg)|*.trg")});
+  ui->files->addItems(chosen);
+  ui->files->setEnabled(ui->files->count() > 0);
+  store();
+}
+
+void TTRGtrgFiles::EntfernenClick() {
+  const QList<QListWidgetItem*> selected = ui->files->selectedItems();
+  if (selected.isEmpty()) {
+    dialogs_.message(QStringLiteral("Keine Datei markiert !"));
+    return;
+  }
+  qDeleteAll(selected);
+  store();
+}
+
+void TTRGtrgFiles::store() {
+  QStringList files;
+  for (int row = 0; row < ui->files->count(); ++row) {
+    files.append(ui->files->item(row)->text());
+  }
+  if (const auto error = core::WriteRegattaFileList(settings_, files)) {
+    dialogs_.error(*error);
+  }
+}
+
+}  // namespace trg::gui

@@ -1,0 +1,63 @@
+#include "gui/app/dialogs.h"
+
+#include "core/app/main_window_view.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace trg::gui {
+namespace {
+
+const QString kTitle = QLatin1String(core::kProgramTitle);
+
+}  // namespace
+
+void MessageBoxDialogs::error(const QString& text) { QMessageBox::critical(parent_, kTitle, text); }
+
+void MessageBoxDialogs::message(const QString& text) { QMessageBox::information(parent_, kTitle, text); }
+
+bool MessageBoxDialogs::askYesNo(const QString& text) {
+  return QMessageBox::warning(parent_, kTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+         QMessageBox::Yes;
+}
+
+Answer MessageBoxDialogs::askYesNoCancel(const QString& text) {
+  switch (QMessageBox::question(parent_, kTitle, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
+QStringList MessageBoxDialogs::chooseFiles(const FileRequest& request) {
+  // Qt's filter is the description part of "Description (*.ext)|*.ext".
+  QFileDialog dialog(parent_, request.title, request.folder, request.filter.section(u'|', 0, 0));
+  // The commands ask their own overwrite question.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  switch (request.mode) {
+    case FileRequest::Mode::Save:
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setFileMode(QFileDialog::AnyFile);
+      dialog.setDefaultSuffix(QStringLiteral("trg"));
+      break;
+    case FileRequest::Mode::Open:
+      dialog.setFileMode(QFileDialog::ExistingFile);
+      break;
+    case FileRequest::Mode::OpenMany:
+      dialog.setFileMode(QFileDialog::ExistingFiles);
+      break;
+  }
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+bool DesktopServicesShell::hasHandlerFor(const QString&) { return true; }
+
+bool DesktopServicesShell::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+
+}  // namespace trg::gui

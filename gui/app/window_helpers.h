@@ -1,0 +1,47 @@
+// Helpers every window of the desktop program uses: open-or-bring-to-front
+// of a child window class, font size, and geometry kept in trg.ini
+// (core/app/window_geometry.h).
+#pragma once
+
+#include "core/store/ini_file.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRect>
+#include <QString>
+
+namespace trg::gui {
+
+void ApplyFontSize(QWidget& window, int pointSize);
+
+// The frame that carries a window's geometry: its MDI sub-window, or itself.
+QWidget& FrameOf(QWidget& window);
+// Saves height, width, left, top and font size of `window` under `componentName`.
+void SaveWindowGeometry(const core::IniFile& settings, QWidget& window, const QString& componentName);
+// Restores them, fitted to `workArea`.
+void RestoreWindowGeometry(const core::IniFile& settings, QWidget& window, const QString& componentName,
+                           const QRect& workArea);
+
+// Brings every open child window of class `Window` to the front and returns
+// the last one brought; creates one with `create` when there is none. The
+// window lives until the user closes it.
+template <class Window, class Create>
+Window* OpenOrBringToFront(QMdiArea& area, Create create) {
+  Window* found = nullptr;
+  const QList<QMdiSubWindow*> windows = area.subWindowList();
+  for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+    if (auto* window = qobject_cast<Window*>((*it)->widget())) {
+      area.setActiveSubWindow(*it);
+      found = window;
+    }
+  }
+  if (found == nullptr) {
+    found = create();
+    QMdiSubWindow* frame = area.addSubWindow(found);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    found->show();
+  }
+  return found;
+}
+
+}  // namespace trg::gui

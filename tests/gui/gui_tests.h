@@ -1,0 +1,111 @@
+// Shared pieces of the window tests: dialogs answered from a script, a
+// registry of test classes (run one by naming it: trggui_tests CLASS), and a
+// program folder with a regatta.
+#pragma once
+
+#include "gui/app/dialogs.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace trg::test {
+
+class ScriptedDialogs final : public gui::Dialogs {
+ public:
+  void error(const QString& text) override { errors.append(text); }
+  void message(const QString& text) override { messages.append(text); }
+  bool askYesNo(const QString& text) override {
+    questions.append(text);
+    return take(yesNo, false);
+  }
+  gui::Answer askYesNoCancel(const QString& text) override {
+    questions.append(text);
+    return take(threeWay, gui::Answer::Cancel);
+  }
+  QStringList chooseFiles(const gui::FileRequest& request) override {
+    fileTitles.append(request.title);
+    fileFolders.append(request.folder);
+    return take(files, QStringList());
+  }
+
+  std::deque<bool> yesNo;
+  std::deque<gui::Answer> threeWay;
+  std::deque<QStringList> files;
+  QStringList errors;
+  QStringList messages;
+  QStringList questions;
+  QStringList fileTitles;
+  QStringList fileFolders;
+
+ private:
+  template <class T>
+  static T take(std::deque<T>& answers, T fallback) {
+    if (answers.empty()) {
+      return fallback;
+    }
+    T answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+class RecordingShell final : public core::Shell {
+ public:
+  bool hasHandlerFor(const QString&) override { return true; }
+  bool openUrl(const QString& url) override {
+    opened.append(url);
+    return true;
+  }
+  QStringList opened;
+};
+
+// A program folder in a temporary directory.
+class ProgramFolder {
+ public:
+  QString path(const QString& name = {}) const { return dir_.path() + u'/' + name; }
+  void write(const QString& name, const QByteArray& bytes) const {
+    QFile file(path(name));
+    if (file.open(QIODevice::WriteOnly)) {
+      file.write(bytes);
+    }
+  }
+  QByteArray read(const QString& name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Two groups, three entries, three races with results.
+inline const QByteArray kRegatta =
+    "[STAMMDATEN]\r\nregatta=Herbstpreis\r\nyachtclub=SC M\xFChlsee\r\nanzahl_wettfahrten=3\r\n"
+    "wettfahrtname=\xFF" "1. Wettfahrt\xFF" "2. Wettfahrt\xFF" "3. Wettfahrt\r\n\r\n"
+    "[G 1]\r\nName=Laser\r\nGruppenSortierkriterium=0\r\n\r\n"
+    "[G 2]\r\nName=Yardstick\r\nGruppenSortierkriterium=1\r\n\r\n"
+    "[M 1]\r\nSegelNr=1\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n"
+    "Zielzeit=\xFF" "10:40:00\r\nStatus=\xFF\xFF" "DNF\r\n\r\n"
+    "[M 2]\r\nSegelNr=2\r\nClassesAssignedToYacht=G 2;\r\nParticipationsOfYacht=\xFFG 2\r\n\r\n"
+    "[M 3]\r\nSegelNr=3\r\nClassesAssignedToYacht=G 2;\r\nParticipationsOfYacht=\xFFG 2\r\n\r\n"
+    "[Counter]\r\nMeldungen=3\r\nGruppen=2\r\n\r\n"
+    "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n\r\n";
+
+using TestFactory = std::function<std::unique_ptr<QObject>()>;
+std::map<QString, TestFactory>& GuiTests();
+
+struct RegisterGuiTest {
+  RegisterGuiTest(const char* name, TestFactory factory) { GuiTests()[QLatin1String(name)] = std::move(factory); }
+};
+
+}  // namespace trg::test
+
+#define TRG_GUI_TEST(Class) \
+  static const trg::test::RegisterGuiTest register##Class(#Class, [] { return std::make_unique<Class>(); })

@@ -1,0 +1,223 @@
+// The main window: start without trg.ini, the file commands with their
+// questions answered by the test, the recent files, geometry fitted to the
+// screen, closing with unsaved changes.
+#include "gui_tests.h"
+
+#include "core/app/recent_files.h"
+#include "gui/app/TRG_Main.h"
+#include "gui/app/trg_filesplt.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTest>
+
+Q_DECLARE_METATYPE(trg::gui::Answer)
+
+namespace trg::test {
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<ScriptedDialogs> dialogs;
+  RecordingShell shell;
+
+  std::unique_ptr<gui::TTRGMain> start() {
+    return std::make_unique<gui::TTRGMain>(
+        gui::MainWindowContext{folder->path(), {folder->path(QStringLiteral("r.trg"))}, *dialogs, shell});
+  }
+  static void trigger(gui::TTRGMain& window, const QString& command) {
+    auto* action = window.findChild<QAction*>(command);
+    QVERIFY2(action != nullptr, qPrintable(command));
+    action->trigger();
+  }
+  core::RecentFiles recentFiles() const {
+    return core::ReadRecentFiles(core::IniFile(folder->path(QStringLiteral("trg.ini"))));
+  }
+  void typeIntoRegatta(gui::TTRGMain& window) {
+    window.racefile().Setkey(u"M 1", u"SegelNr", 0, 0, QStringLiteral("111"));
+  }
+
+ private Q_SLOTS:
+  void init() {
+    folder = std::make_unique<ProgramFolder>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    folder->write(QStringLiteral("r.trg"), kRegatta);
+    folder->write(QStringLiteral("other.trg"), "[STAMMDATEN]\r\nyachtclub=YC Lindenufer\r\n");
+  }
+
+  void startsWithoutTrgIni() {
+    const auto window = start();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Talvo Regatta Scoring: ") + folder->path(QStringLiteral("r.trg")));
+    QCOMPARE(window->languageIndex(), 0);
+    QCOMPARE(window->font().pointSize(), 10);
+    for (int i = 1; i <= 4; ++i) {
+      QVERIFY(!window->findChild<QAction*>(QStringLiteral("recent%1").arg(i))->isVisible());
+    }
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("entries"))->text(), QStringLiteral("gemeldete Teilnehmer: 3"));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("club"))->text(), QStringLiteral("SC Mühlsee"));
+    // Commands whose windows come later are there but disabled.
+    QVERIFY(!window->findChild<QAction*>(QStringLiteral("Meldungen"))->isEnabled());
+    QVERIFY(window->findChild<QAction*>(QStringLiteral("Datei teilen"))->isEnabled());
+    QVERIFY(dialogs->messages.isEmpty());
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  void newAsksToSaveAndStartsANewRegatta() {
+    const auto window = start();
+    typeIntoRegatta(*window);
+    const QString name = folder->path(QStringLiteral("neu.trg"));
+    dialogs->yesNo = {true};
+    dialogs->files = {{name}};
+    trigger(*window, QStringLiteral("Neu"));
+    QCOMPARE(dialogs->questions,
+             QStringList{QStringLiteral("Möchten Sie die Änderungen speichern? \n") + folder->path(QStringLiteral("r.trg"))});
+    QCOMPARE(dialogs->fileTitles, QStringList{QStringLiteral("TALVO ng Neue Datei")});
+    QCOMPARE(dialogs->fileFolders, QStringList{folder->path()});  // no trg.ini: the program folder
+    QVERIFY(folder->read(QStringLiteral("r.trg")).contains("SegelNr=111"));
+    QCOMPARE(window->racefile().filename(), name);
+    QCOMPARE(dialogs->messages, QStringList{QStringLiteral("Neue Regatta eröffnet: ") + name});
+    QCOMPARE(recentFiles()[0], name);
+    QVERIFY(window->findChild<QAction*>(QStringLiteral("recent1"))->isVisible());
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("entries"))->text(), QStringLiteral("gemeldete Teilnehmer: 0"));
+  }
+
+  void openTwiceListsTheFileTwice() {
+    const auto window = start();
+    const QString other = folder->path(QStringLiteral("other.trg"));
+    dialogs->files = {{other}, {other}};
+    trigger(*window, QStringLiteral("Öffnen"));
+    trigger(*window, QStringLiteral("Öffnen"));
+    QCOMPARE(window->racefile().filename(), other);
+    QCOMPARE(recentFiles()[0], other);
+    QCOMPARE(recentFiles()[1], other);
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("club"))->text(), QStringLiteral("YC Lindenufer"));
+    QCOMPARE(core::IniFile(folder->path(QStringLiteral("trg.ini"))).readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit")),
+             QFileInfo(other).absolutePath());
+  }
+
+  void openAnsweredNoKeepsTheFileAsSaved() {
+    const auto window = start();
+    typeIntoRegatta(*window);
+    dialogs->yesNo = {false};
+    dialogs->files = {{folder->path(QStringLiteral("other.trg"))}};
+    trigger(*window, QStringLiteral("Öffnen"));
+    QCOMPARE(dialogs->questions, QStringList{QStringLiteral("Möchten Sie die Änderungen in \n") +
+                                             folder->path(QStringLiteral("r.trg")) + QStringLiteral(" speichern?")});
+    QCOMPARE(folder->read(QStringLiteral("r.trg")), kRegatta);
+    QVERIFY(!QFileInfo::exists(folder->path(QStringLiteral("r.~trg"))));
+  }
+
+  void openRefusesWhatIsNoRegattaFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("binary") << QStringLiteral("bild.trg") << QByteArray("\x89PNG\r\n\x1A\n\0\0", 10);
+    QTest::newRow("other extension") << QStringLiteral("notes.txt") << QByteArray("[STAMMDATEN]\r\n");
+  }
+  void openRefusesWhatIsNoRegattaFile() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    folder->write(name, bytes);
+    const auto window = start();
+    typeIntoRegatta(*window);
+    dialogs->yesNo = {false};
+    dialogs->files = {{folder->path(name)}};
+    trigger(*window, QStringLiteral("Öffnen"));
+    QCOMPARE(dialogs->errors.size(), 1);
+    // Still on the regatta, with what was typed.
+    QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("r.trg")));
+    QCOMPARE(window->racefile().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
+    QVERIFY(window->racefile().IsChanged());
+    QVERIFY(recentFiles()[0].isEmpty());
+  }
+
+  void recentFiles_() {
+    const QString other = folder->path(QStringLiteral("other.trg"));
+    const QString gone = folder->path(QStringLiteral("gone.trg"));
+    folder->write(QStringLiteral("trg.ini"), ("[File]\r\n1=" + gone + "\r\n2=" + other + "\r\n").toUtf8());
+    const auto window = start();
+    QVERIFY(window->findChild<QAction*>(QStringLiteral("recent2"))->isVisible());
+    QVERIFY(!window->findChild<QAction*>(QStringLiteral("recent3"))->isVisible());
+    trigger(*window, QStringLiteral("recent1"));
+    QCOMPARE(dialogs->messages, QStringList{QStringLiteral("Datei: ") + gone + QStringLiteral(" existiert nicht mehr !")});
+    QCOMPARE(recentFiles()[0], gone);
+    trigger(*window, QStringLiteral("recent2"));
+    QCOMPARE(window->racefile().filename(), other);
+    QCOMPARE(recentFiles()[0], other);
+    QCOMPARE(recentFiles()[1], gone);
+  }
+
+  void saveAsAsksBeforeOverwriting() {
+    const auto window = start();
+    typeIntoRegatta(*window);
+    const QString other = folder->path(QStringLiteral("other.trg"));
+    dialogs->files = {{other}, {folder->path(QStringLiteral("kopie"))}};
+    dialogs->yesNo = {false};
+    trigger(*window, QStringLiteral("Speichern unter"));
+    QCOMPARE(dialogs->questions, QStringList{QStringLiteral("Soll Datei überschrieben werden ?\n") + other});
+    QCOMPARE(folder->read(QStringLiteral("other.trg")), QByteArray("[STAMMDATEN]\r\nyachtclub=YC Lindenufer\r\n"));
+    trigger(*window, QStringLiteral("Speichern unter"));
+    const QString copy = folder->path(QStringLiteral("kopie.trg"));
+    QCOMPARE(window->racefile().filename(), copy);
+    QCOMPARE(dialogs->messages, QStringList{QStringLiteral("Datei gespeichert als :") + copy});
+    QVERIFY(folder->read(QStringLiteral("kopie.trg")).contains("SegelNr=111"));
+    QCOMPARE(folder->read(QStringLiteral("r.trg")), kRegatta);
+  }
+
+  void closeWithUnsavedChanges_data() {
+    QTest::addColumn<gui::Answer>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("cancel keeps running") << gui::Answer::Cancel << false << false;
+    QTest::newRow("no discards") << gui::Answer::No << true << false;
+    QTest::newRow("yes saves") << gui::Answer::Yes << true << true;
+  }
+  void closeWithUnsavedChanges() {
+    QFETCH(gui::Answer, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    const auto window = start();
+    window->show();
+    typeIntoRegatta(*window);
+    dialogs->threeWay = {answer};
+    QCOMPARE(window->close(), closed);
+    QCOMPARE(dialogs->questions, QStringList{QStringLiteral("Talvo wird geschlossen\nMöchten Sie die Änderungen speichern ? \n") +
+                                             folder->path(QStringLiteral("r.trg"))});
+    QCOMPARE(folder->read(QStringLiteral("r.trg")).contains("SegelNr=111"), saved);
+    QCOMPARE(QFileInfo::exists(folder->path(QStringLiteral("r.~trg"))), !closed);
+    if (!closed) {
+      QCOMPARE(window->racefile().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
+    }
+  }
+
+  void geometryIsFittedToTheScreen() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    folder->write(QStringLiteral("trg.ini"),
+                  QStringLiteral("[ScreenLEFT]\r\nTRGMain=%1\r\n[ScreenWIDTH]\r\nTRGMain=500\r\n"
+                                 "[ScreenTOP]\r\nTRGMain=10\r\n[ScreenHIGH]\r\nTRGMain=300\r\n")
+                      .arg(screen.right() - 100)
+                      .toUtf8());
+    const auto window = start();
+    QCOMPARE(window->geometry(), QRect(screen.left(), 10, screen.width(), 300));
+  }
+
+  void fileSplitWindowOpensOnce() {
+    const auto window = start();
+    trigger(*window, QStringLiteral("Datei teilen"));
+    trigger(*window, QStringLiteral("Datei teilen"));
+    QCOMPARE(window->mdiArea().subWindowList().size(), 1);
+    QVERIFY(qobject_cast<gui::TTRGFileSplit*>(window->mdiArea().subWindowList().front()->widget()) != nullptr);
+  }
+};
+
+TRG_GUI_TEST(MainWindowTest);
+
+}  // namespace trg::test
+
+#include "test_main_window.moc"
