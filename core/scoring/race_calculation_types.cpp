@@ -4,7 +4,15 @@
 
 namespace trg::core {
 
-std::int64_t RoundHalfEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+std::int64_t RoundHalfEven(double value) {
+  // Inputs are bounded where they are read; this only keeps a value no
+  // integer can hold (or NaN) from being undefined.
+  constexpr double kLimit = 9.0e18;
+  if (!(std::fabs(value) < kLimit)) {
+    return value < 0 ? -static_cast<std::int64_t>(kLimit) : static_cast<std::int64_t>(kLimit);
+  }
+  return static_cast<std::int64_t>(std::nearbyint(value));
+}
 
 std::int64_t PointsKey(float points) { return RoundHalfEven(static_cast<double>(points) * 10000.0); }
 

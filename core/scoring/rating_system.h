@@ -31,8 +31,11 @@ struct RaceContext {
   // error texts.
   QString yachtInRace(const EntrySnapshot& entry) const;
   // Course length to mark m of the calculated group from key `key`(race, m),
-  // read once per race (E:600 at the finish, E:601 at a mark).
-  float courseLength(QStringView key, int mark);
+  // read once per race (E:600 at the finish, E:601 at a mark). The value as
+  // read (double) is what times are computed from; `data.Courselength` keeps
+  // the Single the lists show.
+  double courseLength(QStringView key, int mark);
+  std::vector<double> courseLengthsAsRead;
 };
 
 // A timed boat (not scored by code alone, not still racing) with its entry.

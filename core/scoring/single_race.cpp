@@ -76,7 +76,7 @@ class RaceCore {
         pointsFactor_(pointsFactor),
         preliminary_(preliminary),
         race_(race),
-        context_{store, groupId, race, data, true, false, entries, {}} {
+        context_{store, groupId, race, data, true, false, entries, {}, {}} {
     context_.startTime = [this](const EntrySnapshot& entry) { return startTime(entry); };
     for (const EntrySnapshot& entry : entries_) {
       byId_.insert(entry.id(), &entry);
@@ -176,10 +176,6 @@ class RaceCore {
     }
     data_.wertungsart = method;
     rating_ = MakeRatingSystem(method);
-    if (!rating_ && !method.isEmpty() && !finishingTimes()) {
-      throw ERaceCalculationError(QStringLiteral("[E:632] Invalid scoring type: ") + Quoted(method) +
-                                  QStringLiteral(" (this scoring method cannot be calculated yet)"));
-    }
   }
 
   void buildStartGroups() {
@@ -481,6 +477,7 @@ class RaceCore {
     if (data_.wertungsart != u"Class" && !byPlaces()) {
       rating_->correctTimes(context_, timedBoats);
     }
+    data_.IMSPCSOption = QStringLiteral("PCS-Option: WindOfWinner");
     rankAndPlace(false);
     ScoreRacePoints(results_, data_, RacePointInputs{store_, byId_, race_, nonParticipants_, dnc_});
     for (wErgInhType& boat : results_) {

@@ -6,11 +6,16 @@
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
+#include <QHash>
+
+#include <array>
 #include <cmath>
 #include <limits>
 
 namespace trg::core {
 namespace {
+
+constexpr double kLongestCourse = 100000;  // nautical miles
 
 QString raceTail(int race) { return QStringLiteral(" in race ") + QString::number(race); }
 
@@ -142,33 +147,30 @@ class BazScoring final : public PerBoatRatingSystem {
   }
 
   void boatHandicaps(RaceContext& race, const EntrySnapshot& entry, wErgInhType& boat) override {
-    // Read with a fixed decimal mark, whatever the system's, so that "1.05"
-    // and "1,05" both mean 1.05 on every machine.
+    // Either decimal mark is read, whatever the system's.
     QString text = TrimControl(race.store.Getkey(entry.id(), u"B.A.Z."));
     text.replace(u',', u'.');
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) {
-      throw ERaceCalculationError(QStringLiteral("'%1' is not a valid floating point value (B.A.Z. of yacht %2%3)")
-                                      .arg(text, Quoted(entry.sail()), raceTail(race.race)));
-    }
-    if (value == 0) {
+    double value = 0;
+    if (TryTextToFloat(text, value) != 0 || value == 0) {
       throw ERaceCalculationError(QStringLiteral("[E:666] Invalid BAZ of yacht ") + race.yachtInRace(entry));
     }
     if (value < 0) {
       throw ERaceCalculationError(QStringLiteral("[E:667] Invalid BAZ correction (check race result data) of yacht ") +
                                   race.yachtInRace(entry));
     }
+    exact_.insert(entry.id(), value);
     boat.handicaps[0] = static_cast<float>(value);
     setHeader(race, 0, "BAZ", 6, 2);
   }
 
-  std::int64_t correctedTime(RaceContext&, const EntrySnapshot&, const wErgInhType& boat) override {
-    return RoundTime(boat.gesZeit / static_cast<double>(boat.handicaps[0]) * 100.0);
+  std::int64_t correctedTime(RaceContext&, const EntrySnapshot& entry, const wErgInhType& boat) override {
+    return RoundTime(boat.gesZeit / exact_.value(entry.id()) * 100.0);
   }
+
+ private:
+  QHash<QString, double> exact_;  // the values as read: corrected times use them, not the Single
 };
 
-// Time-on-time factors: IRC TCC (three kinds) and TCF.
 class FactorScoring final : public PerBoatRatingSystem {
  public:
   explicit FactorScoring(bool irc) : irc_(irc) {}
@@ -202,15 +204,19 @@ class FactorScoring final : public PerBoatRatingSystem {
           (irc_ ? QStringLiteral("[E:668] Invalid IRC(%1) handicap ").arg(kind_) : QStringLiteral("[E:669] Invalid TCF ")) +
           Quoted(text) + QStringLiteral(" of yacht ") + race.yachtInRace(entry));
     }
+    exact_.insert(entry.id(), *factor);
     boat.handicaps[0] = static_cast<float>(*factor);
     setHeader(race, 0, irc_ ? heading_ : "TCF", 6, 4);
   }
 
-  std::int64_t correctedTime(RaceContext&, const EntrySnapshot&, const wErgInhType& boat) override {
-    return RoundTime(boat.gesZeit * static_cast<double>(boat.handicaps[0]));
+  std::int64_t correctedTime(RaceContext&, const EntrySnapshot& entry, const wErgInhType& boat) override {
+    // 3810 s x 0.95 is exactly 3619.5 and rounds up; the Single nearest 0.95
+    // would make it 3619.49995 and round down.
+    return RoundTime(boat.gesZeit * exact_.value(entry.id()));
   }
 
  private:
+  QHash<QString, double> exact_;  // the factors as read
   bool irc_;
   QString kind_;
   QStringView key_;
@@ -249,6 +255,7 @@ class DanishScoring final : public PerBoatRatingSystem {
                            : QStringLiteral("[E:675] Invalid DH time-on-time handicap ")) +
           Quoted(text) + QStringLiteral(" of yacht ") + race.yachtInRace(entry));
     }
+    exact_.insert(entry.id(), *value);
     boat.handicaps[0] = static_cast<float>(*value);
     if (timeOnDistance_) {
       setHeader(race, 0, "DH", 6, 2);
@@ -257,15 +264,17 @@ class DanishScoring final : public PerBoatRatingSystem {
     }
   }
 
-  std::int64_t correctedTime(RaceContext& race, const EntrySnapshot&, const wErgInhType& boat) override {
+  std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) override {
+    const double h = exact_.value(entry.id());
     if (!timeOnDistance_) {
-      return RoundTime(boat.gesZeit * static_cast<double>(boat.handicaps[0]));
+      return RoundTime(boat.gesZeit * h);
     }
     const double length = race.courseLength(u"DH_Course_Length", race.markScoring ? boat.tonne : 0);
-    return boat.gesZeit - RoundTime(length * (boat.handicaps[0] - minimum_));
+    return boat.gesZeit - RoundTime(length * (h - minimum_));
   }
 
  private:
+  QHash<QString, double> exact_;  // the handicaps as read
   bool timeOnDistance_ = false;
   double minimum_ = 0;
 };
@@ -299,6 +308,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
 
   void boatHandicaps(RaceContext& race, const EntrySnapshot& entry, wErgInhType& boat) override {
     constexpr const char* codes[] = {"670] Invalid LW", "671] Invalid MW", "672] Invalid SW"};
+    std::array<double, 3> numbers{};
     for (int wind = 1; wind <= 3; ++wind) {
       const QString text = race.store.Getkey(entry.id(), u"Catstick", wind, 0);
       const auto value = numberIn(text, 200, 2000);
@@ -306,7 +316,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
         throw ERaceCalculationError(QStringLiteral("[E:%1 Catstick ").arg(QLatin1String(codes[wind - 1])) +
                                     Quoted(text) + QStringLiteral(" of yacht ") + race.yachtInRace(entry));
       }
-      boat.handicaps[static_cast<std::size_t>(wind - 1)] = static_cast<float>(*value);
+      numbers[static_cast<std::size_t>(wind - 1)] = *value;
     }
     const QString spinnaker = race.store.Getkey(entry.id(), u"MitSpi");
     bool withSpinnaker = false;
@@ -315,10 +325,14 @@ class CatstickScoring final : public PerBoatRatingSystem {
                                   QStringLiteral(" of yacht ") + race.yachtInRace(entry));
     }
     if (withSpinnaker) {
-      boat.handicaps[0] -= 20;
-      boat.handicaps[1] -= 30;
-      boat.handicaps[2] -= 30;
+      numbers[0] -= 20;
+      numbers[1] -= 30;
+      numbers[2] -= 30;
     }
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      boat.handicaps[i] = static_cast<float>(numbers[i]);
+    }
+    exact_.insert(entry.id(), numbers);
     setHeader(race, 0, "LW", 4, 0);
     setHeader(race, 1, "MW", 4, 0);
     setHeader(race, 2, "SW", 4, 0);
@@ -329,6 +343,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
       throw ERaceCalculationError(QStringLiteral("[E:602] Invalid Catstick specification in race ") +
                                   QString::number(race.race));
     }
+    const std::array<double, 3> numbers = exact_.value(entry.id());
     const std::int64_t start = race.startTime(entry);
     const std::int64_t end = start + boat.gesZeit;
     std::int64_t segmentStart = start;
@@ -344,7 +359,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
       }
       periodEnd = std::min(periodEnd, end);
       sum += static_cast<double>(periodEnd - segmentStart) * 1000.0 /
-             boat.handicaps[static_cast<std::size_t>(periods_[i].wind - 1)];
+             numbers[static_cast<std::size_t>(periods_[i].wind - 1)];
       segmentStart = periodEnd;
       if (periodEnd == end) {
         break;
@@ -359,6 +374,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
     std::optional<std::int64_t> until;  // empty: to the end
   };
   std::vector<Period> periods_;
+  QHash<QString, std::array<double, 3>> exact_;  // the numbers as read, less the spinnaker allowance
 };
 
 }  // namespace
@@ -367,22 +383,26 @@ QString RaceContext::yachtInRace(const EntrySnapshot& entry) const {
   return Quoted(entry.sail()) + raceTail(race);
 }
 
-float RaceContext::courseLength(QStringView key, int mark) {
+double RaceContext::courseLength(QStringView key, int mark) {
   if (mark >= data.CourseLengthEintraege) {
     data.Courselength.resize(static_cast<std::size_t>(mark) + 1, -1.0f);
+    courseLengthsAsRead.resize(static_cast<std::size_t>(mark) + 1, -1.0);
     data.CourseLengthEintraege = mark + 1;
   }
-  float& length = data.Courselength[static_cast<std::size_t>(mark)];
+  double& length = courseLengthsAsRead[static_cast<std::size_t>(mark)];
   if (length < 0) {
     const QString text = store.Getkey(groupId, key, race, mark);
     double value = 0;
-    if (TryTextToFloat(text, value) != 0) {
+    // Lengths beyond any course on earth are typing errors; they would only
+    // turn into corrected times no integer can hold.
+    if (TryTextToFloat(text, value) != 0 || std::fabs(value) > kLongestCourse) {
       throw ERaceCalculationError(
           mark > 0 ? QStringLiteral("[E:601] Invalid course length: ") + Quoted(text) + raceTail(race) +
                          QStringLiteral(" at mark ") + QString::number(mark)
                    : QStringLiteral("[E:600] Invalid course length: ") + Quoted(text) + raceTail(race));
     }
-    length = static_cast<float>(value);
+    length = value;
+    data.Courselength[static_cast<std::size_t>(mark)] = static_cast<float>(value);
   }
   return length;
 }
