@@ -40,6 +40,9 @@ struct Invocation {
   QString format;         // --format text|csv|json
   bool preliminary = false;
   bool teams = false;
+  QString list;  // --list NAME
+  QString out;   // --out PATH
+  bool csv = false;
 };
 
 void printLine(const QString& text);

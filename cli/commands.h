@@ -18,6 +18,7 @@ int runGroupDelete(const Invocation& invocation);
 int runRaceCopy(const Invocation& invocation);
 int runRaceDelete(const Invocation& invocation);
 int runSplit(const Invocation& invocation);
+int runList(const Invocation& invocation);
 int runScore(const Invocation& invocation);
 
 }  // namespace trg::cli

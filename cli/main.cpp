@@ -35,6 +35,10 @@ constexpr Command kCommands[] = {
      trg::cli::runGroupDelete},
     {"race-copy", "race-copy FILE FROM TO", "copy the results of race FROM to race TO", trg::cli::runRaceCopy},
     {"race-delete", "race-delete FILE R", "delete the results of race R", trg::cli::runRaceDelete},
+    {"list",
+     "list FILE --list finish|race|series|handicap|scratch|team|press [--group ID]... [--races LIST] [--race N] "
+     "[--csv] [--out PATH]",
+     "write a result list as the list window would (HTML page, or CSV); prints the path", trg::cli::runList},
     {"split", "split FILE GROUP NEWFILE", "a new regatta file with the entries of one scoring group",
      trg::cli::runSplit},
     {"score",
@@ -63,6 +67,9 @@ void printHelp() {
   std::puts("  --teams                  team results");
   std::puts("  --special NAME           a special calculation (see score)");
   std::puts("  --format FORMAT          text (default), csv or json");
+  std::puts("  --list NAME              the result list to write (see list)");
+  std::puts("  --csv                    write CSV instead of the HTML page");
+  std::puts("  --out PATH               where to write the list (default: tempE.html in the program folder)");
   std::puts("  -h, --help               this text");
   std::puts("\nExit status: 0 done, 1 a write failed, 2 bad arguments or input (nothing was changed).");
 }
@@ -72,21 +79,23 @@ void printHelp() {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   trg::core::StandardErrorReporter reporter;
-  Invocation invocation{{}, false, reporter, {}, {}, false, {}, {}, {}, {}, {}, false, false};
+  Invocation invocation{{}, false, reporter, {}, {}, false, {}, {}, {}, {}, {}, false, false, {}, {}, false};
   QStringList& positional = invocation.arguments;
   const struct {
     const char* name;
     QString* value;
   } valueOptions[] = {{"--sort", &invocation.sort},       {"--search", &invocation.search},
                       {"--races", &invocation.races},     {"--race", &invocation.race},
-                      {"--special", &invocation.special}, {"--format", &invocation.format}};
+                      {"--special", &invocation.special}, {"--format", &invocation.format},
+                      {"--list", &invocation.list},       {"--out", &invocation.out}};
   const struct {
     const char* name;
     bool* flag;
   } flagOptions[] = {{"--force", &invocation.force},
                      {"--descending", &invocation.descending},
                      {"--preliminary", &invocation.preliminary},
-                     {"--teams", &invocation.teams}};
+                     {"--teams", &invocation.teams},
+                     {"--csv", &invocation.csv}};
   const QStringList arguments = QCoreApplication::arguments().mid(1);
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];

@@ -1,0 +1,48 @@
+// trg-cli list: writes a result list as the list window would, as an HTML
+// page or a CSV file, with the view settings the window keeps for that list.
+// The regatta file and trg.ini are only read.
+#include "cli/commands.h"
+
+#include "core/lists/list_page.h"
+#include "core/lists/list_request.h"
+#include "core/store/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace trg::cli {
+
+int runList(const Invocation& invocation) {
+  const QString path = requireArgument(invocation, 0, "FILE");
+  if (invocation.list.isEmpty()) {
+    throw CommandError(kExitUsage, QStringLiteral("missing --list %1").arg(core::ListRequestNames().join(u'|')));
+  }
+  const auto store = openForReading(invocation, path);
+  core::ListRequest request;
+  request.list = invocation.list;
+  request.races = invocation.races;
+  request.csv = invocation.csv;
+  if (!invocation.race.isEmpty()) {
+    request.race = raceArgument(*store, invocation.race, "N");
+  }
+  for (const QString& group : invocation.groups) {
+    request.groups.append(existingRecord(*store, group, u"G "));
+  }
+  if (!core::ListRequestNames().contains(request.list)) {
+    throw CommandError(kExitUsage, QStringLiteral("unknown list \"%1\": %2")
+                                       .arg(request.list, core::ListRequestNames().join(u", ")));
+  }
+  const core::ListEnvironment environment{core::resolveProgramFolder(QCoreApplication::applicationFilePath()),
+                                          QDateTime::currentDateTime(), core::Language::German};
+  // Without --out the page goes where the list window puts it.
+  const QString out = invocation.out.isEmpty() ? environment.programFolder + core::PageFileName(1) : invocation.out;
+  const core::ListFileResult result = core::WriteRequestedList(*store, request, environment, out, invocation.reporter);
+  if (!result.written) {
+    throw CommandError(result.error.startsWith(u"no list") ? kExitUsage : kExitFailure, result.error);
+  }
+  printLine(QFileInfo(out).absoluteFilePath());
+  return kExitOk;
+}
+
+}  // namespace trg::cli

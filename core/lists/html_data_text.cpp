@@ -1,0 +1,29 @@
+#include "core/lists/html_data_text.h"
+
+namespace trg::core {
+
+QString HtmlDataText(const QString& text) {
+  QString result;
+  result.reserve(text.size());
+  for (const QChar ch : text) {
+    switch (ch.unicode()) {
+      case u'&':
+        result += u"&amp;";
+        break;
+      case u'<':
+        result += u"&lt;";
+        break;
+      case u'>':
+        result += u"&gt;";
+        break;
+      case u'"':
+        result += u"&quot;";
+        break;
+      default:
+        result += ch;
+    }
+  }
+  return result;
+}
+
+}  // namespace trg::core

@@ -1,0 +1,100 @@
+#include "core/lists/list_groups.h"
+
+#include "core/store/race_file_lists.h"
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+
+bool isYes(const TData_RaceFile& store, QStringView key, int idx2 = 0) {
+  return store.Getkey(kMasterData, key, 0, idx2).trimmed() == u"Y";
+}
+
+// The stored method of a filter choice; empty for "Alle" (no filter).
+QString filterMethod(const QString& choice) {
+  if (choice == u"ORC-Club") {
+    return QStringLiteral("ORC");
+  }
+  if (choice == u"ORCint") {
+    return QStringLiteral("IMS");
+  }
+  return choice == u"Alle" ? QString() : choice;
+}
+
+QString shownMethod(const QString& method) {
+  if (method == u"ORC") {
+    return QStringLiteral("ORC-Club");
+  }
+  return method == u"IMS" ? QStringLiteral("ORCint") : method;
+}
+
+}  // namespace
+
+QStringList GroupFilterChoices(const TData_RaceFile& store) {
+  QStringList choices{QStringLiteral("Alle"), QStringLiteral("Class")};
+  if (store.NurKlassenwertungen()) {
+    return choices;
+  }
+  struct Switch {
+    QStringView choice, key;
+    int idx2;
+  };
+  constexpr Switch kSwitches[] = {{u"Yardstick", u"Zentral_YSZFunktionen", 0},
+                                  {u"Yardstick ÖSV", u"Zentral_YSZFunktionen", 1},
+                                  {u"B.A.Z.", u"Zentral_BAZFunktionen", 0},
+                                  {u"TCF", u"Zentral_TCFFunktionen", 0},
+                                  {u"IRC", u"Zentral_IRCFunktionen", 0},
+                                  {u"Catstick", u"Zentral_CATFunktionen", 0},
+                                  {u"DH", u"Zentral_DHFunktionen", 0},
+                                  {u"ORC-Club", u"Zentral_ORCFunktionen", 0},
+                                  {u"ORCint", u"Zentral_IMSFunktionen", 0}};
+  for (const Switch& entry : kSwitches) {
+    if (isYes(store, entry.key, entry.idx2)) {
+      choices.append(entry.choice.toString());
+    }
+  }
+  return choices;
+}
+
+std::vector<ListGroupItem> ListGroupItems(const TData_RaceFile& store, const ListViewSettings& settings) {
+  QString method;
+  if (settings.list == ListKind::IMSHandicap) {
+    method = QStringLiteral("IMS");
+  } else {
+    const QStringList choices = GroupFilterChoices(store);
+    const int index = settings.filterIndex >= 0 && settings.filterIndex < choices.size() ? settings.filterIndex : 0;
+    method = filterMethod(choices[index]);
+  }
+  // "Yardstick ÖSV" has no method of its own in the groups: it lists all.
+  const QString wildcard = method.isEmpty() || method == u"Yardstick ÖSV" ? QString() : QStringLiteral("Wertungsart") + QChar(0x00FF) + method;
+
+  QString races;
+  QString order;
+  int orderRace = 0;
+  const bool raceChoice = settings.list == ListKind::Zieldurchgang || settings.list == ListKind::Wettfahrtergebnis ||
+                          settings.list == ListKind::IMSHandicap || settings.list == ListKind::ScratchSheets;
+  if (settings.list != ListKind::Meldeliste) {
+    races = raceChoice ? QString::number(settings.race) : settings.races;
+  } else if (settings.grouping == Grouping::Startgruppen) {
+    races = QString::number(settings.race);
+    order = QStringLiteral("RelStartzeit");
+    orderRace = settings.race;
+  }
+  TData_Wertungsgruppenliste groups(store);
+  groups.GetWertungsgruppenListe(races, wildcard, false, order, orderRace, 0);
+
+  std::vector<ListGroupItem> items;
+  items.reserve(static_cast<std::size_t>(groups.anzahl()));
+  for (const QString& id : groups.ids()) {
+    ListGroupItem item;
+    item.id = id;
+    item.name = store.Getkey(id, u"Name");
+    item.text = id + QStringLiteral(";") + item.name + QStringLiteral(" (") + shownMethod(store.Getkey(id, u"Wertungsart")) + QStringLiteral(")");
+    item.checked = settings.selectedGroups.contains(id);
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+}  // namespace trg::core

@@ -1,0 +1,493 @@
+#include "core/lists/list_page.h"
+
+#include "core/lists/html_data_text.h"
+#include "core/store/codepages.h"
+#include "core/store/html_text.h"
+#include "core/store/locale_service.h"
+#include "core/store/packed_value.h"
+#include "core/store/trg_datetime.h"
+#include "core/store/value_text.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+// The page is built as one QString of CR LF lines; the code page is chosen
+// only when the bytes are made (PageBytes), from the charset the head
+// declares, so the declaration and the bytes cannot disagree.
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+constexpr QStringView kCrLf = u"\r\n";
+constexpr QStringView kRule = u"<HR width=\"50%\" ALIGN=\"center\">";
+// The maker's names and address in the head and the footer link.
+constexpr QStringView kMakers = u"trg regatta scoring";
+constexpr QStringView kVendorUrl = u"https://trg-regatta.org/";
+
+bool declaresUtf8(const QString& charset) {
+  const QString name = charset.trimmed().toLower();
+  return name == u"utf-8" || name == u"utf8";
+}
+
+// Officials rows: the count stored at (0,1), but never more rows than any
+// column of the table actually holds, so a damaged count cannot stall us.
+int storedOfficialRows(const TData_RaceFile& store) {
+  const QString* raw = store.document().value(kMasterData, u"organisation");
+  if (raw == nullptr) {
+    return 0;
+  }
+  const QStringList segments = raw->split(kSegmentSeparator);
+  qsizetype rows = 0;
+  for (qsizetype column = 1; column < segments.size() && column <= 5; ++column) {
+    rows = qMax(rows, segments[column].count(kItemSeparator));
+  }
+  return static_cast<int>(rows);
+}
+
+}  // namespace
+
+QString PageFileName(int listMode) {
+  return listMode == 0 ? QStringLiteral("tempM.html") : QStringLiteral("tempE.html");
+}
+
+QByteArray PageBytes(const ListOutput& output) {
+  if (!output.csv && declaresUtf8(output.charset)) {
+    return output.text.toUtf8();
+  }
+  return encodeWindows1252(output.text);
+}
+
+ListPage::ListPage(const TData_RaceFile& store, const ListViewSettings& settings, const ListEnvironment& environment,
+                   const IniDocument& trgIni, bool csv)
+    : store_(store), settings_(settings), environment_(environment), trgIni_(trgIni), csv_(csv) {
+  out_.reserve(64 * 1024);
+}
+
+QString ListPage::data(const QString& text) const { return csv_ ? text : HtmlDataText(text); }
+
+QString ListPage::converted(const QString& text) const {
+  return UmlautsToHtmlEntities(text, settings_.page.sonderzeichen);
+}
+
+void ListPage::line(const QString& text) {
+  out_ += text;
+  out_ += kCrLf;
+}
+
+void ListPage::text(const QString& text) { out_ += text; }
+
+QString ListPage::master(QStringView key, int idx1, int idx2) const {
+  return store_.Getkey(kMasterData, key, idx1, idx2);
+}
+
+QString ListPage::ini(QStringView section, QStringView key, const QString& fallback) const {
+  const QString* value = trgIni_.value(section, key);
+  return value == nullptr ? fallback : *value;
+}
+
+QString ListPage::todayText() const {
+  return QLocale().toString(environment_.now.date(), SystemShortDateFormat());
+}
+
+QString ListPage::timeText() const { return environment_.now.time().toString(u"hh:mm:ss"); }
+
+QString ListPage::regattaDays() const {
+  // The stored days are shown in the regatta's own date form.
+  const QString form = master(u"DateFormat");
+  auto shown = [&form](const QString& day) {
+    const QString display = DateTextToDisplay(day, form);
+    return display.isEmpty() ? day : display;
+  };
+  const QString first = master(u"ueberschrift", 1, 0);
+  if (first.isEmpty()) {
+    return {};
+  }
+  const QString last = master(u"ueberschrift", 2, 0);
+  if (!last.isEmpty() && last != first) {
+    return data(shown(first)) + QStringLiteral(" - ") + data(shown(last)) + QStringLiteral("<br><br>");
+  }
+  return data(shown(first)) + QStringLiteral("<br><br>");
+}
+
+QString ListPage::raceName() const { return RaceTitle(store_, settings_.race, environment_.language); }
+
+QString ListPage::color1() const { return StandardColorHtml(settings_.page.color1); }
+
+QString ListPage::tableStart() const {
+  return settings_.page.gitter ? QStringLiteral("<TABLE BORDER=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">")
+                               : QStringLiteral("<TABLE BORDER=\"0\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">");
+}
+
+QString ListPage::headerRowStart() const { return QStringLiteral("<TR BGCOLOR=\"") + color1() + QStringLiteral("\">"); }
+
+QString ListPage::rowStart(int rowIndex) const {
+  const int colour = rowIndex % 2 == 1 ? settings_.page.color1 : settings_.page.color2;
+  return QStringLiteral("<TR BGCOLOR=\"") + StandardColorHtml(colour) + QStringLiteral("\">");
+}
+
+void ListPage::writeRule() {
+  if (!settings_.page.gitter) {
+    line(kRule.toString());
+  }
+}
+
+void ListPage::writeGroupEnd() {
+  writeRule();
+  if (settings_.page.pageBreakPerGroup) {
+    line(QStringLiteral("<p style=\"page-break-before:always\"></p>"));
+  }
+}
+
+void ListPage::writeStyleSheet() {
+  const QString font = QStringLiteral("{font-family: Arial, Helvetica; font-size:");
+  line(QStringLiteral("<style>"));
+  line(settings_.page.landscape ? QStringLiteral("@page {size:landscape;}") : QStringLiteral("@page {size:portrait;}"));
+  line(QStringLiteral("body {font-family: Arial, Helvetica; font-size:10pt; font-weight:normal}"));
+  line(QStringLiteral("p,td {font-family: Arial, Helvetica; font-size:10pt; font-weight:normal}"));
+  line(QStringLiteral("th {font-family: Arial, Helvetica; font-size:10pt; font-weight:bold}"));
+  line(QStringLiteral(".big ") + font + FontSizeText(settings_.page.fontBig) + QStringLiteral("pt; font-weight:bold}"));
+  line(QStringLiteral(".normal ") + font + FontSizeText(settings_.page.fontNormal) + QStringLiteral("pt; font-weight:normal}"));
+  line(QStringLiteral(".normalhead ") + font + FontSizeText(settings_.page.fontNormal) + QStringLiteral("pt; font-weight:bold}"));
+  line(QStringLiteral(".klein ") + font + FontSizeText(settings_.page.fontSmall) + QStringLiteral("pt; font-weight:normal}"));
+  line(QStringLiteral("</style>"));
+}
+
+void ListPage::writeMetaLines(int listMode) {
+  Q_UNUSED(listMode);
+  line(QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=") + data(settings_.page.charset) + QStringLiteral("\">"));
+  line(QStringLiteral("<META NAME=\"GENERATOR\" CONTENT=\"Talvo Regatta, TalvoNG\">"));
+  line(QStringLiteral("<META NAME=\"AUTHOR\" CONTENT=\"") + kMakers.toString() + QStringLiteral("\">"));
+  line(QStringLiteral("<META NAME=\"GENDATE\" CONTENT=\"") + todayText() + QStringLiteral("\">"));
+  line(QStringLiteral("<META NAME=\"DESCRIPTION\" CONTENT=\"Sailing Races calulated by TalvoNG\">"));
+  line(QStringLiteral("<META NAME=\"KEYWORDS\" CONTENT=\"Sailing Races,Regatta,TalvoNG,") + kMakers.toString() +
+       QStringLiteral(",Race Management,") + kVendorUrl.toString() + data(master(u"yachtclub")) + QStringLiteral(",") +
+       data(master(u"regatta", 0, 0)) + QStringLiteral(" ") + data(master(u"regatta", 0, 1)) + QStringLiteral("\">"));
+  line(QStringLiteral("</HEAD>"));
+  line(QStringLiteral("<BODY>"));
+}
+
+void ListPage::writeClubAddress(QStringView separator, bool paragraph) {
+  const QString section = QStringLiteral("Vereinsdaten");
+  for (QStringView key : {u"Str", u"PlzOrt", u"Tel", u"Fax"}) {
+    text(data(ini(section, key.toString())) + separator.toString());
+  }
+  const QString internet = ini(section, QStringLiteral("Internet"), QStringLiteral(" "));
+  if (!internet.trimmed().isEmpty()) {
+    text(QStringLiteral("<a href=") + data(internet) + QStringLiteral(" target=\"_blank\">  ") + data(internet) + QStringLiteral("</a>"));
+    if (paragraph) {
+      text(QStringLiteral("  "));
+    }
+  }
+  text(data(ini(section, QStringLiteral("Mail"))));
+}
+
+void ListPage::writeOfficials() {
+  const int rows = qMin(TextToIntDef(master(u"organisation", 0, 1), 0), storedOfficialRows(store_));
+  for (int row = 1; row <= rows; ++row) {
+    const QString club = master(u"organisation", 4, row);
+    const QString licence = master(u"organisation", 5, row);
+    QString official = data(master(u"organisation", 1, row)) + QStringLiteral(": ") + data(master(u"organisation", 2, row)) + QStringLiteral(" ") +
+                       data(master(u"organisation", 3, row)) + QStringLiteral(" ");
+    if (!club.isEmpty() && !licence.isEmpty()) {
+      official += QStringLiteral("(") + data(club) + QStringLiteral("/") + data(licence) + QStringLiteral(")");
+    } else if (!club.isEmpty() || !licence.isEmpty()) {
+      official += QStringLiteral("(") + data(club + licence) + QStringLiteral(")");
+    }
+    line(official + QStringLiteral("<br>"));
+  }
+}
+
+void ListPage::writeHeading(int listMode) {
+  const QString big = QStringLiteral("<P align=\"center\" class=\"big\">");
+  const bool grouped = settings_.grouping != Grouping::AlleMeldungen;
+  const QString suffix =
+      master(u"Zentral_TRGTyp") != u"Klasse" && grouped ? QStringLiteral("by Scoring Groups") : QString();
+  const QString race = data(raceName());
+  if (listMode == 0) {
+    if (settings_.page.haftung) {
+      line(big + QStringLiteral("Unterschriften Haftungsausschluss</P>"));
+    } else if (settings_.grouping == Grouping::Startgruppen) {
+      line(big + QStringLiteral(" Meldeliste nach Startgruppen  (") + race + QStringLiteral(")") + QStringLiteral(" ") + suffix + QStringLiteral("</P>"));
+    } else if (master(u"keine teilnahmen Beschraenkung") == u"Y") {
+      line(settings_.sortKey.isEmpty() ? big + QStringLiteral(" Meldeliste </P>")
+                                       : big + QStringLiteral(" Meldeliste  (") + settings_.sortKey + QStringLiteral(")") + QStringLiteral("</P>"));
+    } else {
+      line(big + QStringLiteral(" Meldeliste  (") + race + QStringLiteral(")") + QStringLiteral(" ") + suffix + QStringLiteral("</P>"));
+    }
+    return;
+  }
+  switch (settings_.list) {
+    case ListKind::Zieldurchgang:
+      line(big + QStringLiteral("Zielliste<br>") + race + QStringLiteral("</P>"));
+      return;
+    case ListKind::IMSHandicap:
+      line(big + QStringLiteral("IMS Handicap<br>") + race + QStringLiteral("</P>"));
+      return;
+    case ListKind::TeamErgebnis:
+      line(big + QStringLiteral("Team<br>wettfahrt ") + data(settings_.races) + QStringLiteral("</P>"));
+      return;
+    default:
+      break;
+  }
+  QString subtitle;
+  if (settings_.list == ListKind::Gesamtergebnis) {
+    subtitle = QStringLiteral("Wettfahrten: ") + data(settings_.races);
+  } else {
+    subtitle = race;
+    if (master(u"KanguruhStart", settings_.race, 0) != u"N") {
+      subtitle += u" Känguruh";
+    }
+  }
+  const QString listName = ListNameText(settings_.page.listenname);
+  if (settings_.grouping == Grouping::Wertungsgruppen) {
+    line(big + listName + QStringLiteral("<br>") + subtitle + QStringLiteral("<br></P>"));
+  } else if (settings_.grouping == Grouping::Startgruppen) {
+    line(big + QStringLiteral("Startliste<br>") + subtitle + QStringLiteral("<br></P>"));
+  } else {
+    line(big + listName + suffix + QStringLiteral("<br>") + subtitle + QStringLiteral("</P>"));
+  }
+}
+
+void ListPage::WritePageHead(int listMode) {
+  const bool scratch = settings_.list == ListKind::ScratchSheets;
+  line(QStringLiteral("<!DOCTYPE html>"));
+  line(QStringLiteral("<HTML lang=\"DE\">"));
+  line(QStringLiteral("<HEAD>"));
+  line(listMode == 1 ? QStringLiteral("<TITLE>TalvoRS - Wettfahrt</TITLE>")
+                     : QStringLiteral("<TITLE>TalvoRS - MELDELISTE</TITLE>"));
+  writeStyleSheet();
+  writeMetaLines(listMode);
+  if (scratch) {
+    return;
+  }
+  if (settings_.page.logoOben) {
+    line(QStringLiteral("<div align=\"center\">"));
+    WriteLogo(u"Logos", u"oben");
+    line(QStringLiteral("</div>"));
+  }
+  line(QStringLiteral("<div align=\"center\">"));
+  const QString club = master(u"yachtclub");
+  if (!club.isEmpty()) {
+    line(QStringLiteral("<P align=\"center\" class=\"big\">") + data(club) + QStringLiteral("</P>"));
+  }
+  if (settings_.page.clubadresse) {
+    line(QStringLiteral("<P align=\"center\" class=\"klein\">"));
+    writeClubAddress(u"  ", true);
+    line(QStringLiteral("</P>"));
+  }
+  for (int idx2 = 0; idx2 <= 1; ++idx2) {
+    const QString name = master(u"regatta", 0, idx2);
+    if (!name.isEmpty()) {
+      line(QStringLiteral("<P align=\"center\" class=\"big\">") + data(name) + QStringLiteral("</P>"));
+    }
+  }
+  writeHeading(listMode);
+  line(QStringLiteral("</div>"));
+  line(QStringLiteral("<div align=\"left\">"));
+  line(QStringLiteral("<TABLE BORDER=\"0\" width=\"100%\">"));
+  line(QStringLiteral("<TR valign=top>"));
+  if (settings_.page.logoLinks) {
+    line(QStringLiteral("<TD align=\"left\">"));
+    WriteLogo(u"Logos", u"links");
+    line(QStringLiteral("</TD>"));
+  } else {
+    line(QStringLiteral("<TD align=\"left\"></TD>"));
+  }
+  line(QStringLiteral("<TD align=\"left\" class=\"normal\">"));
+  const QString days = regattaDays();
+  if (!days.isEmpty()) {
+    line(days);
+  }
+  const QString boatType = master(u"HeaderBoatType");
+  if (!boatType.isEmpty()) {
+    line(QStringLiteral("Bootsklasse:: ") + data(boatType) + QStringLiteral("<br>"));
+  }
+  line(data(master(u"wertungssystem")) + QStringLiteral("<br>"));
+  const QString discards = master(u"ausgesch_wf");
+  if (!discards.isEmpty()) {
+    line(QStringLiteral("ausgesch. Wettfahrten: ") + data(discards) + QStringLiteral("<br>"));
+  }
+  writeOfficials();
+  if (settings_.vorgezogeneWertung && listMode != 0) {
+    line(QStringLiteral("Zwischenergbnis"));
+  }
+  line(todayText() + QStringLiteral(" - ") + timeText() + QStringLiteral("<br>"));
+  line(QStringLiteral("</TD>"));
+  if (settings_.page.logoRechts) {
+    line(QStringLiteral("<TD align=\"right\">"));
+    WriteLogo(u"Logos", u"rechts");
+    line(QStringLiteral("</TD>"));
+  } else {
+    line(QStringLiteral("<TD align=\"right\"></TD>"));
+  }
+  line(QStringLiteral("</TR>"));
+  line(QStringLiteral("</TABLE>"));
+  line(QStringLiteral("</div>"));
+  writeRule();
+}
+
+QString ListPage::logoPath(QStringView place) const { return ini(QStringLiteral("Logos"), place.toString()); }
+
+void ListPage::copyLogo(QStringView place) {
+  const QString path = logoPath(place);
+  if (!path.isEmpty() && !logoFiles_.contains(path)) {
+    logoFiles_.append(path);
+  }
+}
+
+void ListPage::WriteLogo(QStringView section, QStringView place) {
+  if (place == u"TQ") {
+    line(QStringLiteral("<table border=\"0\" width=\"100%\">"));
+    line(QStringLiteral("<img src=\"TQLogo2.jpg\" alt=\"TQLOGO\" align=\"center\">"));
+    line(QStringLiteral("</tr>"));
+    line(QStringLiteral("</tr>"));
+    line(QStringLiteral("</table>"));
+    return;
+  }
+  struct Keys {
+    QStringView place, zoom, height, width;
+  };
+  constexpr Keys kKeys[] = {{u"oben", u"Zoomo", u"HoeheLo", u"BreiteLo"},
+                            {u"links", u"ZoomOl", u"HoeheLol", u"BreiteLol"},
+                            {u"rechts", u"ZoomOr", u"HoeheLor", u"BreiteLor"},
+                            {u"unten", u"ZoomU", u"HoeheLu", u"BreiteLu"}};
+  for (const Keys& keys : kKeys) {
+    if (keys.place != place) {
+      continue;
+    }
+    const QString logos = section.toString();
+    auto number = [&](QStringView key) { return TextToIntDef(ini(logos, key.toString()), 100); };
+    const double factor = number(keys.zoom) / 100.0;
+    const long long height = std::llround(number(keys.height) * factor);
+    const long long width = std::llround(number(keys.width) * factor);
+    line(QStringLiteral("<img src=\"") + data(ini(logos, place.toString())) + QStringLiteral("\" style=\"width:") + QString::number(width) +
+         QStringLiteral("px;height:") + QString::number(height) + QStringLiteral("px;\" alt=\"+") + logos + place.toString() + QStringLiteral("\">"));
+  }
+}
+
+void ListPage::WriteScratchSheetHead() {
+  if (settings_.page.logoOben) {
+    copyLogo(u"oben");
+    line(QStringLiteral("<TABLE BORDER=\"0\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">"));
+    line(QStringLiteral("<TR valign=top><TD align=\"center\">"));
+    WriteLogo(u"Logos", u"oben");
+    line(QStringLiteral("</TD></TR>"));
+    line(QStringLiteral("</TABLE>"));
+  }
+  line(QStringLiteral("<P align=\"center\" class=\"klein\">") + data(master(u"yachtclub")) + QStringLiteral("</P>"));
+  if (settings_.page.clubadresse) {
+    text(QStringLiteral("<br>"));
+    writeClubAddress(u" ", false);
+  }
+  const QString name = master(u"regatta", 0, 0);
+  const QString second = master(u"regatta", 0, 1);
+  if (!name.isEmpty()) {
+    line(QStringLiteral("<P align=\"center\" class=\"klein\">") + data(name) + (second.isEmpty() ? QStringLiteral("<br>") : QStringLiteral("</P>")));
+  }
+  if (!second.isEmpty()) {
+    line(data(second) + QStringLiteral("</P>"));
+  }
+  line(regattaDays());
+  line(todayText() + QStringLiteral(" ") + timeText() + QStringLiteral("</P>"));
+  if (settings_.page.logoLinks) {
+    copyLogo(u"links");
+    line(QStringLiteral("<TD valign=\"left\">"));
+    WriteLogo(u"Logos", u"links");
+    line(QStringLiteral("</TD>"));
+  }
+  if (settings_.page.logoRechts) {
+    copyLogo(u"rechts");
+    line(QStringLiteral("<TD valign=\"right\">"));
+    WriteLogo(u"Logos", u"rechts");
+    line(QStringLiteral("</TD>"));
+  }
+}
+
+void ListPage::writeMemo(QStringView key, bool top) {
+  if (!settings_.page.memo || settings_.list == ListKind::ScratchSheets) {
+    return;
+  }
+  // The window keeps at most 250 memo lines and stops at the first empty one.
+  QStringList lines;
+  for (int i = 0; i < 250; ++i) {
+    const QString memoLine = master(key, i, 0);
+    if (memoLine.isEmpty()) {
+      break;
+    }
+    lines.append(memoLine);
+  }
+  if (csv_) {
+    for (const QString& memoLine : lines) {
+      line(memoLine);
+    }
+    return;
+  }
+  line(top ? QStringLiteral("<TABLE><br>") : QStringLiteral("<TABLE>"));
+  for (const QString& memoLine : lines) {
+    line(QStringLiteral("<TR valign=top>"));
+    WriteCell(memoLine + QStringLiteral("<br>"), u"normal", u"left");
+    line(QStringLiteral("</TR>"));
+  }
+  line(QStringLiteral("</TABLE>"));
+  writeRule();
+}
+
+void ListPage::WriteMemoTop() { writeMemo(u"memoTop", true); }
+
+void ListPage::WriteMemoBottom() { writeMemo(u"memoBottom", false); }
+
+void ListPage::WriteCell(const QString& text, QStringView style, QStringView align) {
+  const QString shown = converted(text);
+  if (shown.trimmed().isEmpty()) {
+    line(QStringLiteral("<TD ALIGN=\"") + align.toString() + QStringLiteral("\" class=\"normal\">&nbsp;</TD>"));
+  } else if (style == u"normalhead") {
+    line(QStringLiteral("<TD ALIGN=\"") + align.toString() + QStringLiteral("\" valign=\"top\" class=\"normalhead\">") + shown + QStringLiteral("</TD>"));
+  } else {
+    line(QStringLiteral("<TD ALIGN=\"") + align.toString() + QStringLiteral("\" valign=\"top\" class=\"normal\">") + shown + QStringLiteral("</TD>"));
+  }
+}
+
+void ListPage::WriteCsvField(const QString& text) {
+  out_ += text;
+  out_ += u';';
+}
+
+void ListPage::WriteBottomLogo() {
+  if (csv_ || !settings_.page.logoUnten) {
+    return;
+  }
+  copyLogo(u"unten");
+  line(QStringLiteral("<div align=\"center\">"));
+  WriteLogo(u"Logos", u"unten");
+  line(QStringLiteral("</div>"));
+}
+
+void ListPage::WritePageFoot() {
+  if (csv_) {
+    return;
+  }
+  line(QStringLiteral("<address class=\"klein\">") + todayText() + QStringLiteral("  ") + timeText() + QStringLiteral("  <a href=\"") + kVendorUrl.toString() +
+       QStringLiteral("\" target=\"_blank\">") + kMakers.toString() + QStringLiteral("</a></address>"));
+  if (settings_.page.logoTQ) {
+    line(QStringLiteral("<div align=\"center\">"));
+    WriteLogo(u"Logos", u"TQ");
+    line(QStringLiteral("</div>"));
+  }
+  line(QStringLiteral("<P>&#160;</P>"));
+  line(QStringLiteral("</body></html>"));
+}
+
+QString ListPage::BackslashToSlash(QString path) { return path.replace(u'\\', u'/'); }
+
+ListOutput ListPage::finish() const {
+  ListOutput output;
+  output.text = out_;
+  output.csv = csv_;
+  output.charset = settings_.page.charset;
+  output.logoFiles = logoFiles_;
+  return output;
+}
+
+}  // namespace trg::core

@@ -1,0 +1,119 @@
+// The list page composer: the page frame every list shares (head with style
+// sheet, header block with logos, club and regatta data, memo texts, table
+// and cell emitters, row colours, footer) and its CSV mode. The lists write
+// through it (result_lists.h); the finished text is turned into the bytes of
+// the page file with PageBytes.
+#pragma once
+
+#include "core/lists/list_view_settings.h"
+#include "core/scoring/race_labels.h"
+#include "core/store/ini_document.h"
+#include "core/store/race_file.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace trg::core {
+
+// What the page needs from outside the regatta file: the program folder
+// (trg.ini, "Flaggen", logos; ends with "/"), the moment the page is made
+// and the user interface language.
+struct ListEnvironment {
+  QString programFolder;
+  QDateTime now;
+  Language language = Language::German;
+};
+
+// The page file names of the two list modes (0 entry lists, 1 all others).
+QString PageFileName(int listMode);
+
+// The finished output of a list.
+struct ListOutput {
+  QString text;     // lines joined by CR LF
+  bool csv = false;
+  QString charset;  // as the page declares it
+  // Logo files the page expects beside it (copied when the page is saved).
+  QStringList logoFiles;
+};
+
+// The bytes of the output: UTF-8 for a page that declares "UTF-8" (any
+// spelling), else Windows-1252, which is what browsers read for the default
+// "ISO-8859-1" and every other label. CSV files are Windows-1252.
+QByteArray PageBytes(const ListOutput& output);
+
+class ListPage {
+ public:
+  // `trgIni` is trg.ini as read at the start of the build.
+  ListPage(const TData_RaceFile& store, const ListViewSettings& settings, const ListEnvironment& environment,
+           const IniDocument& trgIni, bool csv);
+
+  bool csv() const { return csv_; }
+  const ListViewSettings& settings() const { return settings_; }
+  const ListEnvironment& environment() const { return environment_; }
+
+  // A text from the regatta file or trg.ini as it may stand in this output:
+  // escaped in HTML, unchanged in CSV.
+  QString data(const QString& text) const;
+  // UmlautsToHtmlEntities in the page's special-character mode.
+  QString converted(const QString& text) const;
+
+  void line(const QString& text);
+  void text(const QString& text);  // without a line end
+
+  // The emitters.
+  void WritePageHead(int listMode);
+  void WriteLogo(QStringView section, QStringView place);
+  void WriteScratchSheetHead();
+  void WriteMemoTop();
+  void WriteMemoBottom();
+  void WriteCell(const QString& text, QStringView style, QStringView align);
+  void WriteCsvField(const QString& text);
+  void WritePageFoot();
+  // The bottom logo, written before the footer.
+  void WriteBottomLogo();
+  static QString BackslashToSlash(QString path);
+
+  // Table conventions shared by the lists.
+  QString tableStart() const;
+  QString rowStart(int rowIndex) const;  // data row k, from 0
+  QString headerRowStart() const;
+  QString color1() const;
+  // The rule and page break after a group.
+  void writeGroupEnd();
+  // The horizontal rule between blocks, unless the tables have grids.
+  void writeRule();
+
+  // Today's date in the system's short form, and the current time.
+  QString todayText() const;
+  QString timeText() const;
+  // The regatta's dates "first - last" (or the one day); empty when unset.
+  QString regattaDays() const;
+  // The display name of the chosen race ("3. Wettfahrt" or its name).
+  QString raceName() const;
+
+  ListOutput finish() const;
+
+ private:
+  QString master(QStringView key, int idx1 = 0, int idx2 = 0) const;
+  QString ini(QStringView section, QStringView key, const QString& fallback = {}) const;
+  void writeStyleSheet();
+  void writeMetaLines(int listMode);
+  void writeClubAddress(QStringView separator, bool paragraph);
+  void writeOfficials();
+  void writeHeading(int listMode);
+  void writeMemo(QStringView key, bool top);
+  QString logoPath(QStringView place) const;
+  void copyLogo(QStringView place);
+
+  const TData_RaceFile& store_;
+  const ListViewSettings& settings_;
+  const ListEnvironment& environment_;
+  const IniDocument& trgIni_;
+  bool csv_;
+  QString out_;
+  QStringList logoFiles_;
+};
+
+}  // namespace trg::core

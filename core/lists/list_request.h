@@ -1,0 +1,52 @@
+// A list asked for from outside the list window (the CLI): the list by its
+// short name, groups and races, turned into the view settings the window
+// would use for it, and the page or CSV bytes written to a file.
+#pragma once
+
+#include "core/lists/list_page.h"
+#include "core/lists/list_view_settings.h"
+#include "core/store/race_file.h"
+#include "core/store/services.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace trg::core {
+
+struct ListRequest {
+  QString list;         // finish, race, series, handicap, scratch, team or press
+  QStringList groups;   // group IDs; empty: the stored selection, else all
+  QString races;        // series and team lists; empty: the stored text, else all races
+  int race = 0;         // race lists; 0: the stored race choice
+  bool csv = false;
+};
+
+// The list names ListRequest::list accepts, in list item order.
+QStringList ListRequestNames();
+
+// The view settings for a request: those the window keeps for the list
+// (trg.ini section "Default" + item, the regatta file's slots), where none
+// are stored the defaults, and the request's groups and races on top. With
+// no stored grouping a regatta with scoring groups lists them group by group.
+// Nothing when the list name is unknown.
+std::optional<ListViewSettings> RequestSettings(const TData_RaceFile& store, const IniDocument& trgIni,
+                                                const ListRequest& request);
+
+struct ListFileResult {
+  bool written = false;
+  QString error;  // names the file when the write failed
+};
+
+// Builds the list of `request` and writes it to `path` (atomically), with
+// the logo files the page expects copied beside it. trg.ini is read from
+// the program folder of `environment`. Messages of the build (no group,
+// export done) go to `reporter`.
+ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest& request,
+                                  const ListEnvironment& environment, const QString& path, Reporter& reporter);
+
+// trg.ini of a program folder, read once; empty when there is none.
+IniDocument ReadProgramSettings(const QString& programFolder);
+
+}  // namespace trg::core

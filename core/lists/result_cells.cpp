@@ -1,0 +1,388 @@
+#include "core/lists/result_cells.h"
+
+#include "core/store/program_folder_files.h"
+#include "core/store/trg_datetime.h"
+#include "core/store/value_text.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+// Crew members are read until the first empty one; a file cannot hold more
+// than this many.
+constexpr int kMaxCrew = 100;
+
+bool isMarkedCode(const QString& status) {
+  return status == u"RDG" || status == u"SCP" || status == u"ZFP" || status == u"DPI";
+}
+
+void noteMarker(const QString& status, TableNotes& notes) {
+  notes.dpi |= status == u"DPI";
+  notes.zfp |= status == u"ZFP";
+  notes.rdg |= status == u"RDG";
+  notes.scp |= status == u"SCP";
+}
+
+}  // namespace
+
+QString PointsText(float points) { return FloatToLocalText(points, 0, 2); }
+
+QString ResultMarker(const QString& status) {
+  if (status == u"DPI") return QStringLiteral("p");
+  if (status == u"ZFP") return QStringLiteral("z");
+  if (status == u"RDG") return QStringLiteral("r");
+  if (status == u"SCP") return QStringLiteral("s");
+  return {};
+}
+
+ResultCells::ResultCells(const TData_RaceFile& store, const ListPage& page, QString groupId)
+    : store_(store),
+      page_(page),
+      groupId_(std::move(groupId)),
+      dateFormat_(store.Getkey(kMasterData, u"DateFormat")),
+      programFolder_(page.environment().programFolder) {}
+
+QString ResultCells::entry(const QString& id, QStringView key, int idx1) const {
+  return page_.data(store_.Getkey(id, key, idx1, 0));
+}
+
+bool ResultCells::oneDayRace(int race) const {
+  return store_.Getkey(kMasterData, u"Zentral_EintaegigeWf", race, 0) == u"Y";
+}
+
+QString ResultCells::timeText(std::int64_t seconds, bool oneDay, bool asDuration) const {
+  if (oneDay) {
+    return SecondsToTimeText(seconds);
+  }
+  return asDuration ? SecondsToDurationText(seconds) : SecondsToDateTimeDisplay(seconds, dateFormat_);
+}
+
+QString ResultCells::withCrew(const QString& id, const QString& first, QStringView crewKey) const {
+  QString text = first;
+  // Crew years and clubs line up with the crew names below the helm; without
+  // the helm column they would stand unexplained.
+  const DataFields& f = page_.settings().fields;
+  if (!f.crewBelowHelm || (crewKey != u"Vorschoter" && !f.steuermann)) {
+    return text;
+  }
+  for (int k = 1; k <= kMaxCrew; ++k) {
+    const QString member = store_.Getkey(id, crewKey, k, 0);
+    if (member.isEmpty() || member.trimmed() == u",") {
+      break;
+    }
+    text += sep() + page_.data(member);
+  }
+  return text;
+}
+
+QString ResultCells::helmName(const QString& id) const {
+  const QString name = store_.Getkey(id, u"Steuermann", 0, 0);
+  const QString first = store_.Getkey(id, u"Steuermann", 1, 0);
+  return first.isEmpty() ? name : first + QStringLiteral(" ") + name;
+}
+
+QString ResultCells::helmCell(const QString& id) const {
+  const DataFields& f = page_.settings().fields;
+  QString helm = page_.data(helmName(id));
+  if (f.steuermannErsetzen && !f.eigner && store_.Getkey(id, u"Steuermann", 0, 0).isEmpty()) {
+    helm = entry(id, u"Eigner");
+  }
+  QString text = withCrew(id, helm, u"Vorschoter");
+  if (f.adresse) {
+    text += sep();
+    if (store_.Getkey(id, u"ZuordnungAdresse") == u"1") {
+      text += entry(id, u"Eigner") + QStringLiteral(" ");
+    }
+    text += entry(id, u"Strasse") + QStringLiteral(" ") + entry(id, u"PLZ") + QStringLiteral(" ") + entry(id, u"Ort") + QStringLiteral(" ") + entry(id, u"Land");
+  }
+  if (f.telFax) {
+    text += sep() + QStringLiteral("Tel: ") + entry(id, u"Telefon") + QStringLiteral(" ") + QStringLiteral("Mobil: ") + entry(id, u"Mobiltelefon");
+  }
+  return text;
+}
+
+QString ResultCells::flagCell(const QString& id) const {
+  if (page_.csv()) {
+    return {};
+  }
+  const QString nation = store_.Getkey(id, u"Nation").trimmed();
+  const QString folder = ListPage::BackslashToSlash(programFolder_);
+  if (!nation.isEmpty() && !nation.contains(u'/') &&
+      QFileInfo::exists(findPathIgnoringCase(programFolder_, QStringLiteral("Flaggen/") + nation + QStringLiteral(".jpg")))) {
+    return QStringLiteral("<img src='") + folder + QStringLiteral("Flaggen/") + page_.data(nation) + QStringLiteral(".jpg' alt =\"\">");
+  }
+  return QStringLiteral("<img src='") + folder + QStringLiteral("Flaggen/transparent.gif' alt =\"\">");
+}
+
+QString ResultCells::handicapCell(const QString& header, const QString& id, const wErgInhType* boat) const {
+  if (header == u"YS" || header == u"YS-ÖSV") {
+    // The federation's yardstick is the second item of the entry's value.
+    QString text = page_.data(store_.Getkey(id, u"Yardstick", 0, header == u"YS" ? 0 : 1));
+    if (page_.settings().list == ListKind::Wettfahrtergebnis) {
+      const QString correction = store_.Getkey(id, u"Zeitkorr", page_.settings().race, 0).toUpper();
+      if (correction.contains(u'Y')) {
+        QString rest = correction;
+        rest.remove(u'Y');
+        double value = 0;
+        text += (TryTextToFloat(rest, value) == 0 && value > 0 ? QStringLiteral("+") : QStringLiteral("")) + page_.data(rest);
+      }
+    }
+    return text;
+  }
+  if (header == u"B.A.Z.") return entry(id, u"B.A.Z.");
+  if (header == u"TCF") return entry(id, u"TCFScoringFactor");
+  if (header == u"Catstick") return entry(id, u"Catstick");
+  if (header == u"DH") return entry(id, u"Dansk-TOT");
+  if (header == u"TCC/noSpi") return entry(id, u"IRCbrief_TCC") + QStringLiteral("/") + entry(id, u"IRCbrief_TCCNonspi");
+  if (header == u"GPH") {
+    if (boat != nullptr && race_ != nullptr && race_->IMSBerechnung == u"time-on-time") {
+      return FloatToLocalText(boat->handicaps[0], 0, 4);
+    }
+    return entry(id, u"Imsbrief_gp");
+  }
+  // "ORC-Club" needs the certificate readers of ORC scoring.
+  return {};
+}
+
+QString ResultCells::entryCell(const spaltentyp& column, const QString& id) const {
+  const DataFields& f = page_.settings().fields;
+  switch (column.kind) {
+    case ColumnKind::Flaggen:
+      return flagCell(id);
+    case ColumnKind::Startnr:
+      return entry(id, u"StartNr");
+    case ColumnKind::Segelnr:
+      return f.nurSegelnr ? entry(id, u"SegelNr") : entry(id, u"Nat+Segelnr");
+    case ColumnKind::Bootsname:
+      return entry(id, u"Bootsname");
+    case ColumnKind::Imsbrief:
+      return entry(id, u"Imsbrief_referenceNo");
+    case ColumnKind::Steuermann:
+      return helmCell(id);
+    case ColumnKind::Akkreditierung:
+      return entry(id, u"CrewAkreditierungenISAF");
+    case ColumnKind::Jahrgang:
+      return withCrew(id, entry(id, u"SteuermannJG"), u"VorschoterJG");
+    case ColumnKind::Eigner:
+      return entry(id, u"Eigner");
+    case ColumnKind::Mannschaft:
+      return entry(id, u"Vorschoter", column.index);
+    case ColumnKind::Bootsklasse:
+      return entry(id, u"Bootsklasse");
+    case ColumnKind::LoA:
+      return entry(id, u"Bootslaenge");
+    case ColumnKind::Schiffsfarbe:
+      return entry(id, u"Bootsfarbe");
+    case ColumnKind::AmtlKz:
+      return entry(id, u"AmtKennz");
+    case ColumnKind::UKW:
+      return entry(id, u"Ukw");
+    case ColumnKind::Club:
+      return withCrew(id, entry(id, u"ClubKz"), u"VorschoterClubKz");
+    case ColumnKind::Clubnr:
+      return withCrew(id, entry(id, u"Club"), u"VorschoterClub");
+    case ColumnKind::Clubname:
+      return entry(id, u"ClubLangname");
+    case ColumnKind::Heimat:
+      return entry(id, u"Herkunft");
+    case ColumnKind::EMail:
+      return entry(id, u"Email");
+    case ColumnKind::RacerCruiser:
+      return entry(id, u"Imsbrief_YachtTyp");
+    case ColumnKind::Team:
+      return entry(id, u"Mannschaftskennung");
+    case ColumnKind::Ranglistenplatz:
+      return entry(id, u"Qualiplatz");
+    case ColumnKind::Gruppen: {
+      QStringList names;
+      for (const QString& group : store_.Getkey(id, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts)) {
+        names.append(page_.data(store_.Getkey(group.trimmed(), u"Name")));
+      }
+      return names.join(u", ");
+    }
+    default:
+      return {};
+  }
+}
+
+QString ResultCells::markedTime(const wErgInhType& boat, bool duration, TableNotes& notes) const {
+  const QString& status = boat.status;
+  const bool oneDay = oneDayRace(page_.settings().race);
+  if (status.isEmpty() || isMarkedCode(status)) {
+    QString text = boat.gesZeit >= 0 ? timeText(boat.gesZeit, oneDay, duration) : QString();
+    if (!status.isEmpty()) {
+      noteMarker(status, notes);
+      return text + ResultMarker(status) + QStringLiteral(")");
+    }
+    const QString& letter = boat.timecorrectionLetter;
+    if (duration && (letter == u"%" || letter == u"s")) {
+      const long long value = std::llround(boat.timecorrection);
+      text += (value > 0 ? QStringLiteral("+") : QStringLiteral("")) + QString::number(value) + letter;
+    }
+    return text;
+  }
+  if (status == kNochNichtDurchsZiel) {
+    notes.notScored = true;
+    return QStringLiteral("1)");
+  }
+  if (status == kNimmtNichtTeil) {
+    if (boat.RDGMode != RDGModeType::_KeinRDG) {
+      return QStringLiteral("RDG");
+    }
+    notes.notScored = true;
+    return QStringLiteral("1)");
+  }
+  return page_.data(status);
+}
+
+QString ResultCells::raceCell(const spaltentyp& column, const wErgInhType& boat, int rowNumber,
+                              TableNotes& notes) const {
+  const QString& status = boat.status;
+  switch (column.kind) {
+    case ColumnKind::LaufendeNr:
+      return status.isEmpty() || status == u"RDG" || status == u"SCP" || status == u"ZFP" ? QString::number(rowNumber)
+                                                                                         : QStringLiteral("-");
+    case ColumnKind::RacePlace: {
+      if (status == kNochNichtDurchsZiel) {
+        notes.notScored = true;
+        return QStringLiteral("1)");
+      }
+      if (status == kNimmtNichtTeil) {
+        if (boat.RDGMode != RDGModeType::_KeinRDG) {
+          return QStringLiteral("r");
+        }
+        notes.notParticipating = true;
+        return QStringLiteral("2)");
+      }
+      noteMarker(status, notes);
+      return QString::number(boat.platz) + ResultMarker(status);
+    }
+    case ColumnKind::Zielzeit:
+      return markedTime(boat, false, notes);
+    case ColumnKind::GesZeit:
+      return markedTime(boat, true, notes);
+    case ColumnKind::Tonne:
+      notes.marks |= status.isEmpty() && boat.tonne > 0;
+      return status.isEmpty() ? QString::number(boat.tonne) : QString();
+    case ColumnKind::BerZeit:
+      if (status == kNochNichtDurchsZiel) {
+        notes.notScored = true;
+        return QStringLiteral("1)");
+      }
+      if (boat.flag_StatusOnlyNoTimes || boat.berZeit == -1) {
+        return {};
+      }
+      return (page_.csv() ? QStringLiteral("/") : QStringLiteral("")) + SecondsToDurationText(boat.berZeit);
+    case ColumnKind::Punkte:
+      if (status == kNochNichtDurchsZiel) {
+        notes.notScored = true;
+        return QStringLiteral("1)");
+      }
+      noteMarker(status, notes);
+      return PointsText(boat.punkte) + ResultMarker(status);
+    case ColumnKind::ImpWind:
+      if (boat.impwind < 0) return QStringLiteral("-");
+      if (boat.impwind < 6) return QStringLiteral("<6");
+      if (boat.impwind > 20) return QStringLiteral(">20");
+      return FloatToLocalText(boat.impwind, 0, 1);
+    case ColumnKind::Handicap:
+      return handicapCell(column.Name, boat.ID, &boat);
+    default:
+      return entryCell(column, boat.ID);
+  }
+}
+
+QString ResultCells::seriesPlaceText(const gErgWfErg& race) const {
+  if (race.wStatus == kNochNichtDurchsZiel) return QStringLiteral("1)");
+  if (race.wStatus == kNimmtNichtTeil) return QStringLiteral("2)");
+  if (race.wStatus.isEmpty()) return QString::number(race.wPlatz);
+  if (isMarkedCode(race.wStatus)) return QString::number(race.wPlatz) + ResultMarker(race.wStatus) + QStringLiteral(")");
+  return page_.data(race.wStatus);
+}
+
+QString ResultCells::seriesValue(const spaltentyp& column, const gErgWfErg& race, TableNotes& notes) const {
+  const QString& status = race.wStatus;
+  if (status == kNochNichtDurchsZiel) {
+    notes.notScored = true;
+  } else if (status == kNimmtNichtTeil) {
+    notes.notParticipating = true;
+  } else {
+    noteMarker(status, notes);
+  }
+  const QString place = seriesPlaceText(race);
+  QString points;
+  if (status == kNochNichtDurchsZiel || status == kNimmtNichtTeil) {
+    points = place;
+  } else if (status.isEmpty()) {
+    points = PointsText(race.wPunkte);
+  } else if (isMarkedCode(status)) {
+    points = PointsText(race.wPunkte) + ResultMarker(status) + QStringLiteral(")");
+  } else {
+    // Codes show with their points, so that the series total can be followed.
+    points = PointsText(race.wPunkte) + QStringLiteral(" ") + page_.data(status);
+  }
+  QString value = column.kind == ColumnKind::SeriesPL    ? place
+                  : column.kind == ColumnKind::SeriesPKT ? points
+                                                         : place + (page_.csv() ? QStringLiteral("/") : QStringLiteral("<br>")) + points;
+  if (race.gestrichen == Streichung::_ja) {
+    value = page_.csv() ? QStringLiteral("(") + value + QStringLiteral(")") : QStringLiteral("<span style=\"text-decoration: line-through;\">") + value + QStringLiteral("</span>");
+  }
+  return value;
+}
+
+QString ResultCells::seriesCell(const spaltentyp& column, const gErgInhType& boat, TableNotes& notes) const {
+  const auto raceAt = [&boat](int index) -> const gErgWfErg* {
+    return index >= 0 && index < static_cast<int>(boat.wErgs.size()) ? &boat.wErgs[static_cast<std::size_t>(index)]
+                                                                     : nullptr;
+  };
+  const auto raceNumber = [this](int index) {
+    return series_ != nullptr && index < static_cast<int>(series_->wettfahrtnummern.size())
+               ? series_->wettfahrtnummern[static_cast<std::size_t>(index)]
+               : 0;
+  };
+  switch (column.kind) {
+    case ColumnKind::SeriesPlace:
+    case ColumnKind::GPL:
+      return QString::number(boat.gPlatz);
+    case ColumnKind::GPKT:
+      return PointsText(boat.gPunkte);
+    case ColumnKind::TPL:
+      return QString::number(boat.tPlatz);
+    case ColumnKind::Normiert:
+      return series_ != nullptr && series_->wettfahrtanzahl > 0
+                 ? FloatToLocalText(page_.settings().fields.normierungWert * boat.gPunkte / series_->wettfahrtanzahl, 0,
+                                    2)
+                 : QString();
+    case ColumnKind::SeriesGesZeit:
+    case ColumnKind::SeriesBerZeit:
+    case ColumnKind::SeriesGesBerZeit: {
+      const gErgWfErg* race = raceAt(column.index);
+      if (race == nullptr || race->wflag_StatusOnlyNoTimes) {
+        return {};
+      }
+      const bool oneDay = oneDayRace(raceNumber(column.index));
+      const auto shown = [&](std::int64_t seconds) {
+        return seconds >= 0 ? timeText(seconds, oneDay, true) : QString();
+      };
+      if (column.kind == ColumnKind::SeriesGesZeit) return shown(race->wGesZeit);
+      if (column.kind == ColumnKind::SeriesBerZeit) return shown(race->wBerZeit);
+      return shown(race->wGesZeit) + (page_.csv() ? QStringLiteral("/") : QStringLiteral("<br>")) + shown(race->wBerZeit);
+    }
+    case ColumnKind::SeriesPL:
+    case ColumnKind::SeriesPKT:
+    case ColumnKind::SeriesPLPKT: {
+      const gErgWfErg* race = raceAt(column.index);
+      return race == nullptr ? QString() : seriesValue(column, *race, notes);
+    }
+    case ColumnKind::Handicap:
+      return handicapCell(column.Name, boat.ID, nullptr);
+    default:
+      return entryCell(column, boat.ID);
+  }
+}
+
+}  // namespace trg::core

@@ -1,0 +1,215 @@
+#include "core/lists/result_columns.h"
+
+#include "core/store/packed_value.h"
+#include "core/store/race_file_lists.h"
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+
+class Catalogue {
+ public:
+  explicit Catalogue(const ColumnContext& context)
+      : c_(context),
+        f_(context.settings.fields),
+        list_(context.settings.list),
+        grouped_(!context.groupId.isEmpty()),
+        classesOnly_(context.store.Getkey(kMasterData, u"Zentral_TRGTyp") == u"Klasse"),
+        normalSpecial_(context.special != kSpecialFinishingTimes && context.special != kSpecialHandicapsOnly),
+        noKangaroo_(context.store.Getkey(kMasterData, u"KanguruhStart", context.settings.race, 0) == u"N"),
+        groupMethod_(grouped_ ? context.store.Getkey(context.groupId, u"Wertungsart") : QString()) {}
+
+  std::vector<spaltentyp> build() {
+    add(u"ID", ColumnKind::ID, 0);
+    addFirstColumn();
+    addEntryColumns();
+    addHandicapColumns();
+    addRaceColumns();
+    addSeriesColumns();
+    addTrailingColumns();
+    return std::move(columns_);
+  }
+
+ private:
+  bool is(ListKind kind) const { return list_ == kind; }
+  bool raceList() const { return is(ListKind::Zieldurchgang) || is(ListKind::Wettfahrtergebnis); }
+  bool seriesList() const { return is(ListKind::Gesamtergebnis) || is(ListKind::TeamErgebnis); }
+  bool isYes(QStringView key) const { return c_.store.Getkey(kMasterData, key).trimmed() == u"Y"; }
+
+  void add(QStringView name, ColumnKind kind, int width, int index = 0) {
+    columns_.push_back(spaltentyp{name.toString(), width, 1, kind, index});
+  }
+  void add(const QString& name, ColumnKind kind, int width, int index = 0) {
+    columns_.push_back(spaltentyp{name, width, 1, kind, index});
+  }
+
+  void addFirstColumn() {
+    if ((is(ListKind::Zieldurchgang) || is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets)) && f_.lfdNr) {
+      add(u"Laufende Nr", ColumnKind::LaufendeNr, 5);
+    } else if (is(ListKind::Wettfahrtergebnis)) {
+      add(u"PL", ColumnKind::RacePlace, 5);
+    } else if (seriesList()) {
+      add(u"G-PL", ColumnKind::SeriesPlace, 5);
+    }
+  }
+
+  void addEntryColumns() {
+    if (f_.flaggen) add(u"Flaggen", ColumnKind::Flaggen, 1);
+    if (f_.startnr) add(u"Startnr", ColumnKind::Startnr, 0);
+    add(u"Segelnr", ColumnKind::Segelnr, 0);
+    if (f_.bootsname) add(u"Bootsname", ColumnKind::Bootsname, 0);
+    if (f_.referenceNo && (isYes(u"Zentral_ORCFunktionen") || isYes(u"Zentral_IMSFunktionen"))) {
+      add(u"Imsbrief", ColumnKind::Imsbrief, 0);
+    }
+    if (f_.steuermann) add(u"Steuermann/-frau", ColumnKind::Steuermann, 0);
+    if (f_.akkreditierung) add(u"Akkreditierung", ColumnKind::Akkreditierung, 0);
+    if (f_.jahrgang) add(u"Jahrgang", ColumnKind::Jahrgang, 0);
+    if (f_.eigner) add(u"Eigner", ColumnKind::Eigner, 0);
+    if (f_.crewColumns) {
+      const int crew = MaxCrewCount(c_.store);
+      for (int n = 1; n <= crew; ++n) {
+        add(QStringLiteral("Mannschaft") + QString::number(n), ColumnKind::Mannschaft, 0, n);
+      }
+    }
+    if (f_.bootsklasse) add(u"Bootsklasse", ColumnKind::Bootsklasse, 0);
+    if (f_.loa) add(u"LoA", ColumnKind::LoA, 0);
+    if (f_.schiffsfarbe) add(u"Schiffsfarbe", ColumnKind::Schiffsfarbe, 0);
+    if (f_.amtlKz) add(u"amtl- Kz", ColumnKind::AmtlKz, 0);
+    if (f_.ukw) add(u"UKW", ColumnKind::UKW, 0);
+    if (f_.club) add(u"Club", ColumnKind::Club, 0);
+    if (f_.clubNr) add(u"Clubnr", ColumnKind::Clubnr, 0);
+    if (f_.clubLang) add(u"Clubname", ColumnKind::Clubname, 0);
+    if (f_.heimat) add(u"Heimat/Home", ColumnKind::Heimat, 0);
+    if (f_.email) add(u"eMail", ColumnKind::EMail, 0);
+    if (f_.racerCruiser && c_.raceMethod == u"IMS" && is(ListKind::Wettfahrtergebnis)) {
+      add(u"R/C", ColumnKind::RacerCruiser, 3);
+    }
+  }
+
+  void addHandicap(QStringView name) { add(name, ColumnKind::Handicap, name == u"B.A.Z." ? 8 : (name == u"YS" || name == u"YS-ÖSV" || name == u"DH" || name == u"TCC/noSpi") ? 5 : 20); }
+
+  void addHandicapColumns() {
+    if (!grouped_) {
+      if (!classesOnly_) addHandicap(u"YS");
+      return;
+    }
+    const bool perMethod = f_.handicapJeWertungsart;
+    if (perMethod && !(is(ListKind::Wettfahrtergebnis) || is(ListKind::Gesamtergebnis) ||
+                       is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets))) {
+      return;
+    }
+    const QString& m = groupMethod_;
+    if (m == u"B.A.Z." && f_.faktorBAZ) addHandicap(u"B.A.Z.");
+    if (f_.faktorYardstick && (perMethod || m == u"Yardstick" || m == u"Class")) addHandicap(u"YS");
+    if (f_.faktorYardstickOesv && (perMethod || m == u"Yardstick ÖSV" || m == u"Class")) addHandicap(u"YS-ÖSV");
+    if (m == u"TCF") addHandicap(u"TCF");
+    if (m == u"Catstick") addHandicap(u"Catstick");
+    if (m == u"DH") addHandicap(u"DH");
+    if (m == u"IRC") addHandicap(u"TCC/noSpi");
+    if (m == u"ORC") addHandicap(u"ORC-Club");
+    if (m == u"IMS") addHandicap(u"GPH");
+  }
+
+  void addRaceColumns() {
+    const bool raceResult = is(ListKind::Wettfahrtergebnis);
+    if (f_.gesegelteZeit && normalSpecial_ && raceResult && !classesOnly_ && noKangaroo_) {
+      add(u"ges.Zeit", ColumnKind::GesZeit, 5);
+    }
+    if (c_.special == kSpecialFinishingTimes && !classesOnly_ && noKangaroo_) {
+      add(u"Zielzeit", ColumnKind::Zielzeit, 5);
+    }
+    if (grouped_ && raceResult && f_.impwind && normalSpecial_ && !classesOnly_ && groupMethod_ != u"Class") {
+      const QString handicap = c_.store.Getkey(c_.groupId, u"IMS-Handicap", c_.settings.race, 0);
+      if (handicap != u"Simple Offshore" && handicap != u"Simple Inshore") {
+        add(u"ImpWind", ColumnKind::ImpWind, 5);
+      }
+    }
+    if ((f_.berechneteZeit || f_.gesegelteZeit) && raceResult && !classesOnly_ &&
+        c_.store.Getkey(kMasterData, u"Zentral_Tonnenwertung", c_.settings.race, 0) == u"Y") {
+      add(u"Tonne", ColumnKind::Tonne, 5);
+    }
+    if (f_.berechneteZeit && raceResult && !classesOnly_ && noKangaroo_) {
+      add(u"ber.Zeit", ColumnKind::BerZeit, 5);
+    }
+    if (f_.punkte && raceResult && normalSpecial_) {
+      add(u"Punkte", ColumnKind::Punkte, 5);
+    }
+  }
+
+  void addSeriesColumns() {
+    if (!seriesList() || c_.seriesRaces == nullptr) {
+      return;
+    }
+    const bool series = is(ListKind::Gesamtergebnis);
+    for (int i = 0; i < static_cast<int>(c_.seriesRaces->size()); ++i) {
+      const QString label = RaceLabel(c_.store, (*c_.seriesRaces)[static_cast<std::size_t>(i)], c_.language);
+      if (series && !classesOnly_) {
+        if (f_.timesStacked && f_.gesegelteZeit) {
+          add(QStringLiteral("ges/ber.Zeit(") + label + QStringLiteral(")"), ColumnKind::SeriesGesBerZeit, 5, i);
+        } else {
+          if (f_.gesegelteZeit) add(QStringLiteral("ges.Zeit(") + label + QStringLiteral(")"), ColumnKind::SeriesGesZeit, 5, i);
+          if (f_.berechneteZeit) add(QStringLiteral("ber.Zeit(") + label + QStringLiteral(")"), ColumnKind::SeriesBerZeit, 5, i);
+        }
+      }
+      if (f_.placesStacked) {
+        if (f_.platz) add(QStringLiteral("PL/PKT(") + label + QStringLiteral(")"), ColumnKind::SeriesPLPKT, 5, i);
+      } else {
+        if (f_.platz) add(QStringLiteral("PL(") + label + QStringLiteral(")"), ColumnKind::SeriesPL, 5, i);
+        if (f_.punkte) add(QStringLiteral("PKT(") + label + QStringLiteral(")"), ColumnKind::SeriesPKT, 5, i);
+      }
+    }
+    add(u"G-PKT", ColumnKind::GPKT, 5);
+    if (series) {
+      add(u"G-PL", ColumnKind::GPL, 5);
+    } else {
+      add(u"T-PL", ColumnKind::TPL, 5);
+    }
+  }
+
+  void addTrailingColumns() {
+    if (f_.bsvbNormierung) {
+      add(QStringLiteral("PKT-Nor.(") + QString::number(f_.normierungWert) + QStringLiteral(")"), ColumnKind::Normiert, 0);
+    }
+    if (f_.teamzuordnung) add(u"Team", ColumnKind::Team, 0);
+    if (f_.gruppenzuordnung) add(u"Gruppen", ColumnKind::Gruppen, 0);
+    if (f_.ranglistenplatz) add(u"Ranglistenplatz", ColumnKind::Ranglistenplatz, 3);
+  }
+
+  const ColumnContext& c_;
+  const DataFields& f_;
+  ListKind list_;
+  bool grouped_;
+  bool classesOnly_;
+  bool normalSpecial_;
+  bool noKangaroo_;
+  QString groupMethod_;
+  std::vector<spaltentyp> columns_;
+};
+
+}  // namespace
+
+int MaxCrewCount(const TData_RaceFile& store) {
+  int highest = 0;
+  for (const QString& section : store.document().sectionNames()) {
+    if (!section.startsWith(u"M ")) {
+      continue;
+    }
+    const QString* raw = store.document().value(section, u"Vorschoter");
+    if (raw == nullptr) {
+      continue;
+    }
+    const QStringList segments = raw->split(kSegmentSeparator);
+    for (int k = static_cast<int>(segments.size()) - 1; k > highest; --k) {
+      if (!store.Getkey(section, u"Vorschoter", k, 0).isEmpty()) {
+        highest = k;
+        break;
+      }
+    }
+  }
+  return highest;
+}
+
+std::vector<spaltentyp> ResultColumns(const ColumnContext& context) { return Catalogue(context).build(); }
+
+}  // namespace trg::core

@@ -1,0 +1,759 @@
+#include "core/lists/result_lists.h"
+
+#include "core/lists/list_groups.h"
+#include "core/lists/result_cells.h"
+#include "core/lists/result_columns.h"
+#include "core/scoring/race_labels.h"
+#include "core/scoring/series_calculation.h"
+#include "core/scoring/single_race.h"
+#include "core/store/html_text.h"
+#include "core/lists/html_data_text.h"
+#include "core/store/trg_datetime.h"
+#include "core/store/value_text.h"
+
+// One builder object per list: it walks the list parts (one per group, or
+// one for all entries), calls the engine for each and writes heading,
+// table, notes and protocol through the page composer. Rows come in the
+// engine's order; the list never sorts.
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+
+struct ListPart {
+  QString groupId;  // empty for "alle Meldungen"
+  QString name;
+  QString itemText;
+};
+
+class ResultListBuilder {
+ public:
+  ResultListBuilder(const TData_RaceFile& store, const ListViewSettings& settings, const ListEnvironment& environment,
+                    const IniDocument& trgIni, bool csv, Reporter& reporter)
+      : store_(store),
+        settings_(normalised(settings)),
+        page_(store, settings_, environment, trgIni, csv || settings.pressReport),
+        csv_(csv || settings.pressReport),
+        reporter_(reporter),
+        language_(environment.language) {}
+
+  ResultListBuild run() {
+    const std::vector<ListPart> parts = listParts();
+    if (parts.empty()) {
+      reporter_.message(QStringLiteral("Keine Gruppe selektiert !"));
+      return {};
+    }
+    if (!csv_) {
+      page_.WritePageHead(1);
+    }
+    if (settings_.pressReport) {
+      writePressHead();
+    }
+    if (!is(ListKind::ScratchSheets)) {
+      page_.WriteMemoTop();
+    }
+    for (const ListPart& part : parts) {
+      buildPart(part);
+    }
+    if (!is(ListKind::ScratchSheets)) {
+      page_.WriteMemoBottom();
+    }
+    page_.WriteBottomLogo();
+    if (csv_) {
+      reporter_.message(QStringLiteral("Export erfolgreich:"));
+    } else {
+      page_.WritePageFoot();
+    }
+    return {true, page_.finish()};
+  }
+
+ private:
+  // Font sizes as the window normalises them before a result list.
+  static ListViewSettings normalised(ListViewSettings settings) {
+    PageSettings& page = settings.page;
+    if (page.fontNormal < 0) page.fontNormal = 0;
+    if (page.fontSmall < 0) page.fontSmall = 0;
+    if (page.fontBig < 0) page.fontBig = 2;
+    if (FontSizeText(page.fontBig).toInt() < FontSizeText(page.fontNormal).toInt() && page.fontBig < 4) {
+      page.fontBig = 2;
+    }
+    if (settings.list == ListKind::IMSHandicap || settings.list == ListKind::ScratchSheets) {
+      if (settings.grouping != Grouping::AlleMeldungen) {
+        settings.vorgezogeneWertung = false;
+      }
+    }
+    return settings;
+  }
+
+  bool is(ListKind kind) const { return settings_.list == kind; }
+  bool grouped() const { return settings_.grouping != Grouping::AlleMeldungen; }
+  bool raceList() const { return is(ListKind::Zieldurchgang) || is(ListKind::Wettfahrtergebnis); }
+  bool singleRace() const { return !is(ListKind::Gesamtergebnis) && !is(ListKind::TeamErgebnis); }
+  QString master(QStringView key, int idx1 = 0, int idx2 = 0) const { return store_.Getkey(kMasterData, key, idx1, idx2); }
+
+  std::vector<ListPart> listParts() const {
+    if (!grouped()) {
+      return {ListPart{}};
+    }
+    std::vector<ListPart> parts;
+    for (const ListGroupItem& item : ListGroupItems(store_, settings_)) {
+      if (item.checked) {
+        parts.push_back({item.id, item.name, item.text});
+      }
+    }
+    return parts;
+  }
+
+  QString specialFor(const ListPart& part) const {
+    if (is(ListKind::Zieldurchgang)) return kSpecialFinishingTimes.toString();
+    if (is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets)) return kSpecialHandicapsOnly.toString();
+    if (!part.groupId.isEmpty()) return {};
+    if (grouped()) return kSpecialClassOverall.toString();
+    return master(u"Zentral_TRGTyp") == u"Klasse" ? kSpecialClassOverall.toString() : kSpecialYardOverall.toString();
+  }
+
+  void buildPart(const ListPart& part) {
+    const QString special = specialFor(part);
+    wDataType race;
+    wErgType boats;
+    gDataType series;
+    gErgType seriesBoats;
+    QString error;
+    try {
+      if (is(ListKind::Gesamtergebnis)) {
+        error = SeriesCalculation(store_, part.groupId, special, settings_.races, series, seriesBoats);
+      } else if (is(ListKind::TeamErgebnis)) {
+        error = TeamCalculation(store_, part.groupId, special, settings_.races, series, seriesBoats);
+      } else {
+        error = SingleRaceCalculation(store_, part.groupId, special, QString::number(settings_.race), race, boats,
+                                      settings_.vorgezogeneWertung);
+      }
+    } catch (const std::exception& exception) {
+      error = QStringLiteral("Calculation Error by try except 1") + QString::fromStdString(exception.what());
+    }
+    if (settings_.pressReport) {
+      if (error.isEmpty()) {
+        WritePressReport(part, series, seriesBoats);
+      } else {
+        reporter_.error(error);
+      }
+      return;
+    }
+    if (!error.isEmpty()) {
+      writeError(part, error);
+      return;
+    }
+    ResultCells cells(store_, page_, part.groupId);
+    cells.setRace(&race);
+    cells.setSeries(&series);
+    ColumnContext context{store_, settings_, part.groupId, special, race.wertungsart,
+                          singleRace() ? nullptr : &series.wettfahrtnummern, language_};
+    const std::vector<spaltentyp> columns = ResultColumns(context);
+    if (is(ListKind::ScratchSheets)) {
+      writeScratchSheets(part, race, boats, columns, cells);
+      return;
+    }
+    writeGroupHeading(part, &race, singleRace() ? nullptr : &series);
+    TableNotes notes;
+    WriteHeaderRow(columns);
+    if (singleRace()) {
+      writeRaceRows(columns, boats, cells, notes);
+    } else {
+      writeSeriesRows(columns, seriesBoats, cells, notes);
+    }
+    endTable();
+    writeNotes(notes);
+    if (singleRace()) {
+      writeMarkLine(race, notes);
+    }
+    if (is(ListKind::Wettfahrtergebnis)) {
+      writeStatistics(race);
+    }
+    if (raceList()) {
+      writeRaceProtocol(part);
+    } else if (is(ListKind::Gesamtergebnis)) {
+      writeSeriesProtocol(part, series);
+    }
+    page_.writeGroupEnd();
+  }
+
+  void writeError(const ListPart& part, const QString& error) {
+    if (csv_) {
+      page_.line(QStringLiteral("ERROR: ") + error);
+      return;
+    }
+    // The error text quotes values from the file; escape them, the tag stays.
+    const QString escaped = HtmlDataText(error);
+    QString link = ErrorLinkHtml(escaped);
+    if (link.isEmpty()) {
+      link = escaped;
+    }
+    if (grouped()) {
+      page_.line(QStringLiteral("<b>Gruppe") + page_.data(part.name) + QStringLiteral("</b><br>"));
+      page_.line(QStringLiteral("ERROR: ") + link + QStringLiteral(" [Internal:") + page_.data(part.itemText) + QStringLiteral("]") + QStringLiteral("<br>"));
+    } else {
+      page_.line(QStringLiteral("ERROR: ") + link + QStringLiteral("<br>"));
+    }
+    page_.line(QStringLiteral("<HR width=\"50%\" ALIGN=\"center\">"));
+  }
+
+  // Lines of the heading cell: a line end after each in CSV, "<br>" where
+  // the page has one.
+  void headingLine(const QString& text, bool lineBreak) {
+    page_.line(csv_ || !lineBreak ? text : text + QStringLiteral("<br>"));
+  }
+
+  QString startText(const QString& groupId) const {
+    const std::int64_t start = store_.GetWertungsgruppenStartzeit(groupId, settings_.race);
+    if (start >= 0 && start < 86400) {
+      return QStringLiteral("Startzeit: ") + SecondsToTimeText(start) + QStringLiteral(" ");
+    }
+    if (start >= 86401) {
+      return QStringLiteral("Startzeit: ") + SecondsToDateTimeDisplay(start, master(u"DateFormat")) + QStringLiteral(" ");
+    }
+    return {};
+  }
+
+  QString raceLabel(int race) const { return RaceLabel(store_, race, language_); }
+
+  void writeGroupHeading(const ListPart& part, const wDataType* race, const gDataType* series) {
+    if (!csv_) {
+      page_.line(QStringLiteral("<TABLE BORDER=\"0\">"));
+      page_.line(QStringLiteral("<TR valign=top><TD align=\"left\" class=\"normalhead\">"));
+    }
+    if (grouped()) {
+      const QString factor = store_.Getkey(part.groupId, u"GruppenRanglistenpkte");
+      page_.line(QStringLiteral("Gruppe") + (factor != u"0" ? QStringLiteral("(") + page_.data(factor) + QStringLiteral(") ") : QStringLiteral(" ")) +
+                 page_.data(part.name));
+      if (is(ListKind::Zieldurchgang)) {
+        headingLine(QStringLiteral("(Zielzeit)"), true);
+      } else if (is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets)) {
+        headingLine(QStringLiteral("(Handicaps only)"), true);
+      }
+    }
+    if (raceList() && grouped()) {
+      const QString start = startText(part.groupId);
+      headingLine(raceLabel(settings_.race) + (start.isEmpty() ? QString() : QStringLiteral(" / ") + start), true);
+    } else if (series != nullptr) {
+      QStringList labels;
+      for (int number : series->wettfahrtnummern) {
+        labels.append(raceLabel(number));
+      }
+      const QString text = QStringLiteral("Wettfahrten: ") + page_.data(labels.join(u", "));
+      if (series->anzstreicher == 0) {
+        headingLine(text, true);
+      } else if (csv_) {
+        page_.line(text + QStringLiteral("  (") + QString::number(series->anzstreicher) + QStringLiteral(") ") + QStringLiteral("Streicher:"));
+      } else {
+        page_.line(text + QStringLiteral("  (") + QString::number(series->anzstreicher) + QStringLiteral(" ") + QStringLiteral("Streicher:") + QStringLiteral(")"));
+      }
+    } else if (!grouped() && (is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets))) {
+      headingLine(raceLabel(settings_.race), true);
+    }
+    if (!csv_) {
+      page_.line(QStringLiteral("</TD></TR>"));
+    }
+    if (race != nullptr && series == nullptr) {
+      writeCourseBlock(part, *race);
+    }
+    if (!csv_) {
+      page_.line(QStringLiteral("</TABLE>"));
+    }
+  }
+
+  void courseLine(const QString& text) {
+    if (csv_) {
+      page_.line(text);
+    } else {
+      page_.line(QStringLiteral("<TR valign=top><TD align=\"left\" class=\"normal\">") + text + QStringLiteral("</TD></TR>"));
+    }
+  }
+
+  static QString lengthText(float length) { return FloatToLocalText(length, 0, 1); }
+
+  void writeCourseBlock(const ListPart& part, const wDataType& race) {
+    const QString& method = race.wertungsart;
+    const float length = race.Courselength.empty() ? -1.0f : race.Courselength.front();
+    const QString courseLength = QStringLiteral("Courselength: ") + lengthText(length) + QStringLiteral(" sm");
+    if (method == u"IRC") {
+      courseLine(method + QStringLiteral(" (") + race.IRC_Berechnung + QStringLiteral(")"));
+    } else if (method == u"Yardstick" || method == u"Yardstick ÖSV") {
+      courseLine(method + QStringLiteral(" (") + race.YS_Berechnung + QStringLiteral(")"));
+      if (race.YS_Berechnung == u"time-on-distance") {
+        courseLine(race.YS_Seemeilenzeitfaktor > 0
+                       ? courseLength + QStringLiteral(" / ") + QStringLiteral("SM Faktor") + QStringLiteral(" ") + FloatToLocalText(race.YS_Seemeilenzeitfaktor, 0, 2)
+                       : courseLength);
+      }
+    } else if (method == u"DH") {
+      courseLine(method);
+      if (race.DHBerechnung == u"time-on-distance") {
+        courseLine(courseLength);
+      }
+    } else if (method == u"ORC") {
+      const bool triple = race.ORCHandicap == u"Triple Number Offshore" || race.ORCHandicap == u"Triple Number Inshore";
+      courseLine(triple ? race.ORCHandicap + QStringLiteral(" - ") + race.ORCBerechnungsMethode : race.ORCHandicap);
+    } else if (method == u"IMS") {
+      writeImsCourse(part, race, length);
+    }
+  }
+
+  void writeImsCourse(const ListPart& part, const wDataType& race, float length) {
+    QString calculation = race.IMSBerechnung;
+    if (calculation == u"time-on-distance fix-wind-speed") {
+      calculation += QStringLiteral(" Courselength:") + lengthText(length) + QStringLiteral(" sm");
+    }
+    courseLine(page_.data(race.IMSHandicap) + QStringLiteral(": ") + page_.data(calculation));
+    courseLine(QStringLiteral(" Courselength:") + lengthText(length) + QStringLiteral(" sm"));
+    if (race.IMSHandicap == u"Variable Course" && !part.groupId.isEmpty()) {
+      courseLine(QStringLiteral(" Scratch-Boat:") + page_.data(store_.Getkey(part.groupId, u"Scratch_Boat")));
+    }
+    if (race.IMSHandicap == u"Constructed Course" && !race.IMSvblSpez.empty()) {
+      writeLegTable(race);
+    }
+  }
+
+  void writeLegTable(const wDataType& race) {
+    if (csv_) {
+      page_.line(QStringLiteral("#course length; course direction; wind direction; current direction;current speed"));
+      int leg = 0;
+      for (const IMSvblspeztype& spec : race.IMSvblSpez) {
+        page_.line(QString::number(++leg) + QStringLiteral(";") + lengthText(spec.schenkellaenge) + QStringLiteral(";") + lengthText(spec.kursdir) +
+                   QStringLiteral(";") + lengthText(spec.winddir) + QStringLiteral(";") + lengthText(spec.stromdir) + QStringLiteral(";") + lengthText(spec.stromges));
+      }
+      return;
+    }
+    page_.line(QStringLiteral("<TR><TD>"));
+    page_.line(QStringLiteral("<TABLE BORDER=\"0\">"));
+    page_.line(QStringLiteral("<col width=30 span=\"6\">"));
+    const auto cells = [this](const QStringList& texts) {
+      QString row = QStringLiteral("<TR>");
+      for (const QString& text : texts) {
+        row += QStringLiteral("<TD align=\"center\" class=\"normal\">") + text + QStringLiteral("</TD>");
+      }
+      page_.line(row + QStringLiteral("</TR>"));
+    };
+    cells({u"#"_qs, u"course length"_qs, u"course direction"_qs, u"wind direction"_qs, u"current direction"_qs,
+           u"current speed"_qs});
+    int leg = 0;
+    for (const IMSvblspeztype& spec : race.IMSvblSpez) {
+      cells({QString::number(++leg), lengthText(spec.schenkellaenge), lengthText(spec.kursdir),
+             lengthText(spec.winddir), lengthText(spec.stromdir), lengthText(spec.stromges)});
+    }
+    page_.line(QStringLiteral("</TABLE>"));
+    page_.line(QStringLiteral("</TD></TR>"));
+  }
+
+  static bool centredAsIs(const QString& name) {
+    return name == u"G-PKT" || name == u"G-PL" || name == u"T-PL" || name == u"Punkte" || name == u"YS" ||
+           name == u"YS-ÖSV";
+  }
+
+  void WriteHeaderRow(const std::vector<spaltentyp>& columns) {
+    if (!csv_) {
+      page_.line(page_.tableStart());
+      page_.line(page_.headerRowStart());
+    }
+    for (const spaltentyp& column : columns) {
+      if (column.kind == ColumnKind::ID) {
+        continue;
+      }
+      QString text = page_.data(column.Name);
+      bool centred = true;
+      const bool perRace = column.kind == ColumnKind::SeriesPL || column.kind == ColumnKind::SeriesPKT ||
+                           column.kind == ColumnKind::SeriesPLPKT;
+      if (!centredAsIs(text) && !perRace) {
+        const bool helm = column.kind == ColumnKind::Steuermann;
+        centred = text == u"ges.Zeit" || text == u"ber.Zeit" || text.startsWith(u"PL");
+        text = text.toUpper();
+        if (helm && settings_.fields.crewBelowHelm) {
+          text += csv_ ? QStringLiteral("/CREW") : QStringLiteral("<br>CREW");
+        }
+      }
+      if (csv_) {
+        page_.WriteCsvField(text);
+      } else {
+        page_.line((centred ? QStringLiteral("<TD align=\"center\" valign=\"top\" class=\"normalhead\">")
+                            : QStringLiteral("<TD align=\"left\" valign=\"top\" class=\"normalhead\">")) +
+                   text + QStringLiteral("</TD>"));
+      }
+    }
+    page_.line(csv_ ? QString() : QStringLiteral("</TR>"));
+  }
+
+  static bool leftAligned(const spaltentyp& column) {
+    switch (column.kind) {
+      case ColumnKind::Club:
+      case ColumnKind::Zielzeit:
+      case ColumnKind::Steuermann:
+      case ColumnKind::Heimat:
+      case ColumnKind::Eigner:
+      case ColumnKind::Bootsklasse:
+      case ColumnKind::Schiffsfarbe:
+      case ColumnKind::Bootsname:
+      case ColumnKind::UKW:
+        return true;
+      default:
+        return column.Name.startsWith(u"Mann");
+    }
+  }
+
+  void writeCellValue(const spaltentyp& column, const QString& value) {
+    if (csv_) {
+      page_.WriteCsvField(value);
+      return;
+    }
+    if (value.trimmed().isEmpty()) {
+      page_.line((leftAligned(column) || column.kind == ColumnKind::Segelnr ? QStringLiteral("<TD align=\"left\" class=\"normal\">")
+                                                                            : QStringLiteral("<TD align=\"center\" class=\"normal\">")) +
+                 u"&nbsp</TD>"_qs);
+    } else if (column.kind == ColumnKind::Segelnr) {
+      page_.line(QStringLiteral("<TD align=\"left\" class=\"normal\">") + value + QStringLiteral("</TD>"));
+    } else if (leftAligned(column)) {
+      page_.line(QStringLiteral("<TD align=\"left\" class=\"normal\">") + page_.converted(value) + QStringLiteral("</TD>"));
+    } else {
+      page_.line(QStringLiteral("<TD align=\"center\" class=\"normal\">") + page_.converted(value) + QStringLiteral("</TD>"));
+    }
+  }
+
+  void rowStart(int rowIndex) {
+    if (!csv_) {
+      page_.line(page_.rowStart(rowIndex));
+    }
+  }
+  void rowEnd() { page_.line(csv_ ? QString() : QStringLiteral("</TR>")); }
+  void endTable() { page_.line(csv_ ? QString() : QStringLiteral("</TABLE>")); }
+
+  // "Linien bei Platz": once the table holds the set number of rows, a rule
+  // and a new header follow (when rows remain).
+  void ruleAfterRow(int rowsWritten, int rowsLeft, const std::vector<spaltentyp>& columns) {
+    if (!settings_.page.linieAb || rowsWritten != settings_.page.linieAbWert || rowsLeft == 0) {
+      return;
+    }
+    endTable();
+    if (!csv_) {
+      page_.line(QStringLiteral("<hr noshade width=\"300\" size=\"1\" align=\"left\">"));
+    }
+    WriteHeaderRow(columns);
+  }
+
+  void writeRaceRow(const std::vector<spaltentyp>& columns, const wErgInhType& boat, int rowIndex,
+                    const ResultCells& cells, TableNotes& notes) {
+    rowStart(rowIndex);
+    for (const spaltentyp& column : columns) {
+      if (column.kind != ColumnKind::ID) {
+        writeCellValue(column, cells.raceCell(column, boat, rowIndex + 1, notes));
+      }
+    }
+    rowEnd();
+  }
+
+  void writeRaceRows(const std::vector<spaltentyp>& columns, const wErgType& boats, const ResultCells& cells,
+                     TableNotes& notes) {
+    const int count = static_cast<int>(boats.size());
+    for (int k = 0; k < count; ++k) {
+      writeRaceRow(columns, boats[static_cast<std::size_t>(k)], k, cells, notes);
+      ruleAfterRow(k + 1, count - k - 1, columns);
+    }
+  }
+
+  void writeTeamRow(const std::vector<spaltentyp>& columns, const gErgInhType& boat, const QString& team) {
+    const int last = static_cast<int>(columns.size()) - 1;
+    for (int i = 1; i <= last; ++i) {
+      QString value = QStringLiteral("&nbsp");
+      if (i == 3) value = page_.converted(page_.data(team));
+      if (i == last - 1) value = PointsText(boat.tPunkte);
+      if (i == last) value = QString::number(boat.tPlatz);
+      if (csv_) {
+        page_.WriteCsvField(value == u"&nbsp" ? QString() : value);
+      } else {
+        page_.line(QStringLiteral("<TD align=\"center\" class=\"normal\"><b>") + value + QStringLiteral("</b></TD>"));
+      }
+    }
+    page_.line(csv_ ? QString() : QStringLiteral("</TR><TR>"));
+  }
+
+  void writeSeriesRows(const std::vector<spaltentyp>& columns, const gErgType& boats, const ResultCells& cells,
+                       TableNotes& notes) {
+    const bool team = is(ListKind::TeamErgebnis);
+    QString previousTeam;
+    int written = 0;
+    const int count = static_cast<int>(boats.size());
+    for (int k = 0; k < count; ++k) {
+      const gErgInhType& boat = boats[static_cast<std::size_t>(k)];
+      const QString shownMark = team ? store_.Getkey(boat.ID, u"Mannschaftskennung").trimmed() : QString();
+      // Team marks are compared as the team calculation does: in any case.
+      const QString mark = shownMark.toUpper();
+      if (team && mark.isEmpty()) {
+        continue;
+      }
+      rowStart(written);
+      if (team && (written == 0 || mark != previousTeam)) {
+        writeTeamRow(columns, boat, shownMark);
+      }
+      previousTeam = mark;
+      for (const spaltentyp& column : columns) {
+        if (column.kind != ColumnKind::ID) {
+          writeCellValue(column, cells.seriesCell(column, boat, notes));
+        }
+      }
+      rowEnd();
+      ++written;
+      ruleAfterRow(written, count - k - 1, columns);
+    }
+  }
+
+  void note(QStringView html, QStringView csv) {
+    page_.line(csv_ ? csv.toString() : QStringLiteral("<P class=\"klein\">") + html.toString() + QStringLiteral("</P>"));
+  }
+
+  void writeNotes(const TableNotes& notes) {
+    if (notes.notScored) note(u"1) Yacht not scored yet.", u"1) Yacht not scored yet.");
+    if (notes.notParticipating) {
+      note(u" (* 2) Yacht did not participate in this race.", u" (* 2) Yacht did not participate in this race.");
+    }
+    if (notes.scp) note(u"s) SCP", u"SCP");
+    if (notes.rdg) note(u"r) RDG", u"RDG");
+    if (notes.zfp) note(u"z) ZFP", u"ZFP");
+    if (notes.dpi) note(u"p) DPI", u"DPI");
+  }
+
+  void writeMarkLine(const wDataType& race, const TableNotes& notes) {
+    if (!notes.marks) {
+      return;
+    }
+    QString marks;
+    const int count = qMin(race.CourseLengthEintraege, static_cast<int>(race.Courselength.size()));
+    for (int i = 0; i < count; ++i) {
+      marks += QString::number(i) + QStringLiteral(": ") + lengthText(race.Courselength[static_cast<std::size_t>(i)]) + QStringLiteral(" sm,  ");
+    }
+    if (csv_) {
+      page_.line(QStringLiteral("Tonne ") + marks);
+      return;
+    }
+    page_.line(QStringLiteral("<TABLE Border=0>"));
+    page_.line(QStringLiteral("<TR valign=top><TD align=left class=\"klein\">Tonne:  ") + marks);
+    page_.line(QStringLiteral("</TD></TR></TABLE>"));
+  }
+
+  void writeStatistics(const wDataType& race) {
+    const QString gemeldet = QString::number(race.gemeldet);
+    const QString gestartet = QString::number(race.gestartet);
+    const QString gezeitet = QString::number(race.gezeitet);
+    if (csv_) {
+      page_.line(u"Statistik: "_qs);
+      page_.line(QStringLiteral("gemeldet: ") + gemeldet + QStringLiteral(", "));
+      page_.line(QStringLiteral("gestartet: ") + gestartet + QStringLiteral(", "));
+      page_.line(QStringLiteral("gezeitet: ") + gezeitet);
+      return;
+    }
+    page_.line(QStringLiteral("<div style=\"text-align:left;margin:0px;padding:0px;\">"));
+    page_.line(QStringLiteral("<TABLE Border=0>"));
+    page_.line(QStringLiteral("<TR valign=top><TD align=left class=\"klein\">Statistik:  gemeldet: ") + gemeldet +
+               QStringLiteral(",     gestartet: ") + gestartet + QStringLiteral(",     gezeitet: ") + gezeitet);
+    page_.line(QStringLiteral("</TD></TR></TABLE>"));
+    page_.line(QStringLiteral("</div>"));
+  }
+
+  // A protocol value of race `race`: the group's own key in grouped mode,
+  // else the race's master-data key.
+  QString protocolValue(const ListPart& part, QStringView groupKey, QStringView masterKey, int race) const {
+    return part.groupId.isEmpty() ? master(masterKey, race, 0) : store_.Getkey(part.groupId, groupKey, race, 0);
+  }
+
+  QString protocolStart(const ListPart& part, int race) const {
+    const std::int64_t start = store_.GetWertungsgruppenStartzeit(part.groupId, race);
+    if (start < 0) {
+      return {};
+    }
+    return start < 86400 ? SecondsToTimeText(start) : SecondsToDateTimeDisplay(start, master(u"DateFormat"));
+  }
+
+  struct ProtocolRow {
+    QString label;
+    QString value;
+  };
+
+  std::vector<ProtocolRow> protocolRows(const ListPart& part, int race, bool series) const {
+    const ProtocolBoxes& boxes = settings_.protocol;
+    std::vector<ProtocolRow> rows;
+    // When the race office recorded no first or last finish, the finishes
+    // themselves tell it.
+    FirstLastFinish finishes;
+    if (boxes.erster || boxes.letzter) {
+      finishes = FirstAndLastFinish(store_, race, part.groupId);
+    }
+    auto recorded = [](const QString& value, const QString& computed) { return value.isEmpty() ? computed : value; };
+    if (boxes.start) rows.push_back({series ? u"Startzeit"_qs : u"Startzeit:"_qs, protocolStart(part, race)});
+    if (boxes.erster) {
+      rows.push_back({u"Erster::"_qs, recorded(protocolValue(part, u"ClassWettfahrterster", u"wettfahrterster", race),
+                                               finishes.first)});
+    }
+    if (boxes.letzter) {
+      rows.push_back({series ? u"letzer::"_qs : u"Letzter::"_qs,
+                      recorded(protocolValue(part, u"ClassWettfahrtende", u"wettfahrtende", race), finishes.last)});
+    }
+    if (boxes.bahnlaenge) {
+      const QString length = protocolValue(part, u"ClassWettfahrtbahnl", u"wettfahrtbahnl", race);
+      rows.push_back({u"Bahnlänge::"_qs, length.isEmpty() ? QString() : length + QStringLiteral(" sm")});
+    }
+    if (boxes.windstaerke) rows.push_back({u"Windst::"_qs, protocolValue(part, u"ClassWettfahrtwinds", u"wettfahrtwinds", race)});
+    if (boxes.windrichtung) {
+      rows.push_back({u"Windrichtung::"_qs, protocolValue(part, u"ClassWettfahrtwindr", u"wettfahrtwindr", race)});
+    }
+    if (boxes.wetter && !series) {
+      rows.push_back({u"Wetter::"_qs, protocolValue(part, u"ClassWettfahrtwetter", u"wettfahrtwetter", race)});
+    }
+    return rows;
+  }
+
+  void writeProtocolStart() {
+    if (csv_) {
+      page_.line(QStringLiteral("Protokoll::"));
+      return;
+    }
+    page_.line(QStringLiteral("<div style=\"text-align:left;margin:0px;padding:0px;\">"));
+    page_.line(QStringLiteral("<TABLE Border=0>"));
+    page_.line(QStringLiteral("<CAPTION align=\"left\" class=\"klein\"><b>Protokoll::</b></CAPTION>"));
+  }
+
+  void writeProtocolEnd() {
+    if (!csv_) {
+      page_.line(QStringLiteral("</TABLE>"));
+      page_.line(QStringLiteral("</div>"));
+    }
+  }
+
+  void writeRaceProtocol(const ListPart& part) {
+    if (!settings_.protocol.any()) {
+      return;
+    }
+    writeProtocolStart();
+    for (const ProtocolRow& row : protocolRows(part, settings_.race, false)) {
+      if (csv_) {
+        page_.line(row.label + QStringLiteral(" ") + row.value);
+      } else {
+        page_.line(QStringLiteral("<TR valign=top><TD align=\"left\" class=\"klein\">") + row.label + QStringLiteral("</TD><TD class=\"klein\">") +
+                   page_.data(row.value) + QStringLiteral("</TD></TR>"));
+      }
+    }
+    writeProtocolEnd();
+  }
+
+  void writeSeriesProtocol(const ListPart& part, const gDataType& series) {
+    if (!settings_.protocol.any() || series.wettfahrtnummern.empty()) {
+      return;
+    }
+    writeProtocolStart();
+    std::vector<QStringList> table;
+    QStringList labels{QStringLiteral("Wettfahrt:")};
+    for (int race : series.wettfahrtnummern) {
+      labels.append(page_.data(raceLabel(race)));
+      const std::vector<ProtocolRow> rows = protocolRows(part, race, true);
+      table.resize(rows.size());
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (table[i].isEmpty()) {
+          table[i].append(rows[i].label);
+        }
+        table[i].append(page_.data(rows[i].value));
+      }
+    }
+    table.insert(table.begin(), labels);
+    for (const QStringList& row : table) {
+      if (csv_) {
+        page_.line(row.join(u"; "));
+        continue;
+      }
+      QString line = QStringLiteral("<TR valign=top>");
+      for (const QString& cell : row) {
+        line += QStringLiteral("<TD align=\"left\" class=\"klein\">") + cell + QStringLiteral("</TD>");
+      }
+      page_.line(line + QStringLiteral("</TR>"));
+    }
+    writeProtocolEnd();
+  }
+
+  void writeScratchSheets(const ListPart& part, const wDataType& race, const wErgType& boats,
+                          const std::vector<spaltentyp>& columns, const ResultCells& cells) {
+    int k = 0;
+    for (const wErgInhType& boat : boats) {
+      if (!csv_) {
+        page_.WriteScratchSheetHead();
+        page_.line(QStringLiteral("<br>"));
+      }
+      page_.line((csv_ ? QStringLiteral("Scratch Sheets for ") : QStringLiteral("Scratch Sheet for ")) + page_.data(store_.Getkey(boat.ID, u"Nat+Segelnr")) +
+                 QStringLiteral(", ") + page_.data(store_.Getkey(boat.ID, u"Bootsname")) + QStringLiteral(", ") +
+                 page_.data(store_.Getkey(boat.ID, u"Name")));
+      writeGroupHeading(part, &race, nullptr);
+      WriteHeaderRow(columns);
+      TableNotes notes;
+      writeRaceRow(columns, boat, k++, cells, notes);
+      endTable();
+      page_.writeGroupEnd();
+    }
+  }
+
+  void writePressHead() {
+    page_.line(master(u"yachtclub"));
+    page_.line(QStringLiteral("Press Report"));
+    page_.line(page_.todayText() + QStringLiteral("  ") + page_.timeText());
+    page_.line(QString());
+    page_.line(QStringLiteral("races ") + settings_.races);
+  }
+
+  void WritePressReport(const ListPart& part, const gDataType& series, const gErgType& boats) {
+    ResultCells cells(store_, page_, part.groupId);
+    page_.line((part.groupId.isEmpty() ? master(u"HeaderBoatType") : store_.Getkey(part.groupId, u"Name")) + QStringLiteral(":"));
+    const int count = qMin(settings_.pressCount, qMin(series.gesamtzahl, static_cast<int>(boats.size())));
+    QString text;
+    for (int k = 0; k < count; ++k) {
+      const gErgInhType& boat = boats[static_cast<std::size_t>(k)];
+      text += QString::number(boat.gPlatz) + QStringLiteral(". ") + (k == 0 ? QStringLiteral("Platz ") : QStringLiteral("")) + cells.helmName(boat.ID) + QStringLiteral(" ");
+      if (settings_.fields.crewBelowHelm || settings_.fields.crewColumns) {
+        for (int n = 1; n <= 100; ++n) {
+          const QString member = store_.Getkey(boat.ID, u"Vorschoter", n, 0);
+          if (member.isEmpty() || member.trimmed() == u",") {
+            break;
+          }
+          text += QStringLiteral("/") + member + QStringLiteral(" ");
+        }
+      }
+      if (settings_.fields.heimat) {
+        const QString home = store_.Getkey(boat.ID, u"Herkunft");
+        text += QStringLiteral("(") + (home.isEmpty() ? store_.Getkey(boat.ID, u"Ort") : home) + QStringLiteral(") ");
+      }
+      text += PointsText(boat.gPunkte) + (k == 0 ? QStringLiteral(" Punkte") : QStringLiteral(""));
+      if (settings_.fields.punkte) {
+        QStringList places;
+        for (const gErgWfErg& race : boat.wErgs) {
+          places.append(cells.seriesPlaceText(race));
+        }
+        text += QStringLiteral(" (") + places.join(u"/") + QStringLiteral(")");
+      }
+      text += u"; ";
+    }
+    page_.line(text);
+    page_.line(QString());
+  }
+
+  const TData_RaceFile& store_;
+  ListViewSettings settings_;
+  ListPage page_;
+  bool csv_;
+  Reporter& reporter_;
+  Language language_;
+};
+
+}  // namespace
+
+ResultListBuild BuildResultList(const TData_RaceFile& store, const ListViewSettings& settings,
+                                const ListEnvironment& environment, const IniDocument& trgIni, bool csv,
+                                Reporter& reporter) {
+  if (settings.list == ListKind::Meldeliste) {
+    reporter.message(QStringLiteral("Wrong Selection in CheckListBoxlisten (") + QString::number(static_cast<int>(settings.list)) + QStringLiteral(")"));
+    return {};
+  }
+  return ResultListBuilder(store, settings, environment, trgIni, csv, reporter).run();
+}
+
+}  // namespace trg::core

@@ -1,0 +1,49 @@
+// trg-cli list end to end: the series page and CSV of the sample regatta.
+#include "support/cli_runner.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace trg::test {
+namespace {
+
+TEST(CliList, WritesPagesAndCsvAndRefusesBadArguments) {
+  TempFolder folder;
+  const QString regatta = QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg");
+  const QString page = folder.path(QStringLiteral("series.html"));
+  CliRun run = runCli({QStringLiteral("list"), regatta, QStringLiteral("--list"), QStringLiteral("series"),
+                       QStringLiteral("--out"), page});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out.trimmed(), page);
+  const QByteArray html = folder.read(QStringLiteral("series.html"));
+  EXPECT_TRUE(html.trimmed().endsWith("</html>")) << html.right(200).toStdString();
+  EXPECT_TRUE(html.contains("ILCA 7"));
+  EXPECT_TRUE(html.contains("Herbstpreis am M"));
+
+  const QString csv = folder.path(QStringLiteral("race.csv"));
+  run = runCli({QStringLiteral("list"), regatta, QStringLiteral("--list"), QStringLiteral("race"), QStringLiteral("--race"),
+                QStringLiteral("2"), QStringLiteral("--group"), QStringLiteral("G 3"), QStringLiteral("--csv"),
+                QStringLiteral("--out"), csv});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_GT(folder.read(QStringLiteral("race.csv")).count('\n'), 10);
+
+  struct Case {
+    QStringList arguments;
+    QString message;
+  };
+  const Case cases[] = {
+      {{QStringLiteral("--list"), QStringLiteral("series"), QStringLiteral("--group"), QStringLiteral("G 9")}, QStringLiteral("no scoring group \"G 9\"")},
+      {{QStringLiteral("--list"), QStringLiteral("fancy")}, QStringLiteral("unknown list \"fancy\"")},
+      {{}, QStringLiteral("missing --list")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    run = runCli(QStringList{QStringLiteral("list"), regatta} + c.arguments + QStringList{QStringLiteral("--out"), folder.path(QStringLiteral("x.html"))});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    EXPECT_FALSE(folder.exists(QStringLiteral("x.html")));
+  }
+}
+
+}  // namespace
+}  // namespace trg::test

@@ -1,0 +1,198 @@
+// Result lists: whole pages against reference files, then the behaviours a
+// race office notices: codes and their notes, discards, teams, escaping of
+// names, engine errors, the column count of long series and the encoding.
+#include "core/lists/result_lists.h"
+
+#include "core/store/codepages.h"
+#include "list_test_support.h"
+
+namespace trg::core {
+namespace {
+
+using test::buildList;
+using test::groupSettings;
+using test::resultsRegatta;
+using test::TempFolder;
+
+struct ReferenceCase {
+  const char* name;  // the reference file
+  ListKind list;
+  int race;
+  bool preliminary;
+  bool csv;
+  bool pressReport;
+};
+
+TEST(ResultLists, PagesMatchTheirReferences) {
+  const ReferenceCase cases[] = {
+      {"race-result.html", ListKind::Wettfahrtergebnis, 2, false, false, false},
+      {"race-result-preliminary.html", ListKind::Wettfahrtergebnis, 3, true, false, false},
+      {"race-result.csv", ListKind::Wettfahrtergebnis, 2, false, true, false},
+      {"finish-list.html", ListKind::Zieldurchgang, 1, false, false, false},
+      {"series.html", ListKind::Gesamtergebnis, 1, false, false, false},
+      {"series.csv", ListKind::Gesamtergebnis, 1, false, true, false},
+      {"team.html", ListKind::TeamErgebnis, 1, false, false, false},
+      {"scratch-sheets.html", ListKind::ScratchSheets, 1, false, false, false},
+      {"press-report.txt", ListKind::Gesamtergebnis, 1, false, false, true},
+  };
+  const test::RegattaBuilder regatta = resultsRegatta();
+  TempFolder folder;
+  for (const ReferenceCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    ListViewSettings settings = groupSettings(row.list);
+    settings.race = row.race;
+    settings.vorgezogeneWertung = row.preliminary;
+    settings.pressReport = row.pressReport;
+    settings.fields.lfdNr = true;
+    settings.fields.steuermann = true;
+    const test::BuiltList built = buildList(regatta.store(), settings, folder, row.csv);
+    ASSERT_TRUE(built.build.built);
+    test::expectMatchesReference(built.build.output.text, QString::fromUtf8(row.name), folder.path());
+  }
+}
+
+struct ContentCase {
+  const char* name;
+  ListKind list;
+  int race;
+  bool csv;
+  QStringList present;
+  QStringList absent;
+};
+
+TEST(ResultLists, CellsCodesAndNotes) {
+  const ContentCase cases[] = {
+      {"DPI shows p after points and p) after the time, and the note",
+       ListKind::Wettfahrtergebnis, 2, false,
+       {u">5,00p</TD>"_qs, u"p)</TD>"_qs, u"<P class=\"klein\">p) DPI</P>"_qs},
+       {u"1) Yacht not scored yet."_qs}},
+      {"a boat that did not finish shows its code as time", ListKind::Wettfahrtergebnis, 3, false,
+       {u">DNF</TD>"_qs}, {}},
+      {"a discarded race is struck through", ListKind::Gesamtergebnis, 1, false,
+       {u"<span style=\"text-decoration: line-through;\">"_qs}, {}},
+      {"a discarded race is parenthesised in CSV", ListKind::Gesamtergebnis, 1, true,
+       {u";(5,00 DNS);"_qs}, {u"line-through"_qs, u"<TD"_qs}},
+      {"a boat without a result in the series did not participate", ListKind::Gesamtergebnis, 1, false,
+       {u">2)</TD>"_qs, u" (* 2) Yacht did not participate in this race."_qs}, {}},
+      {"a team row in bold comes before the first boat of each team", ListKind::TeamErgebnis, 1, false,
+       {u"<TD align=\"center\" class=\"normal\"><b>Nord</b></TD>"_qs, u"</TR><TR>"_qs}, {}},
+      {"names are escaped before umlauts become entities", ListKind::Wettfahrtergebnis, 1, false,
+       {u"&lt;script&gt;alert(1)&lt;/script&gt;"_qs, u"Tom &amp; Jerry"_qs, u"&quot;Quote&quot;"_qs,
+        u"M&ouml;we"_qs, u"Segelclub Mühlsee &amp; &lt;Freunde&gt;"_qs, u"Gruppe(1.0) Yardstick &lt;A&gt;"_qs},
+       {u"<script>"_qs, u"&amp;ouml;"_qs, u"<Freunde>"_qs}},
+      {"CSV keeps names as they are", ListKind::Wettfahrtergebnis, 1, true,
+       {u"<script>alert(1)</script>;"_qs, u"Tom & Jerry;"_qs}, {u"&amp;"_qs}},
+  };
+  const test::RegattaBuilder regatta = resultsRegatta();
+  TempFolder folder;
+  for (const ContentCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    ListViewSettings settings = groupSettings(row.list);
+    settings.race = row.race;
+    const QString text = buildList(regatta.store(), settings, folder, row.csv).build.output.text;
+    for (const QString& part : row.present) {
+      EXPECT_TRUE(text.contains(part)) << "missing " << part.toStdString();
+    }
+    for (const QString& part : row.absent) {
+      EXPECT_FALSE(text.contains(part)) << "unexpected " << part.toStdString();
+    }
+  }
+}
+
+TEST(ResultLists, SailNumberWithoutNation) {
+  const test::RegattaBuilder regatta = resultsRegatta();
+  TempFolder folder;
+  ListViewSettings settings = groupSettings(ListKind::Wettfahrtergebnis);
+  EXPECT_TRUE(buildList(regatta.store(), settings, folder).build.output.text.contains(
+      u"<TD align=\"left\" class=\"normal\">AUT    101</TD>"_qs));
+  settings.fields.nurSegelnr = true;
+  EXPECT_TRUE(buildList(regatta.store(), settings, folder).build.output.text.contains(
+      u"<TD align=\"left\" class=\"normal\">101</TD>"_qs));
+}
+
+TEST(ResultLists, NoGroupSelectedBuildsNothing) {
+  const test::RegattaBuilder regatta = resultsRegatta();
+  TempFolder folder;
+  ListViewSettings settings = groupSettings(ListKind::Gesamtergebnis);
+  settings.selectedGroups.clear();
+  const test::BuiltList built = buildList(regatta.store(), settings, folder);
+  EXPECT_FALSE(built.build.built);
+  EXPECT_EQ(built.messages, QStringList{u"Keine Gruppe selektiert !"_qs});
+}
+
+TEST(ResultLists, EngineErrorBecomesAnErrorBlockAndOtherGroupsFollow) {
+  test::RegattaBuilder regatta = resultsRegatta();
+  regatta.group(QStringLiteral("G 2"), QStringLiteral("Yardstick"));
+  regatta.set(u"G 2", u"Wertungsart", 0, 0, QStringLiteral("Fantasy"));
+  regatta.set(u"M 4", u"ClassesAssignedToYacht", 0, 0, QStringLiteral("G 1;G 2;"));
+  regatta.set(u"M 4", u"ParticipationsOfYacht", 2, 0, QStringLiteral("G 2"));
+  TempFolder folder;
+  ListViewSettings settings = groupSettings(ListKind::Wettfahrtergebnis);
+  settings.selectedGroups = QStringList{u"G 2"_qs, u"G 1"_qs};
+  const QString text = buildList(regatta.store(), settings, folder).build.output.text;
+  EXPECT_TRUE(text.contains(u"<b>GruppeGruppe G 2</b><br>\r\nERROR: <address><a href=\"documentation/errors.html#[E:632]\""_qs))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(u" [Internal:G 2;Gruppe G 2 (Fantasy)]<br>"_qs));
+  EXPECT_TRUE(text.contains(u"Gruppe(1.0) Yardstick &lt;A&gt;"_qs));
+}
+
+TEST(ResultLists, LongSeriesHasMoreThanAHundredColumns) {
+  test::RegattaBuilder regatta(32);
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("Yardstick"));
+  for (int i = 1; i <= 2; ++i) {
+    const QString id = QStringLiteral("M %1").arg(i);
+    regatta.entry(id, QString::number(i)).set(id, u"Yardstick", 0, 0, QStringLiteral("100"));
+    QStringList finishes;
+    for (int race = 1; race <= 32; ++race) {
+      finishes.append(QStringLiteral("10:5%1:00").arg(i));
+    }
+    regatta.results(id, finishes);
+  }
+  TempFolder folder;
+  ListViewSettings settings = groupSettings(ListKind::Gesamtergebnis);
+  settings.races = QStringLiteral("1-32");
+  const QString text = buildList(regatta.store(), settings, folder).build.output.text;
+  // G-PL, Segelnr, Bootsname, Jahrgang, Bootsklasse, LoA, Schiffsfarbe, Club,
+  // YS, 32 x (ges.Zeit, ber.Zeit, PL, PKT), G-PKT, G-PL; one more for the heading.
+  EXPECT_EQ(text.count(u"class=\"normalhead\">"_qs) - 1, 9 + 32 * 4 + 2) << "header cells";
+  EXPECT_TRUE(text.contains(u">PKT(32.Wf)</TD>"_qs));
+  EXPECT_TRUE(text.contains(u">BER.ZEIT(32.WF)</TD>"_qs));
+}
+
+TEST(ResultLists, LinesAfterPlaceBreakTheTableOnce) {
+  test::RegattaBuilder regatta(1);
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("Yardstick"));
+  for (int i = 1; i <= 7; ++i) {
+    const QString id = QStringLiteral("M %1").arg(i);
+    regatta.entry(id, QString::number(i)).set(id, u"Yardstick", 0, 0, QStringLiteral("100"));
+    regatta.results(id, {QStringLiteral("10:5%1:00").arg(i)});
+  }
+  TempFolder folder;
+  ListViewSettings settings = groupSettings(ListKind::Wettfahrtergebnis);
+  settings.page.linieAb = true;
+  settings.page.linieAbWert = 3;
+  const QString text = buildList(regatta.store(), settings, folder).build.output.text;
+  EXPECT_EQ(text.count(u"<hr noshade width=\"300\" size=\"1\" align=\"left\">"_qs), 1);
+  const qsizetype rule = text.indexOf(u"<hr noshade"_qs);
+  EXPECT_EQ(text.left(rule).count(u"<TR BGCOLOR="_qs), 1 + 3);
+  EXPECT_EQ(text.mid(rule).count(u"<TR BGCOLOR="_qs), 1 + 4);
+}
+
+TEST(ResultLists, PageIsEncodedInTheCharsetItDeclares) {
+  const test::RegattaBuilder regatta = resultsRegatta();
+  TempFolder folder;
+  ListViewSettings settings = groupSettings(ListKind::Wettfahrtergebnis);
+  const ListOutput latin = buildList(regatta.store(), settings, folder).build.output;
+  EXPECT_TRUE(latin.text.contains(u"CONTENT=\"text/html; charset=ISO-8859-1\">"_qs));
+  EXPECT_TRUE(PageBytes(latin).contains("Segelclub M\xFChlsee"));
+  settings.page.charset = QStringLiteral("UTF-8");
+  const ListOutput utf8 = buildList(regatta.store(), settings, folder).build.output;
+  EXPECT_TRUE(utf8.text.contains(u"CONTENT=\"text/html; charset=UTF-8\">"_qs));
+  EXPECT_TRUE(PageBytes(utf8).contains("Segelclub M\xC3\xBChlsee"));
+  settings.page.charset = QStringLiteral("windows-1250");
+  EXPECT_EQ(PageBytes(buildList(regatta.store(), settings, folder).build.output), PageBytes(latin).replace(
+                "charset=ISO-8859-1", "charset=windows-1250"));
+}
+
+}  // namespace
+}  // namespace trg::core
