@@ -55,6 +55,48 @@ QString teamOf(const core::TData_RaceFile& store, const QString& id) {
 
 bool discarded(const core::gErgWfErg& race) { return race.gestrichen == core::Streichung::_ja; }
 
+// The headings of the handicap values the method gives (none for "Class").
+QStringList headingsOf(const std::array<QString, 7>& headers) {
+  QStringList headings;
+  for (const QString& heading : headers) {
+    if (heading.isEmpty()) {
+      break;
+    }
+    headings.append(heading);
+  }
+  return headings;
+}
+
+void writeHandicaps(JsonWriter& json, const core::IMSHandicapLineType& handicaps, int count, float impliedWind) {
+  json.key("handicaps");
+  json.beginArray();
+  for (int i = 0; i < count; ++i) {
+    json.value(handicaps[static_cast<std::size_t>(i)]);
+  }
+  json.endArray();
+  if (impliedWind >= 0) {
+    json.key("impliedWind");
+    json.value(impliedWind);
+  }
+}
+
+void writeHeadings(JsonWriter& json, const QStringList& headings) {
+  json.key("handicapHeadings");
+  json.beginArray();
+  for (const QString& heading : headings) {
+    json.value(heading);
+  }
+  json.endArray();
+}
+
+QString handicapText(const core::IMSHandicapLineType& handicaps, int count) {
+  QStringList values;
+  for (int i = 0; i < count; ++i) {
+    values.append(QString::number(static_cast<double>(handicaps[static_cast<std::size_t>(i)])));
+  }
+  return values.join(u'/');
+}
+
 QString csvField(const QString& text) {
   if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')) {
     return text;
@@ -147,6 +189,8 @@ void writeJsonRace(JsonWriter& json, const core::TData_RaceFile& store, const Gr
     json.value(count);
   }
   json.endObject();
+  const QStringList headings = headingsOf(result.raceData.handicapheaders);
+  writeHeadings(json, headings);
   json.key("boats");
   json.beginArray();
   for (const wErgInhType& boat : result.error.isEmpty() ? result.raceBoats : core::wErgType()) {
@@ -156,6 +200,7 @@ void writeJsonRace(JsonWriter& json, const core::TData_RaceFile& store, const Gr
     json.key("sailNumber");
     json.value(sailOf(store, boat.ID));
     writeRaceFields(json, boat);
+    writeHandicaps(json, boat.handicaps, static_cast<int>(headings.size()), boat.impwind);
     json.endObject();
   }
   json.endArray();
@@ -204,6 +249,8 @@ void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const 
   json.endArray();
   json.key("anzstreicher");
   json.value(data.anzstreicher);
+  const QStringList headings = headingsOf(data.handicapheaders);
+  writeHeadings(json, headings);
   const core::gErgType noBoats;
   const core::gErgType& boats = result.error.isEmpty() ? result.seriesBoats : noBoats;
   json.key("boats");
@@ -237,6 +284,7 @@ void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const 
       json.value(race.wBerZeit);
       json.key("discarded");
       json.value(discarded(race));
+      writeHandicaps(json, race.handicaps, static_cast<int>(headings.size()), race.impwind);
       json.endObject();
     }
     json.endArray();
@@ -336,26 +384,35 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
     if (!result.error.isEmpty()) {
       lines.append(QStringLiteral("  ") + result.error);
     } else if (result.race > 0) {
-      lines.append(QStringLiteral("%1  %2  %3  %4  %5  %6")
+      const QStringList headings = headingsOf(result.raceData.handicapheaders);
+      const auto count = static_cast<int>(headings.size());
+      lines.append(QStringLiteral("%1  %2  %3  %4  %5  %6  %7")
                        .arg(u"Pl"_qs, 3)
                        .arg(u"Sail"_qs, -14)
+                       .arg(headings.join(u'/'), -14)
                        .arg(u"Elapsed"_qs, 10)
                        .arg(u"Corrected"_qs, 10)
                        .arg(u"Points"_qs, 7)
                        .arg(u"Code"_qs));
       for (const wErgInhType& boat : result.raceBoats) {
-        lines.append(QStringLiteral("%1  %2  %3  %4  %5  %6")
+        lines.append(QStringLiteral("%1  %2  %3  %4  %5  %6  %7")
                          .arg(boat.platz, 3)
                          .arg(sailOf(store, boat.ID), -14)
+                         .arg(handicapText(boat.handicaps, count), -14)
                          .arg(timeText(boat.gesZeit), 10)
                          .arg(timeText(boat.berZeit), 10)
                          .arg(pointsText(boat.punkte), 7)
                          .arg(boat.status));
       }
     } else {
+      const QStringList headings = headingsOf(result.seriesData.handicapheaders);
+      const auto count = static_cast<int>(headings.size());
+      const int cellWidth = count == 0 ? 9 : 18;
       QString header = QStringLiteral("%1  %2").arg(u"Pl"_qs, 3).arg(u"Sail"_qs, -14);
       for (const int race : result.seriesData.wettfahrtnummern) {
-        header += QStringLiteral("  %1").arg(QStringLiteral("R%1").arg(race), 9);
+        const QString title = QStringLiteral("R%1").arg(race) +
+                              (count == 0 ? QString() : QStringLiteral(" [%1]").arg(headings.join(u'/')));
+        header += QStringLiteral("  %1").arg(title, cellWidth);
       }
       lines.append(header + QStringLiteral("  %1").arg(u"Total"_qs, 7) + (teams ? QStringLiteral("  Team") : QString()));
       for (const gErgInhType& boat : result.seriesBoats) {
@@ -365,7 +422,13 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
           if (!race.wStatus.isEmpty() && race.wStatus != core::kNimmtNichtTeil) {
             cell += u' ' + race.wStatus;
           }
-          line += QStringLiteral("  %1").arg(discarded(race) ? u'(' + cell + u')' : cell, 9);
+          if (discarded(race)) {
+            cell = u'(' + cell + u')';
+          }
+          if (count > 0 && race.handicaps[0] >= 0) {
+            cell += QStringLiteral(" [%1]").arg(handicapText(race.handicaps, count));
+          }
+          line += QStringLiteral("  %1").arg(cell, cellWidth);
         }
         line += QStringLiteral("  %1").arg(pointsText(boat.gPunkte), 7);
         if (teams) {

@@ -106,6 +106,10 @@ struct gErgWfErg {
   bool teilgenommen = false;
   Streichung gestrichen = Streichung::_NeinDarf;
   RDGModeType RDGMode = RDGModeType::_KeinRDG;
+  // The boat's handicap values and implied wind in this race, kept so that
+  // series lists and exports can show them beside the points.
+  IMSHandicapLineType handicaps = {-1, -1, -1, -1, -1, -1, -1};
+  float impwind = -1.0f;
 };
 
 // One boat's series result.
@@ -135,6 +139,7 @@ struct gDataType {
   int pktsystemSign = 1;
   QString DNFbetterDNS, DNCaccA9;
   QString wertungsart;
+  std::array<QString, 7> handicapheaders;  // of the last race that gave handicap values
   int lastSeriesEffectiveWfIdx = -1;
   int firstfinalRaceEffectiveWfIdx = -1;
 };

@@ -107,6 +107,9 @@ class Series {
     data_.pktsystem = race.pktsystem;
     data_.pktsystemSign = race.pktsystemSign;
     data_.wertungsart = pickUp ? QStringLiteral("PickUp") : race.wertungsart;
+    if (!race.handicapheaders[0].isEmpty()) {
+      data_.handicapheaders = race.handicapheaders;
+    }
     QHash<QString, const wErgInhType*> byId;
     for (const wErgInhType& boat : raceResults) {
       byId.insert(boat.ID, &boat);
@@ -135,6 +138,8 @@ class Series {
       slot.teilgenommen = result->status != kNimmtNichtTeil;
       slot.gestrichen = result->flag_discardable ? Streichung::_NeinDarf : Streichung::_NeinDarfNicht;
       slot.RDGMode = result->RDGMode;
+      slot.handicaps = result->handicaps;
+      slot.impwind = result->impwind;
     }
   }
 
