@@ -77,12 +77,14 @@ QByteArray encode(const QString& text, TextEncoding encoding) {
 }  // namespace
 
 std::size_t CaseInsensitiveHash::operator()(QStringView text) const noexcept {
-  std::size_t hash = 14695981039346656037ull;  // FNV-1a over the folded characters
+  // Setting bit 5 folds ASCII letters (it also merges a few signs, which only
+  // costs a rare collision); other characters are case-folded properly.
+  std::size_t hash = text.size();
   for (const QChar ch : text) {
-    hash ^= foldCase(ch);
-    hash *= 1099511628211ull;
+    const char16_t code = ch.unicode();
+    hash = hash * 31 + (code < 128 ? char16_t(code | 0x20) : foldCase(ch));
   }
-  return hash;
+  return hash ^ (hash >> 29);
 }
 
 bool CaseInsensitiveEqual::operator()(QStringView a, QStringView b) const noexcept {

@@ -2,8 +2,6 @@
 // and stored list settings rely on, so rows are never reordered or removed.
 #include "core/store/key_catalogue.h"
 
-#include <QHash>
-
 #include <array>
 
 namespace trg::core {
@@ -295,14 +293,33 @@ constexpr std::array<KeyCatalogueRow, kKeyCatalogueSize> kRows = {{
 std::span<const KeyCatalogueRow> KeyCatalogue() { return kRows; }
 
 int GetKeyID(QStringView key) {
-  static const QHash<QStringView, int> ids = [] {
-    QHash<QStringView, int> map;
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
-      map.insert(kRows[i].name, static_cast<int>(i) + 1);
+  // Looked up on every key access: a plain open-addressing table keyed by a
+  // cheap hash of the name, checked by an exact comparison.
+  constexpr std::size_t kSlots = 1024;
+  const auto hashOf = [](QStringView name) {
+    std::size_t hash = name.size();
+    for (const QChar ch : name) {
+      hash = hash * 31 + ch.unicode();
     }
-    return map;
+    return hash & (kSlots - 1);
+  };
+  static const std::array<int, kSlots> slots = [&] {
+    std::array<int, kSlots> table{};
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+      std::size_t slot = hashOf(kRows[i].name);
+      while (table[slot] != 0) {
+        slot = (slot + 1) & (kSlots - 1);
+      }
+      table[slot] = static_cast<int>(i) + 1;
+    }
+    return table;
   }();
-  return ids.value(key, 0);
+  for (std::size_t slot = hashOf(key);; slot = (slot + 1) & (kSlots - 1)) {
+    const int id = slots[slot];
+    if (id == 0 || kRows[static_cast<std::size_t>(id) - 1].name == key) {
+      return id;
+    }
+  }
 }
 
 int GetKeyIDIgnoringCase(QStringView key) {

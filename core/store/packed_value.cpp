@@ -2,6 +2,7 @@
 
 #include "core/store/value_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trg::core {
@@ -15,9 +16,13 @@ bool isSeparator(QChar ch) { return ch == kSegmentSeparator || ch == kItemSepara
 // segment fewer items.
 qsizetype itemStart(const QString& value, int idx1, int idx2) {
   qsizetype pos = 0;
+  const QChar* data = value.constData();
+  const qsizetype size = value.size();
   for (int segment = 0; segment < idx1; ++segment) {
-    pos = value.indexOf(kSegmentSeparator, pos);
-    if (pos < 0) {
+    while (pos < size && data[pos] != kSegmentSeparator) {
+      ++pos;
+    }
+    if (pos >= size) {
       return -1;
     }
     ++pos;
@@ -64,7 +69,12 @@ QString StringToIniFileString(const QString& value, KEYTYP_type type) {
 
 QString StringFromIniFileString(const QString& value, KEYTYP_type type) {
   const bool number = isNumberType(type);
-  if (!value.contains(u'#') && (!number || (!value.contains(u',') && !value.contains(u'\'')))) {
+  // One pass to find out whether anything needs undoing: nearly every value
+  // is stored as it reads.
+  const bool plain = std::none_of(value.begin(), value.end(), [number](QChar ch) {
+    return ch == u'#' || (number && (ch == u',' || ch == u'\''));
+  });
+  if (plain) {
     return value;
   }
   QString text;
@@ -103,15 +113,15 @@ QString ClearDelimitersInString(const QString& value) {
 }
 
 QString GetValueAtIndex(const QString& value, int idx1, int idx2, QStringView defaultValue) {
-  if (idx1 == 0 && idx2 == 0 && !value.contains(kSegmentSeparator) && !value.contains(kItemSeparator)) {
-    return value.isEmpty() ? defaultValue.toString() : value;
-  }
   const qsizetype start = itemStart(value, idx1, idx2);
   if (start < 0) {
     return defaultValue.toString();
   }
   const qsizetype end = itemEnd(value, start);
-  return end == start ? defaultValue.toString() : value.mid(start, end - start);
+  if (end == start) {
+    return defaultValue.toString();
+  }
+  return start == 0 && end == value.size() ? value : value.mid(start, end - start);
 }
 
 PackedChange SetValueAtIndex(const QString& value, int idx1, int idx2, const QString& valueSet,

@@ -346,8 +346,14 @@ QString TData_RaceFile::Getkey(QStringView ID, QStringView key, int idx1, int id
   if (keyId == 0) {
     return {};
   }
-  const QStringView fallback = KeyCatalogueRowOf(keyId).defaultValue;
-  return GetValueAtIndex(unescapedValue(ID, keyId, fallback), idx1, idx2, fallback);
+  const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
+  const QString* raw = MemIniFile.value(ID, row.name);
+  if (raw == nullptr) {
+    // Every item of an absent key reads as the default; the catalogue's
+    // texts live for the whole run, so no copy is needed.
+    return QString::fromRawData(row.defaultValue.data(), row.defaultValue.size());
+  }
+  return GetValueAtIndex(StringFromIniFileString(*raw, row.type), idx1, idx2, row.defaultValue);
 }
 
 void TData_RaceFile::Setkey(QStringView ID, QStringView key, int idx1, int idx2, const QString& value) {

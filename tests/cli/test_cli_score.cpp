@@ -36,7 +36,7 @@ TEST_F(CliScore, SeriesOfEveryGroupAsJson) {
   const QJsonObject root = json({});
   EXPECT_EQ(root.value(u"file"_qs).toString(), file());
   const QJsonArray results = root.value(u"results"_qs).toArray();
-  ASSERT_EQ(results.size(), 3);
+  ASSERT_EQ(results.size(), 4);
   for (const QJsonValue& value : results) {
     const QJsonObject result = value.toObject();
     SCOPED_TRACE(result.value(u"group"_qs).toString().toStdString());
@@ -128,7 +128,7 @@ TEST_F(CliScore, TextAndCsvForms) {
   EXPECT_TRUE(run.out.startsWith(u"G 1 ILCA 7 (Low-Point, Class)\n")) << run.out.toStdString();
   run = runCli({QStringLiteral("score"), file(), QStringLiteral("--format"), QStringLiteral("csv")});
   const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 1 + 45);
+  ASSERT_EQ(lines.size(), 1 + 55);
   EXPECT_TRUE(lines[0].startsWith(u"group,rank,id,sailNumber,total,R1 points,R1 code,R1 discarded"));
   EXPECT_TRUE(lines[1].startsWith(u"G 1,1,M "));
 }

@@ -42,7 +42,7 @@ TEST(SampleLists, EveryListOfTheSampleRegattaScores) {
       EXPECT_TRUE(page.contains(u"ERROR: "_qs));
     } else {
       EXPECT_FALSE(page.contains(u"ERROR"_qs)) << page.toStdString();
-      EXPECT_EQ(page.count(u"<TR valign=top><TD align=\"left\" class=\"normalhead\">"_qs), 3)
+      EXPECT_EQ(page.count(u"<TR valign=top><TD align=\"left\" class=\"normalhead\">"_qs), 4)
           << "one heading per group";
     }
   }
@@ -68,7 +68,7 @@ TEST(SampleLists, ChromiumReadsTheSeriesTable) {
 
   // Per group: one header row and one row per boat, every row as wide as its header.
   int boats = 0;
-  for (const QString& group : {u"G 1"_qs, u"G 2"_qs, u"G 3"_qs}) {
+  for (const QString& group : {u"G 1"_qs, u"G 2"_qs, u"G 3"_qs, u"G 4"_qs}) {
     gDataType data;
     gErgType results;
     ASSERT_EQ(SeriesCalculation(*sample.store, group, {}, u"1-6"_qs, data, results), u""_qs);
@@ -87,7 +87,7 @@ TEST(SampleLists, ChromiumReadsTheSeriesTable) {
       EXPECT_EQ(widths.count(widths.first()), widths.size()) << "rows as wide as their header";
     }
   }
-  EXPECT_EQ(rows, 3 + boats);
+  EXPECT_EQ(rows, 4 + boats);
   // ILCA 7 first: G-PL, Segelnr, Bootsname, Jahrgang, Bootsklasse, LoA,
   // Schiffsfarbe, Club, YS, 6 x (ges.Zeit, ber.Zeit, PL, PKT), G-PKT, G-PL.
   const auto first = row.match(dom);
