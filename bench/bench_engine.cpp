@@ -1,0 +1,149 @@
+// Benchmarks of lists, record operations, scoring and result pages on
+// generated regattas: 1000 entries in 10 groups over 32 races, and for the
+// single race a file whose groups hold 200 boats each.
+//
+// Usage: bench_engine [benchmark options]
+#include "bench/generate_regatta.h"
+
+#include "core/lists/list_request.h"
+#include "core/lists/list_page.h"
+#include "core/scoring/series_calculation.h"
+#include "core/scoring/single_race.h"
+#include "core/store/race_file.h"
+#include "core/store/race_file_lists.h"
+#include "core/store/services.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using trg::core::TData_RaceFile;
+
+class QuietReporter final : public trg::core::Reporter {
+ public:
+  void error(const QString&) override {}
+  void message(const QString&) override {}
+};
+
+QuietReporter reporter;
+
+std::unique_ptr<TData_RaceFile> openOrSkip(benchmark::State& state, const QString& path) {
+  auto opened = TData_RaceFile::openDetached(path, reporter);
+  if (!opened.store) {
+    state.SkipWithError(qPrintable(opened.error));
+  }
+  return std::move(opened.store);
+}
+
+QStringList groupsOf(const TData_RaceFile& store) {
+  trg::core::TData_Wertungsgruppenliste groups(store);
+  groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+  return groups.ids();
+}
+
+void BM_EntryListBySailNumber(benchmark::State& state, const QString& path) {
+  const auto store = openOrSkip(state, path);
+  for (auto _ : state) {
+    trg::core::TData_Meldeliste list(*store);
+    list.GetMeldeliste({}, {}, {}, {}, false, QStringLiteral("SegelNr"), 0, 0);
+    benchmark::DoNotOptimize(list.anzahl());
+  }
+}
+
+void BM_DeleteEntry(benchmark::State& state, const QString& path) {
+  const auto store = openOrSkip(state, path);
+  int next = 1;
+  for (auto _ : state) {
+    store->DeleteID(QStringLiteral("M %1").arg(next++));
+    if (next > 1000) {
+      state.PauseTiming();
+      state.SkipWithError("ran out of entries to delete");
+      break;
+    }
+  }
+}
+
+void BM_SeriesOfEveryGroup(benchmark::State& state, const QString& path) {
+  const auto store = openOrSkip(state, path);
+  const QStringList groups = groupsOf(*store);
+  for (auto _ : state) {
+    for (const QString& group : groups) {
+      trg::core::gDataType data;
+      trg::core::gErgType results;
+      const QString error = trg::core::SeriesCalculation(*store, group, {}, QStringLiteral("1-32"), data, results);
+      if (!error.isEmpty()) {
+        state.SkipWithError(qPrintable(error));
+        return;
+      }
+    }
+  }
+}
+
+void BM_OneRaceOf200Boats(benchmark::State& state, const QString& path) {
+  const auto store = openOrSkip(state, path);
+  const QString group = groupsOf(*store).front();
+  for (auto _ : state) {
+    trg::core::wDataType data;
+    trg::core::wErgType results;
+    const QString error = trg::core::SingleRaceCalculation(*store, group, {}, QStringLiteral("5"), data, results, false);
+    if (!error.isEmpty()) {
+      state.SkipWithError(qPrintable(error));
+      return;
+    }
+  }
+}
+
+void BM_SeriesPageOfEveryGroup(benchmark::State& state, const QString& path) {
+  const auto store = openOrSkip(state, path);
+  QTemporaryDir folder;
+  const trg::core::ListEnvironment environment{folder.path() + u'/', QDateTime::currentDateTime(),
+                                               trg::core::Language::German};
+  trg::core::ListRequest request;
+  request.list = QStringLiteral("series");
+  const QString out = folder.filePath(QStringLiteral("series.html"));
+  for (auto _ : state) {
+    const trg::core::ListFileResult result = trg::core::WriteRequestedList(*store, request, environment, out, reporter);
+    if (!result.written) {
+      state.SkipWithError(qPrintable(result.error));
+      return;
+    }
+  }
+}
+
+QString generate(const QTemporaryDir& folder, const QString& name, const trg::bench::RegattaShape& shape) {
+  const QString path = folder.filePath(name);
+  if (const auto error = trg::bench::writeGeneratedRegatta(path, shape)) {
+    std::fprintf(stderr, "bench_engine: %s\n", qPrintable(*error));
+    std::exit(1);
+  }
+  return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  QTemporaryDir folder;
+  const QString regatta = generate(folder, QStringLiteral("bench-1000x32.trg"), {});
+  const QString wideGroups = generate(folder, QStringLiteral("bench-5x200.trg"), {1000, 5, 32, 1});
+
+  benchmark::RegisterBenchmark("lists/entry_list_by_sail_number", BM_EntryListBySailNumber, regatta)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("records/delete_entry", BM_DeleteEntry, regatta)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(500);
+  benchmark::RegisterBenchmark("scoring/series_of_every_group", BM_SeriesOfEveryGroup, regatta)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("scoring/one_race_of_200_boats", BM_OneRaceOf200Boats, wideGroups)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("lists/series_page_of_every_group", BM_SeriesPageOfEveryGroup, regatta)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
