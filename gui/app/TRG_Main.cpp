@@ -8,6 +8,7 @@
 #include "core/app/program_files.h"
 #include "core/app/recent_files.h"
 #include "core/app/window_geometry.h"
+#include "core/settings/command_switches.h"
 #include "core/store/help_page.h"
 #include "gui/app/TRG_Info.h"
 #include "gui/app/TRG_Scale.h"
@@ -15,6 +16,9 @@
 #include "gui/app/TRG_copydeleteRace.h"
 #include "gui/app/trg_filesplt.h"
 #include "gui/app/window_helpers.h"
+#include "gui/lists/TRG_view.h"
+#include "gui/settings/TRG_Stammdaten.h"
+#include "gui/settings/trg_Logos.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -43,6 +47,14 @@ const QString kFileFilter = QStringLiteral("TALVO ng (*.trg)|*.trg");
 constexpr int kGeometrySaveDelayMs = 400;
 // Toolbar buttons are as wide as their caption plus this.
 constexpr int kToolButtonPadding = 60;
+constexpr char kHandledProperty[] = "trgHandled";
+
+// Enabled only while its switch is on and its window exists.
+void FollowSwitch(QAction* action, bool on) {
+  if (action != nullptr) {
+    action->setEnabled(on && action->property(kHandledProperty).toBool());
+  }
+}
 
 }  // namespace
 
@@ -78,6 +90,9 @@ class TTRGMain::Private {
   void Ende() { q.close(); }
   void DateiTeilen();
   void WettfahrtKopierenLoeschen();
+  void Stammdaten();
+  void Logos();
+  void Listen();
   void Ansicht();
   void Sprache();
   void Impressum();
@@ -104,6 +119,7 @@ class TTRGMain::Private {
   QLabel* statusClub = nullptr;
   std::array<QAction*, core::kRecentFileCount> recent{};
   QAction* groupsTool = nullptr;
+  QAction* portalTool = nullptr;
   QTimer geometryTimer;
   bool newsLoaded = false;
 };
@@ -120,6 +136,8 @@ QAction* TTRGMain::Private::addCommand(QMenu* menu, const QString& caption, Hand
   QAction* action = menu->addAction(caption);
   action->setObjectName(caption);
   action->setShortcut(shortcut);
+  // Commands without a window of their own stay disabled whatever the switches say.
+  action->setProperty(kHandledProperty, handler != nullptr);
   if (handler != nullptr) {
     connect(action, &QAction::triggered, &q, [this, handler] { (this->*handler)(); });
   } else {
@@ -131,6 +149,7 @@ QAction* TTRGMain::Private::addCommand(QMenu* menu, const QString& caption, Hand
 QAction* TTRGMain::Private::addTool(const QString& caption, Handler handler) {
   QAction* action = toolBar->addAction(caption);
   action->setObjectName(QStringLiteral("tool ") + caption);
+  action->setProperty(kHandledProperty, handler != nullptr);
   if (handler != nullptr) {
     connect(action, &QAction::triggered, &q, [this, handler] { (this->*handler)(); });
   } else {
@@ -158,7 +177,8 @@ void TTRGMain::Private::buildMenus() {
   addCommand(file, QStringLiteral("Ende"), &Private::Ende);
 
   QMenu* master = bar->addMenu(QStringLiteral("&Stammdaten"));
-  addCommand(master, QStringLiteral("Einstellungen"));
+  addCommand(master, QStringLiteral("Einstellungen"), &Private::Stammdaten);
+  addCommand(master, QStringLiteral("Logos"), &Private::Logos);
 
   QMenu* entryMenu = bar->addMenu(QStringLiteral("&Meldungen"));
   addCommand(entryMenu, QStringLiteral("Meldungen"));
@@ -186,7 +206,7 @@ void TTRGMain::Private::buildMenus() {
   addCommand(races, QStringLiteral("ORC Spez"));
 
   QMenu* lists = bar->addMenu(QStringLiteral("&Listen"));
-  addCommand(lists, QStringLiteral("Listen"));
+  addCommand(lists, QStringLiteral("Listen"), &Private::Listen);
 
   QMenu* help = bar->addMenu(QStringLiteral("&Hilfe"));
   addCommand(help, QStringLiteral("Hilfe"), &Private::Hilfe, QKeySequence::HelpContents);
@@ -203,11 +223,12 @@ void TTRGMain::Private::buildMenus() {
   addTool(QStringLiteral("Öffnen"), &Private::Oeffnen);
   addTool(QStringLiteral("Speichern"), &Private::Speichern);
   toolBar->addSeparator();
-  addTool(QStringLiteral("Stammdaten"));
+  addTool(QStringLiteral("Stammdaten"), &Private::Stammdaten);
   addTool(QStringLiteral("Meldungen"));
   groupsTool = addTool(QStringLiteral("Gruppen"));
   addTool(QStringLiteral("Wettfahrt"));
-  addTool(QStringLiteral("Listen"));
+  addTool(QStringLiteral("Listen"), &Private::Listen);
+  portalTool = addTool(QStringLiteral("Race Office"));
   toolBar->addSeparator();
   addTool(QStringLiteral("Ansicht"), &Private::Ansicht);
   addTool(QStringLiteral("Hilfe"), &Private::Hilfe);
@@ -270,6 +291,18 @@ void TTRGMain::Private::refresh() {
   const core::MainWindowView view = core::ComputeMainWindowView(*racefile);
   q.setWindowTitle(view.caption);
   groupsTool->setVisible(view.groups);
+  const core::CommandSwitches switches = core::ReadCommandSwitches(*racefile);
+  portalTool->setVisible(switches.portal);
+  for (QAction* action : q.findChildren<QAction*>(QStringLiteral("Gruppen"))) {
+    FollowSwitch(action, switches.groups);
+  }
+  for (QAction* action : q.findChildren<QAction*>(QStringLiteral("Startzeiten"))) {
+    FollowSwitch(action, switches.groups);
+  }
+  FollowSwitch(q.findChild<QAction*>(QStringLiteral("ORCint")), switches.orcInt);
+  FollowSwitch(q.findChild<QAction*>(QStringLiteral("ORC Spez")), switches.orc);
+  FollowSwitch(q.findChild<QAction*>(QStringLiteral("IRC Spez")), switches.irc);
+  FollowSwitch(q.findChild<QAction*>(QStringLiteral("Team")), switches.teams);
   club->setText(view.club);
   regatta->setText(view.regattaName);
   dates->setText(view.dates);
@@ -446,6 +479,39 @@ void TTRGMain::Private::WettfahrtKopierenLoeschen() {
     TTRGcopydeleteRace window(*racefile, dialogs, &q);
     ApplyFontSize(window, fontSize());
     window.exec();
+  });
+}
+
+void TTRGMain::Private::Stammdaten() {
+  openWindow(QStringLiteral("Create TRGStammdaten:"), [this] {
+    bool created = false;
+    TTRGStammdaten* window = OpenOrBringToFront<TTRGStammdaten>(*mdi, [this, &created] {
+      created = true;
+      return new TTRGStammdaten({*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); },
+                                 [this] { refresh(); }});
+    });
+    if (created) {
+      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGStammdaten"), mdi->viewport()->rect());
+    } else {
+      window->reload();
+    }
+    ApplyFontSize(*window, fontSize());
+  });
+}
+
+void TTRGMain::Private::Logos() {
+  openWindow(QStringLiteral("Create Logos"), [this] {
+    TtrgLogos window({settings, dialogs, programFolder}, &q);
+    ApplyFontSize(window, fontSize());
+    window.exec();
+  });
+}
+
+// A new list window every time, so that several lists can be compared.
+void TTRGMain::Private::Listen() {
+  openWindow(QStringLiteral("Create TRGView:"), [this] {
+    OpenListWindow(*mdi, {*racefile, programFolder, dialogs, shell, static_cast<core::Language>(language)}, settings,
+                   fontSize());
   });
 }
 

@@ -1,0 +1,47 @@
+// The selection panel of the list window as data: which lists and grouping
+// choices it offers for a regatta, which inputs a list shows, and the texts of
+// its race choice. The window (gui/lists/TRG_view) only applies them; the
+// settings they select are list_view_settings.h.
+#pragma once
+
+#include "core/lists/list_view_settings.h"
+#include "core/store/race_file.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace trg::core {
+
+struct ListSelectionView {
+  std::array<bool, kListKindCount> listEnabled{};
+  std::array<bool, 4> groupingEnabled{};
+  QString allEntriesText;      // grouping item 0
+  Grouping grouping = Grouping::AlleMeldungen;  // the choice in force
+  bool raceChoice = false;     // `ComboBoxWettfahrt`
+  bool raceSelection = false;  // `EditWfs` and the discards
+  bool vorgezogeneWertung = false;
+  bool groupList = false;      // `CheckListBoxgruppen` and its buttons
+};
+
+// The items of the list selection and of the grouping choice, in order.
+QStringList ListItemTexts();
+QStringList GroupingItemTexts();
+
+// The panel for list `list` when the user asks for grouping `wanted`: a
+// disabled grouping choice gives way to the one above it when that one is
+// enabled, else to "alle Meldungen"; the ORCint handicap list is always by
+// scoring groups. Lists 1 to 3 need a race, lists 4 and 5 the ORCint
+// switch, list 6 the teams switch.
+ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind list, Grouping wanted);
+
+// The grouping a list starts with when none is chosen: by scoring groups
+// when the regatta scores ORCint, ORC club or DH, else all entries.
+Grouping DefaultGrouping(const TData_RaceFile& store);
+
+// The race choice items: "(" r ") " race name, and " (" mark ")" when the
+// race has a group mark, for every race of the regatta.
+QStringList RaceChoiceTexts(const TData_RaceFile& store);
+
+}  // namespace trg::core

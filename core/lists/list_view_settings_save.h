@@ -1,0 +1,44 @@
+// Keeping the list view settings: the counterpart of LoadListViewSettings
+// (list_view_settings.h) that the list window runs when a list is refreshed
+// and when it loses focus, and the memo texts of the page (list_page.h).
+#pragma once
+
+#include "core/lists/list_view_settings.h"
+#include "core/store/ini_document.h"
+#include "core/store/race_file.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace trg::core {
+
+// Writes `settings` into trg.ini (`trgIni`, section ViewSectionName of its
+// list, marked as the one saved last in "Default0"/"LastSaveString" and
+// "Desktop"/"Aktuell") and into the regatta's "DialogDataWerte" slots and
+// "DiaDataSelectedClasses". Settings the struct does not hold (kangaroo
+// list, fees, fleet split) keep their stored values. Loading the result with
+// LoadListViewSettings gives back every stored field.
+void SaveListViewSettings(const ListViewSettings& settings, IniDocument& trgIni, TData_RaceFile& store);
+
+// The list the window opens with: the item named by the last character of
+// "LastSaveString" in "Default0" ("Default4" is item 4); item 0 when there is
+// none or it names no list.
+ListKind LastSavedListKind(const IniDocument& trgIni);
+
+// The settings the list window opens with: those of LastSavedListKind. A
+// regatta the window has saved before decides its boxes by its slots (an
+// empty slot unticks); one it never saved starts from the defaults, so that
+// its first page lists names, races and points rather than bare sail numbers.
+// Without a stored grouping a regatta that scores ORCint, ORC club or DH is
+// listed by scoring groups; an empty race selection is every race, and
+// without a stored discard count the regatta's "NumDiscards" shows.
+ListViewSettings LoadWindowViewSettings(const TData_RaceFile& store, const IniDocument& trgIni);
+
+// The memo lines of "memoTop" or "memoBottom": from index 0 up to the first
+// empty one, at most 250.
+QStringList ReadMemoLines(const TData_RaceFile& store, QStringView key);
+// Stores `lines` (at most 250) and empties the ones stored after them, so
+// that reading stops at the last line written.
+void WriteMemoLines(TData_RaceFile& store, QStringView key, const QStringList& lines);
+
+}  // namespace trg::core

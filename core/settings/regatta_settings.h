@@ -1,0 +1,117 @@
+// The master data the settings window (gui/settings/TRG_Stammdaten) edits,
+// declared as data: its text fields, switches and choice lists with the keys
+// they stand for, and the writes that carry rules with them. The type rules
+// are in settings_rules.h, the officials table in officials.h, the regatta
+// days in regatta_days.h.
+#pragma once
+
+#include "core/store/race_file.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <span>
+
+namespace trg::core {
+
+inline constexpr QStringView kMasterDataSection = u"STAMMDATEN";
+
+struct MasterDataKey {
+  QStringView key;
+  int idx1 = 0;
+  int idx2 = 0;
+};
+
+// Text fields shown and written as typed.
+enum class SettingsText {
+  Club,
+  Regatta,
+  RegattaSecondLine,
+  Description,
+  BoatClass,
+  RankingFactor,
+  FederationRegattaId,
+  KeyWord,
+  // Shown only; the federation selection sets them.
+  Federation,
+  ClubCode,
+  ClubId,
+};
+
+struct SettingsTextField {
+  SettingsText id;
+  QStringView caption;
+  MasterDataKey key;
+  bool readOnly;
+};
+
+std::span<const SettingsTextField> SettingsTextFields();
+const SettingsTextField& TextField(SettingsText id);
+QString ReadText(const TData_RaceFile& store, SettingsText id);
+// Does nothing for the read-only fields.
+void WriteText(TData_RaceFile& store, SettingsText id, const QString& text);
+
+// Check boxes that each stand for one "Y"/"N" switch.
+enum class SettingsSwitch {
+  Groups,
+  Crew,
+  BirthYear,
+  Portal,
+  Teams,
+  FreeParticipation,
+  UserDiscards,
+  AssumeDnc,
+  RuleA9,
+  GroupSailing,
+  Yardstick,
+  YardstickOesv,
+  Tcf,
+  OrcClub,
+  OrcInt,
+  Baz,
+};
+
+struct SettingsSwitchField {
+  SettingsSwitch id;
+  QStringView caption;
+  MasterDataKey key;
+};
+
+std::span<const SettingsSwitchField> SettingsSwitches();
+const SettingsSwitchField& SwitchField(SettingsSwitch id);
+// On only when the stored value is exactly "Y".
+bool ReadSwitch(const TData_RaceFile& store, SettingsSwitch id);
+
+struct SwitchWrite {
+  bool on = false;   // the state the box must show afterwards
+  QString refusal;   // a message for the user when the change was refused
+};
+// Writes what the user ticked, with the rules that come with it: groups
+// cannot be switched off while groups exist; switching a yardstick on also
+// shows the boat data panel of the entries window; B.A.Z. is always off.
+SwitchWrite WriteSwitch(TData_RaceFile& store, SettingsSwitch id, bool on);
+
+// Lists whose chosen item is stored as a text.
+enum class SettingsChoice { PointSystem, DateFormat, RegattaType };
+
+QStringList ChoiceItems(SettingsChoice choice);
+// The item a stored text selects; unknown texts select the fallback item
+// (the last point system, the first of the other lists).
+int ReadChoice(const TData_RaceFile& store, SettingsChoice choice);
+void WriteChoice(TData_RaceFile& store, SettingsChoice choice, int index);
+
+// Writes the number of races (cut to 0..32) and names every race up to it
+// that has no name yet ("4.Wettfahrt"); names already given stay.
+void WriteRaceCount(TData_RaceFile& store, int count);
+
+// The number of discards of the whole series ("NumDiscards" (0,0)), the
+// one the list window edits too.
+int ReadDiscardCount(const TData_RaceFile& store);
+void WriteDiscardCount(TData_RaceFile& store, int count);
+
+// The help page of the settings window, at its "global" anchor; the
+// message of ShowHelpPage when no browser is there.
+void ShowSettingsHelp(Shell& shell, Reporter& reporter, const QString& programFolder);
+
+}  // namespace trg::core

@@ -1,0 +1,56 @@
+#include "core/settings/settings_rules.h"
+
+namespace trg::core {
+
+TypeRules ComputeTypeRules(const TypeRuleInput& input) {
+  TypeRules rules;
+  auto off = [&rules](SettingsSwitch id) { rules.switchedOff.push_back(id); };
+  if (input.classOnly) {
+    // ORCInt and TCF are hidden but keep their values.
+    off(SettingsSwitch::OrcClub);
+    off(SettingsSwitch::Yardstick);
+    off(SettingsSwitch::YardstickOesv);
+    off(SettingsSwitch::Baz);
+  } else {
+    rules.orcClub = input.orcFunctions;
+    if (!input.orcFunctions) {
+      off(SettingsSwitch::OrcClub);
+    }
+    rules.orcInt = true;
+    rules.yardstick = true;
+    rules.yardstickOesv = true;
+    rules.tcf = true;
+  }
+  if (!input.groups) {
+    rules.orcClub = rules.orcInt = rules.tcf = false;
+    off(SettingsSwitch::OrcClub);
+    off(SettingsSwitch::OrcInt);
+    off(SettingsSwitch::Tcf);
+  }
+  rules.groupSailing = input.classOnly;
+  if (!input.classOnly) {
+    off(SettingsSwitch::GroupSailing);
+  }
+  return rules;
+}
+
+SettingsView ApplySettingsRules(TData_RaceFile& store) {
+  const auto master = [&store](QStringView key) { return store.Getkey(kMasterDataSection, key); };
+  SettingsView view;
+  view.rules = ComputeTypeRules({ReadSwitch(store, SettingsSwitch::Groups), store.NurKlassenwertungen(),
+                                 master(u"Zentral_ORCFunktionen") == u"Y"});
+  for (const SettingsSwitch id : view.rules.switchedOff) {
+    // Only a switch that is on changes, so showing the window leaves a
+    // regatta without such switches unchanged.
+    if (ReadSwitch(store, id)) {
+      WriteSwitch(store, id, false);
+    }
+  }
+  view.federation = !master(u"OeSV_Account").isEmpty() && !master(u"OeSV_PW").isEmpty();
+  view.clubCode = !ReadText(store, SettingsText::ClubCode).isEmpty();
+  view.clubId = !ReadText(store, SettingsText::ClubId).isEmpty();
+  view.certificateFiles = ReadSwitch(store, SettingsSwitch::OrcClub) || ReadSwitch(store, SettingsSwitch::OrcInt);
+  return view;
+}
+
+}  // namespace trg::core

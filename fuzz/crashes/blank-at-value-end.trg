@@ -1,0 +1,2 @@
+[M 1]
+SegelNr=abcÿ

@@ -1,0 +1,1020 @@
+// The window keeps no regatta data: every control maps to one field of
+// `core::ListViewSettings`, which is read from the controls for each build
+// and written back to them when the window is activated. Settings no control
+// shows (sort order, free fields of the entry list) ride along in `loaded`.
+#include "gui/lists/TRG_view.h"
+
+#include "core/lists/list_groups.h"
+#include "core/lists/list_request.h"
+#include "core/lists/list_selection.h"
+#include "core/lists/list_view_settings_save.h"
+#include "core/lists/result_lists.h"
+#include "core/store/atomic_file.h"
+#include "core/store/help_page.h"
+#include "core/store/program_folder_files.h"
+#include "gui/app/window_helpers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <vector>
+
+namespace trg::gui {
+namespace {
+
+using core::DataFields;
+using core::ListKind;
+using core::PageSettings;
+using core::ProtocolBoxes;
+
+const QString kComponentName = QStringLiteral("TRGView");
+const QString kCaption = QStringLiteral("Talvo RS Listen");
+
+template <class Struct>
+struct Box {
+  const char* caption;
+  bool Struct::*field;
+};
+
+// The "Datenfelder" boxes, in the order the tab shows them.
+const Box<DataFields> kFieldBoxes[] = {
+    {"Lfd-Nr.", &DataFields::lfdNr},
+    {"Startnr.", &DataFields::startnr},
+    {"Steuermann", &DataFields::steuermann},
+    {"Steuermann ersetzen", &DataFields::steuermannErsetzen},
+    {"Vorschoter/Mannschaft", &DataFields::crewBelowHelm},
+    {"Vorschoter/Mannschaft", &DataFields::crewColumns},
+    {"Jahrgang", &DataFields::jahrgang},
+    {"Eigner", &DataFields::eigner},
+    {"Bootsname", &DataFields::bootsname},
+    {"Bootsklasse", &DataFields::bootsklasse},
+    {"Loa", &DataFields::loa},
+    {"Schiffsfarbe", &DataFields::schiffsfarbe},
+    {"Amtl Kennzeichen", &DataFields::amtlKz},
+    {"UKW", &DataFields::ukw},
+    {"Club", &DataFields::club},
+    {"Club-Nr", &DataFields::clubNr},
+    {"Clubname (lang)", &DataFields::clubLang},
+    {"Heimat", &DataFields::heimat},
+    {"eMail", &DataFields::email},
+    {"Tel/Fax", &DataFields::telFax},
+    {"Adresse", &DataFields::adresse},
+    {"Meldedatum", &DataFields::meldedatum},
+    {"Flaggen", &DataFields::flaggen},
+    {"Akkreditierung nat./ISAF", &DataFields::akkreditierung},
+    {"nur Segelnr (ohne NAT)", &DataFields::nurSegelnr},
+    {"ReferenceNo", &DataFields::referenceNo},
+    {"ORCint Racer / Cruiser", &DataFields::imsRacerCruiser},
+    {"Gruppenzuordnung", &DataFields::gruppenzuordnung},
+    {"Teamzuordnung", &DataFields::teamzuordnung},
+    {"Ranglistenplatz", &DataFields::ranglistenplatz},
+    {"Wettfahrten", &DataFields::teilnahme},
+};
+const Box<DataFields> kHandicapBoxes[] = {
+    {"ORC Club", &DataFields::faktorORC},      {"ORCint", &DataFields::faktorIMS},
+    {"Yardstick", &DataFields::faktorYardstick}, {"Yardstick-ÖSV", &DataFields::faktorYardstickOesv},
+    {"BAZ", &DataFields::faktorBAZ},           {"TCF", &DataFields::faktorTCF},
+};
+const Box<DataFields> kResultBoxes[] = {
+    {"Punkte", &DataFields::punkte},
+    {"Platz", &DataFields::platz},
+    {"untereinander", &DataFields::placesStacked},
+    {"gesegelte Zeit", &DataFields::gesegelteZeit},
+    {"berechnete Zeit", &DataFields::berechneteZeit},
+    {"untereinander", &DataFields::timesStacked},
+    {"Handicap (je Wertungsart)", &DataFields::handicapJeWertungsart},
+    {"Impwind", &DataFields::impwind},
+    {"Racer/Cruiser", &DataFields::racerCruiser},
+    {"BSVb Normierung", &DataFields::bsvbNormierung},
+};
+const Box<ProtocolBoxes> kProtocolBoxes[] = {
+    {"Start", &ProtocolBoxes::start},           {"Zielzeit (Erster)", &ProtocolBoxes::erster},
+    {"Zielzeit (Letzter)", &ProtocolBoxes::letzter}, {"Bahnlänge", &ProtocolBoxes::bahnlaenge},
+    {"Windstärke", &ProtocolBoxes::windstaerke},  {"Windrichtung", &ProtocolBoxes::windrichtung},
+    {"Wetter", &ProtocolBoxes::wetter},
+};
+const Box<PageSettings> kPageBoxes[] = {
+    {"Gitterrahmen / -linien", &PageSettings::gitter},
+    {"Clubadresse", &PageSettings::clubadresse},
+    {"Schiedsgericht", &PageSettings::schiedsgericht},
+    {"Memo", &PageSettings::memo},
+    {"Logo oben", &PageSettings::logoOben},
+    {"Logo links", &PageSettings::logoLinks},
+    {"Logo rechts", &PageSettings::logoRechts},
+    {"Logo unten", &PageSettings::logoUnten},
+    {"Logo Talvo Regatta", &PageSettings::logoTQ},
+    {"Haftungsausschluß", &PageSettings::haftung},
+};
+
+const char* const kColorNames[] = {"Schwarz", "Kastanienbraun", "Grün", "Oliv",    "Marineblau", "Purpur",
+                                   "Blaugrün", "Grau",          "Silber", "Rot",    "Hellgrün",   "Gelb",
+                                   "Blau",    "Fuchsia",        "Aqua",   "Weiß"};
+
+template <class Struct>
+struct BoxControl {
+  QCheckBox* box;
+  bool Struct::*field;
+};
+
+template <class Struct, std::size_t N>
+std::vector<BoxControl<Struct>> addBoxes(const Box<Struct> (&boxes)[N], QWidget* parent, QGridLayout* grid,
+                                         int columns) {
+  std::vector<BoxControl<Struct>> controls;
+  int i = 0;
+  for (const Box<Struct>& box : boxes) {
+    auto* check = new QCheckBox(QString::fromUtf8(box.caption), parent);
+    check->setObjectName(QString::fromUtf8(box.caption));
+    grid->addWidget(check, i / columns, i % columns);
+    controls.push_back({check, box.field});
+    ++i;
+  }
+  return controls;
+}
+
+template <class Struct>
+void showBoxes(const std::vector<BoxControl<Struct>>& controls, const Struct& values) {
+  for (const BoxControl<Struct>& control : controls) {
+    control.box->setChecked(values.*control.field);
+  }
+}
+
+template <class Struct>
+void readBoxes(const std::vector<BoxControl<Struct>>& controls, Struct& values) {
+  for (const BoxControl<Struct>& control : controls) {
+    values.*control.field = control.box->isChecked();
+  }
+}
+
+QListWidget* checkList(const QString& name, const QStringList& items, QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  for (const QString& text : items) {
+    auto* item = new QListWidgetItem(text, list);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  return list;
+}
+
+QComboBox* fontSizeBox(QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  for (int i = 0; i < 6; ++i) {
+    box->addItem(core::FontSizeText(i));
+  }
+  return box;
+}
+
+QComboBox* colorBox(const QString& name, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(name);
+  for (int i = 0; i < 16; ++i) {
+    QPixmap swatch(16, 16);
+    swatch.fill(QColor(core::StandardColorHtml(i)));
+    box->addItem(QIcon(swatch), QString::fromUtf8(kColorNames[i]));
+  }
+  return box;
+}
+
+// Two or more choices of which one holds; the index is the stored item index.
+QButtonGroup* radioGroup(const QString& title, const QStringList& captions, QWidget* parent, QGroupBox** frame) {
+  *frame = new QGroupBox(title, parent);
+  auto* layout = new QVBoxLayout(*frame);
+  auto* group = new QButtonGroup(*frame);
+  for (int i = 0; i < captions.size(); ++i) {
+    auto* button = new QRadioButton(captions[i], *frame);
+    button->setObjectName(captions[i]);
+    group->addButton(button, i);
+    layout->addWidget(button);
+  }
+  return group;
+}
+
+void checkId(QButtonGroup* group, int id) {
+  if (QAbstractButton* button = group->button(id)) {
+    button->setChecked(true);
+  } else if (QAbstractButton* first = group->button(0)) {
+    first->setChecked(true);
+  }
+}
+
+}  // namespace
+
+class TTRGView::Private {
+ public:
+  Private(TTRGView& window, const ListWindowContext& context);
+
+  void buildToolBar(QVBoxLayout* layout);
+  QWidget* buildListsTab();
+  QWidget* buildFieldsTab();
+  QWidget* buildPageTab();
+  QWidget* buildBrowserTab();
+
+  // The state of the window's controls as settings, over `loaded`.
+  core::ListViewSettings settingsFromControls() const;
+  void showSettings(const core::ListViewSettings& settings);
+  ListKind currentList() const;
+  core::Grouping wantedGrouping() const;
+
+  // Handlers.
+  void FormActivate();
+  void FormDeactivate();
+  void CheckListBoxlistenClick();
+  void CheckListBoxMeldungenClick();
+  void RefreshGroupList();
+  void CheckListBoxgruppenClick(QTreeWidgetItem* item);
+  void checkAllGroups(bool checked);
+  void SpinEditstreicherChange(int value);
+  void memoChanged(QPlainTextEdit* memo, QStringView key);
+  void CheckBoxTQClick(bool checked);
+  void ButtonSchriftartClick();
+  void ActionRefreshExecute();
+  void ActionDruckenExecute();
+  void ActionVorschauExecute();
+  void ActionhtmlExecute();
+  void ActionHilfeExecute();
+  void ActionSchliessenExecute();
+  void ShowPage();
+
+  core::IniDocument readProgramSettings() const { return core::ReadProgramSettings(programFolder); }
+  QString trgIniPath() const { return core::findPathIgnoringCase(programFolder, QStringLiteral("trg.ini")); }
+  void saveViewSettings(const core::ListViewSettings& settings);
+
+  TTRGView& q;
+  core::TData_RaceFile& store;
+  QString programFolder;
+  Dialogs& dialogs;
+  core::Shell& shell;
+  core::Language language;
+
+  core::ListViewSettings loaded;
+  QStringList selectedGroups;
+  QString htmlDateiName;
+  QStringList logoFiles;  // of the page shown
+  bool applying = false;  // the controls are being set from settings, not by the user
+  bool activatedOnce = false;
+  QMdiSubWindow* mdiFrame = nullptr;
+  QPrinter printer{QPrinter::HighResolution};
+  bool printing = false;
+
+  QTabWidget* PageControlSelect = nullptr;
+  QWidget* listsTab = nullptr;
+  QWidget* viewTab = nullptr;
+  QListWidget* CheckListBoxlisten = nullptr;
+  QListWidget* CheckListBoxMeldungen = nullptr;
+  QComboBox* ComboBoxFilterWertung = nullptr;
+  QTreeWidget* CheckListBoxgruppen = nullptr;
+  QWidget* groupBox = nullptr;
+  QWidget* racePanel = nullptr;
+  QComboBox* ComboBoxWettfahrt = nullptr;
+  QWidget* racesPanel = nullptr;
+  QLineEdit* EditWfs = nullptr;
+  QSpinBox* SpinEditstreicher = nullptr;
+  QCheckBox* vorgezogenenAuswertung = nullptr;
+  QComboBox* ComboBoxListenname = nullptr;
+  std::vector<BoxControl<DataFields>> fieldBoxes;
+  std::vector<BoxControl<ProtocolBoxes>> protocolBoxes;
+  std::vector<BoxControl<PageSettings>> pageBoxes;
+  QCheckBox* CheckBoxTQ = nullptr;
+  QSpinBox* normierungWert = nullptr;
+  QButtonGroup* RadioGroupAusrichtung = nullptr;
+  QButtonGroup* RadioGroupSonderzeichen = nullptr;
+  QButtonGroup* RadioGroupSeitenumbruch = nullptr;
+  QComboBox* ComboBoxGross = nullptr;
+  QComboBox* ComboBoxNormal = nullptr;
+  QComboBox* ComboBoxKlein = nullptr;
+  QPushButton* ButtonSchriftart = nullptr;
+  QString fontName;
+  QLineEdit* Editcharset = nullptr;
+  QComboBox* ColorBox1 = nullptr;
+  QComboBox* ColorBox2 = nullptr;
+  QCheckBox* CheckBoxLiniePlatz = nullptr;
+  QSpinBox* SpinEditLinieAb = nullptr;
+  QPlainTextEdit* MemoTop = nullptr;
+  QPlainTextEdit* MemoButton = nullptr;
+  QWebEngineView* WebBrowserTalvo = nullptr;
+};
+
+TTRGView::Private::Private(TTRGView& window, const ListWindowContext& context)
+    : q(window),
+      store(context.racefile),
+      programFolder(context.programFolder),
+      dialogs(context.dialogs),
+      shell(context.shell),
+      language(context.language) {}
+
+void TTRGView::Private::buildToolBar(QVBoxLayout* layout) {
+  auto* bar = new QToolBar(&q);
+  bar->setObjectName(QStringLiteral("toolBar"));
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto add = [&](const QString& caption, void (Private::*handler)(), const QKeySequence& key = {}) {
+    QAction* action = bar->addAction(caption);
+    action->setObjectName(caption);
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, &q, [this, handler] { (this->*handler)(); });
+    return action;
+  };
+  add(QStringLiteral("Aktualisieren"), &Private::ActionRefreshExecute, QKeySequence::Refresh);
+  add(QStringLiteral("Drucken"), &Private::ActionDruckenExecute, QKeySequence::Print);
+  add(QStringLiteral("Druckvorschau"), &Private::ActionVorschauExecute);
+  auto* exportMenu = new QMenu(&q);
+  QAction* html = exportMenu->addAction(QStringLiteral("html"));
+  html->setObjectName(QStringLiteral("html"));
+  connect(html, &QAction::triggered, &q, [this] { ActionhtmlExecute(); });
+  auto* exportButton = new QToolButton(bar);
+  exportButton->setText(QStringLiteral("Export"));
+  exportButton->setMenu(exportMenu);
+  exportButton->setPopupMode(QToolButton::InstantPopup);
+  bar->addWidget(exportButton);
+  // The logo dialog is a window of its own that is not there yet.
+  QAction* logos = bar->addAction(QStringLiteral("Logos"));
+  logos->setObjectName(QStringLiteral("SpeedButtonLogo"));
+  logos->setToolTip(QStringLiteral("Logos"));
+  logos->setEnabled(false);
+  bar->addSeparator();
+  add(QStringLiteral("Hilfe"), &Private::ActionHilfeExecute);
+  add(QStringLiteral("Schliessen"), &Private::ActionSchliessenExecute);
+  layout->addWidget(bar);
+}
+
+QWidget* TTRGView::Private::buildListsTab() {
+  auto* tab = new QWidget(&q);
+  auto* columns = new QHBoxLayout(tab);
+
+  // The selection stays narrow; the group list takes the rest of the width.
+  auto* leftColumn = new QWidget(tab);
+  leftColumn->setMaximumWidth(leftColumn->fontMetrics().horizontalAdvance(QStringLiteral("ORCint Handicapberechung")) * 2);
+  auto* left = new QVBoxLayout(leftColumn);
+  left->setContentsMargins(0, 0, 0, 0);
+  CheckListBoxlisten = checkList(QStringLiteral("CheckListBoxlisten"), core::ListItemTexts(), tab);
+  left->addWidget(new QLabel(QStringLiteral("Listen"), tab));
+  left->addWidget(CheckListBoxlisten);
+  CheckListBoxMeldungen = checkList(QStringLiteral("CheckListBoxMeldungen"), core::GroupingItemTexts(), tab);
+  left->addWidget(CheckListBoxMeldungen);
+  auto* nameForm = new QFormLayout;
+  ComboBoxListenname = new QComboBox(tab);
+  ComboBoxListenname->setObjectName(QStringLiteral("ComboBoxListenname"));
+  for (int i = 0; i < 5; ++i) {
+    ComboBoxListenname->addItem(core::ListNameText(i));
+  }
+  nameForm->addRow(QStringLiteral("Listenname"), ComboBoxListenname);
+  left->addLayout(nameForm);
+
+  racePanel = new QWidget(tab);
+  auto* raceForm = new QFormLayout(racePanel);
+  raceForm->setContentsMargins(0, 0, 0, 0);
+  ComboBoxWettfahrt = new QComboBox(racePanel);
+  ComboBoxWettfahrt->setObjectName(QStringLiteral("ComboBoxWettfahrt"));
+  raceForm->addRow(QStringLiteral("Wettfahrt"), ComboBoxWettfahrt);
+  left->addWidget(racePanel);
+
+  racesPanel = new QWidget(tab);
+  auto* racesForm = new QFormLayout(racesPanel);
+  racesForm->setContentsMargins(0, 0, 0, 0);
+  EditWfs = new QLineEdit(racesPanel);
+  EditWfs->setObjectName(QStringLiteral("EditWfs"));
+  EditWfs->setPlaceholderText(QStringLiteral("1-3 oder 2,4-6"));
+  SpinEditstreicher = new QSpinBox(racesPanel);
+  SpinEditstreicher->setObjectName(QStringLiteral("SpinEditstreicher"));
+  racesForm->addRow(QStringLiteral("Wettfahrten"), EditWfs);
+  racesForm->addRow(QStringLiteral("Streicher"), SpinEditstreicher);
+  left->addWidget(racesPanel);
+
+  vorgezogenenAuswertung = new QCheckBox(QStringLiteral("Vorgezogene Wertung"), tab);
+  vorgezogenenAuswertung->setObjectName(QStringLiteral("vorgezogenenAuswertung"));
+  left->addWidget(vorgezogenenAuswertung);
+  left->addStretch(1);
+  columns->addWidget(leftColumn, 0, Qt::AlignLeft);
+
+  groupBox = new QWidget(tab);
+  auto* groups = new QVBoxLayout(groupBox);
+  groups->setContentsMargins(0, 0, 0, 0);
+  auto* filterForm = new QFormLayout;
+  ComboBoxFilterWertung = new QComboBox(groupBox);
+  ComboBoxFilterWertung->setObjectName(QStringLiteral("ComboBoxFilterWertung"));
+  filterForm->addRow(QStringLiteral("Wertung"), ComboBoxFilterWertung);
+  groups->addLayout(filterForm);
+  CheckListBoxgruppen = new QTreeWidget(groupBox);
+  CheckListBoxgruppen->setObjectName(QStringLiteral("CheckListBoxgruppen"));
+  CheckListBoxgruppen->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Gruppe")});
+  CheckListBoxgruppen->setRootIsDecorated(false);
+  CheckListBoxgruppen->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  groups->addWidget(CheckListBoxgruppen, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* all = new QPushButton(QStringLiteral("Alle Gruppen wählen"), groupBox);
+  all->setObjectName(QStringLiteral("ButtonAlleGruppen"));
+  auto* none = new QPushButton(QStringLiteral("Keine Gruppen wählen"), groupBox);
+  none->setObjectName(QStringLiteral("ButtonkeineGruppen"));
+  buttons->addWidget(all);
+  buttons->addWidget(none);
+  groups->addLayout(buttons);
+  columns->addWidget(groupBox, 1);
+
+  connect(CheckListBoxlisten, &QListWidget::currentRowChanged, &q, [this] { CheckListBoxlistenClick(); });
+  connect(CheckListBoxMeldungen, &QListWidget::currentRowChanged, &q, [this] { CheckListBoxMeldungenClick(); });
+  connect(ComboBoxFilterWertung, &QComboBox::currentIndexChanged, &q, [this] { RefreshGroupList(); });
+  connect(ComboBoxWettfahrt, &QComboBox::currentIndexChanged, &q, [this] {
+    if (wantedGrouping() != core::Grouping::AlleMeldungen) {
+      RefreshGroupList();
+    }
+  });
+  connect(EditWfs, &QLineEdit::editingFinished, &q, [this] { RefreshGroupList(); });
+  connect(CheckListBoxgruppen, &QTreeWidget::itemChanged, &q,
+          [this](QTreeWidgetItem* item) { CheckListBoxgruppenClick(item); });
+  connect(all, &QPushButton::clicked, &q, [this] { checkAllGroups(true); });
+  connect(none, &QPushButton::clicked, &q, [this] { checkAllGroups(false); });
+  connect(SpinEditstreicher, &QSpinBox::valueChanged, &q, [this](int value) { SpinEditstreicherChange(value); });
+  return tab;
+}
+
+QWidget* TTRGView::Private::buildFieldsTab() {
+  auto* scroll = new QScrollArea(&q);
+  scroll->setWidgetResizable(true);
+  auto* tab = new QWidget(scroll);
+  auto* layout = new QVBoxLayout(tab);
+
+  auto* fields = new QGroupBox(QStringLiteral("Datenfelder"), tab);
+  fieldBoxes = addBoxes(kFieldBoxes, fields, new QGridLayout(fields), 4);
+  layout->addWidget(fields);
+
+  auto* row = new QHBoxLayout;
+  auto* handicaps = new QGroupBox(QStringLiteral("Handicap"), tab);
+  auto handicapBoxes = addBoxes(kHandicapBoxes, handicaps, new QGridLayout(handicaps), 2);
+  fieldBoxes.insert(fieldBoxes.end(), handicapBoxes.begin(), handicapBoxes.end());
+  row->addWidget(handicaps);
+
+  auto* results = new QGroupBox(QStringLiteral("Ergebnis"), tab);
+  auto* resultGrid = new QGridLayout(results);
+  auto resultBoxes = addBoxes(kResultBoxes, results, resultGrid, 3);
+  fieldBoxes.insert(fieldBoxes.end(), resultBoxes.begin(), resultBoxes.end());
+  normierungWert = new QSpinBox(results);
+  normierungWert->setObjectName(QStringLiteral("normierungWert"));
+  normierungWert->setRange(1, 10000);
+  resultGrid->addWidget(normierungWert, resultGrid->rowCount() - 1, 1);
+  row->addWidget(results);
+
+  auto* protocol = new QGroupBox(QStringLiteral("Protokoll"), tab);
+  protocolBoxes = addBoxes(kProtocolBoxes, protocol, new QGridLayout(protocol), 2);
+  row->addWidget(protocol);
+  layout->addLayout(row);
+  layout->addStretch(1);
+
+  // The two crew boxes exclude each other.
+  QCheckBox* below = fieldBoxes[4].box;
+  QCheckBox* columns = fieldBoxes[5].box;
+  below->setToolTip(QStringLiteral("unter dem Steuermann"));
+  columns->setToolTip(QStringLiteral("als Spalten"));
+  connect(below, &QCheckBox::toggled, &q, [columns](bool on) { columns->setChecked(columns->isChecked() && !on); });
+  connect(columns, &QCheckBox::toggled, &q, [below](bool on) { below->setChecked(below->isChecked() && !on); });
+  scroll->setWidget(tab);
+  return scroll;
+}
+
+QWidget* TTRGView::Private::buildPageTab() {
+  auto* scroll = new QScrollArea(&q);
+  scroll->setWidgetResizable(true);
+  auto* tab = new QWidget(scroll);
+  auto* grid = new QGridLayout(tab);
+
+  QGroupBox* frame = nullptr;
+  RadioGroupAusrichtung =
+      radioGroup(QStringLiteral("Ausrichtung"), {QStringLiteral("Hochformat"), QStringLiteral("Querformat")}, tab, &frame);
+  grid->addWidget(frame, 0, 0);
+  RadioGroupSeitenumbruch = radioGroup(QStringLiteral("Seitenumbruch"),
+                                       {QStringLiteral("kein Seitenumbruch"), QStringLiteral("nach jeder Gruppe")}, tab,
+                                       &frame);
+  grid->addWidget(frame, 0, 1);
+  RadioGroupSonderzeichen =
+      radioGroup(QStringLiteral("Sonderzeichen"),
+                 {QStringLiteral("ASCII-konformen Umwandlung, z.B. ö=ouml; ... ä=auml;"),
+                  QStringLiteral("originale Darstellung von öäüÖÄÜß")},
+                 tab, &frame);
+  grid->addWidget(frame, 1, 0, 1, 2);
+
+  auto* fonts = new QGroupBox(QStringLiteral("Schrift"), tab);
+  auto* fontForm = new QFormLayout(fonts);
+  ComboBoxGross = fontSizeBox(fonts);
+  ComboBoxGross->setObjectName(QStringLiteral("ComboBoxGross"));
+  ComboBoxNormal = fontSizeBox(fonts);
+  ComboBoxNormal->setObjectName(QStringLiteral("ComboBoxNormal"));
+  ComboBoxKlein = fontSizeBox(fonts);
+  ComboBoxKlein->setObjectName(QStringLiteral("ComboBoxKlein"));
+  fontForm->addRow(QStringLiteral("Groß"), ComboBoxGross);
+  fontForm->addRow(QStringLiteral("Normal"), ComboBoxNormal);
+  fontForm->addRow(QStringLiteral("Klein"), ComboBoxKlein);
+  ButtonSchriftart = new QPushButton(QStringLiteral("Schrift: Default"), fonts);
+  ButtonSchriftart->setObjectName(QStringLiteral("ButtonSchriftart"));
+  fontForm->addRow(ButtonSchriftart);
+  Editcharset = new QLineEdit(fonts);
+  Editcharset->setObjectName(QStringLiteral("Editcharset"));
+  fontForm->addRow(QStringLiteral("Charset"), Editcharset);
+  grid->addWidget(fonts, 2, 0);
+
+  auto* table = new QGroupBox(QStringLiteral("Tabelle"), tab);
+  auto* tableForm = new QFormLayout(table);
+  ColorBox1 = colorBox(QStringLiteral("ColorBox1"), table);
+  ColorBox2 = colorBox(QStringLiteral("ColorBox2"), table);
+  tableForm->addRow(QStringLiteral("Zeile 1,3,5..."), ColorBox1);
+  tableForm->addRow(QStringLiteral("Zeile 2,4,6..."), ColorBox2);
+  CheckBoxLiniePlatz = new QCheckBox(QStringLiteral("Linien bei Platz"), table);
+  CheckBoxLiniePlatz->setObjectName(QStringLiteral("CheckBoxLiniePlatz"));
+  SpinEditLinieAb = new QSpinBox(table);
+  SpinEditLinieAb->setObjectName(QStringLiteral("SpinEditLinieAb"));
+  SpinEditLinieAb->setRange(1, 999);
+  tableForm->addRow(CheckBoxLiniePlatz, SpinEditLinieAb);
+  grid->addWidget(table, 2, 1);
+
+  auto* head = new QGroupBox(QStringLiteral("Kopf und Fuß"), tab);
+  pageBoxes = addBoxes(kPageBoxes, head, new QGridLayout(head), 2);
+  CheckBoxTQ = pageBoxes[8].box;
+  grid->addWidget(head, 3, 0, 1, 2);
+
+  auto* memos = new QGroupBox(QStringLiteral("Memo"), tab);
+  auto* memoForm = new QFormLayout(memos);
+  MemoTop = new QPlainTextEdit(memos);
+  MemoTop->setObjectName(QStringLiteral("MemoTop"));
+  MemoButton = new QPlainTextEdit(memos);
+  MemoButton->setObjectName(QStringLiteral("MemoButton"));
+  for (QPlainTextEdit* memo : {MemoTop, MemoButton}) {
+    memo->setMaximumHeight(memo->fontMetrics().lineSpacing() * 6);
+  }
+  memoForm->addRow(QStringLiteral("Memo Kopfzeile"), MemoTop);
+  memoForm->addRow(QStringLiteral("Memo Fußzeile"), MemoButton);
+  grid->addWidget(memos, 4, 0, 1, 2);
+  grid->setRowStretch(5, 1);
+
+  connect(ButtonSchriftart, &QPushButton::clicked, &q, [this] { ButtonSchriftartClick(); });
+  connect(CheckBoxTQ, &QCheckBox::toggled, &q, [this](bool checked) { CheckBoxTQClick(checked); });
+  connect(MemoTop, &QPlainTextEdit::textChanged, &q, [this] { memoChanged(MemoTop, u"memoTop"); });
+  connect(MemoButton, &QPlainTextEdit::textChanged, &q, [this] { memoChanged(MemoButton, u"memoBottom"); });
+  scroll->setWidget(tab);
+  return scroll;
+}
+
+QWidget* TTRGView::Private::buildBrowserTab() {
+  WebBrowserTalvo = new QWebEngineView(&q);
+  WebBrowserTalvo->setObjectName(QStringLiteral("WebBrowserTalvo"));
+  // A list page is data from the regatta file: nothing in it may run.
+  WebBrowserTalvo->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  connect(WebBrowserTalvo, &QWebEngineView::loadStarted, &q,
+          [] { QApplication::setOverrideCursor(Qt::WaitCursor); });
+  connect(WebBrowserTalvo, &QWebEngineView::loadFinished, &q, [this](bool ok) {
+    QApplication::restoreOverrideCursor();
+    Q_EMIT q.pageShown(ok);
+  });
+  connect(WebBrowserTalvo, &QWebEngineView::printFinished, &q, [this](bool ok) {
+    printing = false;
+    Q_EMIT q.printFinished(ok);
+  });
+  return WebBrowserTalvo;
+}
+
+ListKind TTRGView::Private::currentList() const {
+  return static_cast<ListKind>(qBound(0, CheckListBoxlisten->currentRow(), core::kListKindCount - 1));
+}
+
+core::Grouping TTRGView::Private::wantedGrouping() const {
+  return static_cast<core::Grouping>(qBound(0, CheckListBoxMeldungen->currentRow(), 3));
+}
+
+core::ListViewSettings TTRGView::Private::settingsFromControls() const {
+  core::ListViewSettings s = loaded;
+  s.list = currentList();
+  s.grouping = core::ComputeListSelectionView(store, s.list, wantedGrouping()).grouping;
+  s.selectedGroups = selectedGroups;
+  s.filterIndex = qMax(0, ComboBoxFilterWertung->currentIndex());
+  s.race = qMax(0, ComboBoxWettfahrt->currentIndex()) + 1;
+  s.races = EditWfs->text().trimmed();
+  s.discards = SpinEditstreicher->value();
+  s.vorgezogeneWertung = vorgezogenenAuswertung->isChecked();
+  readBoxes(fieldBoxes, s.fields);
+  s.fields.normierungWert = normierungWert->value();
+  readBoxes(protocolBoxes, s.protocol);
+  readBoxes(pageBoxes, s.page);
+  s.page.landscape = RadioGroupAusrichtung->checkedId() == 1;
+  s.page.pageBreakPerGroup = RadioGroupSeitenumbruch->checkedId() == 1;
+  s.page.sonderzeichen = qMax(0, RadioGroupSonderzeichen->checkedId());
+  s.page.fontBig = ComboBoxGross->currentIndex();
+  s.page.fontNormal = ComboBoxNormal->currentIndex();
+  s.page.fontSmall = ComboBoxKlein->currentIndex();
+  s.page.fontName = fontName;
+  s.page.charset = Editcharset->text().trimmed();
+  s.page.color1 = ColorBox1->currentIndex();
+  s.page.color2 = ColorBox2->currentIndex();
+  s.page.linieAb = CheckBoxLiniePlatz->isChecked();
+  s.page.linieAbWert = SpinEditLinieAb->value();
+  s.page.listenname = qMax(0, ComboBoxListenname->currentIndex());
+  return s;
+}
+
+void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
+  const bool wasApplying = applying;
+  applying = true;
+  loaded = s;
+  selectedGroups = s.selectedGroups;
+
+  const QSignalBlocker filterBlock(ComboBoxFilterWertung);
+  ComboBoxFilterWertung->clear();
+  ComboBoxFilterWertung->addItems(core::GroupFilterChoices(store));
+  ComboBoxFilterWertung->setCurrentIndex(s.filterIndex < ComboBoxFilterWertung->count() ? s.filterIndex : 0);
+  const QSignalBlocker raceBlock(ComboBoxWettfahrt);
+  ComboBoxWettfahrt->clear();
+  ComboBoxWettfahrt->addItems(core::RaceChoiceTexts(store));
+  ComboBoxWettfahrt->setCurrentIndex(qMin(s.race - 1, ComboBoxWettfahrt->count() - 1));
+  EditWfs->setText(s.races);
+  SpinEditstreicher->setRange(0, qMax(0, store.AnzWf()));
+  SpinEditstreicher->setValue(s.discards);
+  vorgezogenenAuswertung->setChecked(s.vorgezogeneWertung);
+
+  showBoxes(fieldBoxes, s.fields);
+  normierungWert->setValue(qRound(s.fields.normierungWert));
+  showBoxes(protocolBoxes, s.protocol);
+  showBoxes(pageBoxes, s.page);
+  checkId(RadioGroupAusrichtung, s.page.landscape ? 1 : 0);
+  checkId(RadioGroupSeitenumbruch, s.page.pageBreakPerGroup ? 1 : 0);
+  checkId(RadioGroupSonderzeichen, s.page.sonderzeichen);
+  ComboBoxGross->setCurrentIndex(s.page.fontBig);
+  ComboBoxNormal->setCurrentIndex(s.page.fontNormal);
+  ComboBoxKlein->setCurrentIndex(s.page.fontSmall);
+  fontName = s.page.fontName;
+  ButtonSchriftart->setText(fontName.isEmpty() ? QStringLiteral("Schrift: Default") : fontName);
+  Editcharset->setText(s.page.charset);
+  ColorBox1->setCurrentIndex(qBound(0, s.page.color1, 15));
+  ColorBox2->setCurrentIndex(qBound(0, s.page.color2, 15));
+  CheckBoxLiniePlatz->setChecked(s.page.linieAb);
+  SpinEditLinieAb->setValue(s.page.linieAbWert);
+  ComboBoxListenname->setCurrentIndex(qBound(0, s.page.listenname, ComboBoxListenname->count() - 1));
+
+  {
+    const QSignalBlocker groupingBlock(CheckListBoxMeldungen);
+    CheckListBoxMeldungen->setCurrentRow(static_cast<int>(s.grouping));
+  }
+  // A list the window cannot build yet (or the regatta does not offer) gives
+  // way to the first one it can.
+  const core::ListSelectionView view = core::ComputeListSelectionView(store, s.list, s.grouping);
+  int row = static_cast<int>(s.list);
+  if (row == 0 || !view.listEnabled[static_cast<std::size_t>(row)]) {
+    row = 1;
+    while (row < core::kListKindCount && !view.listEnabled[static_cast<std::size_t>(row)]) {
+      ++row;
+    }
+  }
+  {
+    const QSignalBlocker listBlock(CheckListBoxlisten);
+    CheckListBoxlisten->setCurrentRow(row < core::kListKindCount ? row : -1);
+  }
+  CheckListBoxlistenClick();
+  applying = wasApplying;
+}
+
+void TTRGView::Private::FormActivate() {
+  const core::IniDocument ini = readProgramSettings();
+  core::ListViewSettings settings = core::LoadWindowViewSettings(store, ini);
+  if (activatedOnce) {
+    // Boxes that are not stored keep what the user set in this window.
+    const core::ListViewSettings current = settingsFromControls();
+    settings.fields.nurSegelnr = current.fields.nurSegelnr;
+    settings.fields.faktorYardstickOesv = current.fields.faktorYardstickOesv;
+    settings.fields.bsvbNormierung = current.fields.bsvbNormierung;
+    settings.fields.normierungWert = current.fields.normierungWert;
+    settings.page.haftung = current.page.haftung;
+    settings.page.logoTQ = current.page.logoTQ;
+    settings.pressCount = current.pressCount;
+  }
+  activatedOnce = true;
+  showSettings(settings);
+
+  const bool wasApplying = applying;
+  applying = true;
+  MemoTop->setPlainText(core::ReadMemoLines(store, u"memoTop").join(u'\n'));
+  MemoButton->setPlainText(core::ReadMemoLines(store, u"memoBottom").join(u'\n'));
+  applying = wasApplying;
+}
+
+void TTRGView::Private::FormDeactivate() {
+  if (activatedOnce) {
+    saveViewSettings(settingsFromControls());
+  }
+}
+
+void TTRGView::Private::saveViewSettings(const core::ListViewSettings& settings) {
+  const core::FileBytes current = core::readWholeFile(trgIniPath());
+  if (current.error) {
+    dialogs.error(*current.error);
+    return;
+  }
+  core::IniDocument ini = core::IniDocument::parse(current.bytes);
+  core::SaveListViewSettings(settings, ini, store);
+  if (const std::optional<QString> error = core::writeFileAtomically(trgIniPath(), ini.serialize())) {
+    dialogs.error(*error);
+  }
+}
+
+void TTRGView::Private::CheckListBoxlistenClick() {
+  const ListKind list = currentList();
+  const core::ListSelectionView view = core::ComputeListSelectionView(store, list, wantedGrouping());
+  for (int i = 0; i < CheckListBoxlisten->count(); ++i) {
+    QListWidgetItem* item = CheckListBoxlisten->item(i);
+    // The entry list has a builder of its own that the window does not offer yet.
+    const bool enabled = i != 0 && view.listEnabled[static_cast<std::size_t>(i)];
+    item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+    item->setCheckState(i == CheckListBoxlisten->currentRow() ? Qt::Checked : Qt::Unchecked);
+  }
+  if (QListWidgetItem* item = CheckListBoxlisten->currentItem()) {
+    q.setWindowTitle(item->text());
+  }
+  CheckListBoxMeldungenClick();
+}
+
+void TTRGView::Private::CheckListBoxMeldungenClick() {
+  const core::ListSelectionView view = core::ComputeListSelectionView(store, currentList(), wantedGrouping());
+  {
+    const QSignalBlocker block(CheckListBoxMeldungen);
+    for (int i = 0; i < CheckListBoxMeldungen->count(); ++i) {
+      QListWidgetItem* item = CheckListBoxMeldungen->item(i);
+      const bool enabled = view.groupingEnabled[static_cast<std::size_t>(i)];
+      item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+      item->setCheckState(i == static_cast<int>(view.grouping) ? Qt::Checked : Qt::Unchecked);
+    }
+    CheckListBoxMeldungen->item(0)->setText(view.allEntriesText);
+    CheckListBoxMeldungen->setCurrentRow(static_cast<int>(view.grouping));
+  }
+  racePanel->setVisible(view.raceChoice);
+  racesPanel->setVisible(view.raceSelection);
+  vorgezogenenAuswertung->setVisible(view.vorgezogeneWertung);
+  groupBox->setVisible(view.groupList);
+  RefreshGroupList();
+}
+
+void TTRGView::Private::RefreshGroupList() {
+  const QSignalBlocker block(CheckListBoxgruppen);
+  CheckListBoxgruppen->clear();
+  for (const core::ListGroupItem& group : core::ListGroupItems(store, settingsFromControls())) {
+    auto* item = new QTreeWidgetItem(CheckListBoxgruppen, {group.id, group.text.section(u';', 1)});
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, group.checked ? Qt::Checked : Qt::Unchecked);
+  }
+  if (CheckListBoxgruppen->currentItem() == nullptr && CheckListBoxgruppen->topLevelItemCount() > 0) {
+    CheckListBoxgruppen->setCurrentItem(CheckListBoxgruppen->topLevelItem(0));
+  }
+}
+
+void TTRGView::Private::CheckListBoxgruppenClick(QTreeWidgetItem* item) {
+  const QString id = item->text(0);
+  if (item->checkState(0) == Qt::Checked) {
+    if (!selectedGroups.contains(id)) {
+      selectedGroups.append(id);
+    }
+  } else {
+    selectedGroups.removeOne(id);
+  }
+}
+
+void TTRGView::Private::checkAllGroups(bool checked) {
+  for (int i = 0; i < CheckListBoxgruppen->topLevelItemCount(); ++i) {
+    CheckListBoxgruppen->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+  }
+  if (checked && CheckListBoxgruppen->topLevelItemCount() > 0) {
+    CheckListBoxgruppen->setCurrentItem(CheckListBoxgruppen->topLevelItem(0));
+  }
+}
+
+void TTRGView::Private::SpinEditstreicherChange(int value) {
+  if (!applying) {
+    store.Setkey(u"STAMMDATEN", u"NumDiscards", 0, 0, QString::number(value));
+  }
+}
+
+void TTRGView::Private::memoChanged(QPlainTextEdit* memo, QStringView key) {
+  if (!applying) {
+    core::WriteMemoLines(store, key, memo->toPlainText().split(u'\n'));
+  }
+}
+
+void TTRGView::Private::CheckBoxTQClick(bool checked) {
+  if (!checked && !applying) {
+    dialogs.message(QStringLiteral("Bitte unterstütz mit dem Banner unsere Arbeit.\n\nDanke Dein Talvo Regatta Team"));
+  }
+}
+
+void TTRGView::Private::ButtonSchriftartClick() {
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, QFont(fontName), &q);
+  if (ok) {
+    fontName = font.family();
+    ButtonSchriftart->setText(fontName);
+  }
+}
+
+void TTRGView::Private::ActionRefreshExecute() {
+  try {
+    const core::ListViewSettings settings = settingsFromControls();
+    saveViewSettings(settings);
+    RefreshGroupList();
+    if (settings.list == ListKind::Meldeliste) {
+      return;
+    }
+    const core::IniDocument ini = readProgramSettings();
+    const core::ListEnvironment environment{programFolder, QDateTime::currentDateTime(), language};
+    const core::ResultListBuild build = core::BuildResultList(store, settings, environment, ini, false, dialogs);
+    if (!build.built) {
+      PageControlSelect->setCurrentWidget(listsTab);
+      CheckListBoxgruppen->setFocus();
+      return;
+    }
+    const QString path = core::findPathIgnoringCase(programFolder, core::PageFileName(1));
+    if (const std::optional<QString> error = core::writeFileAtomically(path, core::PageBytes(build.output))) {
+      dialogs.error(*error);
+      return;
+    }
+    htmlDateiName = path;
+    logoFiles = build.output.logoFiles;
+    PageControlSelect->setCurrentWidget(viewTab);
+    ShowPage();
+  } catch (const std::exception& error) {
+    qWarning().noquote() << "list refresh:" << error.what();
+    dialogs.error(QStringLiteral("Fehler beim Erzeugen der Ansichten !"));
+  }
+}
+
+void TTRGView::Private::ShowPage() {
+  if (htmlDateiName.isEmpty()) {
+    return;
+  }
+  const QUrl url = QUrl::fromLocalFile(htmlDateiName);
+  // The page file keeps its name from list to list: the same address must be read anew.
+  if (WebBrowserTalvo->url() == url) {
+    WebBrowserTalvo->reload();
+  } else {
+    WebBrowserTalvo->load(url);
+  }
+}
+
+void TTRGView::Private::ActionDruckenExecute() {
+  if (htmlDateiName.isEmpty() || printing) {
+    return;
+  }
+  printer.setPageOrientation(settingsFromControls().page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  QPrintDialog dialog(&printer, &q);
+  if (dialog.exec() == QDialog::Accepted) {
+    q.printTo(printer);
+  }
+}
+
+void TTRGView::Private::ActionVorschauExecute() {
+  if (htmlDateiName.isEmpty() || printing) {
+    return;
+  }
+  printer.setPageOrientation(settingsFromControls().page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  QPrintPreviewDialog preview(&printer, &q);
+  // The preview paints synchronously; the browser prints asynchronously.
+  connect(&preview, &QPrintPreviewDialog::paintRequested, &q, [this](QPrinter* target) {
+    QEventLoop loop;
+    const QMetaObject::Connection done = connect(&q, &TTRGView::printFinished, &loop, &QEventLoop::quit);
+    q.printTo(*target);
+    loop.exec();
+    disconnect(done);
+  });
+  preview.exec();
+}
+
+void TTRGView::Private::ActionhtmlExecute() {
+  if (htmlDateiName.isEmpty() || !QFileInfo::exists(htmlDateiName)) {
+    return;
+  }
+  const QStringList chosen =
+      dialogs.chooseFiles({FileRequest::Mode::Save, QStringLiteral("Save to"), QFileInfo(store.filename()).absolutePath(),
+                           QStringLiteral("WEB; html (*.html)|*.html")});
+  if (chosen.isEmpty()) {
+    return;
+  }
+  QString target = chosen.front();
+  // The save dialog adds ".trg" to a bare name; a page must never replace a regatta file.
+  if (QFileInfo(target).suffix().compare(u"trg", Qt::CaseInsensitive) == 0) {
+    target = target.left(target.size() - 3) + QStringLiteral("html");
+  }
+  QFile::remove(target);
+  if (!QFile::copy(htmlDateiName, target)) {
+    return;
+  }
+  const QString folder = QFileInfo(target).absolutePath() + u'/';
+  QString note = QStringLiteral("HINWEIS:\nZur Weitergabe der fehlerfreien html-Seite\nmüssen folgende Dateien übergeben "
+                                "werden:\n") +
+                 target + u'\n' + programFolder + QStringLiteral("Flaggen/*.jpg");
+  for (const QString& logo : logoFiles) {
+    const QString copy = folder + QFileInfo(logo).fileName();
+    if (QFileInfo(logo).absoluteFilePath() != QFileInfo(copy).absoluteFilePath()) {
+      QFile::remove(copy);
+      QFile::copy(logo, copy);
+    }
+    note += u'\n' + copy;
+  }
+  dialogs.message(note);
+}
+
+void TTRGView::Private::ActionHilfeExecute() {
+  core::ShowHelpPage(shell, dialogs, programFolder, QStringLiteral("view.htm"));
+}
+
+void TTRGView::Private::ActionSchliessenExecute() { FrameOf(q).close(); }
+
+TTRGView::TTRGView(const ListWindowContext& context, QWidget* parent)
+    : QWidget(parent), d(std::make_unique<Private>(*this, context)) {
+  setObjectName(QStringLiteral("TTRGView"));
+  setWindowTitle(kCaption);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  d->buildToolBar(layout);
+  d->PageControlSelect = new QTabWidget(this);
+  d->PageControlSelect->setObjectName(QStringLiteral("PageControlSelect"));
+  d->listsTab = d->buildListsTab();
+  d->PageControlSelect->addTab(d->listsTab, QStringLiteral("Listen"));
+  d->PageControlSelect->addTab(d->buildFieldsTab(), QStringLiteral("Datenfelder"));
+  d->PageControlSelect->addTab(d->buildPageTab(), QStringLiteral("Layout"));
+  d->viewTab = d->buildBrowserTab();
+  d->PageControlSelect->addTab(d->viewTab, QStringLiteral("Ansicht"));
+  layout->addWidget(d->PageControlSelect, 1);
+  d->FormActivate();
+  d->PageControlSelect->setCurrentWidget(d->listsTab);
+}
+
+TTRGView::~TTRGView() = default;
+
+QString TTRGView::pageFileName() const { return d->htmlDateiName; }
+
+void TTRGView::printTo(QPrinter& printer) {
+  d->printing = true;
+  d->WebBrowserTalvo->print(&printer);
+}
+
+void TTRGView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (frame != nullptr && frame != d->mdiFrame) {
+    d->mdiFrame = frame;
+    connect(frame, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+              if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) {
+                d->FormActivate();
+              } else if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive)) {
+                d->FormDeactivate();
+              }
+            });
+  }
+}
+
+void TTRGView::closeEvent(QCloseEvent* event) {
+  d->FormDeactivate();
+  SaveWindowGeometry(core::IniFile(d->trgIniPath()), *this, kComponentName);
+  event->accept();
+}
+
+TTRGView* OpenListWindow(QMdiArea& area, const ListWindowContext& context, const core::IniFile& settings,
+                         int fontSize) {
+  auto* window = new TTRGView(context);
+  QMdiSubWindow* frame = area.addSubWindow(window);
+  frame->setAttribute(Qt::WA_DeleteOnClose);
+  const QRect workArea = area.viewport()->rect();
+  frame->setGeometry(0, 0, workArea.width(), workArea.height());
+  RestoreWindowGeometry(settings, *window, kComponentName, workArea);
+  ApplyFontSize(*window, fontSize);
+  window->show();
+  return window;
+}
+
+}  // namespace trg::gui

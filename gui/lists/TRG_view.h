@@ -1,0 +1,64 @@
+// `TTRGView`: the list window. Its controls select a list and how its page
+// looks (core/lists/list_view_settings.h); refreshing builds the list in
+// core, writes the page file into the program folder and shows it in the
+// embedded browser, which prints, previews and saves it. The main window
+// opens a new one for every "Listen" command.
+#pragma once
+
+#include "core/scoring/race_labels.h"
+#include "core/store/ini_file.h"
+#include "core/store/race_file.h"
+#include "core/store/services.h"
+#include "gui/app/dialogs.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QMdiArea;
+class QPrinter;
+
+namespace trg::gui {
+
+struct ListWindowContext {
+  core::TData_RaceFile& racefile;
+  QString programFolder;  // ends with "/"
+  Dialogs& dialogs;
+  core::Shell& shell;
+  core::Language language = core::Language::German;
+};
+
+class TTRGView final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TTRGView(const ListWindowContext& context, QWidget* parent = nullptr);
+  ~TTRGView() override;
+
+  // The page file of the list shown last (`htmlDateiName`); empty before the
+  // first list.
+  QString pageFileName() const;
+
+  // Prints the page shown on `printer`, which must live until printFinished.
+  void printTo(QPrinter& printer);
+
+ Q_SIGNALS:
+  // The browser has loaded the page file (or failed to).
+  void pageShown(bool ok);
+  void printFinished(bool ok);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  class Private;
+  std::unique_ptr<Private> d;
+};
+
+// Opens a new list window in `area`: at the left edge with the area's full
+// width, then where it was last closed (trg.ini `settings`), in `fontSize`.
+TTRGView* OpenListWindow(QMdiArea& area, const ListWindowContext& context, const core::IniFile& settings,
+                         int fontSize);
+
+}  // namespace trg::gui

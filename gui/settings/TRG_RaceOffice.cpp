@@ -1,0 +1,66 @@
+#include "gui/settings/TRG_RaceOffice.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace trg::gui {
+
+struct TFormRaceOffice::Controls {
+  QComboBox* role = nullptr;
+  QLineEdit* firstName = nullptr;
+  QLineEdit* name = nullptr;
+  QLineEdit* club = nullptr;
+  QLineEdit* licence = nullptr;
+};
+
+TFormRaceOffice::TFormRaceOffice(QWidget* parent) : QDialog(parent), ui(std::make_unique<Controls>()) {
+  setWindowTitle(QStringLiteral("Talvo RS Offizielle"));
+  auto* form = new QFormLayout(this);
+  ui->role = new QComboBox(this);
+  ui->role->setObjectName(QStringLiteral("Aufgabe"));
+  ui->role->setEditable(true);
+  // The usual roles; any other can be typed.
+  ui->role->addItems({QStringLiteral("Wettfahrtleiter"), QStringLiteral("Schiedsgericht"), QStringLiteral("Auswertung"),
+                      QStringLiteral("Organisation"), QStringLiteral("Vermessung")});
+  ui->role->setCurrentIndex(-1);
+  const auto edit = [this](const char* name) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QLatin1String(name));
+    field->setMinimumWidth(260);
+    return field;
+  };
+  ui->firstName = edit("Vorname");
+  ui->name = edit("Name");
+  ui->club = edit("Club");
+  ui->licence = edit("Lizenznr");
+  form->addRow(QStringLiteral("Aufgabe"), ui->role);
+  form->addRow(QStringLiteral("Vorname"), ui->firstName);
+  form->addRow(QStringLiteral("Name"), ui->name);
+  form->addRow(QStringLiteral("Club"), ui->club);
+  form->addRow(QStringLiteral("Lizenznr"), ui->licence);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  form->addRow(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+TFormRaceOffice::~TFormRaceOffice() = default;
+
+core::Official TFormRaceOffice::official() const {
+  return {ui->role->currentText().trimmed(), ui->firstName->text().trimmed(), ui->name->text().trimmed(),
+          ui->club->text().trimmed(), ui->licence->text().trimmed()};
+}
+
+void TFormRaceOffice::setOfficial(const core::Official& official) {
+  ui->role->setCurrentText(official.role);
+  ui->firstName->setText(official.firstName);
+  ui->name->setText(official.name);
+  ui->club->setText(official.club);
+  ui->licence->setText(official.licence);
+}
+
+}  // namespace trg::gui

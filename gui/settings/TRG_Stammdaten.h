@@ -1,0 +1,65 @@
+// `TTRGStammdaten`: the regatta settings window. It shows the master data
+// of the open regatta and writes every edit to the store at once; the rules
+// behind its controls are in core/settings. A child window of the main
+// window, opened and brought to the front by it.
+#pragma once
+
+#include "core/store/ini_file.h"
+#include "core/store/race_file.h"
+#include "core/store/services.h"
+#include "gui/app/dialogs.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace trg::gui {
+
+struct StammdatenContext {
+  core::TData_RaceFile& racefile;
+  const core::IniFile& settings;  // trg.ini
+  Dialogs& dialogs;
+  core::Shell& shell;
+  QString programFolder;  // ends with "/"
+  std::function<int()> fontSize;
+  // Called after every change, so the main window follows the master data.
+  std::function<void()> changed;
+};
+
+class TTRGStammdaten final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TTRGStammdaten(StammdatenContext context, QWidget* parent = nullptr);
+  ~TTRGStammdaten() override;
+
+  // Reads every control from the store and applies the type rules; done on
+  // every activation.
+  void reload();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct Controls;
+  void build();
+  void connectControls();
+  void edited();
+  void switchClicked(int index, bool on);
+  void showOfficials();
+  void addOfficial();
+  void editOfficial();
+  void deleteOfficial();
+  void moveOfficial(int step);
+  void openClubData();
+  void restoreSplitters();
+
+  std::unique_ptr<Controls> ui;
+  StammdatenContext context_;
+  bool loading_ = false;
+  bool shownOnce_ = false;
+};
+
+}  // namespace trg::gui

@@ -1,0 +1,109 @@
+// The list window: opened from "Listen" (a new one each time), a refresh
+// writes the page file and the browser shows it, the page is saved under a
+// chosen name and printed to PDF.
+#include "gui_tests.h"
+
+#include "gui/app/TRG_Main.h"
+#include "gui/lists/TRG_view.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+
+namespace trg::test {
+
+class ListWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<ScriptedDialogs> dialogs;
+  RecordingShell shell;
+  // Loading and printing run in the browser's own process; this only bounds a hang.
+  static constexpr int kBrowserWaitMs = 60000;
+
+  std::unique_ptr<gui::TTRGMain> start() {
+    return std::make_unique<gui::TTRGMain>(
+        gui::MainWindowContext{folder->path(), {folder->path(QStringLiteral("r.trg"))}, *dialogs, shell});
+  }
+  static gui::TTRGView* openListWindow(gui::TTRGMain& window) {
+    window.findChild<QAction*>(QStringLiteral("Listen"))->trigger();
+    const QList<QMdiSubWindow*> windows = window.mdiArea().subWindowList();
+    return windows.isEmpty() ? nullptr : qobject_cast<gui::TTRGView*>(windows.last()->widget());
+  }
+  // Series results of all groups, refreshed; true once the browser shows them.
+  static bool showSeriesOfAllGroups(gui::TTRGView& view) {
+    view.findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->setCurrentRow(3);
+    view.findChild<QListWidget*>(QStringLiteral("CheckListBoxMeldungen"))->setCurrentRow(1);
+    view.findChild<QPushButton*>(QStringLiteral("ButtonAlleGruppen"))->click();
+    QSignalSpy shown(&view, &gui::TTRGView::pageShown);
+    view.findChild<QAction*>(QStringLiteral("Aktualisieren"))->trigger();
+    return shown.wait(kBrowserWaitMs) && shown.front().front().toBool();
+  }
+
+ private Q_SLOTS:
+  void init() {
+    folder = std::make_unique<ProgramFolder>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    folder->write(QStringLiteral("r.trg"), kRegatta);
+  }
+
+  void refreshShowsTheListAndANewWindowKeepsItsChoice() {
+    const auto main = start();
+    gui::TTRGView* view = openListWindow(*main);
+    QVERIFY(view != nullptr);
+    QVERIFY(showSeriesOfAllGroups(*view));
+    QCOMPARE(dialogs->errors, QStringList());
+    const QString page = folder->path(QStringLiteral("tempE.html"));
+    QCOMPARE(view->pageFileName(), page);
+    const QByteArray bytes = folder->read(QStringLiteral("tempE.html"));
+    QVERIFY2(bytes.contains("Wettfahrten: ") && bytes.contains("Laser") && bytes.contains("Yardstick"), bytes.constData());
+    auto* browser = view->findChild<QWebEngineView*>(QStringLiteral("WebBrowserTalvo"));
+    QCOMPARE(browser->url(), QUrl::fromLocalFile(page));
+    QCOMPARE(browser->title(), QStringLiteral("TalvoRS - Wettfahrt"));
+
+    gui::TTRGView* second = openListWindow(*main);
+    QVERIFY(second != nullptr && second != view);
+    QCOMPARE(main->mdiArea().subWindowList().size(), 2);
+    QCOMPARE(second->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->currentRow(), 3);
+    QCOMPARE(second->windowTitle(), QStringLiteral("Gesamtergebnis"));
+  }
+
+  void pageIsSavedUnderTheChosenNameAndPrintedToPdf() {
+    const auto main = start();
+    gui::TTRGView* view = openListWindow(*main);
+    QVERIFY(view != nullptr);
+    QVERIFY(showSeriesOfAllGroups(*view));
+
+    // The save dialog adds ".trg" to a bare name; the page goes beside it as ".html".
+    dialogs->files = {{folder->path(QStringLiteral("ergebnis.trg"))}};
+    view->findChild<QAction*>(QStringLiteral("html"))->trigger();
+    QCOMPARE(dialogs->fileTitles.last(), QStringLiteral("Save to"));
+    QCOMPARE(folder->read(QStringLiteral("ergebnis.html")), folder->read(QStringLiteral("tempE.html")));
+    QVERIFY(!QFileInfo::exists(folder->path(QStringLiteral("ergebnis.trg"))));
+    QVERIFY2(dialogs->messages.last().startsWith(QStringLiteral("HINWEIS:\nZur Weitergabe der fehlerfreien html-Seite\n")),
+             qPrintable(dialogs->messages.last()));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder->path(QStringLiteral("liste.pdf")));
+    QSignalSpy printed(view, &gui::TTRGView::printFinished);
+    view->printTo(printer);
+    QVERIFY(printed.wait(kBrowserWaitMs));
+    QCOMPARE(printed.front().front().toBool(), true);
+    QVERIFY(folder->read(QStringLiteral("liste.pdf")).startsWith("%PDF"));
+  }
+};
+
+TRG_GUI_TEST(ListWindowTest);
+
+}  // namespace trg::test
+
+#include "test_list_window.moc"

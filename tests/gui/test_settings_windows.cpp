@@ -1,0 +1,343 @@
+// The regatta settings window (opened from the main window), its club data
+// dialog and officials, and the logo dialog with JPEG files Qt writes.
+#include "gui_tests.h"
+
+#include "core/settings/jpeg_size.h"
+#include "gui/app/TRG_Main.h"
+#include "gui/settings/TRG_RaceOffice.h"
+#include "gui/settings/TRG_Stammdaten.h"
+#include "gui/settings/trg_Logos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+namespace trg::test {
+namespace {
+
+template <class T>
+T* child(QObject& parent, const QString& name) {
+  T* found = parent.findChild<T*>(name);
+  if (found == nullptr) {
+    qWarning("no child %s", qPrintable(name));
+  }
+  return found;
+}
+
+// Runs `answer` on the modal dialog the next step opens.
+template <class Dialog>
+void answerModal(const std::function<void(Dialog&)>& answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    answer(*dialog);
+  });
+}
+
+// A picture of 40 x 30 pixels in the form asked for.
+QByteArray picture(const char* format, bool progressive = false) {
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::darkBlue);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  writer.setProgressiveScanWrite(progressive);
+  writer.write(image);
+  return bytes;
+}
+
+}  // namespace
+
+class SettingsWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<ScriptedDialogs> dialogs;
+  RecordingShell shell;
+
+  std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta = kRegatta) {
+    folder->write(QStringLiteral("r.trg"), regatta);
+    return std::make_unique<gui::TTRGMain>(
+        gui::MainWindowContext{folder->path(), {folder->path(QStringLiteral("r.trg"))}, *dialogs, shell});
+  }
+  static gui::TTRGStammdaten* openSettings(gui::TTRGMain& window) {
+    window.findChild<QAction*>(QStringLiteral("Einstellungen"))->trigger();
+    const QList<QMdiSubWindow*> windows = window.mdiArea().subWindowList();
+    return windows.isEmpty() ? nullptr : qobject_cast<gui::TTRGStammdaten*>(windows.front()->widget());
+  }
+  static QString master(gui::TTRGMain& window, QStringView key, int idx1 = 0, int idx2 = 0) {
+    return window.racefile().Getkey(u"STAMMDATEN", key, idx1, idx2);
+  }
+  static QString label(gui::TTRGMain& window, const char* name) {
+    return window.findChild<QLabel*>(QLatin1String(name))->text();
+  }
+
+ private Q_SLOTS:
+  void init() {
+    folder = std::make_unique<ProgramFolder>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+  }
+
+  void scoringSettingsReachTheStoreAndTheMainWindow() {
+    const auto window = start();
+    gui::TTRGStammdaten* settings = openSettings(*window);
+    QVERIFY(settings != nullptr);
+    QCOMPARE(settings->windowTitle(), QStringLiteral("Talvo RS Einstellungen"));
+    QCOMPARE(child<QSpinBox>(*settings, QStringLiteral("Wettfahrten"))->value(), 3);
+
+    child<QSpinBox>(*settings, QStringLiteral("Wettfahrten"))->setValue(6);
+    QCOMPARE(window->racefile().AnzWf(), 6);
+    QCOMPARE(master(*window, u"wettfahrtname", 3), QStringLiteral("3. Wettfahrt"));
+    QCOMPARE(master(*window, u"wettfahrtname", 6), QStringLiteral("6.Wettfahrt"));
+
+    auto* points = child<QComboBox>(*settings, QStringLiteral("Wertungssystem"));
+    QCOMPARE(points->currentText(), QStringLiteral("Low-Point"));
+    points->setCurrentIndex(2);
+    Q_EMIT points->activated(2);
+    QCOMPARE(master(*window, u"wertungssystem"), QStringLiteral("Low-Point[0.75]"));
+
+    child<QSpinBox>(*settings, QStringLiteral("Streicher"))->setValue(1);
+    QCOMPARE(master(*window, u"NumDiscards"), QStringLiteral("1"));
+    child<QCheckBox>(*settings, QStringLiteral("UserModifiedDiscards"))->click();
+    QCOMPARE(master(*window, u"UserModifiedDiscards"), QStringLiteral("Y"));
+
+    // The main window follows every keystroke.
+    auto* club = child<QLineEdit>(*settings, QStringLiteral("yachtclub"));
+    club->clear();
+    QTest::keyClicks(club, QStringLiteral("YC Lindenufer"));
+    QTest::keyClicks(child<QLineEdit>(*settings, QStringLiteral("regatta 0 1")), QStringLiteral("2026"));
+    QCOMPARE(master(*window, u"yachtclub"), QStringLiteral("YC Lindenufer"));
+    QCOMPARE(label(*window, "club"), QStringLiteral("YC Lindenufer"));
+    QCOMPARE(label(*window, "regatta"), QStringLiteral("Herbstpreis 2026"));
+    QVERIFY(window->racefile().IsChanged());
+
+    // Reopening brings the same window, showing what is stored.
+    QCOMPARE(openSettings(*window), settings);
+    QCOMPARE(child<QComboBox>(*settings, QStringLiteral("Wertungssystem"))->currentIndex(), 2);
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  void switchesFollowTheirRulesAndTheMainWindowFollowsThem() {
+    const auto window = start();
+    gui::TTRGStammdaten* settings = openSettings(*window);
+    auto* groups = child<QCheckBox>(*settings, QStringLiteral("Zentral_Gruppen"));
+    groups->click();
+    QCOMPARE(dialogs->messages,
+             QStringList{QStringLiteral("Es sind schon Gruppen angelegt, diese müssen zuerst gelöscht werden!")});
+    QVERIFY(groups->isChecked());
+
+    auto* portalTool = window->findChild<QAction*>(QStringLiteral("tool Race Office"));
+    QVERIFY(!portalTool->isVisible());
+    child<QCheckBox>(*settings, QStringLiteral("Zentral_VerbandID 1 0"))->click();
+    QCOMPARE(master(*window, u"Zentral_VerbandID", 1), QStringLiteral("Y"));
+    QVERIFY(portalTool->isVisible());
+
+    auto* orcClub = child<QCheckBox>(*settings, QStringLiteral("WertungORC"));
+    orcClub->click();
+    QVERIFY(!child<QPushButton>(*settings, QStringLiteral("RMS Files"))->isHidden());
+    auto* type = child<QComboBox>(*settings, QStringLiteral("Wettfahrt Typ"));
+    type->setCurrentIndex(1);
+    Q_EMIT type->activated(1);
+    QCOMPARE(master(*window, u"Zentral_TRGTyp"), QStringLiteral("Klasse"));
+    QCOMPARE(master(*window, u"WertungORC"), QStringLiteral("N"));
+    QVERIFY(orcClub->isHidden());
+    QVERIFY(!child<QCheckBox>(*settings, QStringLiteral("StammdatenDataGruppensegeln"))->isHidden());
+  }
+
+  void withoutGroupsTheGroupCommandsGo() {
+    const auto window = start("[STAMMDATEN]\r\nregatta=Herbstpreis\r\n");
+    gui::TTRGStammdaten* settings = openSettings(*window);
+    QVERIFY(window->findChild<QAction*>(QStringLiteral("tool Gruppen"))->isVisible());
+    child<QCheckBox>(*settings, QStringLiteral("Zentral_Gruppen"))->click();
+    QCOMPARE(master(*window, u"Zentral_Gruppen"), QStringLiteral("N"));
+    QVERIFY(!window->findChild<QAction*>(QStringLiteral("tool Gruppen"))->isVisible());
+    QVERIFY(child<QCheckBox>(*settings, QStringLiteral("WertungIMS"))->isHidden());
+    QVERIFY(dialogs->messages.isEmpty());
+  }
+
+  void officials() {
+    const auto window = start("[STAMMDATEN]\r\nwettfahrtleiter=Karin Lechner\r\nauswertung=Sabine Oberhuber\r\n");
+    gui::TTRGStammdaten* settings = openSettings(*window);
+    auto* table = child<QTableWidget>(*settings, QStringLiteral("officials"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("Auswertung"));
+    QCOMPARE(master(*window, u"organisation", 0, 1), QStringLiteral("2"));
+
+    child<QPushButton>(*settings, QStringLiteral("officialEdit"))->click();
+    QCOMPARE(dialogs->messages, QStringList{QStringLiteral("Keiner Markiert")});
+
+    answerModal<gui::TFormRaceOffice>([](gui::TFormRaceOffice& dialog) {
+      dialog.setOfficial({QStringLiteral("Schiedsgericht"), QStringLiteral("Helmut"), QStringLiteral("Frühwirth"),
+                          QStringLiteral("YCL"), QStringLiteral("NJ-0457")});
+      dialog.accept();
+    });
+    child<QPushButton>(*settings, QStringLiteral("officialAdd"))->click();
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(master(*window, u"organisation", 2, 3), QStringLiteral("Helmut"));
+    QCOMPARE(master(*window, u"organisation", 0, 1), QStringLiteral("3"));
+
+    table->selectRow(2);
+    child<QPushButton>(*settings, QStringLiteral("officialUp"))->click();
+    QCOMPARE(master(*window, u"organisation", 3, 2), QStringLiteral("Frühwirth"));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("2"));
+    QCOMPARE(table->currentRow(), 1);
+    child<QPushButton>(*settings, QStringLiteral("officialDelete"))->click();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(master(*window, u"organisation", 0, 1), QStringLiteral("2"));
+    QCOMPARE(master(*window, u"organisation", 1, 2), QStringLiteral("Auswertung"));
+  }
+
+  // A damaged row count must not stall the window.
+  void aDamagedOfficialsCountShowsTheStoredRows() {
+    const auto window = start("[STAMMDATEN]\r\norganisation=\xFE" "2147483647\xFF\xFE" "Wettfahrtleiter\xFF\xFF\xFE"
+                              "Lechner\r\n");
+    QElapsedTimer timer;
+    timer.start();
+    gui::TTRGStammdaten* settings = openSettings(*window);
+    QVERIFY(timer.elapsed() < 5000);
+    QCOMPARE(child<QTableWidget>(*settings, QStringLiteral("officials"))->rowCount(), 1);
+  }
+
+  void clubDataDialogTakesTheRegattasClub() {
+    const auto window = start();
+    gui::TTRGStammdaten* settings = openSettings(*window);
+    QString shownName;
+    answerModal<QDialog>([&shownName](QDialog& dialog) {
+      shownName = dialog.findChild<QLineEdit*>(QStringLiteral("Verein"))->text();
+      dialog.findChild<QLineEdit*>(QStringLiteral("Str"))->setText(QStringLiteral("Seeweg 1"));
+      dialog.close();
+    });
+    child<QPushButton>(*settings, QStringLiteral("ClubButton"))->click();
+    QCOMPARE(shownName, QStringLiteral("SC Mühlsee"));
+    const core::IniFile trgIni(folder->path(QStringLiteral("trg.ini")));
+    QCOMPARE(trgIni.readString(QStringLiteral("Vereinsdaten"), QStringLiteral("Verein")), QStringLiteral("SC Mühlsee"));
+    QCOMPARE(trgIni.readString(QStringLiteral("Vereinsdaten"), QStringLiteral("Str")), QStringLiteral("Seeweg 1"));
+    QVERIFY(folder->read(QStringLiteral("trg.ini")).contains("Fax="));
+  }
+
+  void closingKeepsTheLayout() {
+    const auto window = start();
+    window->show();
+    gui::TTRGStammdaten* settings = openSettings(*window);
+    window->mdiArea().closeAllSubWindows();
+    const core::IniFile trgIni(folder->path(QStringLiteral("trg.ini")));
+    QVERIFY(trgIni.readInteger(QStringLiteral("TRG_Stamm"), QStringLiteral("oben"), -1) > 0);
+    QVERIFY(trgIni.readInteger(QStringLiteral("TRG_Stamm"), QStringLiteral("unten"), -1) > 0);
+    QVERIFY(trgIni.readInteger(QStringLiteral("ScreenWIDTH"), QStringLiteral("TRGStammdaten"), -1) > 0);
+    Q_UNUSED(settings);
+  }
+};
+
+class LogoDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<ScriptedDialogs> dialogs;
+
+  core::IniFile trgIni() const { return core::IniFile(folder->path(QStringLiteral("trg.ini"))); }
+  template <class T>
+  static T* field(gui::TtrgLogos& dialog, const char* place, const char* what) {
+    return child<T>(dialog, QLatin1String(place) + u' ' + QLatin1String(what));
+  }
+
+ private Q_SLOTS:
+  void init() {
+    folder = std::make_unique<ProgramFolder>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+  }
+
+  void jpegSizeOfFilesQtWrites_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");  // invalid: no size
+    const QByteArray good = picture("jpeg");
+    QTest::newRow("baseline") << good << QSize(40, 30);
+    QTest::newRow("progressive") << picture("jpeg", true) << QSize();
+    QTest::newRow("truncated") << good.left(good.indexOf("\xFF\xC0", 2) + 5) << QSize();
+    QTest::newRow("PNG") << picture("png") << QSize();
+  }
+  void jpegSizeOfFilesQtWrites() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    folder->write(QStringLiteral("logo.jpg"), bytes);
+    const std::optional<QSize> read = core::JpegPictureSize(folder->path(QStringLiteral("logo.jpg")));
+    QCOMPARE(read.value_or(QSize()), size);
+  }
+
+  void showChooseClearAndClose() {
+    folder->write(QStringLiteral("good.jpg"), picture("jpeg"));
+    folder->write(QStringLiteral("progressive.jpg"), picture("jpeg", true));
+    folder->write(QStringLiteral("trg.ini"), ("[Logos]\r\noben=" + folder->path(QStringLiteral("good.jpg")).toUtf8() +
+                                              "\r\nlinks=" + folder->path(QStringLiteral("weg.jpg")).toUtf8() +
+                                              "\r\nBreiteLol=55\r\nZoomU=50\r\n"));
+    const core::IniFile settings = trgIni();
+    auto dialog = std::make_unique<gui::TtrgLogos>(gui::LogosContext{settings, *dialogs, folder->path()});
+    dialog->show();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Talvo RS Logos & Sponsoren"));
+    QCOMPARE(field<QLineEdit>(*dialog, "oben", "width")->text(), QStringLiteral("40"));
+    QCOMPARE(field<QLineEdit>(*dialog, "oben", "size")->text(), QStringLiteral("1"));
+    QVERIFY(field<QLabel>(*dialog, "oben", "preview")->isVisible());
+    QCOMPARE(field<QLineEdit>(*dialog, "links", "path")->palette().color(QPalette::Text), QColor(Qt::red));
+    QCOMPARE(field<QLineEdit>(*dialog, "links", "width")->text(), QString());
+    QCOMPARE(field<QSpinBox>(*dialog, "unten", "zoom")->value(), 50);
+
+    dialogs->files = {{folder->path(QStringLiteral("progressive.jpg"))}, {}};
+    field<QPushButton>(*dialog, "rechts", "choose")->click();
+    QCOMPARE(dialogs->fileFolders, QStringList{folder->path(QStringLiteral("Logos"))});
+    QCOMPARE(field<QLineEdit>(*dialog, "rechts", "path")->text(), folder->path(QStringLiteral("progressive.jpg")));
+    QCOMPARE(field<QLineEdit>(*dialog, "rechts", "width")->text(), QString());  // no size read: kept as it was
+    field<QPushButton>(*dialog, "oben", "choose")->click();  // cancelled
+    QCOMPARE(field<QLineEdit>(*dialog, "oben", "path")->text(), QString());
+    QVERIFY(!field<QLabel>(*dialog, "oben", "preview")->isVisible());
+
+    dialog->reject();
+    QCOMPARE(settings.readString(QStringLiteral("Logos"), QStringLiteral("oben"), QStringLiteral("-")), QString());
+    QCOMPARE(settings.readInteger(QStringLiteral("Logos"), QStringLiteral("BreiteLo"), 0), 40);
+    QCOMPARE(settings.readInteger(QStringLiteral("Logos"), QStringLiteral("BreiteLol"), 0), 55);
+    QCOMPARE(settings.readString(QStringLiteral("Logos"), QStringLiteral("rechts")),
+             folder->path(QStringLiteral("progressive.jpg")));
+    QCOMPARE(settings.readInteger(QStringLiteral("Logos"), QStringLiteral("BreiteLor"), -1), -1);
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  void aDamagedLogoNeitherCrashesNorAsks() {
+    QByteArray truncated = picture("jpeg");
+    truncated.truncate(truncated.size() / 2);
+    folder->write(QStringLiteral("half.jpg"), truncated);
+    folder->write(QStringLiteral("text.jpg"), "kein Bild");
+    const core::IniFile settings = trgIni();
+    gui::TtrgLogos dialog({settings, *dialogs, folder->path()});
+    dialogs->files = {{folder->path(QStringLiteral("half.jpg"))}, {folder->path(QStringLiteral("text.jpg"))}};
+    field<QPushButton>(dialog, "oben", "choose")->click();
+    field<QPushButton>(dialog, "unten", "choose")->click();
+    QCOMPARE(field<QLineEdit>(dialog, "unten", "size")->text(), QStringLiteral("1"));
+    dialog.reject();
+    QVERIFY(dialogs->errors.isEmpty());
+    QVERIFY(dialogs->messages.isEmpty());
+  }
+};
+
+TRG_GUI_TEST(SettingsWindowTest);
+TRG_GUI_TEST(LogoDialogTest);
+
+}  // namespace trg::test
+
+#include "test_settings_windows.moc"

@@ -1,0 +1,210 @@
+// The master data the settings window edits: races, the choice lists, the
+// switches with their rules, the type rules, the regatta days and the
+// switches the main window follows.
+#include "core/settings/command_switches.h"
+#include "core/settings/regatta_days.h"
+#include "core/settings/regatta_settings.h"
+#include "core/settings/settings_rules.h"
+
+#include "settings/settings_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace trg::core {
+namespace {
+
+using test::SettingsFile;
+
+TEST(RegattaSettings, RaisingTheRaceCountNamesOnlyTheNewRaces) {
+  SettingsFile file("[STAMMDATEN]\r\nanzahl_wettfahrten=3\r\nwettfahrtname=\xFF" "Auftakt\xFF" "2. Lauf\xFF" "Finale\r\n");
+  WriteRaceCount(file.store(), 5);
+  EXPECT_EQ(file.store().AnzWf(), 5);
+  const QStringList expected{QStringLiteral("Auftakt"), QStringLiteral("2. Lauf"), QStringLiteral("Finale"),
+                             QStringLiteral("4.Wettfahrt"), QStringLiteral("5.Wettfahrt")};
+  for (int race = 1; race <= 5; ++race) {
+    EXPECT_EQ(file.master(u"wettfahrtname", race), expected[race - 1]) << race;
+  }
+  WriteRaceCount(file.store(), 2);
+  EXPECT_EQ(file.master(u"anzahl_wettfahrten"), QStringLiteral("2"));
+  EXPECT_EQ(file.master(u"wettfahrtname", 5), QStringLiteral("5.Wettfahrt"));  // kept for when they come back
+  WriteRaceCount(file.store(), 99);
+  EXPECT_EQ(file.store().AnzWf(), kMaxRaceCount);
+}
+
+TEST(RegattaSettings, ChoicesReadAndWriteTheirStoredTexts) {
+  struct Case {
+    const char* name;
+    SettingsChoice choice;
+    QString stored;
+    int item;
+  };
+  const Case cases[] = {
+      {"Low-Point", SettingsChoice::PointSystem, QStringLiteral("Low-Point"), 0},
+      {"Bonuspunkt", SettingsChoice::PointSystem, QStringLiteral("Bonuspunkt"), 1},
+      {"Low-Point[0.75]", SettingsChoice::PointSystem, QStringLiteral("Low-Point[0.75]"), 2},
+      {"Zurich-LC", SettingsChoice::PointSystem, QStringLiteral("Zurich-LC"), 3},
+      {"BSVb Formel", SettingsChoice::PointSystem, QStringLiteral("BSVb Formel"), 4},
+      {"unknown point system shows the last item", SettingsChoice::PointSystem, QStringLiteral("Hochpunkt"), 4},
+      {"no point system: the default", SettingsChoice::PointSystem, QString(), 0},
+      {"dd.mm.yyyy", SettingsChoice::DateFormat, QStringLiteral("dd.mm.yyyy"), 1},
+      {"other date form", SettingsChoice::DateFormat, QStringLiteral("mm/dd"), 0},
+      {"class regatta", SettingsChoice::RegattaType, QStringLiteral("Klasse"), 1},
+      {"all scoring methods", SettingsChoice::RegattaType, QStringLiteral("Mixed"), 0},
+  };
+  const QStringView keys[] = {u"wertungssystem", u"DateFormat", u"Zentral_TRGTyp"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsFile file;
+    const QStringView key = keys[static_cast<int>(c.choice)];
+    if (!c.stored.isNull()) {
+      file.store().Setkey(u"STAMMDATEN", key, 0, 0, c.stored);
+    }
+    EXPECT_EQ(ReadChoice(file.store(), c.choice), c.item);
+  }
+  SettingsFile file;
+  WriteChoice(file.store(), SettingsChoice::PointSystem, 4);
+  EXPECT_EQ(file.master(u"wertungssystem"), QStringLiteral("BSVb Formel"));
+  WriteChoice(file.store(), SettingsChoice::RegattaType, 1);
+  EXPECT_EQ(file.master(u"Zentral_TRGTyp"), QStringLiteral("Klasse"));
+  EXPECT_TRUE(file.store().NurKlassenwertungen());
+  WriteChoice(file.store(), SettingsChoice::RegattaType, 0);
+  EXPECT_EQ(file.master(u"Zentral_TRGTyp"), QStringLiteral("Mixed"));
+  WriteChoice(file.store(), SettingsChoice::DateFormat, 1);
+  EXPECT_EQ(file.master(u"DateFormat"), QStringLiteral("dd.mm.yyyy"));
+}
+
+TEST(RegattaSettings, SwitchesCarryTheirRules) {
+  SettingsFile file("[STAMMDATEN]\r\n[G 1]\r\nName=Laser\r\n");
+  const SwitchWrite refused = WriteSwitch(file.store(), SettingsSwitch::Groups, false);
+  EXPECT_TRUE(refused.on);
+  EXPECT_EQ(refused.refusal, QStringLiteral("Es sind schon Gruppen angelegt, diese müssen zuerst gelöscht werden!"));
+  EXPECT_EQ(file.master(u"Zentral_Gruppen"), QStringLiteral("Y"));
+
+  SettingsFile noGroups;
+  EXPECT_FALSE(WriteSwitch(noGroups.store(), SettingsSwitch::Groups, false).on);
+  EXPECT_EQ(noGroups.master(u"Zentral_Gruppen"), QStringLiteral("N"));
+
+  EXPECT_TRUE(WriteSwitch(noGroups.store(), SettingsSwitch::YardstickOesv, true).on);
+  EXPECT_EQ(noGroups.master(u"Zentral_YSZFunktionen", 0, 1), QStringLiteral("Y"));
+  EXPECT_EQ(noGroups.master(u"DiaDataYachtsDiologSettings", 9, 1), QStringLiteral("Y"));
+
+  EXPECT_FALSE(WriteSwitch(noGroups.store(), SettingsSwitch::Baz, true).on);
+  EXPECT_EQ(noGroups.master(u"Zentral_BAZFunktionen"), QStringLiteral("N"));
+
+  WriteSwitch(noGroups.store(), SettingsSwitch::UserDiscards, true);
+  EXPECT_EQ(noGroups.master(u"UserModifiedDiscards"), QStringLiteral("Y"));
+  EXPECT_TRUE(ReadSwitch(noGroups.store(), SettingsSwitch::UserDiscards));
+}
+
+TEST(RegattaSettings, TypeRules) {
+  using S = SettingsSwitch;
+  struct Case {
+    const char* name;
+    TypeRuleInput input;
+    std::array<bool, 7> shown;  // ORC Club, ORCInt, TCF, Yardstick, Yardstick ÖSV, B.A.Z., group sailing
+    std::vector<SettingsSwitch> off;
+  };
+  const Case cases[] = {
+      {"all scoring methods", {true, false, true}, {true, true, true, true, true, false, false}, {S::GroupSailing}},
+      {"without ORC functions", {true, false, false}, {false, true, true, true, true, false, false},
+       {S::OrcClub, S::GroupSailing}},
+      {"class regatta", {true, true, true}, {false, false, false, false, false, false, true},
+       {S::OrcClub, S::Yardstick, S::YardstickOesv, S::Baz}},
+      {"without groups", {false, false, true}, {false, false, false, true, true, false, false},
+       {S::OrcClub, S::OrcInt, S::Tcf, S::GroupSailing}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TypeRules rules = ComputeTypeRules(c.input);
+    const std::array<bool, 7> shown{rules.orcClub,       rules.orcInt, rules.tcf,         rules.yardstick,
+                                    rules.yardstickOesv, rules.baz,    rules.groupSailing};
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(rules.switchedOff, c.off);
+  }
+}
+
+TEST(RegattaSettings, ClassRegattaTurnsOrcClubOffAndKeepsOrcInt) {
+  SettingsFile file("[STAMMDATEN]\r\nWertungORC=Y\r\nWertungIMS=Y\r\nZentral_YSZFunktionen=Y\xFEY\r\n");
+  const QByteArray before = file.store().document().serialize();
+  SettingsView view = ApplySettingsRules(file.store());
+  EXPECT_EQ(file.store().document().serialize(), before);  // showing changes nothing that is allowed
+  EXPECT_TRUE(view.certificateFiles);
+  WriteChoice(file.store(), SettingsChoice::RegattaType, 1);
+  view = ApplySettingsRules(file.store());
+  EXPECT_EQ(file.master(u"WertungORC"), QStringLiteral("N"));
+  EXPECT_EQ(file.master(u"WertungIMS"), QStringLiteral("Y"));
+  EXPECT_EQ(file.master(u"Zentral_YSZFunktionen", 0, 0), QStringLiteral("N"));
+  EXPECT_EQ(file.master(u"Zentral_YSZFunktionen", 0, 1), QStringLiteral("N"));
+  EXPECT_FALSE(view.rules.orcInt);
+  EXPECT_TRUE(view.rules.groupSailing);
+}
+
+TEST(RegattaSettings, FederationFieldsNeedAccountAndPassword) {
+  SettingsFile file("[STAMMDATEN]\r\nOeSV_Account=scm\r\nZentral_Verbandsclub=4711\r\n");
+  SettingsView view = ApplySettingsRules(file.store());
+  EXPECT_FALSE(view.federation);
+  EXPECT_FALSE(view.clubCode);
+  EXPECT_TRUE(view.clubId);
+  file.store().Setkey(u"STAMMDATEN", u"OeSV_PW", 0, 0, QStringLiteral("geheim"));
+  EXPECT_TRUE(ApplySettingsRules(file.store()).federation);
+}
+
+TEST(RegattaSettings, TextFieldsWriteTheirKeysButNotTheFederationOnes) {
+  SettingsFile file("[STAMMDATEN]\r\nVerband=OSVBW\r\n");
+  WriteText(file.store(), SettingsText::RegattaSecondLine, QStringLiteral("Landesmeisterschaft"));
+  WriteText(file.store(), SettingsText::KeyWord, QStringLiteral("geheim"));
+  WriteText(file.store(), SettingsText::Federation, QStringLiteral("anders"));
+  EXPECT_EQ(file.master(u"regatta", 0, 1), QStringLiteral("Landesmeisterschaft"));
+  EXPECT_EQ(file.master(u"StammdatenDataGruppensegeln", 1, 0), QStringLiteral("geheim"));
+  EXPECT_EQ(ReadText(file.store(), SettingsText::Federation), QStringLiteral("OSVBW"));
+}
+
+TEST(RegattaSettings, DiscardCount) {
+  SettingsFile file;
+  EXPECT_EQ(ReadDiscardCount(file.store()), 0);
+  WriteDiscardCount(file.store(), 1);
+  EXPECT_EQ(file.master(u"NumDiscards"), QStringLiteral("1"));
+  EXPECT_EQ(ReadDiscardCount(file.store()), 1);
+}
+
+TEST(RegattaDays, ReadInEveryStoredFormAndWrittenWithTheCentury) {
+  struct Case {
+    const char* name;
+    QString stored;
+    std::optional<QDate> day;
+  };
+  const Case cases[] = {
+      {"system form", QStringLiteral("19.09.2026"), QDate(2026, 9, 19)},
+      {"file form", QStringLiteral("2026-09-19"), QDate(2026, 9, 19)},
+      {"single digits", QStringLiteral("9.9.2026"), QDate(2026, 9, 9)},
+      {"not a date", QStringLiteral("Herbst"), std::nullopt},
+      {"empty", QString(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsFile file;
+    file.store().Setkey(u"STAMMDATEN", u"ueberschrift", 1, 0, c.stored);
+    EXPECT_EQ(ReadRegattaDay(file.store(), RegattaDay::First), c.day);
+  }
+  SettingsFile file;
+  WriteRegattaDay(file.store(), RegattaDay::Last, QDate(2026, 9, 20));
+  EXPECT_EQ(file.master(u"ueberschrift", 2), QStringLiteral("20.09.2026"));
+  EXPECT_EQ(ReadRegattaDay(file.store(), RegattaDay::Last), QDate(2026, 9, 20));
+}
+
+TEST(CommandSwitches, FollowTheMasterData) {
+  SettingsFile file("[STAMMDATEN]\r\nZentral_Gruppen=N\r\nZentral_VerbandID=SCM\xFFY\r\nZentral_Mannschaften=Y\r\n");
+  // IMS and ORC default to "Y", IRC to "N".
+  EXPECT_EQ(ReadCommandSwitches(file.store()), (CommandSwitches{false, true, true, true, false, true}));
+}
+
+TEST(RegattaSettings, HelpOpensTheSettingsAnchor) {
+  test::RecordingShell shell;
+  test::RecordingReporter reporter;
+  ShowSettingsHelp(shell, reporter, QStringLiteral("/programm/"));
+  ASSERT_EQ(shell.opened.size(), 1);
+  EXPECT_TRUE(shell.opened.front().endsWith(u"/documentation/german/settings.htm#global")) << shell.opened.front().toStdString();
+}
+
+}  // namespace
+}  // namespace trg::core
