@@ -178,12 +178,7 @@ void WriteDiscardCount(TData_RaceFile& store, int count) {
 }
 
 void ShowSettingsHelp(Shell& shell, Reporter& reporter, const QString& programFolder) {
-  if (!shell.hasHandlerFor(QStringLiteral("html"))) {
-    ShowHelpPage(shell, reporter, programFolder);
-    return;
-  }
-  // The anchor goes on after the file's URL, which would encode its "#".
-  shell.openUrl(HelpPageUrl(programFolder, QStringLiteral("settings.htm")) + QStringLiteral("#global"));
+  ShowHelpPage(shell, reporter, programFolder, QStringLiteral("settings.htm#global"));
 }
 
 }  // namespace trg::core

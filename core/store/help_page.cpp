@@ -8,11 +8,18 @@
 namespace trg::core {
 
 QString HelpPageUrl(const QString& programFolder, const QString& page) {
+  // "page.htm#anchor": the anchor is no part of the file name.
+  const QString file = page.section(u'#', 0, 0);
+  const QString anchor = page.contains(u'#') ? page.section(u'#', 1) : QString();
   const QString path =
-      findPathIgnoringCase(programFolder, QStringLiteral("documentation/german/") + page);
+      findPathIgnoringCase(programFolder, QStringLiteral("documentation/german/") + file);
   // fromLocalFile gives "file:///..." for an absolute path and encodes blanks
   // as "%20" in the encoded form.
-  return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
+  QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+  if (!anchor.isEmpty()) {
+    url.setFragment(anchor);
+  }
+  return url.toString(QUrl::FullyEncoded);
 }
 
 void ShowHelpPage(Shell& shell, Reporter& reporter, const QString& programFolder,

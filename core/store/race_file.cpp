@@ -366,7 +366,7 @@ void TData_RaceFile::Setkey(QStringView ID, QStringView key, int idx1, int idx2,
     return;
   }
   const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
-  QString item = ClearDelimitersInString(TrimControl(value));
+  QString item = TrimControl(ClearDelimitersInString(value));
   if (!MemIniFile.holdsAnyCharacter()) {
     item = toWindows1252Repertoire(item);
   }
@@ -399,9 +399,15 @@ void TData_RaceFile::Truncatekey(QStringView ID, QStringView key, int idx1, int 
 void TData_RaceFile::storeValue(QStringView ID, int keyId, const QString& value) {
   const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
   // The file trims every value when it is read, so a blank at either end
-  // (an item cut short, a separator turned into a blank) goes here already:
-  // what is in memory is exactly what the next open reads.
-  const QString escaped = TrimControl(StringToIniFileString(value, row.type));
+  // (an item cut short, a separator turned into a blank) goes here already,
+  // and with it any separator it leaves at the end: what is in memory is
+  // exactly what the next open reads.
+  QString canonical = value;
+  for (QString previous; previous != canonical;) {
+    previous = canonical;
+    canonical = OptimizeKeyString(TrimControl(canonical));
+  }
+  const QString escaped = StringToIniFileString(canonical, row.type);
   if (escaped.isEmpty()) {
     MemIniFile.removeKey(ID, row.name);
   } else {

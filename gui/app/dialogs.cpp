@@ -1,5 +1,7 @@
 #include "gui/app/dialogs.h"
 
+#include "core/app/file_filter.h"
+
 #include "core/app/main_window_view.h"
 
 #include <QDesktopServices>
@@ -36,15 +38,18 @@ Answer MessageBoxDialogs::askYesNoCancel(const QString& text) {
 }
 
 QStringList MessageBoxDialogs::chooseFiles(const FileRequest& request) {
-  // Qt's filter is the description part of "Description (*.ext)|*.ext".
-  QFileDialog dialog(parent_, request.title, request.folder, request.filter.section(u'|', 0, 0));
+  const core::DialogFilter filter = core::DialogFilterOf(request.filter);
+  QFileDialog dialog(parent_, request.title, request.folder);
+  dialog.setNameFilters(filter.nameFilters);
   // The commands ask their own overwrite question.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   switch (request.mode) {
     case FileRequest::Mode::Save:
       dialog.setAcceptMode(QFileDialog::AcceptSave);
       dialog.setFileMode(QFileDialog::AnyFile);
-      dialog.setDefaultSuffix(QStringLiteral("trg"));
+      // A bare name gets the extension of the chosen kind of file, so a page
+      // saved as "ergebnis" cannot land on a regatta file "ergebnis.trg".
+      dialog.setDefaultSuffix(filter.defaultSuffix);
       break;
     case FileRequest::Mode::Open:
       dialog.setFileMode(QFileDialog::ExistingFile);

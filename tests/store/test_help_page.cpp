@@ -63,6 +63,8 @@ TEST_F(ProgramFolderTest, HelpPageUrlIsAFileUrlWithEncodedBlanks) {
                            QStringLiteral("/my%20trg/Documentation/GERMAN/index.htm");
   EXPECT_EQ(HelpPageUrl(folder_, QStringLiteral("index.htm")), expected);
   EXPECT_FALSE(HelpPageUrl(folder_, QStringLiteral("index.htm")).startsWith(u"file:////"));
+  // An anchor stays an anchor: it is not part of the file name.
+  EXPECT_EQ(HelpPageUrl(folder_, QStringLiteral("index.htm#start")), expected + QStringLiteral("#start"));
 }
 
 TEST_F(ProgramFolderTest, ShowHelpPageOpensThePageWhenABrowserIsThere) {

@@ -200,10 +200,12 @@ TEST_F(RaceFileKeys, WhatIsInMemoryIsWhatTheNextOpenReads) {
   // can end in a blank: neither may differ between memory and file.
   auto store = open("[M 1]\r\nNotiz=a \xFE" "b\r\n");
   store->Setkey(u"M 1", u"SegelNr", 0, 0, QStringLiteral("abc\u00FF"));
+  store->Setkey(u"M 1", u"Bootsname", 2, 0, QStringLiteral("\u00FF"));  // only a separator: nothing
   store->Truncatekey(u"M 1", u"Notiz", 0, 1);
   ASSERT_TRUE(store->savefileAs(folder.path(QStringLiteral("copy.trg"))));
   EXPECT_EQ(store->Getkey(u"M 1", u"SegelNr"), u"abc");
   EXPECT_EQ(store->Getkey(u"M 1", u"Notiz"), u"a");
+  EXPECT_EQ(store->document().value(u"M 1", u"Bootsname"), nullptr);
   const auto reopened = TData_RaceFile::openDetached(folder.path(QStringLiteral("copy.trg")), reporter);
   EXPECT_EQ(reopened.store->document().serialize(), store->document().serialize());
 }
