@@ -26,15 +26,6 @@ using trg::core::TData_RaceFile;
 constexpr int kSectionsRead = 16;
 constexpr int kKeysReadPerSection = 32;
 
-// TRG_FUZZ_ALLOW_EDGE_BLANKS=1 accepts the known faults around blanks at the
-// ends of a stored value, so that the search can go on past them: an edited
-// value may end in the separators before a cut blank, and the written
-// document must be a fixed point from the second write on.
-bool edgeBlanksFaultAccepted() {
-  static const bool accepted = qEnvironmentVariableIntValue("TRG_FUZZ_ALLOW_EDGE_BLANKS") == 1;
-  return accepted;
-}
-
 class CountingReporter final : public trg::core::Reporter {
  public:
   void error(const QString&) override { ++errors; }
@@ -155,15 +146,7 @@ void checkCanonical(const TData_RaceFile& store, const QString& id, QStringView 
   }
   const QString value = trg::core::StringFromIniFileString(*raw, trg::core::KeyCatalogueRowOf(store.GetKeyID(key)).type);
   const QString canonical = trg::core::OptimizeKeyString(value);
-  QString compared = value;
-  if (edgeBlanksFaultAccepted()) {
-    // A blank cut from the end may leave the separators before it.
-    while (!compared.isEmpty() && (compared.back() == trg::core::kSegmentSeparator ||
-                                   compared.back() == trg::core::kItemSeparator)) {
-      compared.chop(1);
-    }
-  }
-  if (canonical != compared) {
+  if (canonical != value) {
     std::fprintf(stderr, "fuzz_race_file: section \"%s\", key \"%s\"\n", qPrintable(id), qPrintable(key.toString()));
     fail("an edited value is not in its canonical form", "canonical:", canonical.toUtf8(), "stored:", value.toUtf8());
   }
@@ -251,10 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   editSome(store, reporter, numbers);
   readKeys(store, false);
 
-  QByteArray written = store.document().serialize();
-  if (edgeBlanksFaultAccepted()) {
-    written = IniDocument::parse(written).serialize();
-  }
+  const QByteArray written = store.document().serialize();
   checkFixedPoint(written);
 
   // What the store saved must open as exactly that document again.
