@@ -135,6 +135,7 @@ void IniDocument::addParsedLine(Section*& current, QStringView rawLine) {
   if (key.isEmpty() || current->index.find(key) != current->index.end()) {
     return;
   }
+  current->byTag.clear();
   current->index.emplace(key.toString(), current->entries.size());
   current->entries.push_back({key.toString(), trimView(line.mid(equals + 1)).toString()});
 }
@@ -197,6 +198,22 @@ const QString* IniDocument::value(QStringView section, QStringView key) const {
   return entry == found->index.end() ? nullptr : &found->entries[entry->second].value;
 }
 
+const QString* IniDocument::value(QStringView section, QStringView key, int tag) const {
+  const Section* found = findSection(section);
+  if (found == nullptr) {
+    return nullptr;
+  }
+  if (found->byTag.empty()) {
+    found->byTag.assign(kMaxTags, kUnknownTag);
+  }
+  int& position = found->byTag[static_cast<std::size_t>(tag)];
+  if (position == kUnknownTag) {
+    const auto entry = found->index.find(key);
+    position = entry == found->index.end() ? kAbsentKey : static_cast<int>(entry->second);
+  }
+  return position == kAbsentKey ? nullptr : &found->entries[static_cast<std::size_t>(position)].value;
+}
+
 void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
   Section& target = sectionForWrite(section);
   const auto entry = target.index.find(QStringView(key));
@@ -204,6 +221,7 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     target.entries[entry->second].value = value;
     return;
   }
+  target.byTag.clear();
   target.index.emplace(key, target.entries.size());
   target.entries.push_back({key, value});
 }
@@ -218,6 +236,7 @@ bool IniDocument::removeKey(QStringView section, QStringView key) {
     return false;
   }
   const std::size_t position = entry->second;
+  target->byTag.clear();
   target->index.erase(entry);
   target->entries.erase(target->entries.begin() + static_cast<std::ptrdiff_t>(position));
   for (auto& [name, index] : target->index) {

@@ -55,6 +55,11 @@ class IniDocument {
 
   // The raw value of a key, or nullptr when the section or key is absent.
   const QString* value(QStringView section, QStringView key) const;
+  // The same for a caller that numbers its key names (0 <= tag < kMaxTags):
+  // each section remembers where the key of a tag stands, so a repeated
+  // lookup needs no hashing of the key name.
+  static constexpr int kMaxTags = 512;
+  const QString* value(QStringView section, QStringView key, int tag) const;
   // Creates the section (at the end) and the key (at the end of its section)
   // when they are missing.
   void setValue(const QString& section, const QString& key, const QString& value);
@@ -74,7 +79,12 @@ class IniDocument {
     QString name;
     std::vector<Entry> entries;
     std::unordered_map<QString, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual> index;
+    // Per tag: kUnknownTag, kAbsentKey or the entry's position; emptied
+    // whenever keys are added or removed (positions move).
+    mutable std::vector<int> byTag;
   };
+  static constexpr int kUnknownTag = -2;
+  static constexpr int kAbsentKey = -1;
 
   Section* findSection(QStringView name);
   const Section* findSection(QStringView name) const;

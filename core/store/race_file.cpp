@@ -329,7 +329,7 @@ int TData_RaceFile::checkedKeyId(QStringView ID, QStringView key, int idx1, int 
 
 QString TData_RaceFile::unescapedValue(QStringView ID, int keyId, QStringView fallback) const {
   const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
-  const QString* raw = MemIniFile.value(ID, row.name);
+  const QString* raw = MemIniFile.value(ID, row.name, keyId);
   if (raw == nullptr) {
     return fallback.toString();
   }
@@ -347,7 +347,7 @@ QString TData_RaceFile::Getkey(QStringView ID, QStringView key, int idx1, int id
     return {};
   }
   const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
-  const QString* raw = MemIniFile.value(ID, row.name);
+  const QString* raw = MemIniFile.value(ID, row.name, keyId);
   if (raw == nullptr) {
     // Every item of an absent key reads as the default; the catalogue's
     // texts live for the whole run, so no copy is needed.
