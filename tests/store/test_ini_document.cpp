@@ -117,3 +117,23 @@ TEST(RaceFileEncoding, StoreKeepsWhatTheFileEncodingCanHold) {
 
 }  // namespace
 }  // namespace trg::core
+
+namespace trg::core {
+namespace {
+
+TEST(IniDocument, TaggedLookupsFollowAddedAndRemovedKeys) {
+  IniDocument document = IniDocument::parse("[A]\r\nx=1\r\ny=2\r\n");
+  EXPECT_EQ(*document.value(u"A", u"y", 7), u"2");
+  EXPECT_EQ(document.value(u"A", u"z", 8), nullptr);
+  document.setValue(QStringLiteral("A"), QStringLiteral("z"), QStringLiteral("3"));
+  EXPECT_EQ(*document.value(u"A", u"z", 8), u"3");
+  EXPECT_TRUE(document.removeKey(u"A", u"x"));  // the positions after it move
+  EXPECT_EQ(*document.value(u"A", u"y", 7), u"2");
+  EXPECT_EQ(*document.value(u"A", u"z", 8), u"3");
+  EXPECT_TRUE(document.removeKey(u"a", u"Z"));
+  EXPECT_EQ(document.value(u"A", u"z", 8), nullptr);
+  EXPECT_EQ(document.value(u"B", u"y", 7), nullptr);
+}
+
+}  // namespace
+}  // namespace trg::core
