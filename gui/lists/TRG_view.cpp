@@ -4,6 +4,8 @@
 // shows (sort order, free fields of the entry list) ride along in `loaded`.
 #include "gui/lists/TRG_view.h"
 
+#include "gui/settings/trg_Logos.h"
+
 #include "core/lists/list_groups.h"
 #include "core/lists/list_request.h"
 #include "core/lists/list_selection.h"
@@ -361,11 +363,13 @@ void TTRGView::Private::buildToolBar(QVBoxLayout* layout) {
   exportButton->setMenu(exportMenu);
   exportButton->setPopupMode(QToolButton::InstantPopup);
   bar->addWidget(exportButton);
-  // The logo dialog is a window of its own that is not there yet.
   QAction* logos = bar->addAction(QStringLiteral("Logos"));
   logos->setObjectName(QStringLiteral("SpeedButtonLogo"));
   logos->setToolTip(QStringLiteral("Logos"));
-  logos->setEnabled(false);
+  connect(logos, &QAction::triggered, &q, [this] {
+    const core::IniFile trgIni(trgIniPath());
+    TtrgLogos({trgIni, dialogs, programFolder}, &q).exec();
+  });
   bar->addSeparator();
   add(QStringLiteral("Hilfe"), &Private::ActionHilfeExecute);
   add(QStringLiteral("Schliessen"), &Private::ActionSchliessenExecute);
