@@ -251,6 +251,16 @@ void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const 
   json.value(data.anzstreicher);
   const QStringList headings = headingsOf(data.handicapheaders);
   writeHeadings(json, headings);
+  json.key("raceHandicapHeadings");
+  json.beginArray();
+  for (const auto& raceHeaders : data.raceHandicapHeaders) {
+    json.beginArray();
+    for (const QString& heading : headingsOf(raceHeaders)) {
+      json.value(heading);
+    }
+    json.endArray();
+  }
+  json.endArray();
   const core::gErgType noBoats;
   const core::gErgType& boats = result.error.isEmpty() ? result.seriesBoats : noBoats;
   json.key("boats");
@@ -407,11 +417,12 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
     } else {
       const QStringList headings = headingsOf(result.seriesData.handicapheaders);
       const auto count = static_cast<int>(headings.size());
-      const int cellWidth = count == 0 ? 9 : 18;
+      const int cellWidth = count == 0 ? 9 : 22;
       QString header = QStringLiteral("%1  %2").arg(u"Pl"_qs, 3).arg(u"Sail"_qs, -14);
-      for (const int race : result.seriesData.wettfahrtnummern) {
-        const QString title = QStringLiteral("R%1").arg(race) +
-                              (count == 0 ? QString() : QStringLiteral(" [%1]").arg(headings.join(u'/')));
+      for (std::size_t i = 0; i < result.seriesData.wettfahrtnummern.size(); ++i) {
+        const QStringList own = headingsOf(result.seriesData.raceHandicapHeaders[i]);
+        const QString title = QStringLiteral("R%1").arg(result.seriesData.wettfahrtnummern[i]) +
+                              (own.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(own.join(u'/')));
         header += QStringLiteral("  %1").arg(title, cellWidth);
       }
       lines.append(header + QStringLiteral("  %1").arg(u"Total"_qs, 7) + (teams ? QStringLiteral("  Team") : QString()));

@@ -140,6 +140,9 @@ struct gDataType {
   QString DNFbetterDNS, DNCaccA9;
   QString wertungsart;
   std::array<QString, 7> handicapheaders;  // of the last race that gave handicap values
+  // Per calculated race its own headings: a triple number, for one, names
+  // the wind range of each race.
+  std::vector<std::array<QString, 7>> raceHandicapHeaders;
   int lastSeriesEffectiveWfIdx = -1;
   int firstfinalRaceEffectiveWfIdx = -1;
 };

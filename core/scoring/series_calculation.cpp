@@ -48,6 +48,7 @@ class Series {
     data_.gemeldet.assign(races_.size(), 0);
     data_.gestartet.assign(races_.size(), 0);
     data_.gezeitet.assign(races_.size(), 0);
+    data_.raceHandicapHeaders.assign(races_.size(), {});
     data_.lastSeriesEffectiveWfIdx = raceCount - 1;
     results_.clear();
     for (const EntrySnapshot& entry : entries_) {
@@ -109,6 +110,7 @@ class Series {
     data_.wertungsart = pickUp ? QStringLiteral("PickUp") : race.wertungsart;
     if (!race.handicapheaders[0].isEmpty()) {
       data_.handicapheaders = race.handicapheaders;
+      data_.raceHandicapHeaders[static_cast<std::size_t>(i)] = race.handicapheaders;
     }
     QHash<QString, const wErgInhType*> byId;
     for (const wErgInhType& boat : raceResults) {

@@ -32,6 +32,13 @@ TEST(CliScoreHandicaps, YardstickNumbersPerRaceAndNoneForAClass) {
   EXPECT_EQ(oneRace.value(u"handicapHeadings"_qs).toArray(), QJsonArray{u"TCC"_qs});
   EXPECT_EQ(oneRace.value(u"boats"_qs).toArray().first().toObject().value(u"handicaps"_qs).toArray().size(), 1);
 
+  // Triple numbers name the wind range of each race.
+  const QJsonArray perRace = firstResult({QStringLiteral("--group"), QStringLiteral("G 4")})
+                                 .value(u"raceHandicapHeadings"_qs).toArray();
+  ASSERT_EQ(perRace.size(), 6);
+  EXPECT_EQ(perRace[2].toArray().first().toString(), u"TriOff ToT HI");
+  EXPECT_EQ(perRace[3].toArray().first().toString(), u"TriOff ToT LO");
+
   const QJsonObject oneDesign = firstResult({QStringLiteral("--group"), QStringLiteral("G 1")});
   EXPECT_EQ(oneDesign.value(u"handicapHeadings"_qs).toArray(), QJsonArray());
 }
