@@ -2,11 +2,14 @@
 // possible regatta file (hand-edited, truncated, another encoding): reading
 // them, every key access and a few edits must not crash, and whatever the
 // store writes must read back to the very same bytes.
+#include "core/scoring/series_calculation.h"
+#include "core/scoring/single_race.h"
 #include "core/store/codepages.h"
 #include "core/store/ini_document.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file.h"
+#include "core/store/race_file_lists.h"
 #include "core/store/services.h"
 #include "core/store/value_text.h"
 
@@ -215,6 +218,28 @@ void editSome(TData_RaceFile& store, const CountingReporter& reporter, InputNumb
   store.Setkey(anySection, u"Nat+Segelnr", 0, 0, sample);
 }
 
+// Scores every group of the file (and the overall calculations): any junk
+// must end in an error text, never in a crash, a hang or undefined
+// behaviour. A few groups and races are enough to reach every rule.
+void scoreEverything(const TData_RaceFile& store) {
+  trg::core::TData_Wertungsgruppenliste groups(store);
+  groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+  QStringList ids = groups.ids().mid(0, 4);
+  ids.append(QString());
+  const QString races = QStringLiteral("1-%1").arg(std::min(store.AnzWf(), 4));
+  for (const QString& group : ids) {
+    const QString special = group.isEmpty() ? trg::core::kSpecialClassOverall.toString() : QString();
+    trg::core::gDataType series;
+    trg::core::gErgType seriesResults;
+    static_cast<void>(trg::core::SeriesCalculation(store, group, special, races, series, seriesResults));
+    static_cast<void>(trg::core::TeamCalculation(store, group, special, races, series, seriesResults));
+    trg::core::wDataType race;
+    trg::core::wErgType raceResults;
+    static_cast<void>(trg::core::SingleRaceCalculation(store, group, group.isEmpty() ? trg::core::kSpecialYardOverall.toString() : QString(),
+                                                       QStringLiteral("1"), race, raceResults, true));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -230,6 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   TData_RaceFile& store = *opened.store;
   readKeys(store, true);
+  scoreEverything(store);
   InputNumbers numbers(input);
   editSome(store, reporter, numbers);
   readKeys(store, false);
