@@ -1,5 +1,7 @@
 #include "core/lists/result_cells.h"
 
+#include "core/scoring/orc_certificates.h"
+
 #include "core/store/program_folder_files.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
@@ -144,8 +146,50 @@ QString ResultCells::handicapCell(const QString& header, const QString& id, cons
     }
     return entry(id, u"Imsbrief_gp");
   }
-  // "ORC-Club" needs the certificate readers of ORC scoring.
+  if (header == u"ORC-Club") {
+    return orcClubCell(id);
+  }
   return {};
+}
+
+QString ResultCells::orcClubCell(const QString& id) const {
+  // The group's handicap kind of the race listed (the first race of a series).
+  int race = 1;
+  if (race_ != nullptr) {
+    race = race_->wettfahrtnummer;
+  } else if (series_ != nullptr && !series_->wettfahrtnummern.empty()) {
+    race = series_->wettfahrtnummern.front();
+  }
+  const QString kind = store_.Getkey(groupId_, u"ORC_Handicap", race, 0);
+  const bool timeOnTime = store_.Getkey(groupId_, u"ORC_Calculation_Method", race, 0) == u"time-on-time";
+  const bool inshore = kind.endsWith(u"Inshore");
+  const auto number = [](double value) { return FloatToLocalText(value, 0, value >= 10 ? 1 : 4); };
+  const auto pair = [&](double first, double second) { return number(first) + QStringLiteral(" / ") + number(second); };
+  try {
+    if (kind.startsWith(u"Triple Number")) {
+      QStringList numbers;
+      for (const TripleNumberWind wind : {TripleNumberWind::Low, TripleNumberWind::Medium, TripleNumberWind::High}) {
+        numbers.append(number(timeOnTime ? CertificateTripleToT(store_, id, inshore ? 1 : 0, wind)
+                                         : CertificateTripleToD(store_, id, inshore ? 1 : 0, wind)));
+      }
+      return numbers.join(QStringLiteral(" / "));
+    }
+    if (kind == u"Non-Spi-NordseeWoche") {
+      return pair(CertificateNonSpi(store_, id, 1), CertificateNonSpi(store_, id, 2));
+    }
+    if (kind.startsWith(u"PLS")) {
+      const PerformanceLineFactors line = CertificatePLS(store_, id, inshore ? 1 : 0);
+      return pair(line.timeFactor, line.distanceFactor);
+    }
+    const int selector = kind == u"Doublehanded" ? 2 : inshore ? 1 : 0;
+    if (kind == u"Doublehanded" && store_.Getkey(groupId_, u"ORC_Calculation_Method", race, 0) == u"performance-line") {
+      const PerformanceLineFactors line = CertificatePLS(store_, id, selector);
+      return pair(line.timeFactor, line.distanceFactor);
+    }
+    return number(timeOnTime ? CertificateToT(store_, id, selector) : CertificateToD(store_, id, selector));
+  } catch (const ERaceCalculationError&) {
+    return {};  // no readable certificate value: the cell stays empty
+  }
 }
 
 QString ResultCells::entryCell(const spaltentyp& column, const QString& id) const {

@@ -42,6 +42,8 @@ class ResultCells {
  private:
   QString entryCell(const spaltentyp& column, const QString& id) const;
   QString handicapCell(const QString& header, const QString& id, const wErgInhType* boat) const;
+  // The ORC club numbers the group scores with, by its handicap kind.
+  QString orcClubCell(const QString& id) const;
   QString entry(const QString& id, QStringView key, int idx1 = 0) const;
   QString withCrew(const QString& id, const QString& first, QStringView crewKey) const;
   QString helmCell(const QString& id) const;

@@ -27,6 +27,16 @@ TEST(CliList, WritesPagesAndCsvAndRefusesBadArguments) {
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_GT(folder.read(QStringLiteral("race.csv")).count('\n'), 10);
 
+  // The ORC club column shows the triple numbers the group scores with.
+  const QString orc = folder.path(QStringLiteral("orc.csv"));
+  run = runCli({QStringLiteral("list"), regatta, QStringLiteral("--list"), QStringLiteral("race"), QStringLiteral("--race"),
+                QStringLiteral("3"), QStringLiteral("--group"), QStringLiteral("G 4"), QStringLiteral("--csv"),
+                QStringLiteral("--out"), orc});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  QByteArray orcText = folder.read(QStringLiteral("orc.csv"));
+  orcText.replace(',', '.');
+  EXPECT_TRUE(orcText.contains("1.0163 / 1.1187 / 1.1690")) << orcText.left(600).toStdString();
+
   struct Case {
     QStringList arguments;
     QString message;
