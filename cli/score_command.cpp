@@ -159,17 +159,19 @@ GroupResult scoreGroup(const ScoreRequest& request, const QString& group, int ra
 
 // --- JSON: the machine form; its field names are fixed.
 
-void writeRaceFields(JsonWriter& json, const wErgInhType& boat) {
+// The fields of one boat in one race, from a race or a series record.
+void writeRaceFields(JsonWriter& json, float points, int place, const QString& code, std::int64_t elapsed,
+                     std::int64_t corrected) {
   json.key("points");
-  json.value(boat.punkte);
+  json.value(points);
   json.key("place");
-  json.value(boat.platz);
+  json.value(place);
   json.key("code");
-  json.value(boat.status);
+  json.value(code);
   json.key("elapsed");
-  json.value(boat.gesZeit);
+  json.value(elapsed);
   json.key("corrected");
-  json.value(boat.berZeit);
+  json.value(corrected);
 }
 
 void writeJsonRace(JsonWriter& json, const core::TData_RaceFile& store, const GroupResult& result) {
@@ -199,7 +201,7 @@ void writeJsonRace(JsonWriter& json, const core::TData_RaceFile& store, const Gr
     json.value(boat.ID);
     json.key("sailNumber");
     json.value(sailOf(store, boat.ID));
-    writeRaceFields(json, boat);
+    writeRaceFields(json, boat.punkte, boat.platz, boat.status, boat.gesZeit, boat.berZeit);
     writeHandicaps(json, boat.handicaps, static_cast<int>(headings.size()), boat.impwind);
     json.endObject();
   }
@@ -282,16 +284,7 @@ void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const 
       json.beginObject();
       json.key("race");
       json.value(data.wettfahrtnummern[i]);
-      json.key("points");
-      json.value(race.wPunkte);
-      json.key("place");
-      json.value(race.wPlatz);
-      json.key("code");
-      json.value(race.wStatus);
-      json.key("elapsed");
-      json.value(race.wGesZeit);
-      json.key("corrected");
-      json.value(race.wBerZeit);
+      writeRaceFields(json, race.wPunkte, race.wPlatz, race.wStatus, race.wGesZeit, race.wBerZeit);
       json.key("discarded");
       json.value(discarded(race));
       writeHandicaps(json, race.handicaps, static_cast<int>(headings.size()), race.impwind);

@@ -27,16 +27,12 @@ std::int64_t OrcCorrectedTime(RaceContext& race, QStringView courseKey, const En
       return OrcRoundTime(elapsed * handicap.h0, race, entry);
     case OrcForm::TimeOnDistance:
       return boat.gesZeit +
-             OrcRoundTime(CourseLengthAsRead(race, courseKey, boat) * (kTimeOnDistanceReference - handicap.h0), race,
+             OrcRoundTime(race.courseLengthTo(courseKey, boat) * (kTimeOnDistanceReference - handicap.h0), race,
                           entry);
     case OrcForm::PerformanceLine:
-      return OrcRoundTime(elapsed * handicap.h0 - CourseLengthAsRead(race, courseKey, boat) * handicap.h1, race, entry);
+      return OrcRoundTime(elapsed * handicap.h0 - race.courseLengthTo(courseKey, boat) * handicap.h1, race, entry);
   }
   return boat.gesZeit;
-}
-
-double CourseLengthAsRead(RaceContext& race, QStringView key, const wErgInhType& boat) {
-  return race.courseLength(key, race.markScoring ? boat.tonne : 0);
 }
 
 std::int64_t OrcRoundTime(double seconds, const RaceContext& race, const EntrySnapshot& entry) {

@@ -37,10 +37,6 @@ void StoreOrcHandicap(wErgInhType& boat, const OrcHandicap& handicap);
 std::int64_t OrcCorrectedTime(RaceContext& race, QStringView courseKey, const EntrySnapshot& entry,
                               const wErgInhType& boat, const OrcHandicap& handicap);
 
-// The course length of `key` at the boat's mark as read (the race's cache in
-// `Courselength` holds it as a Single), with its errors E:600 and E:601.
-double CourseLengthAsRead(RaceContext& race, QStringView key, const wErgInhType& boat);
-
 // Round(seconds + 1e-7) of a time computed from course and certificate
 // values; a value no race can take (a course of 1e300 miles) raises E:691
 // instead of overflowing.

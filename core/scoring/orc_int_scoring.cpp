@@ -348,7 +348,7 @@ class OrcIntScoring final : public RatingSystem {
       return race.markScoring && boat.tonne > 0 ? ConstructedCourseLengthToMark(course_, boat.tonne, entry.sail())
                                                 : course_.length;
     }
-    const double length = CourseLengthAsRead(race, kCourseLengthKey, boat);
+    const double length = race.courseLengthTo(kCourseLengthKey, boat);
     // Time per mile needs a course; the frame reads 0 and less as they are.
     if (!(length > 1e-7)) {
       throw ERaceCalculationError(QStringLiteral("[E:691] Invalid course length to mark") + inRace(race.race) +

@@ -51,7 +51,7 @@ class OrcClubScoring final : public PerBoatRatingSystem {
     const QString handicap = race.store.Getkey(race.groupId, u"ORC_Handicap", race.race, 0);
     const auto kind = clubKindOf(handicap);
     if (!kind) {
-      throw ERaceCalculationError(QStringLiteral("[E:642-1] Invalid ORC Specification: ") + Quoted(handicap) +
+      throw ERaceCalculationError(QStringLiteral("[E:642-1] Invalid ORC setting: ") + Quoted(handicap) +
                                   inRace(race.race));
     }
     kind_ = *kind;
@@ -98,9 +98,9 @@ class OrcClubScoring final : public PerBoatRatingSystem {
     } else if (method == u"performance-line" && performanceLineAllowed) {
       method_ = ClubMethod::PerformanceLine;
     } else {
-      const char* code = performanceLineAllowed ? "642-2] Invalid ORC Specification: "
-                         : triple()             ? "642-3] Invalid ORC TriNum Specification: "
-                                                : "642-4] Invalid ORC Specification: ";
+      const char* code = performanceLineAllowed ? "642-2] Invalid ORC setting: "
+                         : triple()             ? "642-3] Invalid ORC TriNum setting: "
+                                                : "642-4] Invalid ORC setting: ";
       throw ERaceCalculationError(QStringLiteral("[E:") + QString::fromUtf8(code) + Quoted(method) +
                                   inRace(race.race));
     }
@@ -110,7 +110,7 @@ class OrcClubScoring final : public PerBoatRatingSystem {
   // The non-spinnaker performance line is a method the settings accept
   // but no certificate value serves.
   [[noreturn]] void noSuchHandicap(const RaceContext& race) const {
-    throw ERaceCalculationError(QStringLiteral("[E:683] Invalid ORC specification: ") +
+    throw ERaceCalculationError(QStringLiteral("[E:683] Invalid ORC setting: ") +
                                 Quoted(race.data.ORCBerechnungsMethode) + inRace(race.race));
   }
 

@@ -14,9 +14,9 @@ QString mark(const TData_RaceFile& store, int race) {
   return store.Getkey(kMasterData, u"wettfahrtgruppenkennzeichen", race, 0);
 }
 
-bool readsAs(const QString& text, const QString& expected) {
+bool readsYes(const QString& text) {
   bool flag = false;
-  return TryTextToYN(text, flag) == 0 && flag == (expected == u"Y");
+  return TryTextToYN(text, flag) == 0 && flag;
 }
 
 }  // namespace
@@ -61,11 +61,11 @@ QString RaceLabel(const TData_RaceFile& store, int race, Language language) {
 FirstLastFinish FirstAndLastFinish(const TData_RaceFile& store, int race, const QString& groupId) {
   FirstLastFinish result;
   // Unreadable switches count as "N" here: this only fills a protocol line.
-  const bool pursuit = readsAs(store.Getkey(kMasterData, u"KanguruhStart", race, 0), QStringLiteral("Y"));
+  const bool pursuit = readsYes(store.Getkey(kMasterData, u"KanguruhStart", race, 0));
   if (store.NurKlassenwertungen() || pursuit) {
     return result;
   }
-  const bool oneDay = readsAs(store.Getkey(kMasterData, u"Zentral_EintaegigeWf", race, 0), QStringLiteral("Y"));
+  const bool oneDay = readsYes(store.Getkey(kMasterData, u"Zentral_EintaegigeWf", race, 0));
   TData_Meldeliste entries(store);
   entries.GetMeldeliste(groupId, {}, {}, {}, false, {}, 0, 0);
   std::optional<std::int64_t> first;
@@ -78,9 +78,7 @@ FirstLastFinish FirstAndLastFinish(const TData_RaceFile& store, int race, const 
     }
     const QString text = store.Getkey(entry, u"Zielzeit", race, 0);
     std::int64_t seconds = 0;
-    const bool read = oneDay ? TimeTextToSeconds(TimeTokenOf(text), seconds) == 0
-                             : DateTimeTextToSeconds(text, seconds) == 0;
-    if (!read) {
+    if (!ReadRaceClockTime(text, oneDay, seconds)) {
       continue;
     }
     if (!first || seconds < *first) {

@@ -35,6 +35,11 @@ struct RaceContext {
   // read (double) is what times are computed from; `data.Courselength` keeps
   // the Single the lists show.
   double courseLength(QStringView key, int mark);
+  // The course length to the mark the boat was scored at (the finish
+  // without mark scoring).
+  double courseLengthTo(QStringView key, const wErgInhType& boat) {
+    return courseLength(key, markScoring ? boat.tonne : 0);
+  }
   std::vector<double> courseLengthsAsRead;
 };
 

@@ -55,7 +55,6 @@ class Series {
       gErgInhType boat;
       boat.ID = entry.id();
       boat.wErgs.assign(races_.size(), gErgWfErg());
-      indexOf_.insert(boat.ID, results_.size());
       results_.push_back(std::move(boat));
     }
     const bool pickUp = !groupId_.isEmpty() && store_.Getkey(groupId_, u"Wertungsart") == u"PickUp";
@@ -295,7 +294,6 @@ class Series {
   gErgType& results_;
   Twettfahrtenliste races_;
   std::vector<EntrySnapshot> entries_;
-  QHash<QString, std::size_t> indexOf_;
 };
 
 void rankTeams(const TData_RaceFile& store, const gDataType& data, gErgType& results) {

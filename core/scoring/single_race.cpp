@@ -41,12 +41,6 @@ bool readSwitch(const QString& text, ErrorText errorText) {
   return flag;
 }
 
-// Reads a time of day from the time part of a text (one-day races) or a
-// date and time.
-bool readClock(const QString& text, bool oneDay, std::int64_t& seconds) {
-  return oneDay ? TimeTextToSeconds(TimeTokenOf(text), seconds) == 0 : DateTimeTextToSeconds(text, seconds) == 0;
-}
-
 struct StartGroup {
   QString label;  // Name "[" time "]", for E:610
   std::int64_t offset;
@@ -145,7 +139,7 @@ class RaceCore {
       if (!store_.NurKlassenwertungen()) {
         const QString start = raceKey(u"wettfahrtstart");
         std::int64_t seconds = 0;
-        if (!readClock(start, oneDay_, seconds)) {
+        if (!ReadRaceClockTime(start, oneDay_, seconds)) {
           throw ERaceCalculationError(QStringLiteral("[E:608] Invalid time of race start: ") + Quoted(start) +
                                       inRace(race_));
         }
@@ -326,7 +320,7 @@ class RaceCore {
       boat.gesZeit = place;
     } else {
       std::int64_t finish = 0;
-      read = readClock(text, oneDay_, finish);
+      read = ReadRaceClockTime(text, oneDay_, finish);
       if (read) {
         std::int64_t start = finishingTimes() ? 0 : startTime(entry);
         if (oneDay_) {

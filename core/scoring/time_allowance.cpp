@@ -57,7 +57,7 @@ class YardstickScoring final : public PerBoatRatingSystem {
   void readSettings(RaceContext& race) override {
     const QString kind = race.groupId.isEmpty() ? QStringLiteral("time-on-time") : groupSetting(race, u"YS_Spez_Berechnungsart");
     if (kind != u"time-on-time" && kind != u"time-on-distance") {
-      throw ERaceCalculationError(QStringLiteral("[E:635] Invalid YS Specification: ") + Quoted(kind) +
+      throw ERaceCalculationError(QStringLiteral("[E:635] Invalid YS setting: ") + Quoted(kind) +
                                   raceTail(race.race));
     }
     race.data.YS_Berechnung = kind;
@@ -95,7 +95,7 @@ class YardstickScoring final : public PerBoatRatingSystem {
   std::int64_t correctedTime(RaceContext& race, const EntrySnapshot&, const wErgInhType& boat) override {
     const double h = boat.handicaps[0];
     if (timeOnDistance_) {
-      const double length = race.courseLength(u"YS_Spez_Course_Length", race.markScoring ? boat.tonne : 0);
+      const double length = race.courseLengthTo(u"YS_Spez_Course_Length", boat);
       return boat.gesZeit + RoundTime(length * ((maxYardstick_ - h) * race.data.YS_Seemeilenzeitfaktor));
     }
     return austrian_ ? RoundTime(boat.gesZeit * 600.0 / h) : RoundTime(boat.gesZeit / h * 100.0);
@@ -140,7 +140,7 @@ class BazScoring final : public PerBoatRatingSystem {
   void readSettings(RaceContext& race) override {
     const QString kind = race.groupId.isEmpty() ? QStringLiteral("time-on-time") : groupSetting(race, u"BAZ_Spez_Berechnungsart");
     if (kind != u"time-on-time") {
-      throw ERaceCalculationError(QStringLiteral("[E:635] Invalid BAZ Specification: ") + Quoted(kind) +
+      throw ERaceCalculationError(QStringLiteral("[E:635] Invalid BAZ setting: ") + Quoted(kind) +
                                   raceTail(race.race));
     }
     race.data.BAZ_Berechnung = kind;
@@ -190,7 +190,7 @@ class FactorScoring final : public PerBoatRatingSystem {
       key_ = u"IRCbrief_Short_Handed";
       heading_ = "Shorth.";
     } else {
-      throw ERaceCalculationError(QStringLiteral("[E:637] Invalid IRC Specification: ") + Quoted(kind_) +
+      throw ERaceCalculationError(QStringLiteral("[E:637] Invalid IRC setting: ") + Quoted(kind_) +
                                   raceTail(race.race));
     }
     race.data.IRC_Berechnung = kind_;
@@ -228,7 +228,7 @@ class DanishScoring final : public PerBoatRatingSystem {
   void readSettings(RaceContext& race) override {
     const QString kind = groupSetting(race, u"DH-Berechnungsart");
     if (kind != u"time-on-time" && kind != u"time-on-distance") {
-      throw ERaceCalculationError(QStringLiteral("[E:640] Invalid DH Specification: ") + Quoted(kind) +
+      throw ERaceCalculationError(QStringLiteral("[E:640] Invalid DH setting: ") + Quoted(kind) +
                                   raceTail(race.race));
     }
     race.data.DHBerechnung = kind;
@@ -269,7 +269,7 @@ class DanishScoring final : public PerBoatRatingSystem {
     if (!timeOnDistance_) {
       return RoundTime(boat.gesZeit * h);
     }
-    const double length = race.courseLength(u"DH_Course_Length", race.markScoring ? boat.tonne : 0);
+    const double length = race.courseLengthTo(u"DH_Course_Length", boat);
     return boat.gesZeit - RoundTime(length * (h - minimum_));
   }
 
@@ -296,9 +296,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
         return;
       }
       std::int64_t seconds = 0;
-      const bool read = race.oneDayRace ? TimeTextToSeconds(TimeTokenOf(until), seconds) == 0
-                                        : DateTimeTextToSeconds(until, seconds) == 0;
-      if (!read) {
+      if (!ReadRaceClockTime(until, race.oneDayRace, seconds)) {
         throw ERaceCalculationError(QStringLiteral("[E:639] Invalid Catstick Time Definition: ") + Quoted(until) +
                                     raceTail(race.race));
       }
@@ -340,7 +338,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
 
   std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) override {
     if (periods_.empty()) {
-      throw ERaceCalculationError(QStringLiteral("[E:602] Invalid Catstick specification in race ") +
+      throw ERaceCalculationError(QStringLiteral("[E:602] Invalid Catstick setting in race ") +
                                   QString::number(race.race));
     }
     const std::array<double, 3> numbers = exact_.value(entry.id());
@@ -354,7 +352,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
         periodEnd = end;
       }
       if (periodEnd < segmentStart) {
-        throw ERaceCalculationError(QStringLiteral("[E:603] Invalid time intervalls in Catstick specification in race ") +
+        throw ERaceCalculationError(QStringLiteral("[E:603] Invalid time intervalls in Catstick setting in race ") +
                                     QString::number(race.race));
       }
       periodEnd = std::min(periodEnd, end);

@@ -255,6 +255,10 @@ int DateTextToSeconds(const QString& text, std::int64_t& seconds) {
   return deliver(readDate(text), seconds);
 }
 
+bool ReadRaceClockTime(const QString& text, bool oneDayRace, std::int64_t& seconds) {
+  return oneDayRace ? TimeTextToSeconds(TimeTokenOf(text), seconds) == 0 : DateTimeTextToSeconds(text, seconds) == 0;
+}
+
 QString SecondsToTimeText(std::int64_t seconds) {
   const std::int64_t magnitude = std::llabs(seconds);
   const QString text = twoDigits(magnitude / 3600 % 24) + u':' + twoDigits(magnitude / 60 % 60) +

@@ -45,6 +45,10 @@ QDate DayNumberToDate(int dayNumber);
 // A date without any time part: day number * 86400.
 [[nodiscard]] int DateTextToSeconds(const QString& text, std::int64_t& seconds);
 
+// A race's clock reading: in a one-day race the time part of the text as a
+// time of day, otherwise a full date and time. True when it reads.
+[[nodiscard]] bool ReadRaceClockTime(const QString& text, bool oneDayRace, std::int64_t& seconds);
+
 // "hh:mm:ss" of the absolute value with hours modulo 24, "-" in front when
 // negative.
 QString SecondsToTimeText(std::int64_t seconds);

@@ -13,23 +13,13 @@
 namespace trg::test {
 namespace {
 
-class CliScore : public ::testing::Test {
+class CliScore : public SampleRegattaTest {
  protected:
-  void SetUp() override {
-    QFile sample(QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"));
-    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    original = sample.readAll();
-    folder.write(QStringLiteral("r.trg"), original);
-  }
-  QString file() const { return folder.path(QStringLiteral("r.trg")); }
   QJsonObject json(const QStringList& extra, int expectedExit = 0) {
     const CliRun run = runCli(QStringList{QStringLiteral("score"), file(), QStringLiteral("--format"), QStringLiteral("json")} + extra);
     EXPECT_EQ(run.exitCode, expectedExit) << run.err.toStdString();
     return QJsonDocument::fromJson(run.out.toUtf8()).object();
   }
-
-  TempFolder folder;
-  QByteArray original;
 };
 
 TEST_F(CliScore, SeriesOfEveryGroupAsJson) {

@@ -10,19 +10,9 @@
 namespace trg::test {
 namespace {
 
-class CliStoreCommands : public ::testing::Test {
+class CliStoreCommands : public SampleRegattaTest {
  protected:
-  void SetUp() override {
-    QFile sample(QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"));
-    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    original = sample.readAll();
-    folder.write(QStringLiteral("r.trg"), original);
-  }
-  QString file() const { return folder.path(QStringLiteral("r.trg")); }
   QStringList folderContents() const { return QDir(folder.path()).entryList(QDir::Files); }
-
-  TempFolder folder;
-  QByteArray original;
 };
 
 TEST_F(CliStoreCommands, KeysListsTheCatalogue) {

@@ -1,6 +1,9 @@
 // Runs the real trg-cli executable and collects what it printed.
 #pragma once
 
+#include "support/temp_folder.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -22,5 +25,21 @@ inline CliRun runCli(const QStringList& arguments) {
   return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
 }
+
+// A copy of the sample regatta as "r.trg" in a temporary folder, so a test
+// may change it; `original` keeps its bytes.
+class SampleRegattaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile sample(QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    original = sample.readAll();
+    folder.write(QStringLiteral("r.trg"), original);
+  }
+  QString file() const { return folder.path(QStringLiteral("r.trg")); }
+
+  TempFolder folder;
+  QByteArray original;
+};
 
 }  // namespace trg::test
