@@ -91,8 +91,11 @@ GroupChange CreateGroup(TData_RaceFile& store, const QString& name) {
   store.Setkey(id, u"Wertungsart", 0, 0,
                store.NurKlassenwertungen() ? QStringLiteral("Class") : QStringLiteral("Yardstick"));
   store.Setkey(id, u"Name", 0, 0, trimmed);
+  // A new group starts with each race until an offset is set: a group
+  // without one cannot be scored.
   for (int race = 1; race <= store.AnzWf(); ++race) {
     store.Setkey(id, u"freigabe", race, 0, QStringLiteral("Y"));
+    store.Setkey(id, u"RelStartzeit", race, 0, QStringLiteral("00:00:00"));
   }
   return {id, {}};
 }

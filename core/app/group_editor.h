@@ -30,7 +30,8 @@ struct GroupChange {
   QString groupId;  // the group created or changed; empty on error
   QString error;    // the message to show; empty on success
 };
-// A new group named `name` (trimmed) that sails every race.
+// A new group named `name` (trimmed) that sails every race, starting with
+// the race start.
 GroupChange CreateGroup(TData_RaceFile& store, const QString& name);
 GroupChange RenameGroup(TData_RaceFile& store, const QString& groupId, const QString& name);
 

@@ -20,19 +20,25 @@ bool startsInRace(const TData_RaceFile& store, const QString& group, int race) {
   return store.Getkey(group, u"freigabe", race, 0) == u"Y" && (included.isEmpty() || included == u"0");
 }
 
-// An offset cell as shown: "undefiniert" for none or zero.
+// An offset cell as shown: "undefiniert" for none. A zero offset shows as
+// such: the engine scores only groups with an offset, so writing the grid
+// back must not turn a start with the race into none.
 QString offsetCellText(const QString& stored) {
   std::int64_t seconds = 0;
-  if (stored.trimmed().isEmpty() || TimeTextToSeconds(stored, seconds) != 0 || seconds == 0) {
+  if (stored.trimmed().isEmpty() || TimeTextToSeconds(stored, seconds) != 0) {
     return kUndefinedCell.toString();
   }
   return SecondsToTimeText(std::min(seconds, kLastSecondOfDay));
 }
 
-bool isEmptyTimeMask(const QString& text) {
-  QString digits = text;
-  digits.remove(u'_').remove(u':').remove(u' ');
-  return digits.isEmpty();
+// Nothing but the blanks and separators of an edit mask.
+bool isEmptyMask(const QString& text) {
+  for (const QChar c : text) {
+    if (c != u'_' && c != u':' && c != u' ' && c != u'.' && c != u'-') {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -106,17 +112,20 @@ CheckedCell CheckStartTimeCell(int row, const QString& text, QStringView dateFor
   }
   if (row == StartTimeGrid::kDateRow) {
     QString stored;
-    const bool valid = text.trimmed().isEmpty() || DateTextToFileForm(text, stored) == 0;
-    return {valid ? DateTextToDisplay(text, dateFormat) : text, !valid && !isEmptyTimeMask(text)};
+    if (isEmptyMask(text)) {
+      return {QString(), false};
+    }
+    const bool valid = DateTextToFileForm(text, stored) == 0;
+    return {valid ? DateTextToDisplay(text, dateFormat) : text, !valid};
   }
   if (row == StartTimeGrid::kTimeRow) {
     QString stored;
     if (TimeTextToFileForm(text, stored) != 0) {
-      return {kUndefinedCell.toString(), !isEmptyTimeMask(text)};
+      return {kUndefinedCell.toString(), !isEmptyMask(text)};
     }
     return {stored, false};
   }
-  if (isEmptyTimeMask(text)) {
+  if (isEmptyMask(text)) {
     return {kUndefinedCell.toString(), false};
   }
   std::int64_t seconds = 0;
@@ -147,7 +156,7 @@ void WriteStartTimeGrid(TData_RaceFile& store, const StartTimeGrid& grid) {
         continue;
       }
       QString offset;
-      if (text != kUndefinedCell && !isEmptyTimeMask(text)) {
+      if (text != kUndefinedCell && !isEmptyMask(text)) {
         const CheckedCell checked = CheckStartTimeCell(StartTimeGrid::kFirstGroupRow + k, text, {});
         (void)TimeTextToFileForm(checked.text, offset);
       }

@@ -17,6 +17,9 @@
 #include "gui/app/trg_filesplt.h"
 #include "gui/app/window_helpers.h"
 #include "gui/lists/TRG_view.h"
+#include "gui/races/TRG_Gruppen.h"
+#include "gui/races/TRG_Wettfahrt.h"
+#include "gui/races/TRG_WettfahrtDefinition.h"
 #include "gui/settings/TRG_Stammdaten.h"
 #include "gui/settings/trg_Logos.h"
 
@@ -90,6 +93,11 @@ class TTRGMain::Private {
   void Ende() { q.close(); }
   void DateiTeilen();
   void WettfahrtKopierenLoeschen();
+  void Gruppen() { openGroupsWindow(); }
+  void Startzeiten();
+  TTRGGruppen* openGroupsWindow();
+  void Wettfahrt();
+  void WettfahrtDefinition();
   void Stammdaten();
   void Logos();
   void Listen();
@@ -105,6 +113,7 @@ class TTRGMain::Private {
   QString programFolder;
   Dialogs& dialogs;
   core::Shell& shell;
+  std::function<QDateTime()> clock;
   core::IniFile settings;
   int language = 0;
   std::unique_ptr<core::TData_RaceFile> racefile;
@@ -129,6 +138,7 @@ TTRGMain::Private::Private(TTRGMain& window, const MainWindowContext& context)
       programFolder(context.programFolder),
       dialogs(context.dialogs),
       shell(context.shell),
+      clock(context.clock),
       settings(context.programFolder + QStringLiteral("trg.ini")) {}
 
 QAction* TTRGMain::Private::addCommand(QMenu* menu, const QString& caption, Handler handler,
@@ -191,14 +201,14 @@ void TTRGMain::Private::buildMenus() {
   addCommand(entryMenu, QStringLiteral("Suche Club"));
 
   QMenu* groups = bar->addMenu(QStringLiteral("&Gruppen"));
-  addCommand(groups, QStringLiteral("Gruppen"), nullptr, QKeySequence(Qt::CTRL | Qt::Key_G));
-  addCommand(groups, QStringLiteral("Startzeiten"));
+  addCommand(groups, QStringLiteral("Gruppen"), &Private::Gruppen, QKeySequence(Qt::CTRL | Qt::Key_G));
+  addCommand(groups, QStringLiteral("Startzeiten"), &Private::Startzeiten);
   addCommand(groups, QStringLiteral("Automatische Gruppen Zuordnung"));
   addCommand(groups, QStringLiteral("PickUp Wertung"));
 
   QMenu* races = bar->addMenu(QStringLiteral("&Wettfahrt"));
-  addCommand(races, QStringLiteral("Wettfahrt"));
-  addCommand(races, QStringLiteral("Wettfahrt Defintion"));
+  addCommand(races, QStringLiteral("Wettfahrt"), &Private::Wettfahrt);
+  addCommand(races, QStringLiteral("Wettfahrt Defintion"), &Private::WettfahrtDefinition);
   addCommand(races, QStringLiteral("Wettfahrt kopieren / löschen"), &Private::WettfahrtKopierenLoeschen);
   races->addSeparator();
   addCommand(races, QStringLiteral("GPS Berechnung"));
@@ -225,8 +235,8 @@ void TTRGMain::Private::buildMenus() {
   toolBar->addSeparator();
   addTool(QStringLiteral("Stammdaten"), &Private::Stammdaten);
   addTool(QStringLiteral("Meldungen"));
-  groupsTool = addTool(QStringLiteral("Gruppen"));
-  addTool(QStringLiteral("Wettfahrt"));
+  groupsTool = addTool(QStringLiteral("Gruppen"), &Private::Gruppen);
+  addTool(QStringLiteral("Wettfahrt"), &Private::Wettfahrt);
   addTool(QStringLiteral("Listen"), &Private::Listen);
   portalTool = addTool(QStringLiteral("Race Office"));
   toolBar->addSeparator();
@@ -479,6 +489,66 @@ void TTRGMain::Private::WettfahrtKopierenLoeschen() {
     TTRGcopydeleteRace window(*racefile, dialogs, &q);
     ApplyFontSize(window, fontSize());
     window.exec();
+  });
+}
+
+TTRGGruppen* TTRGMain::Private::openGroupsWindow() {
+  TTRGGruppen* opened = nullptr;
+  openWindow(QStringLiteral("Create Gruppen:"), [this, &opened] {
+    bool created = false;
+    TTRGGruppen* window = OpenOrBringToFront<TTRGGruppen>(*mdi, [this, &created] {
+      created = true;
+      return new TTRGGruppen({*racefile, settings, dialogs, shell, programFolder, static_cast<core::Language>(language),
+                              [this] { refresh(); }});
+    });
+    if (created) {
+      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGGruppen"), mdi->viewport()->rect());
+    } else {
+      window->reload();
+    }
+    ApplyFontSize(*window, fontSize());
+    opened = window;
+  });
+  return opened;
+}
+
+void TTRGMain::Private::Startzeiten() {
+  if (TTRGGruppen* window = openGroupsWindow()) {
+    window->showStartTimes();
+  }
+}
+
+void TTRGMain::Private::Wettfahrt() {
+  openWindow(QStringLiteral("Create Wettfahrt:"), [this] {
+    bool created = false;
+    TTRGWettfahrt* window = OpenOrBringToFront<TTRGWettfahrt>(*mdi, [this, &created] {
+      created = true;
+      return new TTRGWettfahrt({*racefile, settings, dialogs, shell, programFolder,
+                                static_cast<core::Language>(language), [this] { return fontSize(); }, clock,
+                                [this] { Startzeiten(); }, [this] { refresh(); }});
+    });
+    if (created) {
+      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGWettfahrt"), mdi->viewport()->rect());
+    } else {
+      window->reload();
+    }
+    ApplyFontSize(*window, fontSize());
+  });
+}
+
+void TTRGMain::Private::WettfahrtDefinition() {
+  openWindow(QStringLiteral("Create Wettfahrt Definition:"), [this] {
+    bool created = false;
+    TTRGWettfahrtDef* window = OpenOrBringToFront<TTRGWettfahrtDef>(*mdi, [this, &created] {
+      created = true;
+      return new TTRGWettfahrtDef({*racefile, settings, dialogs, shell, programFolder});
+    });
+    if (created) {
+      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGWettfahrtDef"), mdi->viewport()->rect());
+    } else {
+      window->reload();
+    }
+    ApplyFontSize(*window, fontSize());
   });
 }
 

@@ -35,6 +35,7 @@ TEST(GroupEditor, NewGroupSailsEveryRaceWithTheDefaultMethodAndRefusesAnEmptyNam
   for (const ReleasedRace& race : ReleasedRaces(store, created.groupId)) {
     EXPECT_TRUE(race.released);
   }
+  EXPECT_EQ(store.GetWertungsgruppenStartzeit(created.groupId, 2), 10 * 3600);
   EXPECT_EQ(ReleasedRaces(store, created.groupId).size(), 3U);
 
   EXPECT_EQ(RenameGroup(store, created.groupId, QString()).error, QStringLiteral("Undefinierte Gruppe !"));
@@ -126,7 +127,7 @@ TEST(StartTimeGrid, ShowsLabelsStartsAndOffsetsAndMarksGroupsThatDoNotStart) {
   EXPECT_EQ(grid.cell(4, 0), QStringLiteral("Gruppe G 1"));
   EXPECT_EQ(grid.cell(4, 1), QStringLiteral("00:10:00"));
   EXPECT_EQ(grid.cell(4, 2), QStringLiteral("***"));
-  EXPECT_EQ(grid.cell(5, 1), QStringLiteral("undefiniert"));
+  EXPECT_EQ(grid.cell(5, 1), QStringLiteral("00:00:00"));  // a start with the race, kept as such
   EXPECT_FALSE(grid.editable(4, 2));
   EXPECT_FALSE(grid.editable(1, 1));
   EXPECT_TRUE(grid.editable(5, 2));
@@ -178,7 +179,7 @@ TEST(StartTimeGrid, WritingStoresStartsAndOffsetsAndADeletedTimeLeavesTheDate) {
   EXPECT_EQ(key(store, QStringLiteral("STAMMDATEN"), u"wettfahrtstart", 1), QStringLiteral("2026-06-01"));
   EXPECT_EQ(key(store, QStringLiteral("G 1"), u"RelStartzeit", 2), QStringLiteral("23:59:59"));
   EXPECT_EQ(key(store, QStringLiteral("G 2"), u"RelStartzeit", 2), QStringLiteral("23:59:59"));
-  EXPECT_EQ(key(store, QStringLiteral("G 1"), u"RelStartzeit", 1), QString());
+  EXPECT_EQ(key(store, QStringLiteral("G 1"), u"RelStartzeit", 1), QStringLiteral("00:00:00"));  // zero stays a start
 
   grid.copyIntoRow(StartTimeGrid::kDateRow, 1);
   WriteStartTimeGrid(store, grid);
