@@ -44,6 +44,7 @@ struct TTRGGruppen::Controls {
   QLineEdit* rankingFactor = nullptr;
   QLabel* federation = nullptr;
   QWidget* details = nullptr;
+  QTabWidget* groupTabs = nullptr;
   QListWidget* released = nullptr;
   QListWidget* links = nullptr;
   QTreeWidget* entries = nullptr;
@@ -82,9 +83,12 @@ void TTRGGruppen::build() {
   buttons->addWidget(close);
   layout->addLayout(buttons);
   for (QPushButton* button : findChildren<QPushButton*>()) {
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + kButtonPadding);
+    if (button->objectName() != u"up" && button->objectName() != u"down") {
+      button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + kButtonPadding);
+    }
   }
-  resize(900, 600);
+  setMinimumSize(860, 480);
+  resize(960, 600);
 }
 
 void TTRGGruppen::buildGroupPage() {
@@ -161,6 +165,7 @@ void TTRGGruppen::buildGroupPage() {
   right->addWidget(ui->federation);
 
   auto* tabs = new QTabWidget(ui->details);
+  ui->groupTabs = tabs;
   ui->released = new QListWidget(tabs);
   ui->released->setObjectName(QStringLiteral("released"));
   tabs->addTab(ui->released, QStringLiteral("freigegebene Wettfahrten"));
@@ -260,7 +265,8 @@ void TTRGGruppen::buildStartTimePage() {
 void TTRGGruppen::reload() {
   const core::TData_RaceFile& store = context_.racefile;
   ui->offsetPanel->setVisible(store.Getkey(kMasterData, u"StammdatenDataGruppensegeln") == u"Y");
-  ui->released->setVisible(store.Getkey(kMasterData, u"keine teilnahmen Beschraenkung") != u"N");
+  ui->groupTabs->setTabVisible(ui->groupTabs->indexOf(ui->released),
+                               store.Getkey(kMasterData, u"keine teilnahmen Beschraenkung") != u"N");
   loading_ = true;
   ui->method->clear();
   ui->method->addItems(core::ScoringMethodChoices(store));

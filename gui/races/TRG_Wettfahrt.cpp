@@ -291,6 +291,9 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   ui->placed->setSelectionMode(QAbstractItemView::SingleSelection);
   ui->placed->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ui->placed->verticalHeader()->hide();
+  // Columns follow their contents whatever font the window gets later.
+  ui->placed->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  ui->placed->horizontalHeader()->setStretchLastSection(true);
   ui->placed->setContextMenuPolicy(Qt::CustomContextMenu);
   ui->placed->installEventFilter(this);
   right->addWidget(ui->placed, 1);
@@ -363,6 +366,9 @@ QWidget* TTRGWettfahrt::buildRecordPage() {
     auto* row = new QHBoxLayout;
     date = maskedEdit(page, name + QStringLiteral("Date"), dateMask);
     time = maskedEdit(page, name + QStringLiteral("Time"), timeMask);
+    for (QLineEdit* edit : {date, time}) {
+      edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) * 3 / 2);
+    }
     row->addWidget(date);
     row->addWidget(time);
     row->addStretch();
@@ -544,7 +550,7 @@ void TTRGWettfahrt::fillPlaced() {
       table.selectRow(row);
     }
   }
-  table.resizeColumnsToContents();
+  table.resizeRowsToContents();
 }
 
 void TTRGWettfahrt::fillRecord() {
@@ -607,7 +613,7 @@ void TTRGWettfahrt::fillOptions() {
 
 void TTRGWettfahrt::showClock() {
   const QDateTime clock = context_.now().addSecs(core::ReadClockCorrection(context_.settings));
-  ui->clock->setText(QLocale().toString(clock.time(), QLocale::LongFormat));
+  ui->clock->setText(clock.time().toString(QStringLiteral("HH:mm:ss")));
 }
 
 QString TTRGWettfahrt::selectedUnplaced() const {
