@@ -108,6 +108,27 @@ class TTRGMain::Private {
 
   // Flushes, runs `open` inside the guard, refreshes; modal windows flush again.
   void openWindow(const QString& prefix, const std::function<void()>& open);
+  // The one child window of class `Window`: made by `create` with the
+  // geometry kept as `component`, or brought to the front and reloaded.
+  template <class Window, class Create>
+  Window* openChildWindow(const QString& prefix, const QString& component, Create create) {
+    Window* opened = nullptr;
+    openWindow(prefix, [&] {
+      bool created = false;
+      Window* window = OpenOrBringToFront<Window>(*mdi, [&] {
+        created = true;
+        return create();
+      });
+      if (created) {
+        RestoreWindowGeometry(settings, *window, component, mdi->viewport()->rect());
+      } else {
+        window->reload();
+      }
+      ApplyFontSize(*window, fontSize());
+      opened = window;
+    });
+    return opened;
+  }
 
   TTRGMain& q;
   QString programFolder;
@@ -493,23 +514,10 @@ void TTRGMain::Private::WettfahrtKopierenLoeschen() {
 }
 
 TTRGGruppen* TTRGMain::Private::openGroupsWindow() {
-  TTRGGruppen* opened = nullptr;
-  openWindow(QStringLiteral("Create Gruppen:"), [this, &opened] {
-    bool created = false;
-    TTRGGruppen* window = OpenOrBringToFront<TTRGGruppen>(*mdi, [this, &created] {
-      created = true;
-      return new TTRGGruppen({*racefile, settings, dialogs, shell, programFolder, static_cast<core::Language>(language),
-                              [this] { refresh(); }});
-    });
-    if (created) {
-      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGGruppen"), mdi->viewport()->rect());
-    } else {
-      window->reload();
-    }
-    ApplyFontSize(*window, fontSize());
-    opened = window;
+  return openChildWindow<TTRGGruppen>(QStringLiteral("Create Gruppen:"), QStringLiteral("TRGGruppen"), [this] {
+    return new TTRGGruppen({*racefile, settings, dialogs, shell, programFolder, static_cast<core::Language>(language),
+                            [this] { refresh(); }});
   });
-  return opened;
 }
 
 void TTRGMain::Private::Startzeiten() {
@@ -519,53 +527,22 @@ void TTRGMain::Private::Startzeiten() {
 }
 
 void TTRGMain::Private::Wettfahrt() {
-  openWindow(QStringLiteral("Create Wettfahrt:"), [this] {
-    bool created = false;
-    TTRGWettfahrt* window = OpenOrBringToFront<TTRGWettfahrt>(*mdi, [this, &created] {
-      created = true;
-      return new TTRGWettfahrt({*racefile, settings, dialogs, shell, programFolder,
-                                static_cast<core::Language>(language), [this] { return fontSize(); }, clock,
-                                [this] { Startzeiten(); }, [this] { refresh(); }});
-    });
-    if (created) {
-      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGWettfahrt"), mdi->viewport()->rect());
-    } else {
-      window->reload();
-    }
-    ApplyFontSize(*window, fontSize());
+  openChildWindow<TTRGWettfahrt>(QStringLiteral("Create Wettfahrt:"), QStringLiteral("TRGWettfahrt"), [this] {
+    return new TTRGWettfahrt({*racefile, settings, dialogs, shell, programFolder, static_cast<core::Language>(language),
+                              [this] { return fontSize(); }, clock, [this] { Startzeiten(); }, [this] { refresh(); }});
   });
 }
 
 void TTRGMain::Private::WettfahrtDefinition() {
-  openWindow(QStringLiteral("Create Wettfahrt Definition:"), [this] {
-    bool created = false;
-    TTRGWettfahrtDef* window = OpenOrBringToFront<TTRGWettfahrtDef>(*mdi, [this, &created] {
-      created = true;
-      return new TTRGWettfahrtDef({*racefile, settings, dialogs, shell, programFolder});
-    });
-    if (created) {
-      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGWettfahrtDef"), mdi->viewport()->rect());
-    } else {
-      window->reload();
-    }
-    ApplyFontSize(*window, fontSize());
-  });
+  openChildWindow<TTRGWettfahrtDef>(QStringLiteral("Create Wettfahrt Definition:"), QStringLiteral("TRGWettfahrtDef"),
+                                    [this] { return new TTRGWettfahrtDef({*racefile, settings, dialogs, shell, programFolder}); });
 }
 
 void TTRGMain::Private::Stammdaten() {
-  openWindow(QStringLiteral("Create TRGStammdaten:"), [this] {
-    bool created = false;
-    TTRGStammdaten* window = OpenOrBringToFront<TTRGStammdaten>(*mdi, [this, &created] {
-      created = true;
-      return new TTRGStammdaten({*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); },
-                                 [this] { refresh(); }});
-    });
-    if (created) {
-      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGStammdaten"), mdi->viewport()->rect());
-    } else {
-      window->reload();
-    }
-    ApplyFontSize(*window, fontSize());
+  openChildWindow<TTRGStammdaten>(QStringLiteral("Create TRGStammdaten:"), QStringLiteral("TRGStammdaten"), [this] {
+    return new TTRGStammdaten(
+        {*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); }, [this] { refresh(); },
+         [this] { WettfahrtDefinition(); }});
   });
 }
 

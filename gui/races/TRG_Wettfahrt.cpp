@@ -786,30 +786,23 @@ bool writeLines(const QString& name, const QStringList& lines, QString& error) {
 }  // namespace
 
 void TTRGWettfahrt::exportUnplaced() {
-  const QStringList chosen = context_.dialogs.chooseFiles(
-      {FileRequest::Mode::Save, QStringLiteral("Export"), context_.programFolder, kExchangeFilter});
-  if (chosen.isEmpty()) {
-    return;
-  }
-  QString error;
-  if (!writeLines(chosen.front(),
-                  core::ExportUnplacedLines(context_.racefile, race(),
-                                            static_cast<core::UnplacedSort>(ui->unplacedSort->currentIndex())),
-                  error)) {
-    context_.dialogs.error(error);
-    return;
-  }
-  context_.dialogs.message(QStringLiteral("Export Done!"));
+  exportLines(QStringLiteral("Export"),
+              core::ExportUnplacedLines(context_.racefile, race(),
+                                        static_cast<core::UnplacedSort>(ui->unplacedSort->currentIndex())));
 }
 
 void TTRGWettfahrt::exportRace() {
+  exportLines(QStringLiteral("Export Race"), core::ExportRaceLines(context_.racefile, race()));
+}
+
+void TTRGWettfahrt::exportLines(const QString& title, const QStringList& lines) {
   const QStringList chosen = context_.dialogs.chooseFiles(
-      {FileRequest::Mode::Save, QStringLiteral("Export Race"), context_.programFolder, kExchangeFilter});
+      {FileRequest::Mode::Save, title, context_.programFolder, kExchangeFilter});
   if (chosen.isEmpty()) {
     return;
   }
   QString error;
-  if (!writeLines(chosen.front(), core::ExportRaceLines(context_.racefile, race()), error)) {
+  if (!writeLines(chosen.front(), lines, error)) {
     context_.dialogs.error(error);
     return;
   }

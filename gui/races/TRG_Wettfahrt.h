@@ -74,6 +74,8 @@ class TTRGWettfahrt final : public QWidget {
   void writeOptions();
   void exportUnplaced();
   void exportRace();
+  // Asks for a file and writes `lines` to it.
+  void exportLines(const QString& title, const QStringList& lines);
   void importResults();
   void afterChange();
   void saveRaceIndex();

@@ -316,7 +316,12 @@ void TTRGStammdaten::build() {
     buttons->addWidget(button);
     return button;
   };
-  windowButton(QStringLiteral("Wettfahrt Definition"))->setEnabled(false);
+  QPushButton* raceDefinition = windowButton(QStringLiteral("Wettfahrt Definition"));
+  raceDefinition->setEnabled(static_cast<bool>(context_.openRaceDefinition));
+  connect(raceDefinition, &QPushButton::clicked, this, [this] {
+    context_.racefile.flushfile();
+    context_.openRaceDefinition();
+  });
   windowButton(QStringLiteral("Meldegeld"))->setEnabled(false);
   ui->certificateFiles = windowButton(QStringLiteral("RMS Files"));
   ui->certificateFiles->setEnabled(false);
