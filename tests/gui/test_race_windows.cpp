@@ -123,6 +123,11 @@ class RaceWindowsTest : public QObject {
     }
     QCOMPARE(store.Getkey(u"M 1", u"Zielzeit", 1, 0), QStringLiteral("11:01:00"));
     QCOMPARE(store.Getkey(u"M 3", u"Zielzeit", 1, 0), QStringLiteral("11:03:00"));
+    // Each finish is in the working copy at once, so a crash now loses none.
+    core::StandardErrorReporter reporter;
+    const auto workingCopy = core::TData_RaceFile::openDetached(store.workfilename(), reporter);
+    QVERIFY(workingCopy.store != nullptr);
+    QCOMPARE(workingCopy.store->Getkey(u"M 3", u"Zielzeit", 1, 0), QStringLiteral("11:03:00"));
     QCOMPARE(unplaced->count(), 1);
     unplaced->setCurrentRow(0);
     child<QPushButton>(*race, QStringLiteral("DNF"))->click();
