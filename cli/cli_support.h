@@ -43,6 +43,7 @@ struct Invocation {
   QString list;  // --list NAME
   QString out;   // --out PATH
   bool csv = false;
+  bool unfinished = false;  // --unfinished: the boats still to finish
 };
 
 void printLine(const QString& text);

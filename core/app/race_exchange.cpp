@@ -1,7 +1,10 @@
 #include "core/app/race_exchange.h"
 
+#include "core/store/atomic_file.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -144,6 +147,27 @@ QStringList ExportRaceLines(const TData_RaceFile& store, int race) {
     lines.append(row.entryId + u';' + sail + u';' + result);
   }
   return lines;
+}
+
+ExchangeFile ReadExchangeFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {{}, QStringLiteral("Datei kann nicht gelesen werden: ") + path};
+  }
+  QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+  for (QString& line : lines) {
+    if (line.endsWith(u'\r')) {
+      line.chop(1);
+    }
+  }
+  if (!lines.isEmpty() && lines.back().isEmpty()) {
+    lines.removeLast();
+  }
+  return {lines, {}};
+}
+
+std::optional<QString> WriteExchangeFile(const QString& path, const QStringList& lines) {
+  return writeFileAtomically(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
 bool IsExchangeFile(const QStringList& lines) {

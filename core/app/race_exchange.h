@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace trg::core {
 
 inline constexpr QStringView kExchangeFileHeader = u"#Importcode: TALVO ng V1.00";
@@ -20,6 +22,16 @@ QStringList ExportUnplacedLines(const TData_RaceFile& store, int race, UnplacedS
 QStringList ExportRaceLines(const TData_RaceFile& store, int race);
 
 bool IsExchangeFile(const QStringList& lines);
+
+// The lines of a text file (UTF-8, any line ends); an error text naming the
+// file when it cannot be read.
+struct ExchangeFile {
+  QStringList lines;
+  QString error;
+};
+ExchangeFile ReadExchangeFile(const QString& path);
+// Writes the lines with CR LF ends, atomically; an error text on failure.
+std::optional<QString> WriteExchangeFile(const QString& path, const QStringList& lines);
 
 struct ExchangeImport {
   QStringList lines;     // the file's lines, each line read annotated

@@ -4,14 +4,12 @@
 #include "core/app/race_exchange.h"
 #include "core/app/race_record.h"
 #include "core/app/race_settings.h"
-#include "core/store/atomic_file.h"
 #include "gui/app/window_helpers.h"
 #include "gui/races/TRG_wettf_korrektur.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -772,19 +770,6 @@ void TTRGWettfahrt::writeOptions() {
   fillLists();
 }
 
-namespace {
-
-bool writeLines(const QString& name, const QStringList& lines, QString& error) {
-  const std::optional<QString> failed = core::writeFileAtomically(name, (lines.join(QStringLiteral("\r\n")) +
-                                                                         QStringLiteral("\r\n")).toUtf8());
-  if (failed) {
-    error = *failed;
-  }
-  return !failed;
-}
-
-}  // namespace
-
 void TTRGWettfahrt::exportUnplaced() {
   exportLines(QStringLiteral("Export"),
               core::ExportUnplacedLines(context_.racefile, race(),
@@ -801,9 +786,8 @@ void TTRGWettfahrt::exportLines(const QString& title, const QStringList& lines) 
   if (chosen.isEmpty()) {
     return;
   }
-  QString error;
-  if (!writeLines(chosen.front(), lines, error)) {
-    context_.dialogs.error(error);
+  if (const std::optional<QString> error = core::WriteExchangeFile(chosen.front(), lines)) {
+    context_.dialogs.error(*error);
     return;
   }
   context_.dialogs.message(QStringLiteral("Export Done!"));
@@ -816,21 +800,12 @@ void TTRGWettfahrt::importResults() {
     return;
   }
   const QString name = chosen.front();
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) {
-    context_.dialogs.error(QStringLiteral("Datei kann nicht gelesen werden: ") + name);
+  const core::ExchangeFile file = core::ReadExchangeFile(name);
+  if (!file.error.isEmpty()) {
+    context_.dialogs.error(file.error);
     return;
   }
-  QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-  file.close();
-  for (QString& line : lines) {
-    if (line.endsWith(u'\r')) {
-      line.chop(1);
-    }
-  }
-  if (!lines.isEmpty() && lines.back().isEmpty()) {
-    lines.removeLast();
-  }
+  const QStringList& lines = file.lines;
   if (!core::IsExchangeFile(lines)) {
     context_.dialogs.message(QStringLiteral("Unbekanntes Importformat (erste Zeile muss mit \"") +
                              core::kExchangeFileHeader.toString() + QStringLiteral("\" beginnen):\n") + name);
@@ -847,9 +822,8 @@ void TTRGWettfahrt::importResults() {
   afterChange();
   fillLists();
   context_.dialogs.message(QStringLiteral("Done!"));
-  QString error;
-  if (!writeLines(name, import.lines, error)) {
-    context_.dialogs.error(error);
+  if (const std::optional<QString> error = core::WriteExchangeFile(name, import.lines)) {
+    context_.dialogs.error(*error);
     return;
   }
   context_.dialogs.message(QStringLiteral("Import ready and result is written to file:\r") + name);
