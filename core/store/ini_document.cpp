@@ -260,11 +260,12 @@ bool IniDocument::removeSection(QStringView section) {
 
 bool IniDocument::hasSection(QStringView section) const { return findSection(section) != nullptr; }
 
-QStringList IniDocument::sectionNames() const {
+QStringList IniDocument::sectionNames(QStringView prefix) const {
   QStringList names;
-  names.reserve(static_cast<qsizetype>(sections_.size()));
   for (const auto& section : sections_) {
-    names.append(section->name);
+    if (section->name.startsWith(prefix)) {
+      names.append(section->name);
+    }
   }
   return names;
 }

@@ -70,7 +70,8 @@ class IniDocument {
   bool removeSection(QStringView section);
 
   bool hasSection(QStringView section) const;
-  QStringList sectionNames() const;
+  // The section names in file order; with a prefix only those starting with it.
+  QStringList sectionNames(QStringView prefix = {}) const;
   // The keys of a section in file order; empty for an absent section.
   const std::vector<Entry>& entries(QStringView section) const;
 

@@ -435,10 +435,8 @@ void TData_RaceFile::UpdateRaceFile() {
     if (done != nullptr && !done->isEmpty()) {
       return;
     }
-    for (const QString& section : MemIniFile.sectionNames()) {
-      if (section.startsWith(u"M ")) {
-        (this->*conversion)(section);
-      }
+    for (const QString& section : MemIniFile.sectionNames(u"M ")) {
+      (this->*conversion)(section);
     }
     MemIniFile.setValue(kConversions.toString(), marker.toString(), QStringLiteral("DONE"));
     markChanged();

@@ -124,10 +124,7 @@ void TData_Meldeliste::GetMeldeliste(const QString& wertungsgruppenID, const QSt
   }
 
   std::vector<std::pair<QString, QString>> keyed;
-  for (const QString& section : LocalRacefile.document().sectionNames()) {
-    if (!section.startsWith(u"M ")) {
-      continue;
-    }
+  for (const QString& section : LocalRacefile.document().sectionNames(u"M ")) {
     if (passesFilter(section, races, groupListing, wildcard, words) == invert) {
       continue;
     }
@@ -227,8 +224,8 @@ void TData_Wertungsgruppenliste::GetWertungsgruppenListe(const QString& wettfahr
                                                          bool invert, const QString& KEY_Sort, int idx1, int idx2) {
   const Twettfahrtenliste races = ParseRaceList(wettfahrten);
   std::vector<std::pair<QString, QString>> keyed;
-  for (const QString& section : LocalRacefile.document().sectionNames()) {
-    if (section.startsWith(u"G ") && passesFilter(section, races, wildcard, KEY_Sort, idx1) != invert) {
+  for (const QString& section : LocalRacefile.document().sectionNames(u"G ")) {
+    if (passesFilter(section, races, wildcard, KEY_Sort, idx1) != invert) {
       keyed.emplace_back(sortKey(section, KEY_Sort, idx1, idx2), section);
     }
   }

@@ -21,16 +21,6 @@ constexpr QStringView kCopiedResultKeys[] = {
     u"SCP-Count",   u"ZFP-Count",   u"RDG-Type",             u"RDGc-Points",
     u"DPI-Points",  u"Zielplatz",   u"StreichenErlaubt",     u"Zeitkorr"};
 
-QStringList sectionsWithPrefix(const IniDocument& document, QStringView prefix) {
-  QStringList ids;
-  for (const QString& name : document.sectionNames()) {
-    if (name.startsWith(prefix)) {
-      ids.append(name);
-    }
-  }
-  return ids;
-}
-
 std::optional<std::int64_t> timeOf(const QString& text) {
   std::int64_t seconds = 0;
   if (TimeTextToSeconds(text, seconds) != 0) {
@@ -84,7 +74,7 @@ void TData_RaceFile::DeleteID(QStringView ID) {
 
 void TData_RaceFile::removeGroupReferences(const QString& groupId) {
   const QString listed = groupId + u';';
-  for (const QString& group : sectionsWithPrefix(MemIniFile, u"G ")) {
+  for (const QString& group : MemIniFile.sectionNames(u"G ")) {
     const int count = std::min(TextToIntDef(Getkey(group, u"includes"), 0), lastStoredSegment(group, u"includes"));
     QStringList kept;
     for (int k = 1; k <= count; ++k) {
@@ -110,7 +100,7 @@ void TData_RaceFile::removeGroupReferences(const QString& groupId) {
       markChanged();
     }
   }
-  for (const QString& entry : sectionsWithPrefix(MemIniFile, u"M ")) {
+  for (const QString& entry : MemIniFile.sectionNames(u"M ")) {
     QString assigned = Getkey(entry, u"ClassesAssignedToYacht");
     if (const qsizetype at = assigned.indexOf(listed); at >= 0) {
       Setkey(entry, u"ClassesAssignedToYacht", 0, 0, assigned.remove(at, listed.size()));
@@ -196,7 +186,7 @@ int TData_RaceFile::GetStartGruppe(QStringView WertungsgruppenID, int wettfahrtn
 }
 
 void TData_RaceFile::DeleteWettfahrtErgebnisse(int wettfahrtnummer) {
-  for (const QString& entry : sectionsWithPrefix(MemIniFile, u"M ")) {
+  for (const QString& entry : MemIniFile.sectionNames(u"M ")) {
     for (const QStringView key : kCopiedResultKeys) {
       // Storing the default clears the item; "TonnenBisZumZiel" goes too.
       Setkey(entry, key, wettfahrtnummer, 0, KeyCatalogueRowOf(core::GetKeyID(key)).defaultValue.toString());
@@ -206,7 +196,7 @@ void TData_RaceFile::DeleteWettfahrtErgebnisse(int wettfahrtnummer) {
 }
 
 void TData_RaceFile::CopyWettfahrtErgebnisse(int VONwettfahrtnummer, int NACHwettfahrtnummer) {
-  for (const QString& entry : sectionsWithPrefix(MemIniFile, u"M ")) {
+  for (const QString& entry : MemIniFile.sectionNames(u"M ")) {
     for (const QStringView key : kCopiedResultKeys) {
       Setkey(entry, key, NACHwettfahrtnummer, 0, Getkey(entry, key, VONwettfahrtnummer, 0));
     }
