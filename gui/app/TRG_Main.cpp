@@ -30,6 +30,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -286,6 +287,13 @@ void TTRGMain::Private::buildPanels() {
 
   mdi = new QMdiArea(&q);
   mdi->setObjectName(QStringLiteral("mdiArea"));
+  // A window brought up shows what other windows changed meanwhile.
+  connect(mdi, &QMdiArea::subWindowActivated, &q, [](QMdiSubWindow* frame) {
+    QWidget* window = frame != nullptr ? frame->widget() : nullptr;
+    if (window != nullptr && window->metaObject()->indexOfMethod("reload()") >= 0) {
+      QMetaObject::invokeMethod(window, "reload");
+    }
+  });
   auto* left = new QWidget(&q);
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(0, 0, 0, 0);

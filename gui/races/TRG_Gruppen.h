@@ -38,7 +38,7 @@ class TTRGGruppen final : public QWidget {
   ~TTRGGruppen() override;
 
   // Rebuilds every page from the store; done on every activation.
-  void reload();
+  Q_INVOKABLE void reload();
   // Shows the page "Startzeitdefinition".
   void showStartTimes();
 

@@ -487,6 +487,8 @@ void TTRGWettfahrt::reload() {
 }
 
 void TTRGWettfahrt::raceChosen() {
+  // Kept at once, so that coming back to the window shows the same race.
+  saveRaceIndex();
   const bool placeMode = race() >= 1 && core::IsPlaceMode(context_.racefile, race());
   ui->pcTime->setVisible(!placeMode);
   fillLists();
@@ -837,6 +839,9 @@ void TTRGWettfahrt::afterChange() {
 }
 
 void TTRGWettfahrt::saveRaceIndex() {
+  if (context_.settings.readInteger(kSection, QStringLiteral("Wf"), -1) == ui->races->currentIndex()) {
+    return;
+  }
   if (const std::optional<QString> error =
           context_.settings.writeInteger(kSection, QStringLiteral("Wf"), ui->races->currentIndex())) {
     context_.dialogs.error(*error);

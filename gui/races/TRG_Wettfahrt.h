@@ -41,7 +41,7 @@ class TTRGWettfahrt final : public QWidget {
 
   // Restores the race last chosen and rebuilds every page; done on every
   // activation.
-  void reload();
+  Q_INVOKABLE void reload();
   int race() const;
 
  protected:

@@ -29,7 +29,7 @@ class TTRGWettfahrtDef final : public QWidget {
   explicit TTRGWettfahrtDef(WettfahrtDefContext context, QWidget* parent = nullptr);
 
   // Fills the grid from the store; done on every activation.
-  void reload();
+  Q_INVOKABLE void reload();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
