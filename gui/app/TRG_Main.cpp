@@ -16,6 +16,9 @@
 #include "gui/app/TRG_copydeleteRace.h"
 #include "gui/app/trg_filesplt.h"
 #include "gui/app/window_helpers.h"
+#include "gui/entries/TRG_Meldeliste.h"
+#include "gui/entries/TRG_Team.h"
+#include "gui/entries/trg_meldegeld.h"
 #include "gui/lists/TRG_view.h"
 #include "gui/settings/TRG_Stammdaten.h"
 #include "gui/settings/trg_Logos.h"
@@ -25,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -91,6 +95,9 @@ class TTRGMain::Private {
   void DateiTeilen();
   void WettfahrtKopierenLoeschen();
   void Stammdaten();
+  void Meldungen();
+  void Meldegeld();
+  void Team();
   void Logos();
   void Listen();
   void Ansicht();
@@ -181,9 +188,9 @@ void TTRGMain::Private::buildMenus() {
   addCommand(master, QStringLiteral("Logos"), &Private::Logos);
 
   QMenu* entryMenu = bar->addMenu(QStringLiteral("&Meldungen"));
-  addCommand(entryMenu, QStringLiteral("Meldungen"));
-  addCommand(entryMenu, QStringLiteral("Meldegeld"));
-  addCommand(entryMenu, QStringLiteral("Team"));
+  addCommand(entryMenu, QStringLiteral("Meldungen"), &Private::Meldungen);
+  addCommand(entryMenu, QStringLiteral("Meldegeld"), &Private::Meldegeld);
+  addCommand(entryMenu, QStringLiteral("Team"), &Private::Team);
   entryMenu->addSeparator();
   addCommand(entryMenu, QStringLiteral("Import"));
   addCommand(entryMenu, QStringLiteral("Refresh Certificates"));
@@ -224,7 +231,7 @@ void TTRGMain::Private::buildMenus() {
   addTool(QStringLiteral("Speichern"), &Private::Speichern);
   toolBar->addSeparator();
   addTool(QStringLiteral("Stammdaten"), &Private::Stammdaten);
-  addTool(QStringLiteral("Meldungen"));
+  addTool(QStringLiteral("Meldungen"), &Private::Meldungen);
   groupsTool = addTool(QStringLiteral("Gruppen"));
   addTool(QStringLiteral("Wettfahrt"));
   addTool(QStringLiteral("Listen"), &Private::Listen);
@@ -494,6 +501,57 @@ void TTRGMain::Private::Stammdaten() {
       RestoreWindowGeometry(settings, *window, QStringLiteral("TRGStammdaten"), mdi->viewport()->rect());
     } else {
       window->reload();
+    }
+    ApplyFontSize(*window, fontSize());
+  });
+}
+
+void TTRGMain::Private::Meldungen() {
+  openWindow(QStringLiteral("Create Meldung:"), [this] {
+    bool created = false;
+    TTRGMeldeliste* window = OpenOrBringToFront<TTRGMeldeliste>(*mdi, [this, &created] {
+      created = true;
+      return new TTRGMeldeliste({*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); },
+                                 [this] { Meldegeld(); }});
+    });
+    if (created) {
+      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGMeldeliste"), mdi->viewport()->rect());
+    } else {
+      window->FormActivate();
+    }
+    ApplyFontSize(*window, fontSize());
+  });
+}
+
+void TTRGMain::Private::Meldegeld() {
+  openWindow(QStringLiteral("Create Meldegeld"), [this] {
+    bool created = false;
+    TTRGMeldegeld* window = OpenOrBringToFront<TTRGMeldegeld>(*mdi, [this, &created] {
+      created = true;
+      return new TTRGMeldegeld({*racefile, settings, dialogs, shell, programFolder});
+    });
+    if (created) {
+      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGMeldegeld"), mdi->viewport()->rect());
+    } else {
+      window->FormActivate();
+    }
+    ApplyFontSize(*window, fontSize());
+  });
+}
+
+void TTRGMain::Private::Team() {
+  openWindow(QStringLiteral("Create Team:"), [this] {
+    bool created = false;
+    TtrgTeam* window = OpenOrBringToFront<TtrgTeam>(*mdi, [this, &created] {
+      created = true;
+      return new TtrgTeam({*racefile, settings, dialogs, [this] {
+                             return QInputDialog::getText(&q, QStringLiteral("Team"), QStringLiteral("Team"));
+                           }});
+    });
+    if (created) {
+      RestoreWindowGeometry(settings, *window, QStringLiteral("trgTeam"), mdi->viewport()->rect());
+    } else {
+      window->FormActivate();
     }
     ApplyFontSize(*window, fontSize());
   });

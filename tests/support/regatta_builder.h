@@ -63,6 +63,7 @@ class RegattaBuilder {
   }
 
   const core::TData_RaceFile& store() const { return *store_; }
+  core::TData_RaceFile& store() { return *store_; }
   const RecordingReporter& reporter() const { return reporter_; }
 
  private:
