@@ -793,7 +793,7 @@ void TTRGMeldeliste::Private::showCrew() {
     int index = 0;
     for (const core::CrewField& field : core::CrewFields()) {
       auto* edit = new QLineEdit(store.Getkey(rechteMeldeID, field.key, row, field.idx2), crewRows);
-      edit->setObjectName(field.name + QString::number(row));
+      edit->setObjectName(field.name.toString() + QString::number(row));
       edit->setToolTip(field.hint.toString());
       edit->setPlaceholderText(field.hint.toString());
       edit->setMinimumWidth(field.width);
@@ -1067,7 +1067,7 @@ void TTRGMeldeliste::Private::chooseTemplate(core::ReceiptKind kind) {
     edit->setText(chosen.front());
   }
   report(core::WriteReceiptTemplatePath(c.settings, kind, edit->text()));
-  FormActivate();
+  q.FormActivate();
 }
 
 void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {

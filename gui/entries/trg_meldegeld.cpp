@@ -142,7 +142,7 @@ void TTRGMeldegeld::Private::addRow(int k) {
 
   const auto box = [&](QStringView key, int column, QLineEdit* edit) {
     edit->setParent(rowsWidget);
-    edit->setObjectName(key + QStringLiteral("__%1").arg(k));
+    edit->setObjectName(key.toString() + QStringLiteral("__%1").arg(k));
     edit->setText(store.Getkey(core::kFeeSection, key, k, 0));
     connect(edit, &QLineEdit::textEdited, &q,
             [this, key, k](const QString& text) { store.Setkey(core::kFeeSection, key, k, 0, text); });
