@@ -5,6 +5,7 @@
 
 #include "core/lists/html_data_text.h"
 #include "core/store/atomic_file.h"
+#include "core/store/program_folder_files.h"
 #include "core/store/value_text.h"
 
 #include <QFileInfo>
@@ -178,9 +179,16 @@ QString templateText(const QByteArray& bytes) {
 
 }  // namespace
 
-ReceiptSettings ReadReceiptSettings(const IniFile& settings, ReceiptKind kind) {
-  return {settings.readString(QStringLiteral("Pfade"), sectionOf(kind)),
-          settings.readBool(sectionOf(kind), QStringLiteral("Vorschau"), true)};
+ReceiptSettings ReadReceiptSettings(const IniFile& settings, ReceiptKind kind, const QString& programFolder) {
+  QString path = settings.readString(QStringLiteral("Pfade"), sectionOf(kind));
+  if (path.isEmpty()) {
+    const QString shipped = findPathIgnoringCase(programFolder, QStringLiteral("Vorlagen/") + sectionOf(kind) +
+                                                                    QStringLiteral(".html"));
+    if (QFileInfo::exists(shipped)) {
+      path = shipped;
+    }
+  }
+  return {path, settings.readBool(sectionOf(kind), QStringLiteral("Vorschau"), true)};
 }
 
 std::optional<QString> WriteReceiptTemplatePath(const IniFile& settings, ReceiptKind kind, const QString& path) {

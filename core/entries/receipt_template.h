@@ -40,11 +40,14 @@ enum class ReceiptKind { Receipt, Waiver };
 
 // trg.ini: "Pfade"/"Quittung" or "Haftung" (the template) and "Vorschau" of
 // section "Quittung" or "Haftung" (true: print at once without preview).
+// Without a template of its own an installation uses the one the program
+// ships, "Vorlagen/Quittung.html" or "Vorlagen/Haftung.html" in
+// `programFolder`, when it is there.
 struct ReceiptSettings {
   QString templatePath;
   bool withoutPreview = true;
 };
-ReceiptSettings ReadReceiptSettings(const IniFile& settings, ReceiptKind kind);
+ReceiptSettings ReadReceiptSettings(const IniFile& settings, ReceiptKind kind, const QString& programFolder);
 [[nodiscard]] std::optional<QString> WriteReceiptTemplatePath(const IniFile& settings, ReceiptKind kind,
                                                               const QString& path);
 [[nodiscard]] std::optional<QString> WriteReceiptWithoutPreview(const IniFile& settings, ReceiptKind kind,

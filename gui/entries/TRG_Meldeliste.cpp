@@ -1076,7 +1076,7 @@ void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {
   if (receipt && serial && !c.dialogs.askYesNo(QStringLiteral("Seriendrucken Quittung"))) {
     return;
   }
-  const core::ReceiptSettings settings = core::ReadReceiptSettings(c.settings, kind);
+  const core::ReceiptSettings settings = core::ReadReceiptSettings(c.settings, kind, c.programFolder);
   if (lines.empty() || rechteMeldeID.isEmpty() || !QFileInfo::exists(settings.templatePath)) {
     return;
   }
@@ -1101,8 +1101,8 @@ void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {
 void TTRGMeldeliste::FormActivate() {
   d->rebuildChoices();
   d->applySwitches();
-  const core::ReceiptSettings receipt = core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Receipt);
-  const core::ReceiptSettings waiver = core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Waiver);
+  const core::ReceiptSettings receipt = core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Receipt, d->c.programFolder);
+  const core::ReceiptSettings waiver = core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Waiver, d->c.programFolder);
   d->EditQuittung->setText(receipt.templatePath.isEmpty() ? QStringLiteral("Quittung.html") : receipt.templatePath);
   d->EditHaftung->setText(waiver.templatePath.isEmpty() ? QStringLiteral("Haftung.html") : waiver.templatePath);
   d->CheckBoxQuittung->setChecked(receipt.withoutPreview);

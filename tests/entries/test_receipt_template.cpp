@@ -2,6 +2,10 @@
 #include "core/entries/receipt_template.h"
 
 #include "support/regatta_builder.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +76,37 @@ TEST_F(ReceiptTemplateFill, SerialPrintPutsEveryEntryOnAPageOfItsOwn) {
   EXPECT_TRUE(page.contains(QStringLiteral("<p>20.50</p>")));
   const QString single = FillReceiptPage(fill, ids, {QStringLiteral("<p>$$Meldegeld$$</p>")}, false);
   EXPECT_EQ(single, QStringLiteral("<p>150.00</p>\n"));
+}
+
+// The templates the program ships know every variable they use; the page
+// is written beside the template.
+TEST_F(ReceiptTemplateFill, ShippedTemplatesFillCompletely) {
+  test::TempFolder folder;
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Vorlagen")));
+  const IniFile settings(folder.path(QStringLiteral("trg.ini")));
+  for (const ReceiptKind kind : {ReceiptKind::Receipt, ReceiptKind::Waiver}) {
+    const QString name = kind == ReceiptKind::Receipt ? QStringLiteral("Quittung.html") : QStringLiteral("Haftung.html");
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(ReadReceiptSettings(settings, kind, folder.path()).templatePath, QString());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRG_SAMPLE_DIR "/Vorlagen/") + name, folder.path(QStringLiteral("Vorlagen/") + name)));
+    const ReceiptSettings shipped = ReadReceiptSettings(settings, kind, folder.path());
+    EXPECT_EQ(shipped.templatePath, folder.path(QStringLiteral("Vorlagen/") + name));
+    EXPECT_TRUE(shipped.withoutPreview);
+
+    const ReceiptPage page = WriteReceiptPage(fill, shipped.templatePath, {QStringLiteral("M 1")}, false);
+    ASSERT_EQ(page.error, QString());
+    EXPECT_EQ(page.path, folder.path(QStringLiteral("Vorlagen/TRG_") + name));
+    const QString text = QString::fromUtf8(folder.read(QStringLiteral("Vorlagen/TRG_") + name));
+    EXPECT_FALSE(text.contains(QStringLiteral("ERROR("))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("$$Name$$")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Hans Muster")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Herbstpreis &lt;2026&gt;")));
+  }
+  ASSERT_EQ(WriteReceiptTemplatePath(settings, ReceiptKind::Receipt, QStringLiteral("/x/Meine.html")), std::nullopt);
+  ASSERT_EQ(WriteReceiptWithoutPreview(settings, ReceiptKind::Receipt, false), std::nullopt);
+  const ReceiptSettings own = ReadReceiptSettings(settings, ReceiptKind::Receipt, folder.path());
+  EXPECT_EQ(own.templatePath, QStringLiteral("/x/Meine.html"));
+  EXPECT_FALSE(own.withoutPreview);
 }
 
 }  // namespace
