@@ -15,18 +15,18 @@ constexpr int kCrewMinimumItem = 24;
 
 constexpr EntryFieldSwitchField kSwitches[] = {
     {EntryFieldSwitch::StartNr, 0, 0, u"Startnr"},
-    {EntryFieldSwitch::EntryDate, 1, 0, u"Meldedatum"},
-    {EntryFieldSwitch::Fee, 1, 1, u"Meldegeld"},
-    {EntryFieldSwitch::ClubKz, 3, 0, u"Club Abk."},
+    {EntryFieldSwitch::EntryDate, 1, 0, u"Meldedatum", true},
+    {EntryFieldSwitch::Fee, 1, 1, u"Meldegeld", true},
+    {EntryFieldSwitch::ClubKz, 3, 0, u"Club Abk.", true},
     {EntryFieldSwitch::ClubNr, 4, 0, u"Club-Nr."},
-    {EntryFieldSwitch::ClubLongName, 5, 0, u"Clubname (lang)"},
+    {EntryFieldSwitch::ClubLongName, 5, 0, u"Clubname (lang)", true},
     {EntryFieldSwitch::Address, 6, 0, u"Adresse (Tel, Handy, Str. Ort)"},
     {EntryFieldSwitch::Home, 7, 0, u"Heimat"},
     {EntryFieldSwitch::Owner, 8, 0, u"Eigner"},
-    {EntryFieldSwitch::BoatClass, 9, 0, u"Bootsklasse"},
-    {EntryFieldSwitch::BoatData, 9, 1, u"Bootdaten"},
+    {EntryFieldSwitch::BoatClass, 9, 0, u"Bootsklasse", true},
+    {EntryFieldSwitch::BoatData, 9, 1, u"Bootdaten", true},
     {EntryFieldSwitch::Accreditation, 10, 0, u"Akkreditierung/ISAF"},
-    {EntryFieldSwitch::BoatName, 11, 0, u"Bootsname"},
+    {EntryFieldSwitch::BoatName, 11, 0, u"Bootsname", true},
     {EntryFieldSwitch::Ranking, 12, 0, u"Ranglistenplatz"},
     {EntryFieldSwitch::Memo, 13, 0, u"Memo "},
     {EntryFieldSwitch::ColumnYardstick, 15, 0, u"Yardstick"},
@@ -39,7 +39,7 @@ constexpr EntryFieldSwitchField kSwitches[] = {
     {EntryFieldSwitch::ColumnCatstick, 22, 0, u"Catstick LW"},
     {EntryFieldSwitch::MemberId, 25, 0, u"VerbandsID"},
     {EntryFieldSwitch::Mmsi, 26, 0, u"MMSI"},
-    {EntryFieldSwitch::Length, 27, 0, u"LoA"},
+    {EntryFieldSwitch::Length, 27, 0, u"LoA", true},
     {EntryFieldSwitch::Colour, 28, 0, u"Schiffsfarbe"},
     {EntryFieldSwitch::Registration, 29, 0, u"amtl. Kennzeichen"},
     {EntryFieldSwitch::Radio, 30, 0, u"UKW"},
@@ -57,6 +57,21 @@ const EntryFieldSwitchField& fieldOf(EntryFieldSwitch id) {
 
 QString item(const TData_RaceFile& store, int index) { return store.Getkey(kMaster, kSettingsKey, index, 0); }
 
+bool neverWritten(const TData_RaceFile& store) {
+  const QString* stored = store.document().value(kMaster, kSettingsKey);
+  return stored == nullptr || stored->isEmpty();
+}
+
+// Before the first write, so that the defaults stay what they were.
+void keepDefaults(TData_RaceFile& store) {
+  if (!neverWritten(store)) {
+    return;
+  }
+  for (const EntryFieldSwitchField& field : kSwitches) {
+    store.Setkey(kMaster, kSettingsKey, field.item, field.idx2, field.defaultOn ? QStringLiteral("Y") : QStringLiteral("N"));
+  }
+}
+
 bool on(const TData_RaceFile& store, QStringView key, int idx1 = 0, int idx2 = 0) {
   return store.Getkey(kMaster, key, idx1, idx2) == u"Y";
 }
@@ -67,10 +82,14 @@ std::span<const EntryFieldSwitchField> EntryFieldSwitches() { return kSwitches; 
 
 bool ReadEntryFieldSwitch(const TData_RaceFile& store, EntryFieldSwitch id) {
   const EntryFieldSwitchField& field = fieldOf(id);
+  if (neverWritten(store)) {
+    return field.defaultOn;
+  }
   return store.Getkey(kMaster, kSettingsKey, field.item, field.idx2) == u"Y";
 }
 
 void WriteEntryFieldSwitch(TData_RaceFile& store, EntryFieldSwitch id, bool value) {
+  keepDefaults(store);
   const EntryFieldSwitchField& field = fieldOf(id);
   store.Setkey(kMaster, kSettingsKey, field.item, field.idx2, value ? QStringLiteral("Y") : QStringLiteral("N"));
   if (id == EntryFieldSwitch::BoatData && !value) {
@@ -84,12 +103,14 @@ QString ReadDefaultNation(const TData_RaceFile& store) {
 }
 
 void WriteDefaultNation(TData_RaceFile& store, const QString& nation) {
+  keepDefaults(store);
   store.Setkey(kMaster, kSettingsKey, kDefaultNationItem, 0, nation.trimmed());
 }
 
 int ReadEntrySortIndex(const TData_RaceFile& store) { return qMax(0, TextToIntDef(item(store, kSortItem), 0)); }
 
 void WriteEntrySortIndex(TData_RaceFile& store, int index) {
+  keepDefaults(store);
   store.Setkey(kMaster, kSettingsKey, kSortItem, 0, QString::number(index));
 }
 
@@ -98,6 +119,7 @@ int ReadCrewMinimum(const TData_RaceFile& store) {
 }
 
 void WriteCrewMinimum(TData_RaceFile& store, int rows) {
+  keepDefaults(store);
   store.Setkey(kMaster, kSettingsKey, kCrewMinimumItem, 0, QString::number(rows));
 }
 

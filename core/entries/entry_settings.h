@@ -54,15 +54,18 @@ struct EntryFieldSwitchField {
   int item;  // idx1 of the packed settings value
   int idx2;
   QStringView caption;  // of its check box (or menu item)
+  bool defaultOn = false;  // in a regatta whose editor settings were never written
 };
 
 // Every switch with its place and caption, in the order of the settings page.
 std::span<const EntryFieldSwitchField> EntryFieldSwitches();
 
-// On when the item is "Y".
+// On when the item is "Y"; while the settings were never written, the
+// fields a race office needs first (entry date, fee, club, boat) are on.
 bool ReadEntryFieldSwitch(const TData_RaceFile& store, EntryFieldSwitch id);
 // Writes "Y"/"N". Switching the boat data off also switches the start
-// number off, which belongs to the boat data panel.
+// number off, which belongs to the boat data panel. The first write of any
+// setting stores those first defaults with it.
 void WriteEntryFieldSwitch(TData_RaceFile& store, EntryFieldSwitch id, bool on);
 
 // Item 14: the nation of new entries; "GER" while none is set.

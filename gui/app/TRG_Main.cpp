@@ -515,6 +515,8 @@ void TTRGMain::Private::Meldungen() {
                                  [this] { Meldegeld(); }});
     });
     if (created) {
+      // The whole child area unless a size was kept.
+      FrameOf(*window).setGeometry(mdi->viewport()->rect());
       RestoreWindowGeometry(settings, *window, QStringLiteral("TRGMeldeliste"), mdi->viewport()->rect());
     } else {
       window->FormActivate();

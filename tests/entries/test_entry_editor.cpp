@@ -50,6 +50,30 @@ TEST(EntryEditor, FieldsAreWrittenWithTheirRules) {
   EXPECT_EQ(store.Getkey(NewEntry(store, QDate(2026, 5, 18)), u"Nation"), QStringLiteral("ITA"));
 }
 
+TEST(EntryEditor, FieldSwitchesStartWithTheFirstNeededFields) {
+  test::RegattaBuilder regatta(1);
+  TData_RaceFile& store = regatta.store();
+  EXPECT_TRUE(ReadEntryFieldSwitch(store, EntryFieldSwitch::BoatClass));
+  EXPECT_TRUE(ReadEntryFieldSwitch(store, EntryFieldSwitch::Fee));
+  EXPECT_FALSE(ReadEntryFieldSwitch(store, EntryFieldSwitch::StartNr));
+  EXPECT_EQ(ReadEntrySortIndex(store), 0);
+  // Another setting written first keeps the defaults.
+  WriteEntrySortIndex(store, 3);
+  EXPECT_EQ(ReadEntrySortIndex(store), 3);
+  EXPECT_TRUE(ReadEntryFieldSwitch(store, EntryFieldSwitch::BoatClass));
+  WriteEntryFieldSwitch(store, EntryFieldSwitch::BoatClass, false);
+  WriteEntryFieldSwitch(store, EntryFieldSwitch::StartNr, true);
+  EXPECT_FALSE(ReadEntryFieldSwitch(store, EntryFieldSwitch::BoatClass));
+  EXPECT_TRUE(ReadEntryFieldSwitch(store, EntryFieldSwitch::StartNr));
+  EXPECT_TRUE(ReadEntryFieldSwitch(store, EntryFieldSwitch::BoatName));
+  // Switching the boat data off takes the start number with it.
+  WriteEntryFieldSwitch(store, EntryFieldSwitch::BoatData, false);
+  EXPECT_FALSE(ReadEntryFieldSwitch(store, EntryFieldSwitch::StartNr));
+  EXPECT_EQ(ReadDefaultNation(store), QStringLiteral("GER"));
+  WriteCrewMinimum(store, 2);
+  EXPECT_EQ(ReadCrewMinimum(store), 2);
+}
+
 TEST(EntryEditor, HelmNameSplit) {
   struct Case {
     const char* surname;
