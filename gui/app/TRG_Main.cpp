@@ -512,7 +512,7 @@ void TTRGMain::Private::Meldungen() {
     TTRGMeldeliste* window = OpenOrBringToFront<TTRGMeldeliste>(*mdi, [this, &created] {
       created = true;
       return new TTRGMeldeliste({*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); },
-                                 [this] { Meldegeld(); }});
+                                 [this] { Meldegeld(); }, [this] { refresh(); }});
     });
     if (created) {
       // The whole child area unless a size was kept.

@@ -77,6 +77,15 @@ const QStringList kFeeFields = {QStringLiteral("EditMeldedatum"), QStringLiteral
 
 QString yesNo(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
 
+// As high as its lines (a few at least, a dozen at most), so the panels
+// below stay in sight.
+void fitHeight(QListWidget& list) {
+  constexpr int kFewLines = 3;
+  constexpr int kManyLines = 12;
+  const int line = list.sizeHintForRow(0) > 0 ? list.sizeHintForRow(0) : list.fontMetrics().height() + 2;
+  list.setFixedHeight(line * qBound(kFewLines, list.count(), kManyLines) + 2 * list.frameWidth() + line / 2);
+}
+
 }  // namespace
 
 class TTRGMeldeliste::Private {
@@ -114,6 +123,11 @@ class TTRGMeldeliste::Private {
   void MailAnSegler();
   void print(core::ReceiptKind kind);
   void chooseTemplate(core::ReceiptKind kind);
+  void entriesChanged() {
+    if (c.changed) {
+      c.changed();
+    }
+  }
   void report(const std::optional<QString>& error) {
     if (error) {
       c.dialogs.error(*error);
@@ -325,7 +339,13 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   }
 
   auto* panel = new QWidget(&q);
+  // Helm, fee and address on the left; boat, groups and races on the right;
+  // the crew below both.
   auto* grid = new QGridLayout(panel);
+  auto* leftColumn = new QVBoxLayout;
+  auto* rightColumn = new QVBoxLayout;
+  grid->addLayout(leftColumn, 0, 0);
+  grid->addLayout(rightColumn, 0, 1);
 
   auto* helmBox = new QGroupBox(QStringLiteral("Steuermann/-frau"), panel);
   QFormLayout* helmForm = fieldPanel(helmBox, kHelmFields);
@@ -340,11 +360,11 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   sailRow->addWidget(flag);
   sailRow->addWidget(edits.at(QStringLiteral("EditSegelnr")), 1);
   helmForm->insertRow(0, QStringLiteral("Nation  Segelnr."), sail);
-  grid->addWidget(helmBox, 0, 0);
+  leftColumn->addWidget(helmBox);
 
   boatBox = new QGroupBox(QStringLiteral("Boot"), panel);
   fieldPanel(boatBox, kBoatFields);
-  grid->addWidget(boatBox, 0, 1);
+  rightColumn->addWidget(boatBox);
 
   feeBox = new QGroupBox(QStringLiteral("Meldung"), panel);
   QFormLayout* feeForm = fieldPanel(feeBox, kFeeFields);
@@ -368,7 +388,7 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   };
   checkKey(EditNachmeldung, u"Meldung_AdditionalCharge");
   checkKey(EditInstruction, u"Meldung_PickedUpInstructions");
-  grid->addWidget(feeBox, 1, 0);
+  leftColumn->addWidget(feeBox);
 
   addressBox = new QGroupBox(QStringLiteral("Adresse"), panel);
   QFormLayout* addressForm = fieldPanel(addressBox, kAddressFields);
@@ -387,7 +407,8 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
       }
     });
   }
-  grid->addWidget(addressBox, 1, 1);
+  leftColumn->addWidget(addressBox);
+  leftColumn->addStretch();
 
   lowerTabs = new QTabWidget(panel);
   crewPage = new QWidget(lowerTabs);
@@ -411,7 +432,7 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   crewLayout->addLayout(crewButtons);
   crewLayout->addStretch();
   lowerTabs->addTab(crewPage, QStringLiteral("Crew"));
-  grid->addWidget(lowerTabs, 2, 0, 1, 2);
+  grid->addWidget(lowerTabs, 1, 0, 1, 2);
 
   groupsBox = new QGroupBox(QStringLiteral("Gruppen"), panel);
   auto* groupsLayout = new QVBoxLayout(groupsBox);
@@ -432,7 +453,7 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
     showGroups();
     showFee();
   });
-  grid->addWidget(groupsBox, 3, 0);
+  rightColumn->addWidget(groupsBox);
 
   participationBox = new QGroupBox(QStringLiteral("Teilnahmen an Wettfahrten"), panel);
   auto* participationLayout = new QVBoxLayout(participationBox);
@@ -479,8 +500,9 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   };
   connect(setAll, &QPushButton::clicked, &q, [markAll] { markAll(true); });
   connect(clearAll, &QPushButton::clicked, &q, [markAll] { markAll(false); });
-  grid->addWidget(participationBox, 3, 1);
-  grid->setRowStretch(4, 1);
+  rightColumn->addWidget(participationBox);
+  rightColumn->addStretch();
+  grid->setRowStretch(2, 1);
 
   editPanel = new QScrollArea(&q);
   editPanel->setObjectName(QStringLiteral("editPanel"));
@@ -508,6 +530,7 @@ QWidget* TTRGMeldeliste::Private::buildTablePage() {
   StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   StringGrid->verticalHeader()->hide();
+  StringGrid->verticalHeader()->setDefaultSectionSize(StringGrid->fontMetrics().height() + 6);
   layout->addWidget(StringGrid, 1);
   connect(ComboBoxGruppen, &QComboBox::activated, &q, [this] { rebuildTable(); });
   connect(ComboBoxSort2, &QComboBox::activated, &q, [this] { rebuildTable(); });
@@ -578,12 +601,14 @@ QWidget* TTRGMeldeliste::Private::buildSettingsPage() {
   }
   defaultNation = new QLineEdit(central);
   defaultNation->setObjectName(QStringLiteral("VorbelegungNation"));
+  defaultNation->setMaximumWidth(80);
   centralLayout->addRow(QStringLiteral("Vorbelegung Nation"), defaultNation);
   connect(defaultNation, &QLineEdit::textEdited, &q,
           [this](const QString& text) { core::WriteDefaultNation(store, text); });
   crewMinimum = new QSpinBox(central);
   crewMinimum->setObjectName(QStringLiteral("CrewMinimum"));
   crewMinimum->setRange(0, 20);
+  crewMinimum->setMaximumWidth(80);
   centralLayout->addRow(QStringLiteral("Crew (minimum)"), crewMinimum);
   connect(crewMinimum, &QSpinBox::valueChanged, &q, [this](int rows) {
     if (!loading) {
@@ -668,6 +693,7 @@ void TTRGMeldeliste::Private::rebuildChoices() {
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
   }
+  fitHeight(*CheckListBoxGruppenZuordnung);
   ComboBoxFilter->setCurrentIndex(qBound(0, filter, ComboBoxFilter->count() - 1));
   ComboBoxGruppen->setCurrentIndex(qBound(0, table, ComboBoxGruppen->count() - 1));
 
@@ -871,6 +897,7 @@ void TTRGMeldeliste::Private::showParticipation() {
                                 : (item->flags() & ~Qt::ItemIsEnabled));
     item->setCheckState(race.checked ? Qt::Checked : Qt::Unchecked);
   }
+  fitHeight(*CheckListBoxTeilnahme);
   for (const int row : selectedRows) {
     if (QListWidgetItem* item = CheckListBoxTeilnahme->item(row)) {
       item->setSelected(true);
@@ -996,6 +1023,7 @@ void TTRGMeldeliste::Private::Neu() {
   }
   rebuildList();
   showEntry();
+  entriesChanged();
   QLineEdit* first = edits.at(QStringLiteral("EditNation"));
   first->setFocus();
   first->selectAll();
@@ -1029,6 +1057,7 @@ void TTRGMeldeliste::Private::Loeschen() {
   }
   store.DeleteID(id);
   store.flushfile();
+  entriesChanged();
   if (onTable) {
     rebuildTable();
     if (StringGrid->rowCount() > 0) {

@@ -26,6 +26,7 @@ struct MeldelisteContext {
   QString programFolder;  // ends with "/"
   std::function<int()> fontSize;
   std::function<void()> openFees;  // the "Meldegeld" button
+  std::function<void()> changed;   // after an entry was added or deleted
   std::function<QDate()> today = [] { return QDate::currentDate(); };
 };
 

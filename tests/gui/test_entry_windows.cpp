@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -103,6 +104,7 @@ class EntryWindowTest : public QObject {
     child<QPushButton>(*window, QStringLiteral("Neu"))->click();
     QCOMPARE(window->rechteMeldeID(), QStringLiteral("M 4"));
     QCOMPARE(list->count(), 4);
+    QCOMPARE(child<QLabel>(*main, QStringLiteral("entries"))->text(), QStringLiteral("gemeldete Teilnehmer: 4"));
     QCOMPARE(child<QLineEdit>(*window, QStringLiteral("EditNation"))->text(), QStringLiteral("GER"));
     QCOMPARE(store.Getkey(u"M 4", u"Nation"), QStringLiteral("GER"));
     QVERIFY(!store.Getkey(u"M 4", u"Meldedatum").isEmpty());
