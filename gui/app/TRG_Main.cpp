@@ -52,6 +52,8 @@ constexpr int kGeometrySaveDelayMs = 400;
 // Toolbar buttons are as wide as their caption plus this.
 constexpr int kToolButtonPadding = 60;
 constexpr char kHandledProperty[] = "trgHandled";
+// Where a window with a few rows opens unless a size was kept.
+constexpr QSize kSmallWindowSize(900, 420);
 
 // Enabled only while its switch is on and its window exists.
 void FollowSwitch(QAction* action, bool on) {
@@ -533,6 +535,7 @@ void TTRGMain::Private::Meldegeld() {
       return new TTRGMeldegeld({*racefile, settings, dialogs, shell, programFolder});
     });
     if (created) {
+      FrameOf(*window).resize(kSmallWindowSize.boundedTo(mdi->viewport()->size()));
       RestoreWindowGeometry(settings, *window, QStringLiteral("TRGMeldegeld"), mdi->viewport()->rect());
     } else {
       window->FormActivate();
@@ -551,6 +554,7 @@ void TTRGMain::Private::Team() {
                            }});
     });
     if (created) {
+      FrameOf(*window).resize(kSmallWindowSize.boundedTo(mdi->viewport()->size()));
       RestoreWindowGeometry(settings, *window, QStringLiteral("trgTeam"), mdi->viewport()->rect());
     } else {
       window->FormActivate();

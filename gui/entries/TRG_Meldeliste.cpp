@@ -83,7 +83,7 @@ void fitHeight(QListWidget& list) {
   constexpr int kFewLines = 3;
   constexpr int kManyLines = 12;
   const int line = list.sizeHintForRow(0) > 0 ? list.sizeHintForRow(0) : list.fontMetrics().height() + 2;
-  list.setFixedHeight(line * qBound(kFewLines, list.count(), kManyLines) + 2 * list.frameWidth() + line / 2);
+  list.setFixedHeight(line * (qBound(kFewLines, list.count(), kManyLines) + 1) + 2 * list.frameWidth());
 }
 
 }  // namespace

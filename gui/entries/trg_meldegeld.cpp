@@ -62,8 +62,15 @@ void TTRGMeldegeld::Private::build() {
   buttons->addStretch();
   layout->addLayout(buttons);
   rowsWidget = new QWidget(&q);
-  rows = new QGridLayout(rowsWidget);
+  auto* rowsLayout = new QVBoxLayout(rowsWidget);
+  rows = new QGridLayout;
   rows->setVerticalSpacing(2);
+  rowsLayout->addLayout(rows);
+  rowsLayout->addStretch();
+  constexpr int kStretch[] = {3, 2, 2, 1, 1, 1, 1};
+  for (int column = 0; column < kHeaders.size(); ++column) {
+    rows->setColumnStretch(column, kStretch[column]);
+  }
   auto* scroll = new QScrollArea(&q);
   scroll->setWidget(rowsWidget);
   scroll->setWidgetResizable(true);
@@ -170,9 +177,6 @@ void TTRGMeldegeld::FormActivate() {
   for (int k = 0; k < d->anz; ++k) {
     d->addRow(k);
   }
-  d->rows->setRowStretch(d->anz + 1, 1);
-  d->rows->setColumnStretch(0, 2);
-  d->rows->setColumnStretch(2, 1);
 }
 
 TTRGMeldegeld::TTRGMeldegeld(MeldegeldContext context, QWidget* parent)
