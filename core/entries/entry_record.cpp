@@ -61,6 +61,25 @@ constexpr EntryField kFields[] = {
     {u"Editkat", u"Kategorie", u"Meldung_FeeCategory", 0, 0, Shown::Switch, Sw::Fee},
 };
 
+constexpr EntryField kCertificateFields[] = {
+    {u"EditIMSVersion", u"ORC Version", u"Imsbrief_Version", 0, 0, Shown::Orc, Sw::StartNr, true},
+    {u"EditIMSDatum", u"Datum", u"Imsbrief_datum", 0, 0, Shown::Orc, Sw::StartNr, true},
+    {u"EditIMSNat", u"Nation", u"Imsbrief_nat", 0, 0, Shown::Orc, Sw::StartNr, true},
+    {u"EditIMSFileID", u"File ID", u"Imsbrief_fileID", 0, 0, Shown::Orc, Sw::StartNr, true},
+    {u"EditIMSCertno", u"Cert. Nr.", u"Imsbrief_certnr", 0, 0, Shown::Orc, Sw::StartNr, true},
+    {u"EditRefenceNo", u"Reference No.", u"Imsbrief_referenceNo", 0, 0, Shown::Orc, Sw::StartNr},
+    {u"EditIMSGPH", u"GPH", u"Imsbrief_gp", 0, 0, Shown::Orc, Sw::StartNr, true},
+    {u"EditIMSCDL", u"CDL", u"Imsbrief_CDL", 0, 0, Shown::Orc, Sw::StartNr, true},
+    {u"EditIMSToDNonSpi", u"ToD Non-Spi", u"Imsbrief_HandicapNonSpi", 1, 0, Shown::Orc, Sw::StartNr, true},
+    {u"EditIMSToTNonSpi", u"ToT Non-Spi", u"Imsbrief_HandicapNonSpi", 2, 0, Shown::Orc, Sw::StartNr, true},
+    {u"EditCertNo", u"IRC Cert. Nr.", u"IRCbrief_CertNo", 0, 0, Shown::Irc, Sw::StartNr},
+    {u"EditIRCValidDate", u"gültig bis", u"IRCbrief_ValidDate", 0, 0, Shown::Irc, Sw::StartNr},
+    {u"EditIRCCertYear", u"Jahr", u"IRCbrief_CertYear", 0, 0, Shown::Irc, Sw::StartNr},
+    {u"EditSailno", u"Segelnr. (IRC)", u"IRCbrief_SailNo", 0, 0, Shown::Irc, Sw::StartNr},
+    {u"EditBoatname", u"Bootsname (IRC)", u"IRCbrief_BoatName", 0, 0, Shown::Irc, Sw::StartNr},
+    {u"EditIRCTCC", u"TCC", u"IRCbrief_TCC", 0, 0, Shown::Irc, Sw::StartNr, true},
+};
+
 constexpr CrewField kCrewFields[] = {
     {u"EditVorschoterName_", u"Vorschoter", 0, 216, u"Crew: Vorname Name"},
     {u"EditVorschoterKV_", u"Vorschoter", 3, 50, u"Crew ID/KV-Nr/OeSVNr"},
@@ -99,6 +118,8 @@ int participationSlot(const TData_RaceFile& store, QStringView id, const QString
 
 std::span<const EntryField> EntryTextFields() { return kFields; }
 
+std::span<const EntryField> EntryCertificateFields() { return kCertificateFields; }
+
 bool EntryFieldIsShown(const TData_RaceFile& store, const EntryEditorView& view, const EntryField& field) {
   switch (field.shown) {
     case Shown::Always:
@@ -117,6 +138,10 @@ bool EntryFieldIsShown(const TData_RaceFile& store, const EntryEditorView& view,
       return view.baz;
     case Shown::Tcf:
       return view.tcf;
+    case Shown::Orc:
+      return view.orc;
+    case Shown::Irc:
+      return view.irc;
   }
   return true;
 }

@@ -19,7 +19,7 @@
 namespace trg::core {
 
 // When a field of the editing panel is offered.
-enum class EntryFieldShown { Always, Switch, YearOfBirth, Teams, Yardstick, YardstickOesv, Baz, Tcf };
+enum class EntryFieldShown { Always, Switch, YearOfBirth, Teams, Yardstick, YardstickOesv, Baz, Tcf, Orc, Irc };
 
 struct EntryField {
   QStringView name;  // of its control
@@ -29,10 +29,13 @@ struct EntryField {
   int idx2 = 0;
   EntryFieldShown shown = EntryFieldShown::Always;
   EntryFieldSwitch fieldSwitch = EntryFieldSwitch::StartNr;  // with EntryFieldShown::Switch
+  bool readOnly = false;  // shown only: the certificate search and editor fill it
 };
 
 // The text fields of the editing panel, in panel order.
 std::span<const EntryField> EntryTextFields();
+// The certificate fields (ORC, then IRC) of the certificate page.
+std::span<const EntryField> EntryCertificateFields();
 bool EntryFieldIsShown(const TData_RaceFile& store, const EntryEditorView& view, const EntryField& field);
 
 // The value a field shows: the entry date in the regatta's date form, every

@@ -98,6 +98,7 @@ class TTRGMeldeliste::Private {
   QWidget* buildListPage();
   QWidget* buildEditPanel();
   QWidget* buildTablePage();
+  QWidget* buildCertificatePage();
   QWidget* buildSettingsPage();
   QFormLayout* fieldPanel(QGroupBox* box, const QStringList& names);
 
@@ -168,6 +169,8 @@ class TTRGMeldeliste::Private {
   QGroupBox* addressBox = nullptr;
   QGroupBox* boatBox = nullptr;
   QTabWidget* lowerTabs = nullptr;
+  QGroupBox* orcBox = nullptr;
+  QGroupBox* ircBox = nullptr;
   QWidget* crewPage = nullptr;
   QGridLayout* crewGrid = nullptr;
   QWidget* crewRows = nullptr;
@@ -321,9 +324,23 @@ QFormLayout* TTRGMeldeliste::Private::fieldPanel(QGroupBox* box, const QStringLi
 }
 
 QWidget* TTRGMeldeliste::Private::buildEditPanel() {
+  std::vector<const core::EntryField*> allFields;
   for (const core::EntryField& field : core::EntryTextFields()) {
+    allFields.push_back(&field);
+  }
+  for (const core::EntryField& field : core::EntryCertificateFields()) {
+    allFields.push_back(&field);
+  }
+  for (const core::EntryField* shownField : allFields) {
+    const core::EntryField& field = *shownField;
     auto* edit = new QLineEdit(&q);
     edit->setObjectName(field.name.toString());
+    edit->setReadOnly(field.readOnly);
+    if (field.readOnly) {
+      QPalette shownOnly = edit->palette();
+      shownOnly.setColor(QPalette::Base, shownOnly.color(QPalette::Window));
+      edit->setPalette(shownOnly);
+    }
     edits[edit->objectName()] = edit;
     fieldOf[edit->objectName()] = &field;
     connect(edit, &QLineEdit::textEdited, &q, [this, &field](const QString& text) { fieldEdited(field, text); });
@@ -432,6 +449,7 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   crewLayout->addLayout(crewButtons);
   crewLayout->addStretch();
   lowerTabs->addTab(crewPage, QStringLiteral("Crew"));
+  lowerTabs->addTab(buildCertificatePage(), QStringLiteral("Messbrief"));
   grid->addWidget(lowerTabs, 1, 0, 1, 2);
 
   groupsBox = new QGroupBox(QStringLiteral("Gruppen"), panel);
@@ -510,6 +528,44 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   editPanel->setWidgetResizable(true);
   editPanel->setFrameShape(QFrame::NoFrame);
   return editPanel;
+}
+
+// The certificates are filled by their search and editor windows, which
+// come later: their buttons stay disabled, the fields show what is stored.
+QWidget* TTRGMeldeliste::Private::buildCertificatePage() {
+  auto* page = new QWidget(lowerTabs);
+  auto* layout = new QHBoxLayout(page);
+  const auto certificateBox = [&](const QString& title, core::EntryFieldShown kind, const QStringList& buttons) {
+    auto* box = new QGroupBox(title, page);
+    auto* column = new QVBoxLayout(box);
+    auto* fields = new QWidget(box);
+    auto* form = new QFormLayout(fields);
+    form->setContentsMargins(0, 0, 0, 0);
+    for (const core::EntryField& field : core::EntryCertificateFields()) {
+      if (field.shown == kind) {
+        QLineEdit* edit = edits.at(field.name.toString());
+        form->addRow(field.caption.toString(), edit);
+        formOf[edit] = form;
+      }
+    }
+    column->addWidget(fields);
+    auto* row = new QHBoxLayout;
+    for (const QString& caption : buttons) {
+      auto* button = new QPushButton(caption, box);
+      button->setObjectName(caption);
+      button->setEnabled(false);
+      row->addWidget(button);
+    }
+    row->addStretch();
+    column->addLayout(row);
+    column->addStretch();
+    layout->addWidget(box);
+    return box;
+  };
+  orcBox = certificateBox(QStringLiteral("ORC"), core::EntryFieldShown::Orc,
+                          {QStringLiteral("Search ORCInt-Certificate"), QStringLiteral("Edit ORCInt Certificate")});
+  ircBox = certificateBox(QStringLiteral("IRC"), core::EntryFieldShown::Irc, {QStringLiteral("Search IRC-Certificate")});
+  return page;
 }
 
 QWidget* TTRGMeldeliste::Private::buildTablePage() {
@@ -981,7 +1037,11 @@ void TTRGMeldeliste::Private::applySwitches() {
   groupsBox->setVisible(view.groups);
   participationBox->setVisible(view.participation);
   ComboBoxFilter->setVisible(view.groups);
-  lowerTabs->setVisible(view.crew);
+  orcBox->setVisible(view.orc);
+  ircBox->setVisible(view.irc);
+  lowerTabs->setTabVisible(0, view.crew);
+  lowerTabs->setTabVisible(1, view.orc || view.irc);
+  lowerTabs->setVisible(view.crew || view.orc || view.irc);
 }
 
 void TTRGMeldeliste::Private::rebuildTable() {

@@ -74,6 +74,37 @@ TEST(EntryEditor, FieldSwitchesStartWithTheFirstNeededFields) {
   EXPECT_EQ(ReadCrewMinimum(store), 2);
 }
 
+TEST(EntryEditor, FieldsFollowTheRatingSwitches) {
+  test::RegattaBuilder regatta(1);
+  regatta.master(u"Zentral_IRCFunktionen", QStringLiteral("Y"));
+  regatta.master(u"Zentral_IMSFunktionen", QStringLiteral("N"));
+  regatta.master(u"Zentral_ORCFunktionen", QStringLiteral("N"));
+  const TData_RaceFile& store = regatta.store();
+  const EntryEditorView view = ReadEntryEditorView(store);
+  const auto shown = [&](QStringView name) {
+    for (std::span<const EntryField> fields : {EntryTextFields(), EntryCertificateFields()}) {
+      for (const EntryField& f : fields) {
+        if (f.name == name) {
+          return EntryFieldIsShown(store, view, f);
+        }
+      }
+    }
+    throw std::logic_error("no such field");
+  };
+  EXPECT_TRUE(shown(u"EditCertNo"));
+  EXPECT_FALSE(shown(u"EditIMSGPH"));
+  EXPECT_TRUE(shown(u"EditYSZ"));
+  EXPECT_FALSE(shown(u"EditTeamwertung"));
+  EXPECT_TRUE(shown(u"EditClass"));
+  EXPECT_FALSE(shown(u"Editstartnr"));
+  // A class regatta offers no handicap or certificate fields.
+  regatta.master(u"Zentral_TRGTyp", QStringLiteral("Klasse"));
+  const EntryEditorView classes = ReadEntryEditorView(store);
+  EXPECT_FALSE(classes.handicaps);
+  EXPECT_FALSE(classes.irc);
+  EXPECT_FALSE(classes.yardstick);
+}
+
 TEST(EntryEditor, HelmNameSplit) {
   struct Case {
     const char* surname;
