@@ -17,8 +17,6 @@
 #include "gui/app/window_helpers.h"
 #include "gui/entries/receipt_printing.h"
 
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -238,7 +236,7 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
     }
     return b;
   };
-  button(QStringLiteral("Neu"), [this] { Neu(); }, QStringLiteral("Neue Meldung (Strg+N)"));
+  button(QStringLiteral("Neu"), [this] { Neu(); }, QStringLiteral("Neue Meldung"));
   button(QStringLiteral("Löschen"), [this] { Loeschen(); });
   button(QStringLiteral("Meldegeld"), [this] {
     store.flushfile();
@@ -1221,10 +1219,6 @@ QString TTRGMeldeliste::rechteMeldeID() const { return d->rechteMeldeID; }
 void TTRGMeldeliste::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F3 && d->PageControlTeilnehmer->currentWidget() == d->TabSheetDetail) {
     d->EditFilter->setFocus();
-    return;
-  }
-  if (event->key() == Qt::Key_N && event->modifiers() == Qt::ControlModifier) {
-    d->Neu();
     return;
   }
   if (event->key() == Qt::Key_Delete && d->PageControlTeilnehmer->currentWidget() == d->TabSheetTab) {

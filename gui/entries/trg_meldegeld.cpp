@@ -9,7 +9,6 @@
 #include "gui/app/window_helpers.h"
 #include "gui/widgets/EnhEdit.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>

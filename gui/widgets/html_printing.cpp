@@ -1,6 +1,5 @@
 #include "gui/widgets/html_printing.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
