@@ -5,11 +5,11 @@
 
 #include "core/lists/html_data_text.h"
 #include "core/store/atomic_file.h"
+#include "core/store/codepages.h"
 #include "core/store/program_folder_files.h"
 #include "core/store/value_text.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <cmath>
 
@@ -166,17 +166,6 @@ QString sectionOf(ReceiptKind kind) {
   return kind == ReceiptKind::Receipt ? QStringLiteral("Quittung") : QStringLiteral("Haftung");
 }
 
-// Templates are made with any editor: UTF-8 when the bytes are valid UTF-8,
-// else Windows-1252 as the regatta files are.
-QString templateText(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) {
-    return text;
-  }
-  return QStringDecoder("windows-1252").decode(bytes);
-}
-
 }  // namespace
 
 ReceiptSettings ReadReceiptSettings(const IniFile& settings, ReceiptKind kind, const QString& programFolder) {
@@ -204,7 +193,7 @@ ReceiptPage WriteReceiptPage(ReceiptFill& fill, const QString& templatePath, con
   if (read.error) {
     return {{}, *read.error};
   }
-  QString text = templateText(read.bytes);
+  QString text = decodeUtf8OrWindows1252(read.bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QStringList lines = text.split(u'\n');
   if (!text.contains(QStringLiteral("charset"), Qt::CaseInsensitive)) {

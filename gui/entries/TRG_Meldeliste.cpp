@@ -5,6 +5,7 @@
 #include "gui/entries/TRG_Meldeliste.h"
 
 #include "core/app/command_guard.h"
+#include "core/entries/club_lookup.h"
 #include "core/entries/entry_fees.h"
 #include "core/entries/entry_list.h"
 #include "core/entries/entry_record.h"
@@ -127,6 +128,12 @@ class TTRGMeldeliste::Private {
       c.changed();
     }
   }
+  void reportAll(const QStringList& errors) {
+    for (const QString& error : errors) {
+      c.dialogs.message(error);
+    }
+  }
+  void clubNumberLeft();
   void report(const std::optional<QString>& error) {
     if (error) {
       c.dialogs.error(*error);
@@ -141,6 +148,7 @@ class TTRGMeldeliste::Private {
   QString rechteMeldeID;
   bool loading = false;
   bool CHANGE = false;
+  bool clubTyped = false;  // the helm's club number was typed since it was entered
   int VorschoterArraySize = 0;
 
   QTabWidget* PageControlTeilnehmer = nullptr;
@@ -352,6 +360,10 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
       }
     });
   }
+
+  QLineEdit* clubNumber = edits.at(QStringLiteral("EditClubNr"));
+  connect(clubNumber, &QLineEdit::textEdited, &q, [this] { clubTyped = true; });
+  connect(clubNumber, &QLineEdit::editingFinished, &q, [this] { clubNumberLeft(); });
 
   auto* panel = new QWidget(&q);
   // Helm, fee and address on the left; boat, groups and races on the right;
@@ -828,6 +840,7 @@ void TTRGMeldeliste::Private::showEntry() {
   }
   loading = true;
   core::SplitHelmName(store, rechteMeldeID);
+  reportAll(core::FillClubOfEntry(store, rechteMeldeID, c.programFolder, false));
   for (const auto& [name, edit] : edits) {
     edit->setText(core::ReadEntryField(store, rechteMeldeID, *fieldOf.at(name)));
     edit->setCursorPosition(0);
@@ -884,6 +897,18 @@ void TTRGMeldeliste::Private::showCrew() {
           store.Setkey(rechteMeldeID, field.key, row, field.idx2, text);
         }
       });
+      if (field.key == u"VorschoterClub") {
+        connect(edit, &QLineEdit::editingFinished, &q, [this, edit, row] {
+          if (!edit->isModified() || rechteMeldeID.isEmpty()) {
+            return;
+          }
+          edit->setModified(false);
+          reportAll(core::FillClubOfCrewRow(store, rechteMeldeID, row, c.programFolder));
+          if (auto* abbreviation = crewRows->findChild<QLineEdit*>(QStringLiteral("EditVorschoterKz_%1").arg(row))) {
+            abbreviation->setText(store.Getkey(rechteMeldeID, u"VorschoterClubKz", row, 0));
+          }
+        });
+      }
     }
     auto* club = new QPushButton(QStringLiteral("Club"), crewRows);
     club->setObjectName(QStringLiteral("ButtonVorschoterDB_%1").arg(row));
@@ -899,6 +924,17 @@ void TTRGMeldeliste::Private::showCrew() {
   }
   crewGrid->setColumnStretch(0, 1);
   loading = false;
+}
+
+void TTRGMeldeliste::Private::clubNumberLeft() {
+  if (rechteMeldeID.isEmpty()) {
+    return;
+  }
+  reportAll(core::FillClubOfEntry(store, rechteMeldeID, c.programFolder, clubTyped));
+  clubTyped = false;
+  for (const QString& name : {QStringLiteral("EditClubKz"), QStringLiteral("EditVereinsname")}) {
+    edits.at(name)->setText(core::ReadEntryField(store, rechteMeldeID, *fieldOf.at(name)));
+  }
 }
 
 void TTRGMeldeliste::Private::deleteCrewRow(int row) {

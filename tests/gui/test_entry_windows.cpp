@@ -164,6 +164,18 @@ class EntryWindowTest : public QObject {
     QCOMPARE(child<QLineEdit>(*window, QStringLiteral("EditVorname"))->text(), QStringLiteral("Hans"));
   }
 
+  void clubNumberFillsTheClub() {
+    QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("clubs")));
+    folder->write(QStringLiteral("clubs/TRG_DBCLUBS_CLUB.TXT"), "100\tSCM\tSegelclub M\xFChlsee\n");
+    const auto main = start(withMaster("DiaDataYachtsDiologSettings=\xFF\xFF\xFF\xFFY\r\n"));
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    type(*window, "EditClubNr", QStringLiteral("100"));
+    QTest::keyClick(child<QLineEdit>(*window, QStringLiteral("EditClubNr")), Qt::Key_Return);
+    QCOMPARE(main->racefile().Getkey(u"M 1", u"ClubKz"), QStringLiteral("SCM"));
+    QCOMPARE(main->racefile().Getkey(u"M 1", u"ClubLangname"), QStringLiteral("Segelclub Mühlsee"));
+    QCOMPARE(child<QLineEdit>(*window, QStringLiteral("EditClubKz"))->text(), QStringLiteral("SCM"));
+  }
+
   void duplicateSailNumbersTurnRed() {
     const auto main = start();
     gui::TTRGMeldeliste* window = openEntries(*main);
