@@ -497,7 +497,7 @@ void TTRGMain::Private::Stammdaten() {
     TTRGStammdaten* window = OpenOrBringToFront<TTRGStammdaten>(*mdi, [this, &created] {
       created = true;
       return new TTRGStammdaten({*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); },
-                                 [this] { refresh(); }});
+                                 [this] { refresh(); }, [this] { Meldegeld(); }});
     });
     if (created) {
       RestoreWindowGeometry(settings, *window, QStringLiteral("TRGStammdaten"), mdi->viewport()->rect());

@@ -317,7 +317,12 @@ void TTRGStammdaten::build() {
     return button;
   };
   windowButton(QStringLiteral("Wettfahrt Definition"))->setEnabled(false);
-  windowButton(QStringLiteral("Meldegeld"))->setEnabled(false);
+  connect(windowButton(QStringLiteral("Meldegeld")), &QPushButton::clicked, this, [this] {
+    context_.racefile.flushfile();
+    if (context_.openFees) {
+      context_.openFees();
+    }
+  });
   ui->certificateFiles = windowButton(QStringLiteral("RMS Files"));
   ui->certificateFiles->setEnabled(false);
   buttons->addStretch();

@@ -25,6 +25,7 @@ struct StammdatenContext {
   std::function<int()> fontSize;
   // Called after every change, so the main window follows the master data.
   std::function<void()> changed;
+  std::function<void()> openFees;  // the "Meldegeld" button
 };
 
 class TTRGStammdaten final : public QWidget {

@@ -232,6 +232,20 @@ class EntryWindowTest : public QObject {
     QCOMPARE(store.Getkey(u"MELDEGELD", u"fee_amount", 0, 0), QStringLiteral("20"));
   }
 
+  void feeWindowFromTheEditorAndTheSettings() {
+    const auto main = start();
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    child<QPushButton>(*window, QStringLiteral("Meldegeld"))->click();
+    QVERIFY(openedWindow<gui::TTRGMeldegeld>(*main) != nullptr);
+    main->mdiArea().closeAllSubWindows();
+    settle();
+    main->findChild<QAction*>(QStringLiteral("Einstellungen"))->trigger();
+    QWidget* settings = main->mdiArea().subWindowList().front()->widget();
+    child<QPushButton>(*settings, QStringLiteral("Meldegeld"))->click();
+    QVERIFY(openedWindow<gui::TTRGMeldegeld>(*main) != nullptr);
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
   void teamsFromTheTeamWindow() {
     const auto main = start(withMaster("Zentral_Mannschaften=Y\r\n"));
     main->findChild<QAction*>(QStringLiteral("Team"))->trigger();
