@@ -663,6 +663,7 @@ QWidget* TTRGMeldeliste::Private::buildSettingsPage() {
       rebuildChoices();
       applySwitches();
       showEntry();
+      entriesChanged();  // the main window offers "Team" by this switch
     });
   }
   defaultNation = new QLineEdit(central);

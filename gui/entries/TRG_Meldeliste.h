@@ -26,7 +26,8 @@ struct MeldelisteContext {
   QString programFolder;  // ends with "/"
   std::function<int()> fontSize;
   std::function<void()> openFees;  // the "Meldegeld" button
-  std::function<void()> changed;   // after an entry was added or deleted
+  // After an entry was added or deleted or a central switch changed.
+  std::function<void()> changed;
   std::function<QDate()> today = [] { return QDate::currentDate(); };
 };
 

@@ -247,7 +247,12 @@ class EntryWindowTest : public QObject {
   }
 
   void teamsFromTheTeamWindow() {
-    const auto main = start(withMaster("Zentral_Mannschaften=Y\r\n"));
+    const auto main = start();
+    // Switched on in the entry editor, the main window offers the team window.
+    QVERIFY(!main->findChild<QAction*>(QStringLiteral("Team"))->isEnabled());
+    child<QCheckBox>(*openEntries(*main), QStringLiteral("master Teamwertung"))->click();
+    QCOMPARE(main->racefile().Getkey(u"STAMMDATEN", u"Zentral_Mannschaften"), QStringLiteral("Y"));
+    QVERIFY(main->findChild<QAction*>(QStringLiteral("Team"))->isEnabled());
     main->findChild<QAction*>(QStringLiteral("Team"))->trigger();
     auto* team = openedWindow<gui::TtrgTeam>(*main);
     QVERIFY(team != nullptr);
