@@ -44,6 +44,7 @@ struct Invocation {
   QString out;   // --out PATH
   bool csv = false;
   bool fees = false;  // --fees: entries with the amount due
+  bool unfinished = false;  // --unfinished: the boats still to finish
 };
 
 void printLine(const QString& text);

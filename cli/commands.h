@@ -20,5 +20,7 @@ int runRaceDelete(const Invocation& invocation);
 int runSplit(const Invocation& invocation);
 int runList(const Invocation& invocation);
 int runScore(const Invocation& invocation);
+int runRaceExport(const Invocation& invocation);
+int runRaceImport(const Invocation& invocation);
 
 }  // namespace trg::cli

@@ -48,6 +48,12 @@ constexpr Command kCommands[] = {
      "series (or one race, or team) results of every group; NAME: classoverall, yardoverall, handicapsonly, "
      "finishingtimes, coursespeed",
      trg::cli::runScore},
+    {"race-export", "race-export FILE R [--unfinished] --out PATH",
+     "race R's results (or with --unfinished its boats still to finish) as a race exchange file",
+     trg::cli::runRaceExport},
+    {"race-import", "race-import FILE R EXCHANGEFILE",
+     "take the results of a race exchange file into race R; the file gets each taken line marked",
+     trg::cli::runRaceImport},
 };
 
 void printHelp() {
@@ -70,6 +76,7 @@ void printHelp() {
   std::puts("  --format FORMAT          text (default), csv or json");
   std::puts("  --list NAME              the result list to write (see list)");
   std::puts("  --csv                    write CSV instead of the HTML page");
+  std::puts("  --unfinished             the boats of the race still to finish (race-export)");
   std::puts("  --fees                   entries: add the entry fee due under the fee rules");
   std::puts("  --out PATH               where to write the list (default: tempE.html in the program folder)");
   std::puts("  -h, --help               this text");
@@ -81,7 +88,7 @@ void printHelp() {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   trg::core::StandardErrorReporter reporter;
-  Invocation invocation{{}, false, reporter, {}, {}, false, {}, {}, {}, {}, {}, false, false, {}, {}, false, false};
+  Invocation invocation{{}, false, reporter, {}, {}, false, {}, {}, {}, {}, {}, false, false, {}, {}, false, false, false};
   QStringList& positional = invocation.arguments;
   const struct {
     const char* name;
@@ -98,6 +105,7 @@ int main(int argc, char** argv) {
                      {"--preliminary", &invocation.preliminary},
                      {"--teams", &invocation.teams},
                      {"--csv", &invocation.csv},
+                     {"--unfinished", &invocation.unfinished},
                      {"--fees", &invocation.fees}};
   const QStringList arguments = QCoreApplication::arguments().mid(1);
   for (qsizetype i = 0; i < arguments.size(); ++i) {

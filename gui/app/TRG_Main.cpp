@@ -20,6 +20,9 @@
 #include "gui/entries/TRG_Team.h"
 #include "gui/entries/trg_meldegeld.h"
 #include "gui/lists/TRG_view.h"
+#include "gui/races/TRG_Gruppen.h"
+#include "gui/races/TRG_Wettfahrt.h"
+#include "gui/races/TRG_WettfahrtDefinition.h"
 #include "gui/settings/TRG_Stammdaten.h"
 #include "gui/settings/trg_Logos.h"
 
@@ -28,7 +31,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -52,8 +54,6 @@ constexpr int kGeometrySaveDelayMs = 400;
 // Toolbar buttons are as wide as their caption plus this.
 constexpr int kToolButtonPadding = 60;
 constexpr char kHandledProperty[] = "trgHandled";
-// Where a window with a few rows opens unless a size was kept.
-constexpr QSize kSmallWindowSize(900, 420);
 
 // Enabled only while its switch is on and its window exists.
 void FollowSwitch(QAction* action, bool on) {
@@ -96,6 +96,11 @@ class TTRGMain::Private {
   void Ende() { q.close(); }
   void DateiTeilen();
   void WettfahrtKopierenLoeschen();
+  void Gruppen() { openGroupsWindow(); }
+  void Startzeiten();
+  TTRGGruppen* openGroupsWindow();
+  void Wettfahrt();
+  void WettfahrtDefinition();
   void Stammdaten();
   void Meldungen();
   void Meldegeld();
@@ -109,11 +114,33 @@ class TTRGMain::Private {
 
   // Flushes, runs `open` inside the guard, refreshes; modal windows flush again.
   void openWindow(const QString& prefix, const std::function<void()>& open);
+  // The one child window of class `Window`: made by `create` with the
+  // geometry kept as `component`, or brought to the front and reloaded.
+  template <class Window, class Create>
+  Window* openChildWindow(const QString& prefix, const QString& component, Create create) {
+    Window* opened = nullptr;
+    openWindow(prefix, [&] {
+      bool created = false;
+      Window* window = OpenOrBringToFront<Window>(*mdi, [&] {
+        created = true;
+        return create();
+      });
+      if (created) {
+        RestoreWindowGeometry(settings, *window, component, mdi->viewport()->rect());
+      } else {
+        window->reload();
+      }
+      ApplyFontSize(*window, fontSize());
+      opened = window;
+    });
+    return opened;
+  }
 
   TTRGMain& q;
   QString programFolder;
   Dialogs& dialogs;
   core::Shell& shell;
+  std::function<QDateTime()> clock;
   core::IniFile settings;
   int language = 0;
   std::unique_ptr<core::TData_RaceFile> racefile;
@@ -138,6 +165,7 @@ TTRGMain::Private::Private(TTRGMain& window, const MainWindowContext& context)
       programFolder(context.programFolder),
       dialogs(context.dialogs),
       shell(context.shell),
+      clock(context.clock),
       settings(context.programFolder + QStringLiteral("trg.ini")) {}
 
 QAction* TTRGMain::Private::addCommand(QMenu* menu, const QString& caption, Handler handler,
@@ -200,14 +228,14 @@ void TTRGMain::Private::buildMenus() {
   addCommand(entryMenu, QStringLiteral("Suche Club"));
 
   QMenu* groups = bar->addMenu(QStringLiteral("&Gruppen"));
-  addCommand(groups, QStringLiteral("Gruppen"), nullptr, QKeySequence(Qt::CTRL | Qt::Key_G));
-  addCommand(groups, QStringLiteral("Startzeiten"));
+  addCommand(groups, QStringLiteral("Gruppen"), &Private::Gruppen, QKeySequence(Qt::CTRL | Qt::Key_G));
+  addCommand(groups, QStringLiteral("Startzeiten"), &Private::Startzeiten);
   addCommand(groups, QStringLiteral("Automatische Gruppen Zuordnung"));
   addCommand(groups, QStringLiteral("PickUp Wertung"));
 
   QMenu* races = bar->addMenu(QStringLiteral("&Wettfahrt"));
-  addCommand(races, QStringLiteral("Wettfahrt"));
-  addCommand(races, QStringLiteral("Wettfahrt Defintion"));
+  addCommand(races, QStringLiteral("Wettfahrt"), &Private::Wettfahrt);
+  addCommand(races, QStringLiteral("Wettfahrt Defintion"), &Private::WettfahrtDefinition);
   addCommand(races, QStringLiteral("Wettfahrt kopieren / löschen"), &Private::WettfahrtKopierenLoeschen);
   races->addSeparator();
   addCommand(races, QStringLiteral("GPS Berechnung"));
@@ -234,8 +262,8 @@ void TTRGMain::Private::buildMenus() {
   toolBar->addSeparator();
   addTool(QStringLiteral("Stammdaten"), &Private::Stammdaten);
   addTool(QStringLiteral("Meldungen"), &Private::Meldungen);
-  groupsTool = addTool(QStringLiteral("Gruppen"));
-  addTool(QStringLiteral("Wettfahrt"));
+  groupsTool = addTool(QStringLiteral("Gruppen"), &Private::Gruppen);
+  addTool(QStringLiteral("Wettfahrt"), &Private::Wettfahrt);
   addTool(QStringLiteral("Listen"), &Private::Listen);
   portalTool = addTool(QStringLiteral("Race Office"));
   toolBar->addSeparator();
@@ -491,76 +519,55 @@ void TTRGMain::Private::WettfahrtKopierenLoeschen() {
   });
 }
 
+TTRGGruppen* TTRGMain::Private::openGroupsWindow() {
+  return openChildWindow<TTRGGruppen>(QStringLiteral("Create Gruppen:"), QStringLiteral("TRGGruppen"), [this] {
+    return new TTRGGruppen({*racefile, settings, dialogs, shell, programFolder, static_cast<core::Language>(language),
+                            [this] { refresh(); }});
+  });
+}
+
+void TTRGMain::Private::Startzeiten() {
+  if (TTRGGruppen* window = openGroupsWindow()) {
+    window->showStartTimes();
+  }
+}
+
+void TTRGMain::Private::Wettfahrt() {
+  openChildWindow<TTRGWettfahrt>(QStringLiteral("Create Wettfahrt:"), QStringLiteral("TRGWettfahrt"), [this] {
+    return new TTRGWettfahrt({*racefile, settings, dialogs, shell, programFolder, static_cast<core::Language>(language),
+                              [this] { return fontSize(); }, clock, [this] { Startzeiten(); }, [this] { refresh(); }});
+  });
+}
+
+void TTRGMain::Private::WettfahrtDefinition() {
+  openChildWindow<TTRGWettfahrtDef>(QStringLiteral("Create Wettfahrt Definition:"), QStringLiteral("TRGWettfahrtDef"),
+                                    [this] { return new TTRGWettfahrtDef({*racefile, settings, dialogs, shell, programFolder}); });
+}
+
 void TTRGMain::Private::Stammdaten() {
-  openWindow(QStringLiteral("Create TRGStammdaten:"), [this] {
-    bool created = false;
-    TTRGStammdaten* window = OpenOrBringToFront<TTRGStammdaten>(*mdi, [this, &created] {
-      created = true;
-      return new TTRGStammdaten({*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); },
-                                 [this] { refresh(); }, [this] { Meldegeld(); }});
-    });
-    if (created) {
-      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGStammdaten"), mdi->viewport()->rect());
-    } else {
-      window->reload();
-    }
-    ApplyFontSize(*window, fontSize());
+  openChildWindow<TTRGStammdaten>(QStringLiteral("Create TRGStammdaten:"), QStringLiteral("TRGStammdaten"), [this] {
+    return new TTRGStammdaten(
+        {*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); }, [this] { refresh(); },
+         [this] { WettfahrtDefinition(); }, [this] { Meldegeld(); }});
   });
 }
 
 void TTRGMain::Private::Meldungen() {
-  openWindow(QStringLiteral("Create Meldung:"), [this] {
-    bool created = false;
-    TTRGMeldeliste* window = OpenOrBringToFront<TTRGMeldeliste>(*mdi, [this, &created] {
-      created = true;
-      return new TTRGMeldeliste({*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); },
-                                 [this] { Meldegeld(); }, [this] { refresh(); }});
-    });
-    if (created) {
-      // The whole child area unless a size was kept.
-      FrameOf(*window).setGeometry(mdi->viewport()->rect());
-      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGMeldeliste"), mdi->viewport()->rect());
-    } else {
-      window->FormActivate();
-    }
-    ApplyFontSize(*window, fontSize());
+  openChildWindow<TTRGMeldeliste>(QStringLiteral("Create Meldung:"), QStringLiteral("TRGMeldeliste"), [this] {
+    return new TTRGMeldeliste({*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); },
+                               [this] { Meldegeld(); }, [this] { refresh(); }});
   });
 }
 
 void TTRGMain::Private::Meldegeld() {
-  openWindow(QStringLiteral("Create Meldegeld"), [this] {
-    bool created = false;
-    TTRGMeldegeld* window = OpenOrBringToFront<TTRGMeldegeld>(*mdi, [this, &created] {
-      created = true;
-      return new TTRGMeldegeld({*racefile, settings, dialogs, shell, programFolder});
-    });
-    if (created) {
-      FrameOf(*window).resize(kSmallWindowSize.boundedTo(mdi->viewport()->size()));
-      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGMeldegeld"), mdi->viewport()->rect());
-    } else {
-      window->FormActivate();
-    }
-    ApplyFontSize(*window, fontSize());
+  openChildWindow<TTRGMeldegeld>(QStringLiteral("Create Meldegeld"), QStringLiteral("TRGMeldegeld"), [this] {
+    return new TTRGMeldegeld({*racefile, settings, dialogs, shell, programFolder});
   });
 }
 
 void TTRGMain::Private::Team() {
-  openWindow(QStringLiteral("Create Team:"), [this] {
-    bool created = false;
-    TtrgTeam* window = OpenOrBringToFront<TtrgTeam>(*mdi, [this, &created] {
-      created = true;
-      return new TtrgTeam({*racefile, settings, dialogs, [this] {
-                             return QInputDialog::getText(&q, QStringLiteral("Team"), QStringLiteral("Team"));
-                           }});
-    });
-    if (created) {
-      FrameOf(*window).resize(kSmallWindowSize.boundedTo(mdi->viewport()->size()));
-      RestoreWindowGeometry(settings, *window, QStringLiteral("trgTeam"), mdi->viewport()->rect());
-    } else {
-      window->FormActivate();
-    }
-    ApplyFontSize(*window, fontSize());
-  });
+  openChildWindow<TtrgTeam>(QStringLiteral("Create Team:"), QStringLiteral("trgTeam"),
+                            [this] { return new TtrgTeam({*racefile, settings, dialogs}); });
 }
 
 void TTRGMain::Private::Logos() {

@@ -7,7 +7,10 @@
 #include "core/store/services.h"
 #include "gui/app/dialogs.h"
 
+#include <QDateTime>
 #include <QMainWindow>
+
+#include <functional>
 
 #include <memory>
 
@@ -20,6 +23,8 @@ struct MainWindowContext {
   QStringList arguments;  // the command line after the program name
   Dialogs& dialogs;
   core::Shell& shell;
+  // The PC clock the race window takes finishes by.
+  std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 };
 
 class TTRGMain final : public QMainWindow {

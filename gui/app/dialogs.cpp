@@ -6,6 +6,8 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -59,6 +61,13 @@ QStringList MessageBoxDialogs::chooseFiles(const FileRequest& request) {
       break;
   }
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+std::optional<QString> MessageBoxDialogs::askText(const QString& caption, const QString& prompt,
+                                                  const QString& text) {
+  bool ok = false;
+  const QString answer = QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, text, &ok);
+  return ok ? std::optional<QString>(answer) : std::nullopt;
 }
 
 bool DesktopServicesShell::hasHandlerFor(const QString&) { return true; }

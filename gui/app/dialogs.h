@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 namespace trg::gui {
@@ -29,6 +31,8 @@ class Dialogs : public core::Reporter, public core::Questioner {
   virtual Answer askYesNoCancel(const QString& text) = 0;
   // The chosen files (existing ones unless saving); empty when cancelled.
   virtual QStringList chooseFiles(const FileRequest& request) = 0;
+  // A line of text asked for in an input box; nothing when cancelled.
+  virtual std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& text) = 0;
 };
 
 class MessageBoxDialogs final : public Dialogs {
@@ -41,6 +45,7 @@ class MessageBoxDialogs final : public Dialogs {
   bool askYesNo(const QString& text) override;
   Answer askYesNoCancel(const QString& text) override;
   QStringList chooseFiles(const FileRequest& request) override;
+  std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& text) override;
 
  private:
   QWidget* parent_ = nullptr;

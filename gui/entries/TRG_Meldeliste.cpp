@@ -1191,7 +1191,7 @@ void TTRGMeldeliste::Private::chooseTemplate(core::ReceiptKind kind) {
     edit->setText(chosen.front());
   }
   report(core::WriteReceiptTemplatePath(c.settings, kind, edit->text()));
-  q.FormActivate();
+  q.reload();
 }
 
 void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {
@@ -1222,7 +1222,7 @@ void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {
 }
 
 // The window's own routine, also run on every activation.
-void TTRGMeldeliste::FormActivate() {
+void TTRGMeldeliste::reload() {
   d->rebuildChoices();
   d->applySwitches();
   const core::ReceiptSettings receipt = core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Receipt, d->c.programFolder);
@@ -1245,8 +1245,7 @@ TTRGMeldeliste::TTRGMeldeliste(MeldelisteContext context, QWidget* parent)
   setObjectName(QStringLiteral("TTRGMeldeliste"));
   setWindowTitle(QStringLiteral("Talvo RS Meldungen"));
   d->build();
-  FormActivate();
-  resize(1100, 720);
+  reload();
 }
 
 TTRGMeldeliste::~TTRGMeldeliste() = default;
@@ -1279,9 +1278,13 @@ void TTRGMeldeliste::showEvent(QShowEvent* event) {
   auto* sub = qobject_cast<QMdiSubWindow*>(&frame);
   if (sub != nullptr && !sub->property("trgConnected").toBool()) {
     sub->setProperty("trgConnected", true);
+    // The whole child area at first; a size kept in trg.ini replaces it.
+    if (const QWidget* area = sub->parentWidget(); area != nullptr) {
+      sub->setGeometry(area->rect());
+    }
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
       if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) {
-        FormActivate();
+        reload();
       } else if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive)) {
         d->store.flushfile();
       }

@@ -40,7 +40,7 @@ class TTRGMeldeliste final : public QWidget {
 
   // Rebuilds lists and choices from the store and shows the current entry;
   // done on every activation.
-  void FormActivate();
+  void reload();
   // The entry in the editing panel ("" = none).
   QString rechteMeldeID() const;
 

@@ -20,6 +20,7 @@ namespace trg::gui {
 namespace {
 
 const QString kComponentName = QStringLiteral("trgTeam");
+constexpr QSize kFirstSize(900, 500);
 
 // Seven columns after the hidden ID, from these left edges, as one line of text.
 QString columnText(const QString& line) {
@@ -102,7 +103,7 @@ void TtrgTeam::Private::build() {
   layout->addLayout(bottom);
 
   connect(neu, &QPushButton::clicked, &q, [this] {
-    const QString name = c.askTeamName ? c.askTeamName().trimmed() : QString();
+    const QString name = c.dialogs.askText(QStringLiteral("Team"), QStringLiteral("Team"), {}).value_or(QString()).trimmed();
     if (!name.isEmpty()) {
       teams->addItem(name);
       teams->setCurrentRow(teams->count() - 1);
@@ -113,7 +114,7 @@ void TtrgTeam::Private::build() {
       core::WriteBoatsPerTeamResult(store, boats);
     }
   });
-  connect(sort, &QComboBox::activated, &q, [this] { q.FormActivate(); });
+  connect(sort, &QComboBox::activated, &q, [this] { q.reload(); });
   connect(teams, &QListWidget::currentRowChanged, &q, [this] { showTeam(); });
   connect(entries, &QListWidget::itemChanged, &q, [this](QListWidgetItem* item) {
     const QListWidgetItem* team = teams->currentItem();
@@ -136,7 +137,7 @@ void TtrgTeam::Private::showTeam() {
   loading = false;
 }
 
-void TtrgTeam::FormActivate() {
+void TtrgTeam::reload() {
   d->loading = true;
   const QString current = d->teams->currentItem() != nullptr ? d->teams->currentItem()->text() : QString();
   d->Meldeliste.GetMeldeliste({}, {}, {}, {}, false, core::TeamSortKey(d->sort->currentIndex()), 0, 0);
@@ -161,8 +162,7 @@ TtrgTeam::TtrgTeam(TeamContext context, QWidget* parent)
   setObjectName(QStringLiteral("TtrgTeam"));
   setWindowTitle(QStringLiteral("Talvo RS Team"));
   d->build();
-  FormActivate();
-  resize(900, 500);
+  reload();
 }
 
 TtrgTeam::~TtrgTeam() = default;
@@ -172,9 +172,13 @@ void TtrgTeam::showEvent(QShowEvent* event) {
   auto* sub = qobject_cast<QMdiSubWindow*>(&FrameOf(*this));
   if (sub != nullptr && !sub->property("trgConnected").toBool()) {
     sub->setProperty("trgConnected", true);
+    // The first size; a size kept in trg.ini replaces it.
+    if (const QWidget* area = sub->parentWidget(); area != nullptr) {
+      sub->resize(kFirstSize.boundedTo(area->size()));
+    }
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
       if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) {
-        FormActivate();
+        reload();
       }
     });
   }

@@ -9,7 +9,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 namespace trg::gui {
@@ -17,9 +16,7 @@ namespace trg::gui {
 struct TeamContext {
   core::TData_RaceFile& racefile;
   const core::IniFile& settings;  // trg.ini
-  Dialogs& dialogs;
-  // Asks for a new team's name; empty when cancelled.
-  std::function<QString()> askTeamName;
+  Dialogs& dialogs;  // asks for a new team's name
 };
 
 class TtrgTeam final : public QWidget {
@@ -30,7 +27,7 @@ class TtrgTeam final : public QWidget {
   ~TtrgTeam() override;
 
   // Reads teams and entries again; done on every activation.
-  void FormActivate();
+  void reload();
 
  protected:
   void showEvent(QShowEvent* event) override;

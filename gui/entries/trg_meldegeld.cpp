@@ -23,6 +23,7 @@ namespace trg::gui {
 namespace {
 
 const QString kComponentName = QStringLiteral("TRGMeldegeld");
+constexpr QSize kFirstSize(900, 420);
 const QStringList kHeaders = {QStringLiteral("Gruppe"),        QStringLiteral("Kategorie"),     QStringLiteral("Wettfahrt"),
                               QStringLiteral("Länge von [m]"), QStringLiteral("Länge bis [m]"), QStringLiteral("Betrag"),
                               QStringLiteral("Nachmeldegebühr")};
@@ -93,7 +94,7 @@ void TTRGMeldegeld::Private::build() {
     }
     core::DeleteFeeRule(store, focusedRule);
     focusedRule = -1;
-    q.FormActivate();
+    q.reload();
   });
   connect(help, &QPushButton::clicked, &q, [this] {
     core::ShowHelpPage(c.shell, c.dialogs, c.programFolder, QStringLiteral("settings.htm#registrationfee"));
@@ -164,7 +165,7 @@ void TTRGMeldegeld::Private::addRow(int k) {
   box(u"fee_additionalcharge", 6, new TEnhancedEdit);
 }
 
-void TTRGMeldegeld::FormActivate() {
+void TTRGMeldegeld::reload() {
   d->clearRows();
   d->Gruppenliste.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
   d->NumRaces = d->store.AnzWf();
@@ -183,8 +184,7 @@ TTRGMeldegeld::TTRGMeldegeld(MeldegeldContext context, QWidget* parent)
   setObjectName(QStringLiteral("TTRGMeldegeld"));
   setWindowTitle(QStringLiteral("Talvo RS Meldegeld"));
   d->build();
-  FormActivate();
-  resize(900, 400);
+  reload();
 }
 
 TTRGMeldegeld::~TTRGMeldegeld() = default;
@@ -194,9 +194,13 @@ void TTRGMeldegeld::showEvent(QShowEvent* event) {
   auto* sub = qobject_cast<QMdiSubWindow*>(&FrameOf(*this));
   if (sub != nullptr && !sub->property("trgConnected").toBool()) {
     sub->setProperty("trgConnected", true);
+    // The first size; a size kept in trg.ini replaces it.
+    if (const QWidget* area = sub->parentWidget(); area != nullptr) {
+      sub->resize(kFirstSize.boundedTo(area->size()));
+    }
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
       if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) {
-        FormActivate();
+        reload();
       } else if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive)) {
         d->store.flushfile();
       }

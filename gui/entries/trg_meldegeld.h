@@ -30,7 +30,7 @@ class TTRGMeldegeld final : public QWidget {
   ~TTRGMeldegeld() override;
 
   // Builds the rows again from the store; done on every activation.
-  void FormActivate();
+  void reload();
 
  protected:
   void showEvent(QShowEvent* event) override;

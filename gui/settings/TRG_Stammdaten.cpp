@@ -316,12 +316,17 @@ void TTRGStammdaten::build() {
     buttons->addWidget(button);
     return button;
   };
-  windowButton(QStringLiteral("Wettfahrt Definition"))->setEnabled(false);
-  connect(windowButton(QStringLiteral("Meldegeld")), &QPushButton::clicked, this, [this] {
+  QPushButton* raceDefinition = windowButton(QStringLiteral("Wettfahrt Definition"));
+  raceDefinition->setEnabled(static_cast<bool>(context_.openRaceDefinition));
+  connect(raceDefinition, &QPushButton::clicked, this, [this] {
     context_.racefile.flushfile();
-    if (context_.openFees) {
-      context_.openFees();
-    }
+    context_.openRaceDefinition();
+  });
+  QPushButton* fees = windowButton(QStringLiteral("Meldegeld"));
+  fees->setEnabled(static_cast<bool>(context_.openFees));
+  connect(fees, &QPushButton::clicked, this, [this] {
+    context_.racefile.flushfile();
+    context_.openFees();
   });
   ui->certificateFiles = windowButton(QStringLiteral("RMS Files"));
   ui->certificateFiles->setEnabled(false);

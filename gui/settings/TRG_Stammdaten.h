@@ -25,6 +25,8 @@ struct StammdatenContext {
   std::function<int()> fontSize;
   // Called after every change, so the main window follows the master data.
   std::function<void()> changed;
+  // Opens the race definition grid.
+  std::function<void()> openRaceDefinition;
   std::function<void()> openFees;  // the "Meldegeld" button
 };
 

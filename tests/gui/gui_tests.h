@@ -34,10 +34,16 @@ class ScriptedDialogs final : public gui::Dialogs {
     fileFolders.append(request.folder);
     return take(files, QStringList());
   }
+  std::optional<QString> askText(const QString& caption, const QString&, const QString&) override {
+    textCaptions.append(caption);
+    return take(texts, std::optional<QString>());
+  }
 
   std::deque<bool> yesNo;
   std::deque<gui::Answer> threeWay;
   std::deque<QStringList> files;
+  std::deque<std::optional<QString>> texts;
+  QStringList textCaptions;
   QStringList errors;
   QStringList messages;
   QStringList questions;

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,7 +20,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 namespace trg::test {
 namespace {
@@ -158,7 +156,7 @@ class EntryWindowTest : public QObject {
     QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("EditVorschoterName_2")) == nullptr);
 
     // Showing the entry again splits "surname, first name".
-    window->FormActivate();
+    window->reload();
     QCOMPARE(store.Getkey(u"M 4", u"Steuermann", 0, 0), QStringLiteral("Muster"));
     QCOMPARE(store.Getkey(u"M 4", u"Steuermann", 1, 0), QStringLiteral("Hans"));
     QCOMPARE(child<QLineEdit>(*window, QStringLiteral("EditVorname"))->text(), QStringLiteral("Hans"));
@@ -258,24 +256,20 @@ class EntryWindowTest : public QObject {
     QVERIFY(team != nullptr);
     auto* teams = child<QListWidget>(*team, QStringLiteral("Team"));
     QCOMPARE(teams->count(), 0);
-    QTimer::singleShot(0, [] {
-      auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-      QVERIFY(input != nullptr);
-      input->setTextValue(QStringLiteral("Blau"));
-      input->accept();
-    });
+    dialogs->texts.push_back(QStringLiteral("Blau"));
     child<QPushButton>(*team, QStringLiteral("Neu"))->click();
+    QCOMPARE(dialogs->textCaptions.last(), QStringLiteral("Team"));
     QCOMPARE(teams->count(), 1);
     auto* entries = child<QListWidget>(*team, QStringLiteral("Meldungen"));
     QCOMPARE(entries->count(), 3);
     check(*entries, 1, true);
     QCOMPARE(main->racefile().Getkey(u"M 2", u"Mannschaftskennung"), QStringLiteral("Blau"));
-    team->FormActivate();
+    team->reload();
     QCOMPARE(teams->count(), 1);
     QCOMPARE(entries->item(1)->checkState(), Qt::Checked);
     check(*entries, 1, false);
     QCOMPARE(main->racefile().Getkey(u"M 2", u"Mannschaftskennung"), QString());
-    team->FormActivate();
+    team->reload();
     QCOMPARE(teams->count(), 0);
   }
 

@@ -1,0 +1,55 @@
+// Race exchange files from the command line: the boats still to finish or a
+// race's results written for a timing device or another program, and such a
+// file read back into a race.
+#include "cli/commands.h"
+
+#include "core/app/race_exchange.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+
+namespace trg::cli {
+
+int runRaceExport(const Invocation& invocation) {
+  const auto store = openForReading(invocation, requireArgument(invocation, 0, "FILE"));
+  const int race = raceArgument(*store, requireArgument(invocation, 1, "R"), "R");
+  if (invocation.out.isEmpty()) {
+    throw CommandError(kExitUsage, QStringLiteral("--out PATH is needed"));
+  }
+  const QStringList lines = invocation.unfinished
+                                ? core::ExportUnplacedLines(*store, race, core::UnplacedSort::NatSailNumber)
+                                : core::ExportRaceLines(*store, race);
+  if (const std::optional<QString> error = core::WriteExchangeFile(invocation.out, lines)) {
+    throw CommandError(kExitFailure, *error);
+  }
+  printLine(invocation.out);
+  return kExitOk;
+}
+
+int runRaceImport(const Invocation& invocation) {
+  const QString exchange = requireArgument(invocation, 2, "EXCHANGEFILE");
+  const core::ExchangeFile file = core::ReadExchangeFile(exchange);
+  if (!file.error.isEmpty()) {
+    throw CommandError(kExitUsage, file.error);
+  }
+  if (!core::IsExchangeFile(file.lines)) {
+    throw CommandError(kExitUsage, exchange + QStringLiteral(": line 1: not a race exchange file (it must begin with \"") +
+                                       core::kExchangeFileHeader.toString() + QStringLiteral("\")"));
+  }
+  const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  const int race = raceArgument(*store, requireArgument(invocation, 1, "R"), "R");
+  const core::ExchangeImport import =
+      core::ImportExchangeLines(*store, race, file.lines, QDateTime::currentDateTime());
+  for (const QString& message : import.messages) {
+    std::fprintf(stderr, "%s\n", qPrintable(QString(message).replace(u'\r', u' ')));
+  }
+  saveOrFail(*store);
+  if (const std::optional<QString> error = core::WriteExchangeFile(exchange, import.lines)) {
+    throw CommandError(kExitFailure, *error);
+  }
+  printLine(QStringLiteral("%1 results taken").arg(import.taken));
+  return kExitOk;
+}
+
+}  // namespace trg::cli

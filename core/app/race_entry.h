@@ -1,0 +1,76 @@
+// What the race window does with the store: the boats still to finish and
+// those with a result, taking finishes by the clock or as places, result
+// codes, deleting results, one-second corrections, the clock correction in
+// trg.ini.
+#pragma once
+
+#include "core/store/ini_file.h"
+#include "core/store/race_file.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace trg::core {
+
+// Places instead of times: a class-only regatta or a pursuit start.
+bool IsPlaceMode(const TData_RaceFile& store, int race);
+// Finish times are times of day unless the race runs over several days.
+bool IsOneDayRace(const TData_RaceFile& store, int race);
+
+// "(3) name (mark)" for every race.
+QStringList RaceSelectorItems(const TData_RaceFile& store);
+
+// The sorts of the list of boats still to finish, in the order offered.
+enum class UnplacedSort { NatSailNumber, SailNumber, StartNumber, BoatName, Helm };
+// The sorts of the list of boats with a result, in the order offered.
+enum class PlacedSort { Result, NatSailNumber, SailNumber, StartNumber, BoatName, Helm };
+
+struct RaceListLine {
+  QString entryId;
+  QString text;
+};
+// The boats of the race without place, time or code; with a search text,
+// those whose sail number contains it.
+std::vector<RaceListLine> UnplacedLines(const TData_RaceFile& store, int race, UnplacedSort sort,
+                                        const QString& search = {});
+
+struct PlacedTable {
+  QStringList headers;  // of the visible columns
+  struct Row {
+    QString entryId;
+    QStringList cells;
+  };
+  std::vector<Row> rows;
+};
+// The boats of the race with a place, a time or a code.
+PlacedTable PlacedRows(const TData_RaceFile& store, int race, PlacedSort sort);
+
+// The code with its penalty count ("ZFP2"); empty when none is set.
+QString ResultCodeText(const TData_RaceFile& store, const QString& entryId, int race);
+
+// The highest whole-number place among the race's boats; 0 when none.
+int HighestPlace(const TData_RaceFile& store, int race);
+
+// The next place in place mode; in time mode the clock reading `clock`
+// (the PC time with its correction) as the finish time.
+void TakeFinish(TData_RaceFile& store, int race, const QString& entryId, const QDateTime& clock);
+
+void SetResultCode(TData_RaceFile& store, int race, const QString& entryId, const QString& code);
+
+// Clears place, code and time; in place mode the boats behind move up.
+void DeleteResult(TData_RaceFile& store, int race, const QString& entryId);
+
+// Adds `seconds` to a finish time of day; false when the time holds no
+// time of day (or is not one).
+bool ShiftFinishTime(TData_RaceFile& store, int race, const QString& entryId, int seconds);
+
+// The clock correction in seconds (trg.ini "Time"/"Correction").
+std::int64_t ReadClockCorrection(const IniFile& settings);
+std::optional<QString> WriteClockCorrection(const IniFile& settings, std::int64_t seconds);
+
+}  // namespace trg::core

@@ -1,0 +1,219 @@
+#include "core/app/race_exchange.h"
+
+#include "core/store/atomic_file.h"
+#include "core/store/trg_datetime.h"
+#include "core/store/value_text.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace trg::core {
+namespace {
+
+const QString kComment = QStringLiteral("#Comment: Accepted Format for Result-Day: yyyy-mm-dd or dd.mm.yyyy");
+
+// The result columns of a race with places, and of one with times.
+QString resultColumns(bool placeMode) {
+  return placeMode ? QStringLiteral(";Result") : QStringLiteral(";Result-Time;Result-Day");
+}
+
+QStringList headerLines(bool placeMode, const QString& columns) {
+  QStringList lines{kExchangeFileHeader.toString(), kComment};
+  if (!placeMode) {
+    lines.append(kComment);
+  }
+  lines.append(columns + resultColumns(placeMode));
+  return lines;
+}
+
+bool importableCode(const QString& result) {
+  static const QStringList kCodes{QStringLiteral("DNE"), QStringLiteral("OCS"), QStringLiteral("DNS"),
+                                  QStringLiteral("DNC"), QStringLiteral("BFD"), QStringLiteral("DGM"),
+                                  QStringLiteral("DSQ"), QStringLiteral("DNF")};
+  return kCodes.contains(result);
+}
+
+bool refusedCode(const QString& result) {
+  static const QStringList kCodes{QStringLiteral("ZFP"), QStringLiteral("RET"), QStringLiteral("DPI"),
+                                  QStringLiteral("SCP")};
+  return kCodes.contains(result);
+}
+
+struct ResultColumns {
+  qsizetype result = -1;
+  qsizetype time = -1;
+  qsizetype day = -1;
+  bool any() const { return result >= 0 || time >= 0 || day >= 0; }
+};
+
+ResultColumns findResultColumns(const QString& header) {
+  const QStringList names = header.split(u';');
+  ResultColumns columns;
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const QString name = names[i].trimmed();
+    if (name.compare(u"Result", Qt::CaseInsensitive) == 0) {
+      columns.result = i;
+    } else if (name.compare(u"Result-Time", Qt::CaseInsensitive) == 0) {
+      columns.time = i;
+    } else if (name.compare(u"Result-Day", Qt::CaseInsensitive) == 0) {
+      columns.day = i;
+    }
+  }
+  return columns;
+}
+
+// Takes one line's result for a boat still to finish; an error text when the
+// line's result cannot be taken.
+QString takeResult(TData_RaceFile& store, int race, const QString& entry, const QStringList& fields,
+                   const ResultColumns& columns, const QDateTime& clock) {
+  const QString result = columns.any() ? fields.value(columns.result >= 0 ? columns.result : columns.time).trimmed()
+                                       : fields.mid(2).join(u';').trimmed();
+  if (refusedCode(result)) {
+    return QStringLiteral("ACHTUNG Status ") + result + QStringLiteral(" kann nicht importiert werden!");
+  }
+  if (importableCode(result)) {
+    SetResultCode(store, race, entry, result);
+    return {};
+  }
+  if (!columns.any()) {
+    TakeFinish(store, race, entry, clock);
+    return {};
+  }
+  if (IsPlaceMode(store, race)) {
+    int place = 0;
+    if (TryTextToInt(result, place) != 0 || place < 1) {
+      return QStringLiteral("Kein gültiger Platz: ") + result;
+    }
+    store.Setkey(entry, u"Zielplatz", race, 0, QString::number(place));
+    return {};
+  }
+  QString time;
+  if (TimeTextToFileForm(result, time) != 0) {
+    return QStringLiteral("Keine gültige Zielzeit: ") + result;
+  }
+  if (IsOneDayRace(store, race)) {
+    store.Setkey(entry, u"Zielzeit", race, 0, time);
+    return {};
+  }
+  const QString dayText = fields.value(columns.day).trimmed();
+  QString day;
+  if (dayText.isEmpty()) {
+    day = clock.date().toString(QStringLiteral("yyyy-MM-dd"));
+  } else if (DateTextToFileForm(dayText, day) != 0) {
+    return QStringLiteral("Kein gültiger Tag: ") + dayText;
+  }
+  store.Setkey(entry, u"Zielzeit", race, 0, day + u' ' + time);
+  return {};
+}
+
+}  // namespace
+
+QStringList ExportUnplacedLines(const TData_RaceFile& store, int race, UnplacedSort sort) {
+  const bool placeMode = IsPlaceMode(store, race);
+  const QString columns = sort == UnplacedSort::StartNumber ? QStringLiteral("TRGID;Startno;Sailno;helmsman")
+                          : sort == UnplacedSort::Helm      ? QStringLiteral("TRGID;Boatname;Sailno;helmsman")
+                                                            : QStringLiteral("TRGID;Sailno;helmsman;Boatname");
+  QStringList lines = headerLines(placeMode, columns);
+  for (const RaceListLine& line : UnplacedLines(store, race, sort)) {
+    QString text = line.text;
+    if (sort != UnplacedSort::StartNumber && sort != UnplacedSort::Helm) {
+      // The entry ID stays the first field, so the file reads back in.
+      if (const qsizetype comma = text.indexOf(u','); comma >= 0) {
+        text[comma] = u';';
+      } else {
+        text += u';';
+      }
+    }
+    lines.append(line.entryId + u';' + text);
+  }
+  return lines;
+}
+
+QStringList ExportRaceLines(const TData_RaceFile& store, int race) {
+  const bool placeMode = IsPlaceMode(store, race);
+  QStringList lines = headerLines(placeMode, QStringLiteral("TRGID;Sailno"));
+  lines.removeAt(1);  // one comment line fewer than the export of boats to finish
+  for (const PlacedTable::Row& row : PlacedRows(store, race, PlacedSort::Result).rows) {
+    const QString sail = store.Getkey(row.entryId, u"Nat+Segelnr", 0, 0).trimmed();
+    const QString code = store.Getkey(row.entryId, u"Status", race, 0).trimmed();
+    QString result;
+    if (placeMode) {
+      result = code.isEmpty() ? store.Getkey(row.entryId, u"Zielplatz", race, 0).trimmed() : code;
+    } else {
+      const QString finish = store.Getkey(row.entryId, u"Zielzeit", race, 0).trimmed();
+      result = code.isEmpty() ? TimeTokenOf(finish) + u';' + DateTokenOf(finish) : code + u';';
+    }
+    lines.append(row.entryId + u';' + sail + u';' + result);
+  }
+  return lines;
+}
+
+ExchangeFile ReadExchangeFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {{}, QStringLiteral("Datei kann nicht gelesen werden: ") + path};
+  }
+  QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+  for (QString& line : lines) {
+    if (line.endsWith(u'\r')) {
+      line.chop(1);
+    }
+  }
+  if (!lines.isEmpty() && lines.back().isEmpty()) {
+    lines.removeLast();
+  }
+  return {lines, {}};
+}
+
+std::optional<QString> WriteExchangeFile(const QString& path, const QStringList& lines) {
+  return writeFileAtomically(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+}
+
+bool IsExchangeFile(const QStringList& lines) {
+  return !lines.isEmpty() && lines.front().startsWith(kExchangeFileHeader);
+}
+
+ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStringList& lines, const QDateTime& clock) {
+  ExchangeImport import;
+  import.lines = lines;
+  const qsizetype header = std::find_if(lines.cbegin(), lines.cend(),
+                                        [](const QString& line) { return line.startsWith(u"TRGID"); }) -
+                           lines.cbegin();
+  if (header >= lines.size()) {
+    return import;
+  }
+  const ResultColumns columns = findResultColumns(lines[header]);
+  for (qsizetype i = header + 1; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    if (!line.contains(u';')) {
+      if (line.startsWith(u"Bib")) {
+        import.messages.append(QStringLiteral("Error in Line ") + QString::number(i + 1) + u'/' +
+                               QString::number(lines.size()) + QStringLiteral("\r") + line);
+      }
+      continue;
+    }
+    const QStringList fields = line.split(u';');
+    if (columns.any() && fields.value(columns.result).trimmed().isEmpty() &&
+        fields.value(columns.time).trimmed().isEmpty() && fields.value(columns.day).trimmed().isEmpty()) {
+      continue;
+    }
+    const QString entry = fields.front().trimmed();
+    const std::vector<RaceListLine> unplaced = UnplacedLines(store, race, UnplacedSort::NatSailNumber);
+    const auto listed = std::find_if(unplaced.cbegin(), unplaced.cend(),
+                                     [&entry](const RaceListLine& candidate) { return candidate.entryId == entry; });
+    if (listed == unplaced.cend()) {
+      continue;
+    }
+    if (const QString error = takeResult(store, race, entry, fields, columns, clock); !error.isEmpty()) {
+      import.messages.append(error + QStringLiteral("\rSegelnummer:") + listed->text.trimmed() + QStringLiteral(" (") +
+                             entry + u')');
+      continue;
+    }
+    ++import.taken;
+    import.lines[i] = line + QStringLiteral(";Bib found - time asigned");
+  }
+  return import;
+}
+
+}  // namespace trg::core

@@ -1,0 +1,165 @@
+#include "core/app/race_record.h"
+
+#include "core/app/race_entry.h"
+#include "core/app/start_time_grid.h"
+#include "core/store/race_file_lists.h"
+#include "core/store/trg_datetime.h"
+#include "core/store/value_text.h"
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+constexpr std::int64_t kDay = 86400;
+
+QString raceKey(const TData_RaceFile& store, QStringView key, int race) {
+  return store.Getkey(kMasterData, key, race, 0);
+}
+
+QString dateFormatOf(const TData_RaceFile& store) { return store.Getkey(kMasterData, u"DateFormat"); }
+
+QStringView groupTimeKey(GroupRaceTime which) {
+  switch (which) {
+    case GroupRaceTime::Start:
+      return u"ClassWettfahrtstart";
+    case GroupRaceTime::First:
+      return u"ClassWettfahrterster";
+    case GroupRaceTime::Last:
+      return u"ClassWettfahrtende";
+  }
+  return u"ClassWettfahrtstart";
+}
+
+QStringList groupsInOrder(const TData_RaceFile& store) {
+  TData_Wertungsgruppenliste groups(store);
+  groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+  return groups.ids();
+}
+
+}  // namespace
+
+RaceRecord ReadRaceRecord(const TData_RaceFile& store, int race) {
+  const QString dateFormat = dateFormatOf(store);
+  RaceRecord record;
+  record.finishersTyped = IsPlaceMode(store, race);
+  record.name = raceKey(store, u"wettfahrtname", race);
+  record.start = DisplayedDateAndTime(raceKey(store, u"wettfahrtstart", race), dateFormat);
+  if (record.finishersTyped) {
+    record.first = DisplayedDateAndTime(raceKey(store, u"wettfahrterster", race), dateFormat);
+    record.last = DisplayedDateAndTime(raceKey(store, u"wettfahrtende", race), dateFormat);
+  } else {
+    const FirstLastFinish finishes = FirstAndLastFinish(store, race, {});
+    record.first = DisplayedDateAndTime(finishes.first, dateFormat);
+    record.last = DisplayedDateAndTime(finishes.last, dateFormat);
+  }
+  record.windDirection = raceKey(store, u"wettfahrtwindr", race);
+  record.windSpeed = raceKey(store, u"wettfahrtwinds", race);
+  record.weather = raceKey(store, u"wettfahrtwetter", race);
+  record.courseLength = raceKey(store, u"wettfahrtbahnl", race);
+  record.dayRace = raceKey(store, u"Zentral_EintaegigeWf", race);
+  double fixed = 0;
+  const QString fixedText = raceKey(store, u"fixDNFpoints", race);
+  record.fixedPoints = TryTextToFloat(fixedText, fixed) == 0 ? QString::number(qRound64(fixed)) : fixedText;
+  return record;
+}
+
+void WriteRaceRecord(TData_RaceFile& store, int race, const RaceRecord& record) {
+  const auto set = [&](QStringView key, const QString& value) { store.Setkey(kMasterData, key, race, 0, value); };
+  set(u"wettfahrtname", record.name);
+  set(u"wettfahrtstart", StoredDateAndTime(record.start.date, record.start.time));
+  if (IsPlaceMode(store, race)) {
+    set(u"wettfahrterster", StoredDateAndTime(record.first.date, record.first.time));
+    set(u"wettfahrtende", StoredDateAndTime(record.last.date, record.last.time));
+  }
+  set(u"wettfahrtwindr", record.windDirection);
+  set(u"wettfahrtwinds", record.windSpeed);
+  set(u"wettfahrtwetter", record.weather);
+  set(u"wettfahrtbahnl", record.courseLength);
+  set(u"fixDNFpoints", record.fixedPoints);
+  if (const QString dayRace = NormalizeSwitch(record.dayRace.trimmed(), u"Y"); !dayRace.isEmpty()) {
+    set(u"Zentral_EintaegigeWf", dayRace);
+  }
+}
+
+QString AverageSpeedText(const TData_RaceFile& store, int race, Language language) {
+  static const QString kFailed = QStringLiteral("Calc_ERR");
+  double speed = -1;
+  if (store.NurKlassenwertungen()) {
+    double length = 0;
+    std::int64_t start = 0;
+    std::int64_t first = 0;
+    const bool oneDay = IsOneDayRace(store, race);
+    if (TryTextToFloat(raceKey(store, u"wettfahrtbahnl", race), length) != 0 ||
+        !ReadRaceClockTime(raceKey(store, u"wettfahrtstart", race), oneDay, start) ||
+        !ReadRaceClockTime(raceKey(store, u"wettfahrterster", race), oneDay, first) || first <= start) {
+      return kFailed;
+    }
+    speed = length * 3600.0 / static_cast<double>(first - start);
+  } else {
+    const CourseSpeed statistics = CourseSpeedStatistics(store, {}, race, language);
+    if (!statistics.error.isEmpty()) {
+      return kFailed;
+    }
+    speed = statistics.mean;
+  }
+  return speed < 0 ? kFailed : FloatToLocalText(speed, 5, 1);
+}
+
+std::vector<RaceGroupColumn> RaceGroupColumns(const TData_RaceFile& store, int race) {
+  const QString dateFormat = dateFormatOf(store);
+  const DateAndTime raceStart = DisplayedDateAndTime(raceKey(store, u"wettfahrtstart", race), dateFormat);
+  std::vector<RaceGroupColumn> columns;
+  for (const QString& group : groupsInOrder(store)) {
+    RaceGroupColumn column;
+    column.groupId = group;
+    column.name = store.Getkey(group, u"Name", 0, 0);
+    column.method = store.Getkey(group, u"Wertungsart", 0, 0);
+    const QString included = store.Getkey(group, u"includes", 0, 0).trimmed();
+    column.starts = store.Getkey(group, u"freigabe", race, 0) == u"Y" && (included.isEmpty() || included == u"0");
+    if (column.starts) {
+      column.startDay = raceStart.date;
+      column.startTime = raceStart.time;
+      column.offset = TimeTextToDisplay(store.Getkey(group, u"RelStartzeit", race, 0));
+      const std::int64_t start = store.GetWertungsgruppenStartzeit(group, race);
+      if (start >= 0 && start < kDay) {
+        column.start = SecondsToTimeText(start);
+      } else if (start > kDay) {
+        column.start = SecondsToDateTimeDisplay(start, dateFormat);
+      }
+    } else {
+      column.startDay = column.startTime = column.offset = kNotStartingCell.toString();
+    }
+    column.first = DateTimeTextToDisplay(store.Getkey(group, u"ClassWettfahrterster", race, 0), dateFormat);
+    column.last = DateTimeTextToDisplay(store.Getkey(group, u"ClassWettfahrtende", race, 0), dateFormat);
+    if (!IsPlaceMode(store, race)) {
+      const FirstLastFinish finishes = FirstAndLastFinish(store, race, group);
+      column.first = DateTimeTextToDisplay(finishes.first, dateFormat);
+      column.last = DateTimeTextToDisplay(finishes.last, dateFormat);
+    }
+    columns.push_back(column);
+  }
+  return columns;
+}
+
+void StoreGroupFinishes(TData_RaceFile& store, int race) {
+  if (IsPlaceMode(store, race)) {
+    return;
+  }
+  for (const QString& group : groupsInOrder(store)) {
+    const FirstLastFinish finishes = FirstAndLastFinish(store, race, group);
+    store.Setkey(group, u"ClassWettfahrterster", race, 0, finishes.first);
+    store.Setkey(group, u"ClassWettfahrtende", race, 0, finishes.last);
+  }
+}
+
+void WriteGroupRaceTime(TData_RaceFile& store, int race, const QString& groupId, GroupRaceTime which,
+                        const QString& text) {
+  std::int64_t seconds = 0;
+  QString stored;
+  if (DateTimeTextToSeconds(text, seconds) == 0) {
+    (void)DateTimeTextToFileForm(text, stored);
+  }
+  store.Setkey(groupId, groupTimeKey(which), race, 0, stored);
+}
+
+}  // namespace trg::core

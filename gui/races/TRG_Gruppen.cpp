@@ -1,0 +1,566 @@
+#include "gui/races/TRG_Gruppen.h"
+
+#include "core/app/group_editor.h"
+#include "core/store/help_page.h"
+#include "core/store/race_file_lists.h"
+#include "gui/app/window_helpers.h"
+#include "gui/races/masked_cell_delegate.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace trg::gui {
+namespace {
+
+const QString kComponentName = QStringLiteral("TRGGruppen");
+constexpr QStringView kMasterData = u"STAMMDATEN";
+constexpr int kButtonPadding = 60;
+constexpr int kCaptionColumnPadding = 16;
+
+}  // namespace
+
+struct TTRGGruppen::Controls {
+  QTabWidget* pages = nullptr;
+  QListWidget* groups = nullptr;
+  QComboBox* method = nullptr;
+  QWidget* offsetPanel = nullptr;
+  QSpinBox* placeOffset = nullptr;
+  QWidget* rankingPanel = nullptr;
+  QLineEdit* rankingFactor = nullptr;
+  QLabel* federation = nullptr;
+  QWidget* details = nullptr;
+  QTabWidget* groupTabs = nullptr;
+  QListWidget* released = nullptr;
+  QListWidget* links = nullptr;
+  QTreeWidget* entries = nullptr;
+  QTableWidget* startTimes = nullptr;
+  QWidget* startTimePanel = nullptr;
+};
+
+TTRGGruppen::TTRGGruppen(GruppenContext context, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Controls>()), context_(std::move(context)) {
+  setObjectName(kComponentName);
+  setWindowTitle(QStringLiteral("Talvo RS Gruppen"));
+  build();
+  reload();
+}
+
+TTRGGruppen::~TTRGGruppen() = default;
+
+void TTRGGruppen::build() {
+  auto* layout = new QVBoxLayout(this);
+  ui->pages = new QTabWidget(this);
+  ui->pages->setObjectName(QStringLiteral("pages"));
+  layout->addWidget(ui->pages, 1);
+  buildGroupPage();
+  buildStartTimePage();
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  auto* help = new QPushButton(QStringLiteral("&Hilfe"), this);
+  help->setObjectName(QStringLiteral("Hilfe"));
+  connect(help, &QPushButton::clicked, this,
+          [this] { core::ShowHelpPage(context_.shell, context_.dialogs, context_.programFolder); });
+  auto* close = new QPushButton(QStringLiteral("Schließen"), this);
+  close->setObjectName(QStringLiteral("Schliessen"));
+  connect(close, &QPushButton::clicked, this, [this] { FrameOf(*this).close(); });
+  buttons->addWidget(help);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    if (button->objectName() != u"up" && button->objectName() != u"down") {
+      button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + kButtonPadding);
+    }
+  }
+  setMinimumSize(860, 480);
+  resize(960, 600);
+}
+
+void TTRGGruppen::buildGroupPage() {
+  auto* page = new QWidget(ui->pages);
+  auto* layout = new QHBoxLayout(page);
+
+  auto* left = new QVBoxLayout;
+  auto* listRow = new QHBoxLayout;
+  ui->groups = new QListWidget(page);
+  ui->groups->setObjectName(QStringLiteral("groups"));
+  listRow->addWidget(ui->groups, 1);
+  auto* moves = new QVBoxLayout;
+  auto* up = new QPushButton(QStringLiteral("▲"), page);
+  up->setObjectName(QStringLiteral("up"));
+  auto* down = new QPushButton(QStringLiteral("▼"), page);
+  down->setObjectName(QStringLiteral("down"));
+  moves->addWidget(up);
+  moves->addWidget(down);
+  moves->addStretch();
+  listRow->addLayout(moves);
+  left->addLayout(listRow, 1);
+  auto* commands = new QHBoxLayout;
+  for (const QString& caption : {QStringLiteral("Neu"), QStringLiteral("Umbenennen"), QStringLiteral("Löschen")}) {
+    auto* button = new QPushButton(caption, page);
+    button->setObjectName(caption);
+    commands->addWidget(button);
+  }
+  left->addLayout(commands);
+  auto* otherWindows = new QHBoxLayout;
+  // Windows that come with later work stay disabled until they exist.
+  for (const QString& caption : {QStringLiteral("Auto. Gruppenzuordnung"), QStringLiteral("PickUp Wertung")}) {
+    auto* button = new QPushButton(caption, page);
+    button->setObjectName(caption);
+    button->setEnabled(false);
+    otherWindows->addWidget(button);
+  }
+  left->addLayout(otherWindows);
+  layout->addLayout(left, 2);
+
+  ui->details = new QWidget(page);
+  auto* right = new QVBoxLayout(ui->details);
+  right->setContentsMargins(0, 0, 0, 0);
+  auto* methodRow = new QHBoxLayout;
+  methodRow->addWidget(new QLabel(QStringLiteral("Wertungsart"), ui->details));
+  ui->method = new QComboBox(ui->details);
+  ui->method->setObjectName(QStringLiteral("Wertungsart"));
+  methodRow->addWidget(ui->method, 1);
+  right->addLayout(methodRow);
+
+  ui->offsetPanel = new QWidget(ui->details);
+  auto* offsetRow = new QHBoxLayout(ui->offsetPanel);
+  offsetRow->setContentsMargins(0, 0, 0, 0);
+  offsetRow->addWidget(new QLabel(QStringLiteral("Platz Offset "), ui->offsetPanel));
+  ui->placeOffset = new QSpinBox(ui->offsetPanel);
+  ui->placeOffset->setObjectName(QStringLiteral("placeOffset"));
+  ui->placeOffset->setRange(0, 9999);
+  offsetRow->addWidget(ui->placeOffset);
+  offsetRow->addWidget(new QLabel(QStringLiteral("(Gruppensegeln)"), ui->offsetPanel));
+  offsetRow->addStretch();
+  right->addWidget(ui->offsetPanel);
+
+  ui->rankingPanel = new QWidget(ui->details);
+  auto* rankingRow = new QHBoxLayout(ui->rankingPanel);
+  rankingRow->setContentsMargins(0, 0, 0, 0);
+  rankingRow->addWidget(new QLabel(QStringLiteral("Ranglistenfaktor"), ui->rankingPanel));
+  ui->rankingFactor = new QLineEdit(QStringLiteral("1,00"), ui->rankingPanel);
+  ui->rankingFactor->setObjectName(QStringLiteral("rankingFactor"));
+  rankingRow->addWidget(ui->rankingFactor);
+  ui->rankingPanel->hide();
+  right->addWidget(ui->rankingPanel);
+
+  ui->federation = new QLabel(ui->details);
+  ui->federation->setObjectName(QStringLiteral("federation"));
+  right->addWidget(ui->federation);
+
+  auto* tabs = new QTabWidget(ui->details);
+  ui->groupTabs = tabs;
+  ui->released = new QListWidget(tabs);
+  ui->released->setObjectName(QStringLiteral("released"));
+  tabs->addTab(ui->released, QStringLiteral("freigegebene Wettfahrten"));
+  ui->links = new QListWidget(tabs);
+  ui->links->setObjectName(QStringLiteral("links"));
+  tabs->addTab(ui->links, QStringLiteral("Gruppenverknüpfung"));
+  ui->entries = new QTreeWidget(tabs);
+  ui->entries->setObjectName(QStringLiteral("entries"));
+  ui->entries->setRootIsDecorated(false);
+  ui->entries->setHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Segelnummer"), QStringLiteral("Name"),
+                                QStringLiteral("Bootsklasse"), QStringLiteral("Vergütung")});
+  tabs->addTab(ui->entries, QStringLiteral("Teilnehmer"));
+  right->addWidget(tabs, 1);
+  layout->addWidget(ui->details, 3);
+  ui->pages->addTab(page, QStringLiteral("Gruppendefinition"));
+
+  connect(ui->groups, &QListWidget::currentRowChanged, this, [this] {
+    if (!loading_) {
+      showGroup();
+    }
+  });
+  connect(ui->groups, &QListWidget::itemDoubleClicked, this, [this] { renameGroup(); });
+  connect(up, &QPushButton::clicked, this, [this] { moveGroup(true); });
+  connect(down, &QPushButton::clicked, this, [this] { moveGroup(false); });
+  connect(page->findChild<QPushButton*>(QStringLiteral("Neu")), &QPushButton::clicked, this, [this] { newGroup(); });
+  connect(page->findChild<QPushButton*>(QStringLiteral("Umbenennen")), &QPushButton::clicked, this,
+          [this] { renameGroup(); });
+  connect(page->findChild<QPushButton*>(QStringLiteral("Löschen")), &QPushButton::clicked, this,
+          [this] { deleteGroup(); });
+  connect(ui->method, &QComboBox::activated, this, [this] { methodChosen(); });
+  connect(ui->placeOffset, &QSpinBox::valueChanged, this, [this](int value) {
+    if (!loading_ && !currentGroup().isEmpty()) {
+      core::WritePlaceOffset(context_.racefile, currentGroup(), QString::number(value));
+      edited();
+    }
+  });
+  connect(ui->rankingFactor, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (!currentGroup().isEmpty()) {
+      context_.racefile.Setkey(currentGroup(), u"GruppenRanglistenpkte", 0, 0, text);
+      edited();
+    }
+  });
+  connect(ui->released, &QListWidget::itemChanged, this, [this] {
+    if (!loading_) {
+      releasedChanged();
+    }
+  });
+  connect(ui->links, &QListWidget::itemChanged, this, [this] {
+    if (!loading_) {
+      linksChanged();
+    }
+  });
+}
+
+void TTRGGruppen::buildStartTimePage() {
+  auto* page = new QWidget(ui->pages);
+  auto* layout = new QVBoxLayout(page);
+  ui->startTimePanel = new QWidget(page);
+  auto* panel = new QVBoxLayout(ui->startTimePanel);
+  panel->setContentsMargins(0, 0, 0, 0);
+  ui->startTimes = new QTableWidget(ui->startTimePanel);
+  ui->startTimes->setObjectName(QStringLiteral("startTimes"));
+  ui->startTimes->horizontalHeader()->hide();
+  ui->startTimes->verticalHeader()->hide();
+  ui->startTimes->setItemDelegate(new MaskedCellDelegate(
+      [this](int row, int column) { return core::StartTimeEditMask(context_.racefile, row, column); },
+      ui->startTimes));
+  ui->startTimes->installEventFilter(this);
+  panel->addWidget(ui->startTimes, 1);
+  auto* buttons = new QHBoxLayout;
+  const auto command = [&](const QString& caption) {
+    auto* button = new QPushButton(caption, ui->startTimePanel);
+    button->setObjectName(caption);
+    buttons->addWidget(button);
+    return button;
+  };
+  connect(command(QStringLiteral("Löschen Datum/Zeit")), &QPushButton::clicked, this, [this] { clearStartTimeCell(); });
+  connect(command(QStringLiteral("Kopieren in Zeile")), &QPushButton::clicked, this, [this] { copyStartTime(false); });
+  connect(command(QStringLiteral("Kopieren in Spalte")), &QPushButton::clicked, this, [this] { copyStartTime(true); });
+  buttons->addStretch();
+  buttons->addWidget(new QLabel(QStringLiteral("<ENTF>: Zeit oder Datum löschen"), ui->startTimePanel));
+  panel->addLayout(buttons);
+  layout->addWidget(ui->startTimePanel, 1);
+  ui->pages->addTab(page, QStringLiteral("Startzeitdefinition"));
+  connect(ui->startTimes, &QTableWidget::cellChanged, this, [this](int row, int column) {
+    if (!loading_) {
+      startTimeEdited(row, column);
+    }
+  });
+  connect(ui->pages, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == 1) {
+      fillStartTimes();
+    }
+  });
+}
+
+void TTRGGruppen::reload() {
+  const core::TData_RaceFile& store = context_.racefile;
+  ui->offsetPanel->setVisible(store.Getkey(kMasterData, u"StammdatenDataGruppensegeln") == u"Y");
+  ui->groupTabs->setTabVisible(ui->groupTabs->indexOf(ui->released),
+                               store.Getkey(kMasterData, u"keine teilnahmen Beschraenkung") != u"N");
+  loading_ = true;
+  ui->method->clear();
+  ui->method->addItems(core::ScoringMethodChoices(store));
+  loading_ = false;
+  fillGroupList(currentGroup());
+  fillStartTimes();
+}
+
+void TTRGGruppen::showStartTimes() { ui->pages->setCurrentIndex(1); }
+
+QString TTRGGruppen::currentGroup() const {
+  const QListWidgetItem* item = ui->groups->currentItem();
+  return item != nullptr ? item->data(Qt::UserRole).toString() : QString();
+}
+
+void TTRGGruppen::fillGroupList(const QString& select) {
+  core::TData_Wertungsgruppenliste groups(context_.racefile);
+  groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+  loading_ = true;
+  ui->groups->clear();
+  ui->links->clear();
+  for (const QString& id : groups.ids()) {
+    auto* item = new QListWidgetItem(core::GroupListText(context_.racefile, id), ui->groups);
+    item->setData(Qt::UserRole, id);
+    auto* link = new QListWidgetItem(context_.racefile.Getkey(id, u"Name", 0, 0), ui->links);
+    link->setData(Qt::UserRole, id);
+    link->setFlags(link->flags() | Qt::ItemIsUserCheckable);
+    link->setCheckState(Qt::Unchecked);
+    if (id == select) {
+      ui->groups->setCurrentItem(item);
+    }
+  }
+  if (ui->groups->currentRow() < 0 && ui->groups->count() > 0) {
+    ui->groups->setCurrentRow(0);
+  }
+  loading_ = false;
+  showGroup();
+}
+
+void TTRGGruppen::showGroup() {
+  const QString group = currentGroup();
+  ui->details->setVisible(!group.isEmpty());
+  loading_ = true;
+  ui->released->clear();
+  ui->entries->clear();
+  if (group.isEmpty()) {
+    loading_ = false;
+    return;
+  }
+  const core::TData_RaceFile& store = context_.racefile;
+  for (const core::ReleasedRace& race : core::ReleasedRaces(store, group)) {
+    auto* item = new QListWidgetItem(race.text, ui->released);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(race.released ? Qt::Checked : Qt::Unchecked);
+  }
+  ui->placeOffset->setValue(store.Getkey(group, u"GruppenPlatzOffset", 0, 0).toInt());
+  ui->rankingFactor->setText(store.Getkey(group, u"GruppenRanglistenpkte", 0, 0));
+  ui->method->setCurrentIndex(
+      ui->method->findText(core::ShownScoringMethod(store.Getkey(group, u"Wertungsart", 0, 0))));
+  const QStringList linked = core::LinkedGroups(store, group);
+  for (int i = 0; i < ui->links->count(); ++i) {
+    QListWidgetItem* link = ui->links->item(i);
+    const QString id = link->data(Qt::UserRole).toString();
+    link->setCheckState(linked.contains(id) ? Qt::Checked : Qt::Unchecked);
+    const Qt::ItemFlags enabled = link->flags() | Qt::ItemIsEnabled;
+    link->setFlags(id == group ? enabled & ~Qt::ItemIsEnabled : enabled);
+  }
+  for (const core::GroupEntryLine& line : core::GroupEntryLines(store, group)) {
+    auto* item = new QTreeWidgetItem(ui->entries, {line.number, line.sailNumber, line.helm, line.boatClass, line.handicap});
+    item->setData(0, Qt::UserRole, line.entryId);
+  }
+  const QString federation = core::GroupFederationInfo(store, group);
+  ui->federation->setText(federation);
+  ui->federation->setVisible(!federation.isEmpty());
+  loading_ = false;
+}
+
+void TTRGGruppen::newGroup() {
+  const std::optional<QString> name =
+      context_.dialogs.askText(QStringLiteral("TalvoNG ng Gruppe Neu"), QStringLiteral("Name"), QString());
+  if (!name) {
+    return;
+  }
+  const core::GroupChange created = core::CreateGroup(context_.racefile, *name);
+  if (!created.error.isEmpty()) {
+    context_.dialogs.message(created.error);
+    return;
+  }
+  fillGroupList(created.groupId);
+  fillStartTimes();
+  edited();
+}
+
+void TTRGGruppen::renameGroup() {
+  const QListWidgetItem* item = ui->groups->currentItem();
+  if (item == nullptr) {
+    return;
+  }
+  const std::optional<QString> name =
+      context_.dialogs.askText(QStringLiteral("TalvoNG ng Gruppe ändern"), QStringLiteral("Name"), item->text());
+  if (!name) {
+    return;
+  }
+  const core::GroupChange renamed = core::RenameGroup(context_.racefile, currentGroup(), *name);
+  if (!renamed.error.isEmpty()) {
+    context_.dialogs.message(renamed.error);
+    return;
+  }
+  fillGroupList(renamed.groupId);
+  fillStartTimes();
+  edited();
+}
+
+void TTRGGruppen::deleteGroup() {
+  const QListWidgetItem* item = ui->groups->currentItem();
+  if (item == nullptr ||
+      !context_.dialogs.askYesNo(QStringLiteral("Soll die Gruppe gelöscht werden ?\r") + item->text())) {
+    return;
+  }
+  const QString group = currentGroup();
+  if (group.isEmpty()) {
+    context_.dialogs.message(QStringLiteral("Gruppe kann nicht gelöscht werden; ID-Fehler"));
+    return;
+  }
+  const int row = ui->groups->currentRow();
+  context_.racefile.DeleteID(group);
+  const QListWidgetItem* above = ui->groups->item(std::max(0, row - 1));
+  fillGroupList(above != nullptr && row > 0 ? above->data(Qt::UserRole).toString() : QString());
+  fillStartTimes();
+  edited();
+}
+
+void TTRGGruppen::moveGroup(bool up) {
+  const QString group = currentGroup();
+  if (group.isEmpty()) {
+    return;
+  }
+  context_.racefile.WertungsgruppeUmPlatzieren(
+      group, up ? core::wertungsgruppenplatzierungAufgabe::_gruppenachoben
+                : core::wertungsgruppenplatzierungAufgabe::_gruppenachunten);
+  fillGroupList(group);
+  fillStartTimes();
+  edited();
+}
+
+void TTRGGruppen::methodChosen() {
+  if (currentGroup().isEmpty() || ui->method->currentIndex() < 0) {
+    return;
+  }
+  context_.racefile.Setkey(currentGroup(), u"Wertungsart", 0, 0,
+                           core::StoredScoringMethod(ui->method->currentText()));
+  showGroup();
+  edited();
+}
+
+void TTRGGruppen::releasedChanged() {
+  const QString group = currentGroup();
+  if (group.isEmpty()) {
+    QApplication::beep();
+    return;
+  }
+  for (int i = 0; i < ui->released->count(); ++i) {
+    core::SetRaceReleased(context_.racefile, group, i + 1, ui->released->item(i)->checkState() == Qt::Checked);
+  }
+  fillStartTimes();
+  edited();
+}
+
+void TTRGGruppen::linksChanged() {
+  const QString group = currentGroup();
+  QStringList linked;
+  for (int i = 0; i < ui->links->count(); ++i) {
+    if (ui->links->item(i)->checkState() == Qt::Checked) {
+      linked.append(ui->links->item(i)->data(Qt::UserRole).toString());
+    }
+  }
+  core::WriteLinkedGroups(context_.racefile, group, linked);
+  fillStartTimes();
+  edited();
+}
+
+void TTRGGruppen::fillStartTimes() {
+  grid_ = core::ReadStartTimeGrid(context_.racefile, context_.language);
+  ui->startTimePanel->setVisible(grid_.rows() > 0);
+  loading_ = true;
+  QTableWidget& table = *ui->startTimes;
+  table.clear();
+  table.setRowCount(grid_.rows());
+  table.setColumnCount(grid_.races() + 1);
+  const QPalette colours = palette();
+  for (int row = 0; row < grid_.rows(); ++row) {
+    for (int column = 0; column <= grid_.races(); ++column) {
+      auto* item = new QTableWidgetItem(grid_.cell(row, column));
+      if (!grid_.editable(row, column)) {
+        item->setFlags(item->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
+      }
+      if (row <= core::StartTimeGrid::kNameRow || column == 0) {
+        item->setBackground(colours.button());
+      } else if (row <= core::StartTimeGrid::kTimeRow) {
+        item->setBackground(colours.toolTipBase());
+      }
+      table.setItem(row, column, item);
+    }
+  }
+  table.resizeColumnsToContents();
+  if (grid_.rows() > 0) {
+    table.setColumnWidth(0, table.columnWidth(0) + kCaptionColumnPadding);
+    table.setCurrentCell(core::StartTimeGrid::kTimeRow, 1);
+  }
+  loading_ = false;
+}
+
+void TTRGGruppen::startTimeEdited(int row, int column) {
+  QTableWidgetItem* item = ui->startTimes->item(row, column);
+  if (item == nullptr || row >= grid_.rows()) {
+    return;
+  }
+  const core::CheckedCell checked =
+      core::CheckStartTimeCell(row, item->text(), context_.racefile.Getkey(kMasterData, u"DateFormat"));
+  loading_ = true;
+  item->setText(checked.text);
+  item->setForeground(checked.invalid ? QBrush(Qt::red) : palette().text());
+  loading_ = false;
+  grid_.setCell(row, column, checked.text);
+  writeStartTimes();
+}
+
+void TTRGGruppen::clearStartTimeCell() {
+  const int row = ui->startTimes->currentRow();
+  const int column = ui->startTimes->currentColumn();
+  if (!grid_.editable(row, column)) {
+    return;
+  }
+  ui->startTimes->item(row, column)->setText(core::kUndefinedCell.toString());
+}
+
+void TTRGGruppen::copyStartTime(bool intoColumn) {
+  const int row = ui->startTimes->currentRow();
+  const int column = ui->startTimes->currentColumn();
+  if (intoColumn) {
+    if (const std::optional<QString> error = grid_.copyIntoColumn(row, column)) {
+      context_.dialogs.message(*error);
+      return;
+    }
+  } else {
+    grid_.copyIntoRow(row, column);
+  }
+  writeStartTimes();
+  fillStartTimes();
+  ui->startTimes->setCurrentCell(row, column);
+}
+
+void TTRGGruppen::writeStartTimes() {
+  core::WriteStartTimeGrid(context_.racefile, grid_);
+  edited();
+}
+
+void TTRGGruppen::edited() {
+  if (context_.changed) {
+    context_.changed();
+  }
+}
+
+bool TTRGGruppen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui->startTimes && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool keypadPoint = key->key() == Qt::Key_Period && (key->modifiers() & Qt::KeypadModifier);
+    if (key->key() == Qt::Key_Delete || keypadPoint) {
+      clearStartTimeCell();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// Every edit of the grid is written at once, so closing has none left to write.
+void TTRGGruppen::closeEvent(QCloseEvent* event) {
+  const QStringList missing = core::GroupsWithoutScoringMethod(context_.racefile);
+  for (const QString& group : missing) {
+    context_.dialogs.message(QStringLiteral("ACHTUNG Gruppe hat keine  ? ") +
+                             core::GroupListText(context_.racefile, group) + u'!');
+  }
+  if (!missing.isEmpty() &&
+      !context_.dialogs.askYesNo(QStringLiteral("ACHTUNG mindestens eine Gruppe hat keine  ?"))) {
+    ui->pages->setCurrentIndex(0);
+    fillGroupList(missing.front());
+    ui->method->setCurrentIndex(-1);
+    ui->method->setFocus();
+    event->ignore();
+    return;
+  }
+  SaveWindowGeometry(context_.settings, *this, kComponentName);
+  context_.racefile.flushfile();
+  event->accept();
+}
+
+}  // namespace trg::gui

@@ -1,0 +1,77 @@
+// `TTRGGruppen`: the scoring groups window. Page "Gruppendefinition"
+// creates, names, orders and deletes groups and sets each group's method,
+// released races and links; page "Startzeitdefinition" holds the start of
+// every race and each group's start offset. Every change goes to the store
+// at once; the rules are in core/app/group_editor.h and start_time_grid.h.
+#pragma once
+
+#include "core/app/start_time_grid.h"
+#include "core/scoring/race_labels.h"
+#include "core/store/ini_file.h"
+#include "core/store/race_file.h"
+#include "core/store/services.h"
+#include "gui/app/dialogs.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace trg::gui {
+
+struct GruppenContext {
+  core::TData_RaceFile& racefile;
+  const core::IniFile& settings;  // trg.ini
+  Dialogs& dialogs;
+  core::Shell& shell;
+  QString programFolder;  // ends with "/"
+  core::Language language = core::Language::German;
+  // Called after every change, so the main window follows the groups.
+  std::function<void()> changed;
+};
+
+class TTRGGruppen final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TTRGGruppen(GruppenContext context, QWidget* parent = nullptr);
+  ~TTRGGruppen() override;
+
+  // Rebuilds every page from the store; done on every activation.
+  void reload();
+  // Shows the page "Startzeitdefinition".
+  void showStartTimes();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Controls;
+  void build();
+  void buildGroupPage();
+  void buildStartTimePage();
+  void fillGroupList(const QString& select);
+  void showGroup();
+  QString currentGroup() const;
+  void newGroup();
+  void renameGroup();
+  void deleteGroup();
+  void moveGroup(bool up);
+  void methodChosen();
+  void releasedChanged();
+  void linksChanged();
+  void fillStartTimes();
+  void startTimeEdited(int row, int column);
+  void clearStartTimeCell();
+  void copyStartTime(bool intoColumn);
+  void writeStartTimes();
+  void edited();
+
+  std::unique_ptr<Controls> ui;
+  GruppenContext context_;
+  core::StartTimeGrid grid_;
+  bool loading_ = false;
+};
+
+}  // namespace trg::gui

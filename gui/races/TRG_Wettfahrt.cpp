@@ -1,0 +1,885 @@
+#include "gui/races/TRG_Wettfahrt.h"
+
+#include "core/app/race_entry.h"
+#include "core/app/race_exchange.h"
+#include "core/app/race_record.h"
+#include "core/app/race_settings.h"
+#include "gui/app/window_helpers.h"
+#include "gui/races/TRG_wettf_korrektur.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace trg::gui {
+namespace {
+
+const QString kComponentName = QStringLiteral("TRGWettfahrt");
+const QString kSection = QStringLiteral("Wettfahrt");
+const QString kExchangeFilter = QStringLiteral("Export *.csv|*.csv");
+constexpr QStringView kMasterData = u"STAMMDATEN";
+
+struct CodeButton {
+  const char* code;
+  const char* hint;
+};
+// The result codes and commands beside the lists, in the order shown.
+constexpr CodeButton kCodeButtons[] = {
+    {"DNC", "DNC Nicht ins Startgebiet gekommen"},
+    {"DNS", "DNS Nicht gestartet (nicht OCS oder BFD)"},
+    {"OCS", "OCS Auf der Bahnseite der Startlinie und Regel 29.1 oder 30.1 nicht befolgt"},
+    {"BFD", "BFD Ausgeschlossen nach Regel 30.3"},
+    {"DNF", "DNF Nicht durchs Ziel gegangen"},
+    {"RET", "RET - aufgegeben"},
+    {"DSQ", "DSQ Disqualifikation"},
+    {"DNE", "DNE Disqualification kann nach Regel 89.3(b) nicht gestrichen werden"},
+    {"DGM", "DGM Disqualification nach Regel 69.1(b)(2); nicht streichbar"},
+    {"UFD", "UFD U-Flag Disqualifikation"},
+    {"NSC", "NSC - Did not sail the course"},
+    {"RDG", "RDG wiedergutmachung gewährt"},
+    {"DPI", "DPI beliebige individuelle Strafe"},
+    {"SCP", "SCP - Punkte Strafe nach Regel 44.3"},
+    {"ZFP", "ZFP Z-Flaggen-Strafe Regel 30.2"},
+    {"COR", "Teilnehmer Ergebnis korrigieren"},
+    {"DEL", "Teilnehmer Ergebnis löschen !!!"},
+};
+// The codes of the two pop-up menus; "RAF" sets "RET".
+const QStringList kUnplacedMenuCodes{"DNC", "DNS", "OCS", "BFD", "DNF", "RAF", "DSQ", "DNE"};
+const QStringList kPlacedMenuCodes{"DNC", "DNS", "OCS", "BFD", "DNF", "RAF", "DSQ",
+                                   "DNE", "DGM", "RDG", "SCP", "ZFP", "DPI"};
+// Codes that need the result details dialog.
+const QStringList kDialogCodes{"RDG", "DPI", "SCP", "ZFP", "COR"};
+
+enum GroupRow { kGroupName, kGroupId, kGroupMethod, kGroupDay, kGroupTime, kGroupOffset, kGroupStart, kGroupFirst,
+                kGroupLast, kGroupRows };
+
+QLineEdit* maskedEdit(QWidget* parent, const QString& name, const QString& mask) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setInputMask(mask);
+  return edit;
+}
+
+}  // namespace
+
+struct TTRGWettfahrt::Controls {
+  QComboBox* races = nullptr;
+  QTabWidget* pages = nullptr;
+  QPushButton* startGroups = nullptr;
+  // Page "Wettfahrt".
+  QLineEdit* search = nullptr;
+  QComboBox* unplacedSort = nullptr;
+  QSpinBox* columns = nullptr;
+  QCheckBox* boatInfo = nullptr;
+  QListWidget* unplaced = nullptr;
+  QComboBox* placedSort = nullptr;
+  QTableWidget* placed = nullptr;
+  QLabel* clock = nullptr;
+  QWidget* clockCorrection = nullptr;
+  QCheckBox* pcTime = nullptr;
+  std::map<QString, QPushButton*> codeButtons;
+  QTimer timer;
+  // Page "Protokoll".
+  QLineEdit* name = nullptr;
+  QLineEdit* startDate = nullptr;
+  QLineEdit* startTime = nullptr;
+  QLineEdit* firstDate = nullptr;
+  QLineEdit* firstTime = nullptr;
+  QLineEdit* lastDate = nullptr;
+  QLineEdit* lastTime = nullptr;
+  QLineEdit* windDirection = nullptr;
+  QLineEdit* windSpeed = nullptr;
+  QLineEdit* weather = nullptr;
+  QLineEdit* courseLength = nullptr;
+  QLineEdit* dayRace = nullptr;
+  QWidget* dayRaceRow = nullptr;
+  QLineEdit* fixedPoints = nullptr;
+  QTableWidget* groups = nullptr;
+  QLabel* speed = nullptr;
+  // Page "Optionen".
+  QComboBox* oneDay = nullptr;
+  QComboBox* markScoring = nullptr;
+  QComboBox* discardable = nullptr;
+  QComboBox* pursuit = nullptr;
+  QLineEdit* pointsFactor = nullptr;
+  QLineEdit* raceMark = nullptr;
+};
+
+TTRGWettfahrt::TTRGWettfahrt(WettfahrtContext context, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Controls>()), context_(std::move(context)) {
+  setObjectName(kComponentName);
+  setWindowTitle(QStringLiteral("Talvo RS Wettfahrt"));
+  build();
+  reload();
+  connect(&ui->timer, &QTimer::timeout, this, [this] { showClock(); });
+  ui->timer.start(1000);
+}
+
+TTRGWettfahrt::~TTRGWettfahrt() = default;
+
+int TTRGWettfahrt::race() const { return ui->races->currentIndex() + 1; }
+
+void TTRGWettfahrt::build() {
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("Wettfahrt:"), this));
+  ui->races = new QComboBox(this);
+  ui->races->setObjectName(QStringLiteral("races"));
+  ui->races->setMinimumContentsLength(24);
+  top->addWidget(ui->races);
+  const auto topButton = [&](const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(caption.trimmed());
+    top->addWidget(button);
+    return button;
+  };
+  QPushButton* definition = topButton(QStringLiteral("Wettfahrt Definition"));
+  // The course specifications come with their own windows later.
+  for (const QString& caption : {QStringLiteral("ORCint"), QStringLiteral("ORC Spez"), QStringLiteral("YS")}) {
+    topButton(caption)->setEnabled(false);
+  }
+  QPushButton* start = topButton(QStringLiteral("Startzeit"));
+  ui->startGroups = topButton(QStringLiteral("Start Gruppen "));
+  top->addStretch();
+  layout->addLayout(top);
+
+  ui->pages = new QTabWidget(this);
+  ui->pages->setObjectName(QStringLiteral("pages"));
+  ui->pages->addTab(buildEntryPage(), QStringLiteral("Wettfahrt"));
+  ui->pages->addTab(buildRecordPage(), QStringLiteral("Protokoll"));
+  ui->pages->addTab(buildOptionsPage(), QStringLiteral("Optionen"));
+  layout->addWidget(ui->pages, 1);
+
+  connect(ui->races, &QComboBox::currentIndexChanged, this, [this] {
+    if (!loading_) {
+      raceChosen();
+    }
+  });
+  connect(definition, &QPushButton::clicked, this, [this] { ui->pages->setCurrentIndex(2); });
+  connect(start, &QPushButton::clicked, this, [this] { ui->pages->setCurrentIndex(1); });
+  connect(ui->startGroups, &QPushButton::clicked, this, [this] {
+    context_.racefile.flushfile();
+    if (context_.openStartTimes) {
+      context_.openStartTimes();
+    }
+  });
+  connect(ui->pages, &QTabWidget::currentChanged, this, [this] {
+    fillRecord();
+    fillOptions();
+  });
+  resize(1100, 700);
+}
+
+QWidget* TTRGWettfahrt::buildEntryPage() {
+  auto* page = new QWidget(this);
+  auto* layout = new QHBoxLayout(page);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(new QLabel(QStringLiteral("Meldungen (nicht gezeitet):"), page));
+  auto* filters = new QFormLayout;
+  ui->search = new QLineEdit(page);
+  ui->search->setObjectName(QStringLiteral("search"));
+  ui->search->installEventFilter(this);
+  filters->addRow(QStringLiteral("Suchen / Filtern"), ui->search);
+  ui->unplacedSort = new QComboBox(page);
+  ui->unplacedSort->setObjectName(QStringLiteral("unplacedSort"));
+  ui->unplacedSort->addItems({QStringLiteral("Nat + Segelnummer"), QStringLiteral("Segelnummer"),
+                              QStringLiteral("Startnummer"), QStringLiteral("Bootsname"), QStringLiteral("Steuermann")});
+  filters->addRow(QStringLiteral("Sortierung:"), ui->unplacedSort);
+  ui->columns = new QSpinBox(page);
+  ui->columns->setObjectName(QStringLiteral("columns"));
+  ui->columns->setRange(1, 6);
+  filters->addRow(QStringLiteral("Spalten"), ui->columns);
+  left->addLayout(filters);
+  ui->boatInfo = new QCheckBox(QStringLiteral("Teilnehmer-Infos anzeigen"), page);
+  ui->boatInfo->setObjectName(QStringLiteral("boatInfo"));
+  left->addWidget(ui->boatInfo);
+  ui->unplaced = new QListWidget(page);
+  ui->unplaced->setObjectName(QStringLiteral("unplaced"));
+  ui->unplaced->setFont(QFont(QStringLiteral("monospace")));
+  ui->unplaced->setFlow(QListView::TopToBottom);
+  ui->unplaced->setWrapping(true);
+  ui->unplaced->setResizeMode(QListView::Adjust);
+  ui->unplaced->setContextMenuPolicy(Qt::CustomContextMenu);
+  ui->unplaced->installEventFilter(this);
+  left->addWidget(ui->unplaced, 1);
+  auto* exchange = new QHBoxLayout;
+  auto* exportBoats = new QPushButton(QStringLiteral("Export"), page);
+  exportBoats->setObjectName(QStringLiteral("exportUnplaced"));
+  exportBoats->setToolTip(QStringLiteral("Export all yacht without results"));
+  auto* import = new QPushButton(QStringLiteral("Import"), page);
+  import->setObjectName(QStringLiteral("import"));
+  exchange->addWidget(exportBoats);
+  exchange->addWidget(import);
+  left->addLayout(exchange);
+  layout->addLayout(left, 3);
+
+  auto* middle = new QVBoxLayout;
+  auto* codes = new QGridLayout;
+  int index = 0;
+  for (const CodeButton& button : kCodeButtons) {
+    const QString code = QString::fromUtf8(button.code);
+    auto* widget = new QPushButton(code, page);
+    widget->setObjectName(code);
+    widget->setToolTip(QString::fromUtf8(button.hint));
+    widget->setFocusPolicy(Qt::NoFocus);
+    codes->addWidget(widget, index / 2, index % 2);
+    ++index;
+    ui->codeButtons[code] = widget;
+    connect(widget, &QPushButton::clicked, this, [this, code] { setCode(code); });
+  }
+  middle->addLayout(codes);
+  middle->addSpacing(12);
+  middle->addWidget(new QLabel(QStringLiteral("Uhrzeit"), page));
+  ui->clock = new QLabel(page);
+  ui->clock->setObjectName(QStringLiteral("clock"));
+  QFont clockFont = ui->clock->font();
+  clockFont.setBold(true);
+  clockFont.setPointSize(clockFont.pointSize() + 6);
+  ui->clock->setFont(clockFont);
+  ui->clock->setStyleSheet(QStringLiteral("color: blue"));
+  middle->addWidget(ui->clock);
+  ui->clockCorrection = new QWidget(page);
+  auto* correction = new QHBoxLayout(ui->clockCorrection);
+  correction->setContentsMargins(0, 0, 0, 0);
+  for (const auto& [caption, step] : {std::pair{"+", 1}, std::pair{"=", 0}, std::pair{"-", -1}}) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), ui->clockCorrection);
+    button->setObjectName(QStringLiteral("clock") + QString::fromLatin1(caption));
+    button->setFocusPolicy(Qt::NoFocus);
+    correction->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, step = step] { correctClock(step); });
+  }
+  middle->addWidget(ui->clockCorrection);
+  ui->pcTime = new QCheckBox(QStringLiteral("autom. PC-Zeit Vergabe"), page);
+  ui->pcTime->setObjectName(QStringLiteral("pcTime"));
+  ui->pcTime->setChecked(true);
+  middle->addWidget(ui->pcTime);
+  middle->addStretch();
+  layout->addLayout(middle, 1);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(new QLabel(QStringLiteral("platzierte Meldungen:"), page));
+  auto* sortRow = new QFormLayout;
+  ui->placedSort = new QComboBox(page);
+  ui->placedSort->setObjectName(QStringLiteral("placedSort"));
+  ui->placedSort->addItems({QStringLiteral("Ergebnis"), QStringLiteral("Nat + Segelnr"), QStringLiteral("Segelnr"),
+                            QStringLiteral("Startnr"), QStringLiteral("Bootsname"), QStringLiteral("Steuermann")});
+  sortRow->addRow(QStringLiteral("Sortierung"), ui->placedSort);
+  right->addLayout(sortRow);
+  ui->placed = new QTableWidget(page);
+  ui->placed->setObjectName(QStringLiteral("placed"));
+  ui->placed->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ui->placed->setSelectionMode(QAbstractItemView::SingleSelection);
+  ui->placed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ui->placed->verticalHeader()->hide();
+  // Columns follow their contents whatever font the window gets later.
+  ui->placed->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  ui->placed->horizontalHeader()->setStretchLastSection(true);
+  ui->placed->setContextMenuPolicy(Qt::CustomContextMenu);
+  ui->placed->installEventFilter(this);
+  right->addWidget(ui->placed, 1);
+  auto* exportResults = new QPushButton(QStringLiteral("Export Race"), page);
+  exportResults->setObjectName(QStringLiteral("exportRace"));
+  right->addWidget(exportResults);
+  layout->addLayout(right, 3);
+
+  connect(ui->search, &QLineEdit::textChanged, this, [this] { fillUnplaced(); });
+  connect(ui->unplacedSort, &QComboBox::currentIndexChanged, this, [this] { fillUnplaced(); });
+  connect(ui->placedSort, &QComboBox::currentIndexChanged, this, [this] { fillPlaced(); });
+  connect(ui->columns, &QSpinBox::valueChanged, this, [this] { fillUnplaced(); });
+  connect(ui->unplaced, &QListWidget::itemDoubleClicked, this, [this] { takeFinish(); });
+  connect(ui->unplaced, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    ui->placed->clearSelection();
+    if (ui->boatInfo->isChecked()) {
+      const QString id = item->data(Qt::UserRole).toString();
+      const core::TData_RaceFile& store = context_.racefile;
+      QStringList info;
+      for (QStringView key : {u"Nat+Segelnr", u"StartNr", u"Bootsname"}) {
+        info.append(store.Getkey(id, key, 0, 0).trimmed());
+      }
+      info << store.Getkey(id, u"Steuermann", 0, 0) << store.Getkey(id, u"Steuermann", 1, 0)
+           << store.Getkey(id, u"Bootsklasse", 0, 0) << store.Getkey(id, u"Bootsfarbe", 0, 0)
+           << store.Getkey(id, u"ClubKz", 0, 0);
+      QToolTip::showText(QCursor::pos(), info.join(QStringLiteral(", ")), ui->unplaced);
+    }
+  });
+  connect(ui->placed, &QTableWidget::itemSelectionChanged, this, [this] {
+    const bool placedBoat = !selectedPlaced().isEmpty();
+    if (placedBoat) {
+      ui->unplaced->clearSelection();
+    }
+    for (const char* code : {"ZFP", "SCP", "RDG"}) {
+      ui->codeButtons[QString::fromLatin1(code)]->setEnabled(placedBoat);
+    }
+  });
+  connect(ui->unplaced, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu menu(this);
+    for (const QString& code : kUnplacedMenuCodes) {
+      menu.addAction(code, this, [this, code] { setCode(code == u"RAF" ? QStringLiteral("RET") : code); });
+    }
+    menu.exec(ui->unplaced->viewport()->mapToGlobal(at));
+  });
+  connect(ui->placed, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Löschen"), this, [this] { deleteResult(); });
+    menu.addAction(QStringLiteral("Zeit/Platz korrigieren"), this, [this] { setCode(QStringLiteral("COR")); });
+    menu.addSeparator();
+    for (const QString& code : kPlacedMenuCodes) {
+      menu.addAction(code, this, [this, code] { setCode(code == u"RAF" ? QStringLiteral("RET") : code); });
+    }
+    menu.exec(ui->placed->viewport()->mapToGlobal(at));
+  });
+  connect(exportBoats, &QPushButton::clicked, this, [this] { exportUnplaced(); });
+  connect(exportResults, &QPushButton::clicked, this, [this] { exportRace(); });
+  connect(import, &QPushButton::clicked, this, [this] { importResults(); });
+  return page;
+}
+
+QWidget* TTRGWettfahrt::buildRecordPage() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  auto* form = new QFormLayout;
+  const QString dateMask =
+      context_.racefile.Getkey(kMasterData, u"DateFormat") == u"dd.mm.yyyy" ? QStringLiteral("99.99.9999;_")
+                                                                              : QStringLiteral("9999-99-99;_");
+  const QString timeMask = QStringLiteral("99:99:99;_");
+  const auto dateAndTime = [&](const QString& caption, const QString& name, QLineEdit*& date, QLineEdit*& time) {
+    auto* row = new QHBoxLayout;
+    date = maskedEdit(page, name + QStringLiteral("Date"), dateMask);
+    time = maskedEdit(page, name + QStringLiteral("Time"), timeMask);
+    for (QLineEdit* edit : {date, time}) {
+      edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) * 3 / 2);
+    }
+    row->addWidget(date);
+    row->addWidget(time);
+    row->addStretch();
+    form->addRow(caption, row);
+  };
+  const auto text = [&](const QString& caption, const QString& name) {
+    auto* edit = new QLineEdit(page);
+    edit->setObjectName(name);
+    form->addRow(caption, edit);
+    return edit;
+  };
+  ui->name = text(QStringLiteral("Wettfahrtname:"), QStringLiteral("name"));
+  dateAndTime(QStringLiteral("Startzeit"), QStringLiteral("start"), ui->startDate, ui->startTime);
+  dateAndTime(QStringLiteral("Zielzeit Platz 1"), QStringLiteral("first"), ui->firstDate, ui->firstTime);
+  dateAndTime(QStringLiteral("Zielzeit Letzter"), QStringLiteral("last"), ui->lastDate, ui->lastTime);
+  ui->windDirection = text(QStringLiteral("Windrichtung"), QStringLiteral("windDirection"));
+  ui->windSpeed = text(QStringLiteral("Windstärke"), QStringLiteral("windSpeed"));
+  ui->weather = text(QStringLiteral("Wetter"), QStringLiteral("weather"));
+  ui->courseLength = text(QStringLiteral("Bahnlänge (sm)"), QStringLiteral("courseLength"));
+  ui->dayRace = text(QStringLiteral("Tages Wettfahrt / DayRace"), QStringLiteral("dayRace"));
+  ui->dayRace->setMaxLength(1);
+  ui->dayRaceRow = ui->dayRace;
+  ui->fixedPoints = text(QStringLiteral("fester Wert (DNF, DNS, DSQ,,...)"), QStringLiteral("fixedPoints"));
+  layout->addLayout(form);
+
+  ui->groups = new QTableWidget(kGroupRows, 0, page);
+  ui->groups->setObjectName(QStringLiteral("groupGrid"));
+  ui->groups->setVerticalHeaderLabels({QStringLiteral("Gruppe"), QStringLiteral("ID"), QStringLiteral("Wertungsart:"),
+                                       QStringLiteral("Startzeit Tag:"), QStringLiteral("Startzeit Zeit:"),
+                                       QStringLiteral("rel.Startversch.:"), QStringLiteral("Startzeit"),
+                                       QStringLiteral("Zielzeit Platz 1"), QStringLiteral("Zielzeit Letzter")});
+  ui->groups->horizontalHeader()->hide();
+  ui->groups->hideRow(kGroupId);
+  layout->addWidget(ui->groups, 1);
+
+  auto* speedRow = new QHBoxLayout;
+  speedRow->addWidget(new QLabel(QStringLiteral("Durchschn. Geschwindigkeit:"), page));
+  ui->speed = new QLabel(page);
+  ui->speed->setObjectName(QStringLiteral("speed"));
+  speedRow->addWidget(ui->speed);
+  auto* refresh = new QPushButton(QStringLiteral("Aktualisieren"), page);
+  refresh->setObjectName(QStringLiteral("Aktualisieren"));
+  speedRow->addWidget(refresh);
+  speedRow->addStretch();
+  layout->addLayout(speedRow);
+
+  for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+      if (!loading_) {
+        writeRecord();
+      }
+    });
+  }
+  connect(ui->groups, &QTableWidget::cellChanged, this, [this](int row, int column) {
+    if (!loading_) {
+      writeGroupCell(row, column);
+    }
+  });
+  connect(refresh, &QPushButton::clicked, this, [this] {
+    ui->speed->setText(core::AverageSpeedText(context_.racefile, race(), context_.language));
+  });
+  return page;
+}
+
+QWidget* TTRGWettfahrt::buildOptionsPage() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  auto* box = new QGroupBox(QStringLiteral("weitere Optionen"), page);
+  auto* form = new QFormLayout(box);
+  const auto yesNo = [&](const QString& caption, const QString& name) {
+    auto* combo = new QComboBox(box);
+    combo->setObjectName(name);
+    combo->addItems({QStringLiteral("Ja"), QStringLiteral("Nein")});
+    form->addRow(caption, combo);
+    connect(combo, &QComboBox::currentIndexChanged, this, [this] { writeOptions(); });
+    return combo;
+  };
+  ui->oneDay = yesNo(QStringLiteral("Eintägig Wettfahrt (nur Zeiteingabe, ansonsten Datum und Zeiteingabe)"),
+                     QStringLiteral("oneDay"));
+  ui->markScoring = yesNo(QStringLiteral("Tonnenwertung (Tonne 0->Ziel; Tonne 1->eine Tonne vor dem Ziel;  Tonne x-> "
+                                         "x.te Tonne vor dem Ziel, bis 9 Tonnen)"),
+                          QStringLiteral("markScoring"));
+  ui->discardable = yesNo(
+      QStringLiteral("streichbare Wettfahrt (wenn Nein -> werden Streicher nicht für diese Wettfahrt angewendet)"),
+      QStringLiteral("discardable"));
+  ui->pursuit = yesNo(QStringLiteral("Wettfahrt wird nach dem Känguruh Modus gestartet"), QStringLiteral("pursuit"));
+  ui->pointsFactor = new QLineEdit(box);
+  ui->pointsFactor->setObjectName(QStringLiteral("pointsFactor"));
+  form->addRow(QStringLiteral("Gewichtung der Wettfahrt normal 1,0"), ui->pointsFactor);
+  ui->raceMark = new QLineEdit(box);
+  ui->raceMark->setObjectName(QStringLiteral("raceMark"));
+  ui->raceMark->setMaxLength(5);
+  form->addRow(QStringLiteral("Kurzername der Wettfahrt (max. 5 Zeichen)"), ui->raceMark);
+  for (QLineEdit* edit : {ui->pointsFactor, ui->raceMark}) {
+    connect(edit, &QLineEdit::textEdited, this, [this] { writeOptions(); });
+  }
+  layout->addWidget(box);
+  layout->addStretch();
+  return page;
+}
+
+void TTRGWettfahrt::reload() {
+  const core::TData_RaceFile& store = context_.racefile;
+  loading_ = true;
+  ui->races->clear();
+  ui->races->addItems(core::RaceSelectorItems(store));
+  const int stored = context_.settings.readInteger(kSection, QStringLiteral("Wf"), 0);
+  ui->races->setCurrentIndex(stored >= 0 && stored < ui->races->count() ? stored : 0);
+  ui->placedSort->setCurrentIndex(
+      std::clamp(context_.settings.readInteger(kSection, QStringLiteral("Sort"), 0), 0, ui->placedSort->count() - 1));
+  loading_ = false;
+  ui->startGroups->setVisible(store.Getkey(kMasterData, u"Zentral_Gruppen") == u"Y");
+  ui->groups->setVisible(store.Getkey(kMasterData, u"Zentral_Gruppen") == u"Y");
+  ui->clockCorrection->setVisible(!store.NurKlassenwertungen());
+  ui->dayRaceRow->setVisible(!store.NurKlassenwertungen());
+  raceChosen();
+  showClock();
+}
+
+void TTRGWettfahrt::raceChosen() {
+  const bool placeMode = race() >= 1 && core::IsPlaceMode(context_.racefile, race());
+  ui->pcTime->setVisible(!placeMode);
+  fillLists();
+  fillRecord();
+  fillOptions();
+}
+
+void TTRGWettfahrt::fillLists() {
+  fillUnplaced();
+  fillPlaced();
+}
+
+void TTRGWettfahrt::fillUnplaced() {
+  const int row = ui->unplaced->currentRow();
+  ui->unplaced->clear();
+  if (race() < 1) {
+    return;
+  }
+  for (const core::RaceListLine& line :
+       core::UnplacedLines(context_.racefile, race(), static_cast<core::UnplacedSort>(ui->unplacedSort->currentIndex()),
+                           ui->search->text())) {
+    auto* item = new QListWidgetItem(line.text, ui->unplaced);
+    item->setData(Qt::UserRole, line.entryId);
+  }
+  if (ui->unplaced->count() == 1) {
+    ui->unplaced->setCurrentRow(0);
+  } else if (row >= 0 && ui->unplaced->count() > 0) {
+    ui->unplaced->setCurrentRow(std::min(row, ui->unplaced->count() - 1));
+  }
+  // The list wraps into the chosen number of columns.
+  const int width = ui->unplaced->viewport()->width() / ui->columns->value();
+  ui->unplaced->setGridSize(QSize(std::max(width, 40), ui->unplaced->fontMetrics().height() + 4));
+}
+
+void TTRGWettfahrt::fillPlaced() {
+  const QString selected = selectedPlaced();
+  QTableWidget& table = *ui->placed;
+  table.clearContents();
+  table.setRowCount(0);
+  if (race() < 1) {
+    return;
+  }
+  const core::PlacedTable placed =
+      core::PlacedRows(context_.racefile, race(), static_cast<core::PlacedSort>(ui->placedSort->currentIndex()));
+  table.setColumnCount(static_cast<int>(placed.headers.size()));
+  table.setHorizontalHeaderLabels(placed.headers);
+  table.setRowCount(static_cast<int>(placed.rows.size()));
+  for (int row = 0; row < table.rowCount(); ++row) {
+    const core::PlacedTable::Row& boat = placed.rows[row];
+    for (int column = 0; column < boat.cells.size(); ++column) {
+      auto* item = new QTableWidgetItem(boat.cells[column].trimmed());
+      item->setData(Qt::UserRole, boat.entryId);
+      if (placed.headers[column] == u"Pl") {
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      }
+      table.setItem(row, column, item);
+    }
+    if (boat.entryId == selected) {
+      table.selectRow(row);
+    }
+  }
+  table.resizeRowsToContents();
+}
+
+void TTRGWettfahrt::fillRecord() {
+  if (race() < 1) {
+    return;
+  }
+  loading_ = true;
+  const core::RaceRecord record = core::ReadRaceRecord(context_.racefile, race());
+  ui->name->setText(record.name);
+  ui->startDate->setText(record.start.date);
+  ui->startTime->setText(record.start.time);
+  ui->firstDate->setText(record.first.date);
+  ui->firstTime->setText(record.first.time);
+  ui->lastDate->setText(record.last.date);
+  ui->lastTime->setText(record.last.time);
+  for (QLineEdit* finisher : {ui->firstDate, ui->firstTime, ui->lastDate, ui->lastTime}) {
+    finisher->setEnabled(record.finishersTyped);
+  }
+  ui->windDirection->setText(record.windDirection);
+  ui->windSpeed->setText(record.windSpeed);
+  ui->weather->setText(record.weather);
+  ui->courseLength->setText(record.courseLength);
+  ui->dayRace->setText(record.dayRace);
+  ui->fixedPoints->setText(record.fixedPoints);
+
+  core::StoreGroupFinishes(context_.racefile, race());
+  const std::vector<core::RaceGroupColumn> columns = core::RaceGroupColumns(context_.racefile, race());
+  ui->groups->setColumnCount(static_cast<int>(columns.size()));
+  for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+    const core::RaceGroupColumn& group = columns[column];
+    const QStringList cells{group.name,     group.groupId,  group.method, group.startDay, group.startTime,
+                            group.offset,   group.start,    group.first,  group.last};
+    for (int row = 0; row < kGroupRows; ++row) {
+      auto* item = new QTableWidgetItem(cells[row]);
+      if (row < kGroupStart || (!group.starts && row == kGroupStart)) {
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      }
+      ui->groups->setItem(row, column, item);
+    }
+  }
+  ui->groups->resizeColumnsToContents();
+  ui->speed->setText(core::AverageSpeedText(context_.racefile, race(), context_.language));
+  loading_ = false;
+}
+
+void TTRGWettfahrt::fillOptions() {
+  if (race() < 1) {
+    return;
+  }
+  loading_ = true;
+  const core::RaceOptions options = core::ReadRaceOptions(context_.racefile, race());
+  ui->oneDay->setCurrentIndex(options.oneDay ? 0 : 1);
+  ui->markScoring->setCurrentIndex(options.markScoring ? 0 : 1);
+  ui->discardable->setCurrentIndex(options.discardable ? 0 : 1);
+  ui->pursuit->setCurrentIndex(options.pursuitStart ? 0 : 1);
+  ui->pointsFactor->setText(options.pointsFactor);
+  ui->raceMark->setText(options.raceMark);
+  loading_ = false;
+}
+
+void TTRGWettfahrt::showClock() {
+  const QDateTime clock = context_.now().addSecs(core::ReadClockCorrection(context_.settings));
+  ui->clock->setText(clock.time().toString(QStringLiteral("HH:mm:ss")));
+}
+
+QString TTRGWettfahrt::selectedUnplaced() const {
+  const QListWidgetItem* item = ui->unplaced->currentItem();
+  return item != nullptr && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
+}
+
+QString TTRGWettfahrt::selectedPlaced() const {
+  const QList<QTableWidgetItem*> items = ui->placed->selectedItems();
+  return items.isEmpty() ? QString() : items.front()->data(Qt::UserRole).toString();
+}
+
+void TTRGWettfahrt::takeFinish() {
+  const QString entry = selectedUnplaced();
+  if (entry.isEmpty() || race() < 1) {
+    return;
+  }
+  const int row = ui->unplaced->currentRow();
+  if (!core::IsPlaceMode(context_.racefile, race()) && !ui->pcTime->isChecked()) {
+    openDetails(entry, {});
+  } else {
+    core::TakeFinish(context_.racefile, race(), entry,
+                     context_.now().addSecs(core::ReadClockCorrection(context_.settings)));
+    afterChange();
+  }
+  ui->search->clear();
+  fillLists();
+  if (ui->placed->rowCount() > 0) {
+    ui->placed->selectRow(ui->placed->rowCount() - 1);
+    ui->unplaced->clearSelection();
+  }
+  if (ui->unplaced->count() > 0) {
+    ui->unplaced->setCurrentRow(std::clamp(row - 1, 0, ui->unplaced->count() - 1));
+  }
+  ui->unplaced->setFocus();
+}
+
+void TTRGWettfahrt::setCode(const QString& code) {
+  if (code == u"DEL") {
+    deleteResult();
+    return;
+  }
+  const QString unplaced = selectedUnplaced();
+  const QString entry = unplaced.isEmpty() ? selectedPlaced() : unplaced;
+  if (entry.isEmpty() || race() < 1) {
+    return;
+  }
+  if ((code == u"SCP" || code == u"ZFP") && !unplaced.isEmpty()) {
+    context_.dialogs.message(QStringLiteral("Strafe kann nur für gewerteten Teilnehmer vergeben werden !"));
+    return;
+  }
+  if (kDialogCodes.contains(code)) {
+    openDetails(entry, code == u"COR" ? QString() : code);
+  } else {
+    core::SetResultCode(context_.racefile, race(), entry, code);
+    afterChange();
+  }
+  fillLists();
+}
+
+void TTRGWettfahrt::openDetails(const QString& entryId, const QString& preset) {
+  TTRGWf_Korrektur dialog({context_.racefile, context_.dialogs, entryId, race(), preset}, this);
+  ApplyFontSize(dialog, context_.fontSize());
+  if (dialog.exec() == QDialog::Accepted) {
+    afterChange();
+  }
+}
+
+void TTRGWettfahrt::deleteResult() {
+  const QString entry = selectedPlaced();
+  if (entry.isEmpty()) {
+    return;
+  }
+  const int row = ui->placed->currentRow();
+  core::DeleteResult(context_.racefile, race(), entry);
+  afterChange();
+  fillLists();
+  if (ui->placed->rowCount() > 0) {
+    ui->placed->selectRow(std::min(row, ui->placed->rowCount() - 1));
+  }
+}
+
+void TTRGWettfahrt::shiftTime(int seconds) {
+  const QString entry = selectedPlaced();
+  if (entry.isEmpty() || core::IsPlaceMode(context_.racefile, race())) {
+    return;
+  }
+  if (core::ShiftFinishTime(context_.racefile, race(), entry, seconds)) {
+    afterChange();
+    fillPlaced();
+  }
+}
+
+void TTRGWettfahrt::correctClock(int step) {
+  const std::int64_t correction = step == 0 ? 0 : core::ReadClockCorrection(context_.settings) + step;
+  if (const std::optional<QString> error = core::WriteClockCorrection(context_.settings, correction)) {
+    context_.dialogs.error(*error);
+  }
+  showClock();
+}
+
+void TTRGWettfahrt::writeRecord() {
+  core::RaceRecord record;
+  record.name = ui->name->text();
+  // Shown texts keep the mask's blanks: a half-typed time does not read.
+  record.start = {ui->startDate->displayText(), ui->startTime->displayText()};
+  record.first = {ui->firstDate->displayText(), ui->firstTime->displayText()};
+  record.last = {ui->lastDate->displayText(), ui->lastTime->displayText()};
+  record.windDirection = ui->windDirection->text();
+  record.windSpeed = ui->windSpeed->text();
+  record.weather = ui->weather->text();
+  record.courseLength = ui->courseLength->text();
+  record.dayRace = ui->dayRace->text();
+  record.fixedPoints = ui->fixedPoints->text();
+  core::WriteRaceRecord(context_.racefile, race(), record);
+  const QString dayRace = core::NormalizeSwitch(record.dayRace.trimmed(), u"Y");
+  if (dayRace != record.dayRace) {
+    ui->dayRace->setText(dayRace);
+  }
+  afterChange();
+}
+
+void TTRGWettfahrt::writeGroupCell(int row, int column) {
+  const QTableWidgetItem* id = ui->groups->item(kGroupId, column);
+  const QTableWidgetItem* cell = ui->groups->item(row, column);
+  if (id == nullptr || cell == nullptr || row < kGroupStart) {
+    return;
+  }
+  const core::GroupRaceTime which = row == kGroupStart   ? core::GroupRaceTime::Start
+                                    : row == kGroupFirst ? core::GroupRaceTime::First
+                                                         : core::GroupRaceTime::Last;
+  core::WriteGroupRaceTime(context_.racefile, race(), id->text(), which, cell->text());
+  afterChange();
+}
+
+void TTRGWettfahrt::writeOptions() {
+  if (loading_ || race() < 1) {
+    return;
+  }
+  core::RaceOptions options;
+  options.oneDay = ui->oneDay->currentIndex() == 0;
+  options.markScoring = ui->markScoring->currentIndex() == 0;
+  options.discardable = ui->discardable->currentIndex() == 0;
+  options.pursuitStart = ui->pursuit->currentIndex() == 0;
+  options.pointsFactor = ui->pointsFactor->text();
+  options.raceMark = ui->raceMark->text();
+  core::WriteRaceOptions(context_.racefile, race(), options);
+  if (options.pointsFactor.trimmed().isEmpty()) {
+    loading_ = true;
+    ui->pointsFactor->setText(QStringLiteral("1"));
+    loading_ = false;
+  }
+  afterChange();
+  // The switches decide between places and times.
+  ui->pcTime->setVisible(!core::IsPlaceMode(context_.racefile, race()));
+  fillLists();
+}
+
+void TTRGWettfahrt::exportUnplaced() {
+  exportLines(QStringLiteral("Export"),
+              core::ExportUnplacedLines(context_.racefile, race(),
+                                        static_cast<core::UnplacedSort>(ui->unplacedSort->currentIndex())));
+}
+
+void TTRGWettfahrt::exportRace() {
+  exportLines(QStringLiteral("Export Race"), core::ExportRaceLines(context_.racefile, race()));
+}
+
+void TTRGWettfahrt::exportLines(const QString& title, const QStringList& lines) {
+  const QStringList chosen = context_.dialogs.chooseFiles(
+      {FileRequest::Mode::Save, title, context_.programFolder, kExchangeFilter});
+  if (chosen.isEmpty()) {
+    return;
+  }
+  if (const std::optional<QString> error = core::WriteExchangeFile(chosen.front(), lines)) {
+    context_.dialogs.error(*error);
+    return;
+  }
+  context_.dialogs.message(QStringLiteral("Export Done!"));
+}
+
+void TTRGWettfahrt::importResults() {
+  const QStringList chosen = context_.dialogs.chooseFiles(
+      {FileRequest::Mode::Open, QStringLiteral("Import"), context_.programFolder, kExchangeFilter});
+  if (chosen.isEmpty()) {
+    return;
+  }
+  const QString name = chosen.front();
+  const core::ExchangeFile file = core::ReadExchangeFile(name);
+  if (!file.error.isEmpty()) {
+    context_.dialogs.error(file.error);
+    return;
+  }
+  const QStringList& lines = file.lines;
+  if (!core::IsExchangeFile(lines)) {
+    context_.dialogs.message(QStringLiteral("Unbekanntes Importformat (erste Zeile muss mit \"") +
+                             core::kExchangeFileHeader.toString() + QStringLiteral("\" beginnen):\n") + name);
+    return;
+  }
+  if (!context_.dialogs.askYesNo(QStringLiteral("Einlesen ??"))) {
+    return;
+  }
+  const core::ExchangeImport import = core::ImportExchangeLines(
+      context_.racefile, race(), lines, context_.now().addSecs(core::ReadClockCorrection(context_.settings)));
+  for (const QString& message : import.messages) {
+    context_.dialogs.message(message);
+  }
+  afterChange();
+  fillLists();
+  context_.dialogs.message(QStringLiteral("Done!"));
+  if (const std::optional<QString> error = core::WriteExchangeFile(name, import.lines)) {
+    context_.dialogs.error(*error);
+    return;
+  }
+  context_.dialogs.message(QStringLiteral("Import ready and result is written to file:\r") + name);
+}
+
+void TTRGWettfahrt::afterChange() {
+  context_.racefile.flushfile();
+  if (context_.changed) {
+    context_.changed();
+  }
+}
+
+void TTRGWettfahrt::saveRaceIndex() {
+  if (const std::optional<QString> error =
+          context_.settings.writeInteger(kSection, QStringLiteral("Wf"), ui->races->currentIndex())) {
+    context_.dialogs.error(*error);
+  }
+}
+
+bool TTRGWettfahrt::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if ((watched == ui->unplaced || watched == ui->search) && enter) {
+      takeFinish();
+      return true;
+    }
+    if (watched == ui->search && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
+      // The arrows move through the list while the search keeps the focus.
+      const int step = key->key() == Qt::Key_Down ? 1 : -1;
+      ui->unplaced->setCurrentRow(std::clamp(ui->unplaced->currentRow() + step, 0, ui->unplaced->count() - 1));
+      return true;
+    }
+    if (watched == ui->placed) {
+      if (key->key() == Qt::Key_Delete) {
+        deleteResult();
+        return true;
+      }
+      if ((key->modifiers() & Qt::ShiftModifier) && (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Minus)) {
+        shiftTime(key->key() == Qt::Key_Plus ? 1 : -1);
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TTRGWettfahrt::closeEvent(QCloseEvent* event) {
+  saveRaceIndex();
+  if (const std::optional<QString> error =
+          context_.settings.writeInteger(kSection, QStringLiteral("Sort"), ui->placedSort->currentIndex())) {
+    context_.dialogs.error(*error);
+  }
+  SaveWindowGeometry(context_.settings, *this, kComponentName);
+  context_.racefile.flushfile();
+  event->accept();
+}
+
+}  // namespace trg::gui

@@ -1,0 +1,88 @@
+// `TTRGWettfahrt`: the race window. Page "Wettfahrt" takes finishes (by the
+// PC clock, by hand in the result details dialog, or as places), result
+// codes and deletions; "Protokoll" keeps the race record; "Optionen" the
+// race's switches. The lists are rebuilt from the store after every change;
+// the rules are in core/app/race_entry.h, race_record.h and race_exchange.h.
+#pragma once
+
+#include "core/scoring/race_labels.h"
+#include "core/store/ini_file.h"
+#include "core/store/race_file.h"
+#include "core/store/services.h"
+#include "gui/app/dialogs.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace trg::gui {
+
+struct WettfahrtContext {
+  core::TData_RaceFile& racefile;
+  const core::IniFile& settings;  // trg.ini
+  Dialogs& dialogs;
+  core::Shell& shell;
+  QString programFolder;  // ends with "/"
+  core::Language language = core::Language::German;
+  std::function<int()> fontSize;
+  std::function<QDateTime()> now;         // the PC clock
+  std::function<void()> openStartTimes;   // the groups window on its start-time page
+  std::function<void()> changed;          // after every change
+};
+
+class TTRGWettfahrt final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TTRGWettfahrt(WettfahrtContext context, QWidget* parent = nullptr);
+  ~TTRGWettfahrt() override;
+
+  // Restores the race last chosen and rebuilds every page; done on every
+  // activation.
+  void reload();
+  int race() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Controls;
+  void build();
+  QWidget* buildEntryPage();
+  QWidget* buildRecordPage();
+  QWidget* buildOptionsPage();
+  void raceChosen();
+  void fillUnplaced();
+  void fillPlaced();
+  void fillLists();
+  void fillRecord();
+  void fillOptions();
+  void showClock();
+  QString selectedUnplaced() const;
+  QString selectedPlaced() const;
+  void takeFinish();
+  void setCode(const QString& code);
+  void openDetails(const QString& entryId, const QString& preset);
+  void deleteResult();
+  void shiftTime(int seconds);
+  void correctClock(int step);
+  void writeRecord();
+  void writeGroupCell(int row, int column);
+  void writeOptions();
+  void exportUnplaced();
+  void exportRace();
+  // Asks for a file and writes `lines` to it.
+  void exportLines(const QString& title, const QStringList& lines);
+  void importResults();
+  void afterChange();
+  void saveRaceIndex();
+
+  std::unique_ptr<Controls> ui;
+  WettfahrtContext context_;
+  bool loading_ = false;
+};
+
+}  // namespace trg::gui

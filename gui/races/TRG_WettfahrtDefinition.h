@@ -1,0 +1,46 @@
+// `TTRGWettfahrtDef`: the race definition grid, one row per race with its
+// name, mark, switches, start and points factor; every edited cell goes to
+// the store at once (core/app/race_settings.h).
+#pragma once
+
+#include "core/store/ini_file.h"
+#include "core/store/race_file.h"
+#include "core/store/services.h"
+#include "gui/app/dialogs.h"
+
+#include <QWidget>
+
+class QTableWidget;
+
+namespace trg::gui {
+
+struct WettfahrtDefContext {
+  core::TData_RaceFile& racefile;
+  const core::IniFile& settings;  // trg.ini
+  Dialogs& dialogs;
+  core::Shell& shell;
+  QString programFolder;  // ends with "/"
+};
+
+class TTRGWettfahrtDef final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TTRGWettfahrtDef(WettfahrtDefContext context, QWidget* parent = nullptr);
+
+  // Fills the grid from the store; done on every activation.
+  void reload();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void cellEdited(int row, int column);
+  QStringList rowCells(int row) const;
+
+  WettfahrtDefContext context_;
+  QTableWidget* grid_ = nullptr;
+  bool loading_ = false;
+};
+
+}  // namespace trg::gui

@@ -1,0 +1,221 @@
+// The road of a race office through the groups and race windows: a group,
+// its start, finishes by the clock, a code, a corrected time, and the series
+// the engine computes from the file afterwards; the race definition grid.
+#include "gui_tests.h"
+
+#include "core/scoring/series_calculation.h"
+#include "gui/app/TRG_Main.h"
+#include "gui/races/TRG_Gruppen.h"
+#include "gui/races/TRG_Wettfahrt.h"
+#include "gui/races/TRG_WettfahrtDefinition.h"
+#include "gui/races/TRG_wettf_korrektur.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace trg::test {
+namespace {
+
+// Four boats of one group still to be created ("G 1"), two races.
+const QByteArray kEmptyRegatta =
+    "[STAMMDATEN]\r\nregatta=Sommerpreis\r\nanzahl_wettfahrten=2\r\n\r\n"
+    "[M 1]\r\nSegelNr=11\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\xFFG 1\r\n\r\n"
+    "[M 2]\r\nSegelNr=22\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\xFFG 1\r\n\r\n"
+    "[M 3]\r\nSegelNr=33\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\xFFG 1\r\n\r\n"
+    "[M 4]\r\nSegelNr=44\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\xFFG 1\r\n\r\n"
+    "[Counter]\r\nMeldungen=4\r\nGruppen=0\r\n\r\n"
+    "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n\r\n";
+
+template <class T>
+T* child(QObject& parent, const QString& name) {
+  T* found = parent.findChild<T*>(name);
+  if (found == nullptr) {
+    qWarning("no child %s", qPrintable(name));
+  }
+  return found;
+}
+
+template <class Window>
+Window* openWindow(gui::TTRGMain& main, const QString& command) {
+  main.findChild<QAction*>(command)->trigger();
+  for (QMdiSubWindow* frame : main.mdiArea().subWindowList()) {
+    if (auto* window = qobject_cast<Window*>(frame->widget())) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+// Runs `answer` on the result details dialog the next step opens.
+void answerDetails(const std::function<void(gui::TTRGWf_Korrektur&)>& answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* dialog = qobject_cast<gui::TTRGWf_Korrektur*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    answer(*dialog);
+  });
+}
+
+}  // namespace
+
+class RaceWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<ScriptedDialogs> dialogs;
+  RecordingShell shell;
+  QDateTime now;
+
+  std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta) {
+    folder->write(QStringLiteral("r.trg"), regatta);
+    gui::MainWindowContext context{folder->path(), {folder->path(QStringLiteral("r.trg"))}, *dialogs, shell};
+    context.clock = [this] { return now; };
+    return std::make_unique<gui::TTRGMain>(context);
+  }
+
+ private Q_SLOTS:
+  void init() {
+    folder = std::make_unique<ProgramFolder>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    now = QDateTime(QDate(2026, 6, 1), QTime(11, 0, 0));
+  }
+
+  void raceOfficeRoad() {
+    const auto main = start(kEmptyRegatta);
+    core::TData_RaceFile& store = main->racefile();
+
+    auto* groups = openWindow<gui::TTRGGruppen>(*main, QStringLiteral("Gruppen"));
+    QVERIFY(groups != nullptr);
+    dialogs->texts = {QStringLiteral("Opti")};
+    child<QPushButton>(*groups, QStringLiteral("Neu"))->click();
+    QCOMPARE(dialogs->textCaptions, QStringList{QStringLiteral("TalvoNG ng Gruppe Neu")});
+    QCOMPARE(store.Getkey(u"G 1", u"Name"), QStringLiteral("Opti"));
+    auto* method = child<QComboBox>(*groups, QStringLiteral("Wertungsart"));
+    QCOMPARE(method->currentText(), QStringLiteral("Yardstick"));
+    const int classIndex = method->findText(QStringLiteral("Class"));
+    method->setCurrentIndex(classIndex);
+    Q_EMIT method->activated(classIndex);
+    QCOMPARE(store.Getkey(u"G 1", u"Wertungsart"), QStringLiteral("Class"));
+
+    groups->showStartTimes();
+    auto* startTimes = child<QTableWidget>(*groups, QStringLiteral("startTimes"));
+    QCOMPARE(startTimes->rowCount(), 5);
+    startTimes->item(3, 1)->setText(QStringLiteral("10:30:00"));
+    QCOMPARE(store.Getkey(u"STAMMDATEN", u"wettfahrtstart", 1, 0), QStringLiteral("10:30:00"));
+
+    auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
+    QVERIFY(race != nullptr);
+    auto* unplaced = child<QListWidget>(*race, QStringLiteral("unplaced"));
+    QCOMPARE(unplaced->count(), 4);
+    for (int boat = 0; boat < 3; ++boat) {
+      now = now.addSecs(60);
+      unplaced->setCurrentRow(0);
+      QTest::keyClick(unplaced, Qt::Key_Return);
+    }
+    QCOMPARE(store.Getkey(u"M 1", u"Zielzeit", 1, 0), QStringLiteral("11:01:00"));
+    QCOMPARE(store.Getkey(u"M 3", u"Zielzeit", 1, 0), QStringLiteral("11:03:00"));
+    // Each finish is in the working copy at once, so a crash now loses none.
+    core::StandardErrorReporter reporter;
+    const auto workingCopy = core::TData_RaceFile::openDetached(store.workfilename(), reporter);
+    QVERIFY(workingCopy.store != nullptr);
+    QCOMPARE(workingCopy.store->Getkey(u"M 3", u"Zielzeit", 1, 0), QStringLiteral("11:03:00"));
+    QCOMPARE(unplaced->count(), 1);
+    unplaced->setCurrentRow(0);
+    child<QPushButton>(*race, QStringLiteral("DNF"))->click();
+    QCOMPARE(store.Getkey(u"M 4", u"Status", 1, 0), QStringLiteral("DNF"));
+
+    // The first boat's time was taken a minute late: corrected by hand.
+    auto* placed = child<QTableWidget>(*race, QStringLiteral("placed"));
+    QCOMPARE(placed->rowCount(), 4);
+    for (int row = 0; row < placed->rowCount(); ++row) {
+      if (placed->item(row, 0)->data(Qt::UserRole).toString() == u"M 1") {
+        placed->selectRow(row);
+      }
+    }
+    answerDetails([](gui::TTRGWf_Korrektur& dialog) {
+      child<QLineEdit>(dialog, QStringLiteral("time"))->setText(QStringLiteral("11:04:00"));
+      child<QPushButton>(dialog, QStringLiteral("Uebernehmen"))->click();
+    });
+    child<QPushButton>(*race, QStringLiteral("COR"))->click();
+    QCOMPARE(store.Getkey(u"M 1", u"Zielzeit", 1, 0), QStringLiteral("11:04:00"));
+
+    // A mistyped time is refused and the finish stays.
+    answerDetails([](gui::TTRGWf_Korrektur& dialog) {
+      child<QLineEdit>(dialog, QStringLiteral("time"))->setText(QStringLiteral("11:9"));
+      child<QPushButton>(dialog, QStringLiteral("Uebernehmen"))->click();
+      QVERIFY(dialog.isVisible());
+      child<QPushButton>(dialog, QStringLiteral("Abbrechen"))->click();
+    });
+    child<QPushButton>(*race, QStringLiteral("COR"))->click();
+    QCOMPARE(dialogs->errors.size(), 1);
+    QCOMPARE(store.Getkey(u"M 1", u"Zielzeit", 1, 0), QStringLiteral("11:04:00"));
+
+    core::gDataType data;
+    core::gErgType results;
+    QCOMPARE(core::SeriesCalculation(store, QStringLiteral("G 1"), QString(), QStringLiteral("1"), data, results),
+             QString());
+    QStringList order;
+    for (const core::gErgInhType& boat : results) {
+      order.append(boat.ID);
+    }
+    QCOMPARE(order, (QStringList{"M 2", "M 3", "M 1", "M 4"}));
+
+    // Everything taken is in the working copy already.
+    QVERIFY(!store.IsChangedSinceLastFlush());
+  }
+
+  void placesInAPursuitRace() {
+    const auto main = start(kEmptyRegatta);
+    core::TData_RaceFile& store = main->racefile();
+    store.Setkey(u"STAMMDATEN", u"KanguruhStart", 2, 0, QStringLiteral("Y"));
+    auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
+    QVERIFY(race != nullptr);
+    child<QComboBox>(*race, QStringLiteral("races"))->setCurrentIndex(1);
+    auto* unplaced = child<QListWidget>(*race, QStringLiteral("unplaced"));
+    for (int boat = 0; boat < 4; ++boat) {
+      unplaced->setCurrentRow(unplaced->count() - 1);
+      QTest::keyClick(unplaced, Qt::Key_Return);
+    }
+    QCOMPARE(store.Getkey(u"M 4", u"Zielplatz", 2, 0), QStringLiteral("1"));
+    QCOMPARE(store.Getkey(u"M 1", u"Zielplatz", 2, 0), QStringLiteral("4"));
+    auto* placed = child<QTableWidget>(*race, QStringLiteral("placed"));
+    placed->selectRow(1);
+    QTest::keyClick(placed, Qt::Key_Delete);
+    QCOMPARE(store.Getkey(u"M 3", u"Zielplatz", 2, 0), QString());
+    QCOMPARE(store.Getkey(u"M 2", u"Zielplatz", 2, 0), QStringLiteral("2"));
+    QCOMPARE(store.Getkey(u"M 1", u"Zielplatz", 2, 0), QStringLiteral("3"));
+  }
+
+  void raceDefinitionGridRefusesToCloseOnAnInvalidDate() {
+    const auto main = start(kEmptyRegatta);
+    core::TData_RaceFile& store = main->racefile();
+    auto* definition = openWindow<gui::TTRGWettfahrtDef>(*main, QStringLiteral("Wettfahrt Defintion"));
+    QVERIFY(definition != nullptr);
+    auto* grid = child<QTableWidget>(*definition, QStringLiteral("races"));
+    QCOMPARE(grid->rowCount(), 2);
+    grid->item(0, 9)->setText(QStringLiteral("x"));
+    QCOMPARE(store.Getkey(u"STAMMDATEN", u"KanguruhStart", 1, 0), QStringLiteral("N"));
+    QCOMPARE(grid->item(0, 9)->text(), QStringLiteral("N"));
+    grid->item(1, 5)->setText(QStringLiteral("31.02.2026"));
+    QVERIFY(!definition->close());
+    QCOMPARE(dialogs->messages.last(), QStringLiteral("Kein gültiges Zeitformat!"));
+    grid->item(1, 5)->setText(QStringLiteral("02.03.2026"));
+    QCOMPARE(store.Getkey(u"STAMMDATEN", u"wettfahrtstart", 2, 0), QStringLiteral("2026-03-02"));
+    QVERIFY(definition->close());
+  }
+};
+
+TRG_GUI_TEST(RaceWindowsTest);
+
+}  // namespace trg::test
+
+#include "test_race_windows.moc"
