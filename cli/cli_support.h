@@ -43,6 +43,7 @@ struct Invocation {
   QString list;  // --list NAME
   QString out;   // --out PATH
   bool csv = false;
+  bool fees = false;  // --fees: entries with the amount due
   bool unfinished = false;  // --unfinished: the boats still to finish
 };
 

@@ -24,8 +24,9 @@ constexpr Command kCommands[] = {
     {"get", "get FILE ID KEY [IDX1 [IDX2]]", "one value as the program reads it", trg::cli::runGet},
     {"set", "set FILE ID KEY IDX1 IDX2 VALUE", "write one value and save the file", trg::cli::runSet},
     {"dump", "dump FILE", "every section and key, unescaped and unpacked", trg::cli::runDump},
-    {"entries", "entries FILE [--group ID]... [--sort KEY[,KEY]] [--descending] [--search TEXT] [--races LIST]",
-     "the entry list: ID, sail number, helm, club, groups", trg::cli::runEntries},
+    {"entries",
+     "entries FILE [--group ID]... [--sort KEY[,KEY]] [--descending] [--search TEXT] [--races LIST] [--fees]",
+     "the entry list: ID, sail number, helm, club, groups (and with --fees the amount due)", trg::cli::runEntries},
     {"groups", "groups FILE", "the scoring groups in their order: method and start offset per race",
      trg::cli::runGroups},
     {"entry-new", "entry-new FILE", "add an entry; prints its ID", trg::cli::runEntryNew},
@@ -76,6 +77,7 @@ void printHelp() {
   std::puts("  --list NAME              the result list to write (see list)");
   std::puts("  --csv                    write CSV instead of the HTML page");
   std::puts("  --unfinished             the boats of the race still to finish (race-export)");
+  std::puts("  --fees                   entries: add the entry fee due under the fee rules");
   std::puts("  --out PATH               where to write the list (default: tempE.html in the program folder)");
   std::puts("  -h, --help               this text");
   std::puts("\nExit status: 0 done, 1 a write failed, 2 bad arguments or input (nothing was changed).");
@@ -86,7 +88,7 @@ void printHelp() {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   trg::core::StandardErrorReporter reporter;
-  Invocation invocation{{}, false, reporter, {}, {}, false, {}, {}, {}, {}, {}, false, false, {}, {}, false, false};
+  Invocation invocation{{}, false, reporter, {}, {}, false, {}, {}, {}, {}, {}, false, false, {}, {}, false, false, false};
   QStringList& positional = invocation.arguments;
   const struct {
     const char* name;
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
                      {"--preliminary", &invocation.preliminary},
                      {"--teams", &invocation.teams},
                      {"--csv", &invocation.csv},
-                     {"--unfinished", &invocation.unfinished}};
+                     {"--unfinished", &invocation.unfinished},
+                     {"--fees", &invocation.fees}};
   const QStringList arguments = QCoreApplication::arguments().mid(1);
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];

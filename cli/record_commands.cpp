@@ -2,6 +2,7 @@
 // once, and bad arguments leave the file untouched.
 #include "cli/commands.h"
 
+#include "core/entries/entry_fees.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
@@ -61,9 +62,12 @@ int runEntries(const Invocation& invocation) {
     entries.removeIf([&](const QString& id) { return !inGroups.contains(id); });
   }
   for (const QString& entry : entries) {
-    printLine(QStringList{entry, store->Getkey(entry, u"Nat+Segelnr").simplified(), store->Getkey(entry, u"Steuermann"),
-                          clubOf(*store, entry), groupNames(*store, entry)}
-                  .join(u'\t'));
+    QStringList columns = {entry, store->Getkey(entry, u"Nat+Segelnr").simplified(), store->Getkey(entry, u"Steuermann"),
+                           clubOf(*store, entry), groupNames(*store, entry)};
+    if (invocation.fees) {
+      columns.append(core::FeeAmountText(core::MeldegeldAmountDue(*store, entry)));
+    }
+    printLine(columns.join(u'\t'));
   }
   return kExitOk;
 }

@@ -2,11 +2,9 @@
 
 #include "core/scoring/orc_certificates.h"
 
-#include "core/store/program_folder_files.h"
+#include "core/store/flag_picture.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
-
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -113,8 +111,8 @@ QString ResultCells::flagCell(const QString& id) const {
   }
   const QString nation = store_.Getkey(id, u"Nation").trimmed();
   const QString folder = ListPage::BackslashToSlash(programFolder_);
-  if (!nation.isEmpty() && !nation.contains(u'/') &&
-      QFileInfo::exists(findPathIgnoringCase(programFolder_, QStringLiteral("Flaggen/") + nation + QStringLiteral(".jpg")))) {
+  // Only a nation of one to three letters may become part of a path.
+  if (!FlagPicturePath(programFolder_, nation).isEmpty()) {
     return QStringLiteral("<img src='") + folder + QStringLiteral("Flaggen/") + page_.data(nation) + QStringLiteral(".jpg' alt =\"\">");
   }
   return QStringLiteral("<img src='") + folder + QStringLiteral("Flaggen/transparent.gif' alt =\"\">");

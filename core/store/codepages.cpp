@@ -6,6 +6,8 @@
 // sequence survives a read and a write unchanged.
 #include "core/store/codepages.h"
 
+#include <QStringDecoder>
+
 #include <array>
 #include <unordered_map>
 
@@ -118,6 +120,12 @@ QString Cp850ToAnsi(const QString& text) {
     }
   }
   return result;
+}
+
+QString decodeUtf8OrWindows1252(QByteArrayView bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString text = utf8.decode(bytes);
+  return utf8.hasError() ? decodeWindows1252(bytes) : text;
 }
 
 }  // namespace trg::core

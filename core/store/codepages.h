@@ -14,6 +14,10 @@ namespace trg::core {
 // Every byte maps to exactly one character, so decoding never fails.
 QString decodeWindows1252(QByteArrayView bytes);
 
+// A text file made with any editor: UTF-8 when the bytes are valid UTF-8
+// (a leading byte-order mark dropped), else Windows-1252.
+QString decodeUtf8OrWindows1252(QByteArrayView bytes);
+
 // Characters Windows-1252 cannot hold become "?".
 QByteArray encodeWindows1252(QStringView text);
 

@@ -16,6 +16,9 @@
 #include "gui/app/TRG_copydeleteRace.h"
 #include "gui/app/trg_filesplt.h"
 #include "gui/app/window_helpers.h"
+#include "gui/entries/TRG_Meldeliste.h"
+#include "gui/entries/TRG_Team.h"
+#include "gui/entries/trg_meldegeld.h"
 #include "gui/lists/TRG_view.h"
 #include "gui/races/TRG_Gruppen.h"
 #include "gui/races/TRG_Wettfahrt.h"
@@ -100,6 +103,9 @@ class TTRGMain::Private {
   void Wettfahrt();
   void WettfahrtDefinition();
   void Stammdaten();
+  void Meldungen();
+  void Meldegeld();
+  void Team();
   void Logos();
   void Listen();
   void Ansicht();
@@ -213,9 +219,9 @@ void TTRGMain::Private::buildMenus() {
   addCommand(master, QStringLiteral("Logos"), &Private::Logos);
 
   QMenu* entryMenu = bar->addMenu(QStringLiteral("&Meldungen"));
-  addCommand(entryMenu, QStringLiteral("Meldungen"));
-  addCommand(entryMenu, QStringLiteral("Meldegeld"));
-  addCommand(entryMenu, QStringLiteral("Team"));
+  addCommand(entryMenu, QStringLiteral("Meldungen"), &Private::Meldungen);
+  addCommand(entryMenu, QStringLiteral("Meldegeld"), &Private::Meldegeld);
+  addCommand(entryMenu, QStringLiteral("Team"), &Private::Team);
   entryMenu->addSeparator();
   addCommand(entryMenu, QStringLiteral("Import"));
   addCommand(entryMenu, QStringLiteral("Refresh Certificates"));
@@ -256,7 +262,7 @@ void TTRGMain::Private::buildMenus() {
   addTool(QStringLiteral("Speichern"), &Private::Speichern);
   toolBar->addSeparator();
   addTool(QStringLiteral("Stammdaten"), &Private::Stammdaten);
-  addTool(QStringLiteral("Meldungen"));
+  addTool(QStringLiteral("Meldungen"), &Private::Meldungen);
   groupsTool = addTool(QStringLiteral("Gruppen"), &Private::Gruppen);
   addTool(QStringLiteral("Wettfahrt"), &Private::Wettfahrt);
   addTool(QStringLiteral("Listen"), &Private::Listen);
@@ -550,8 +556,26 @@ void TTRGMain::Private::Stammdaten() {
   openChildWindow<TTRGStammdaten>(QStringLiteral("Create TRGStammdaten:"), QStringLiteral("TRGStammdaten"), [this] {
     return new TTRGStammdaten(
         {*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); }, [this] { refresh(); },
-         [this] { WettfahrtDefinition(); }});
+         [this] { WettfahrtDefinition(); }, [this] { Meldegeld(); }});
   });
+}
+
+void TTRGMain::Private::Meldungen() {
+  openChildWindow<TTRGMeldeliste>(QStringLiteral("Create Meldung:"), QStringLiteral("TRGMeldeliste"), [this] {
+    return new TTRGMeldeliste({*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); },
+                               [this] { Meldegeld(); }, [this] { refresh(); }});
+  });
+}
+
+void TTRGMain::Private::Meldegeld() {
+  openChildWindow<TTRGMeldegeld>(QStringLiteral("Create Meldegeld"), QStringLiteral("TRGMeldegeld"), [this] {
+    return new TTRGMeldegeld({*racefile, settings, dialogs, shell, programFolder});
+  });
+}
+
+void TTRGMain::Private::Team() {
+  openChildWindow<TtrgTeam>(QStringLiteral("Create Team:"), QStringLiteral("trgTeam"),
+                            [this] { return new TtrgTeam({*racefile, settings, dialogs}); });
 }
 
 void TTRGMain::Private::Logos() {

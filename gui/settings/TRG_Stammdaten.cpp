@@ -322,7 +322,12 @@ void TTRGStammdaten::build() {
     context_.racefile.flushfile();
     context_.openRaceDefinition();
   });
-  windowButton(QStringLiteral("Meldegeld"))->setEnabled(false);
+  QPushButton* fees = windowButton(QStringLiteral("Meldegeld"));
+  fees->setEnabled(static_cast<bool>(context_.openFees));
+  connect(fees, &QPushButton::clicked, this, [this] {
+    context_.racefile.flushfile();
+    context_.openFees();
+  });
   ui->certificateFiles = windowButton(QStringLiteral("RMS Files"));
   ui->certificateFiles->setEnabled(false);
   buttons->addStretch();

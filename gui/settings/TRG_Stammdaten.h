@@ -27,6 +27,7 @@ struct StammdatenContext {
   std::function<void()> changed;
   // Opens the race definition grid.
   std::function<void()> openRaceDefinition;
+  std::function<void()> openFees;  // the "Meldegeld" button
 };
 
 class TTRGStammdaten final : public QWidget {

@@ -58,6 +58,23 @@ TEST_F(CliRecordCommands, ListsEntriesAndGroups) {
   }
 }
 
+TEST_F(CliRecordCommands, EntriesWithTheFeeDue) {
+  // 50 for everyone, 20 more in the Laser group, 15 more for a late entry.
+  for (const QStringList& set :
+       {QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_counter"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")},
+        QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_amount"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("50")},
+        QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_additionalcharge"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("15")},
+        QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_group"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("G 2")},
+        QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_amount"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("20")},
+        QStringList{QStringLiteral("M 1"), QStringLiteral("Meldung_AdditionalCharge"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Y")}}) {
+    ASSERT_EQ(runCli(QStringList{QStringLiteral("set"), file()} + set).exitCode, 0);
+  }
+  const CliRun result = run({QStringLiteral("entries"), QStringLiteral("--fees")});
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_EQ(result.out, QStringLiteral("M 1\tAUT 100\tMax Bauer\tSCM\tLaser\t65.00\n"
+                                       "M 2\tGER 99\tAnna Zeller\tSegelclub Mühlsee\tYardstick, Laser\t70.00\n"));
+}
+
 TEST_F(CliRecordCommands, RecordOperationsSaveAtOnce) {
   CliRun result = run({QStringLiteral("entry-new")});
   EXPECT_EQ(result.out, u"M 3\n");

@@ -1,0 +1,33 @@
+// The club look-up of the entry editor: a club number (or, in the
+// federation's file, an abbreviation) to the club's abbreviation and long
+// name, from the tab-separated club files in the program folder's "clubs".
+#pragma once
+
+#include "core/store/race_file.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace trg::core {
+
+struct ClubFound {
+  QString abbreviation;  // both empty when no file knows the club
+  QString longName;
+  QStringList errors;    // files that exist but could not be read, by name
+};
+
+// Searches "TRG_DBCLUBS_SSV.TXT", "TRG_DBCLUBS_DSV.TXT",
+// "TRG_DBCLUBS_OESV.TXT" and "TRG_DBCLUBS_CLUB.TXT" in that order; the
+// first line whose key equals `key` (both upper-cased, without blanks)
+// decides. Missing files are skipped.
+ClubFound LookupClub(const QString& programFolder, const QString& key);
+
+// Fills the entry's club abbreviation and long name from its club number:
+// with `replace` (the number was just typed) both are written when the club
+// is found, otherwise only those still empty. Returns the read errors.
+QStringList FillClubOfEntry(TData_RaceFile& store, QStringView id, const QString& programFolder, bool replace);
+
+// Fills crew row `row`'s club abbreviation from its club number when found.
+QStringList FillClubOfCrewRow(TData_RaceFile& store, QStringView id, int row, const QString& programFolder);
+
+}  // namespace trg::core

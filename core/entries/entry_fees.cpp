@@ -1,0 +1,119 @@
+// A rule applies when each of its conditions holds: group, category, race,
+// lower and upper length. The limits compare with a small tolerance so that
+// a boat of exactly the limit's length is inside.
+#include "core/entries/entry_fees.h"
+
+#include "core/store/value_text.h"
+
+namespace trg::core {
+namespace {
+
+constexpr double kLengthTolerance = 0.000001;
+
+float numberOr0(const QString& text) {
+  float value = 0;
+  return TryTextToSingle(text, value) == 0 ? value : 0.0F;
+}
+
+// The entry takes part in `race`, for `group` when it has an assignment to it.
+bool sailsRace(const TData_RaceFile& store, QStringView entry, const QString& group, int race) {
+  if (store.Getkey(entry, u"ParticipationsOfYacht", 0, race) == u"N") {
+    return false;
+  }
+  if (group.isEmpty()) {
+    return true;
+  }
+  for (int n = 1; n <= kMaxRaceCount * 4; ++n) {
+    const QString slotGroup = store.Getkey(entry, u"ParticipationsOfYacht", n, 0);
+    if (slotGroup.isEmpty()) {
+      break;
+    }
+    if (slotGroup == group) {
+      return store.Getkey(entry, u"ParticipationsOfYacht", n, race) != u"N";
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int FeeRuleCount(const TData_RaceFile& store) {
+  return qMax(0, TextToIntDef(store.Getkey(kFeeSection, u"fee_counter"), 0));
+}
+
+float MeldegeldAmountDue(const TData_RaceFile& store, QStringView entry) {
+  const float length = numberOr0(store.Getkey(entry, u"Bootslaenge"));
+  bool lateEntry = false;
+  (void)TryTextToYN(store.Getkey(entry, u"Meldung_AdditionalCharge"), lateEntry);
+  const QString categories = u' ' + store.Getkey(entry, u"Meldung_FeeCategory").toUpper() + u' ';
+  const QString groups = store.Getkey(entry, u"ClassesAssignedToYacht");
+  const int races = store.AnzWf();
+  float sum = 0;
+  for (int k = 0; k < FeeRuleCount(store); ++k) {
+    const QString group = store.Getkey(kFeeSection, u"fee_group", k, 0);
+    if (!group.isEmpty() && !groups.contains(group + u';')) {
+      continue;
+    }
+    const QString category = store.Getkey(kFeeSection, u"fee_category", k, 0).trimmed().toUpper();
+    if (!category.isEmpty() && !categories.contains(u' ' + category + u' ')) {
+      continue;
+    }
+    int race = TextToIntDef(store.Getkey(kFeeSection, u"fee_race", k, 0), 0);
+    if (race > races || race < 0) {
+      race = 0;
+    }
+    if (race != 0 && !sailsRace(store, entry, group, race)) {
+      continue;
+    }
+    const float from = numberOr0(store.Getkey(kFeeSection, u"fee_lengthfrom", k, 0));
+    if (from > kLengthTolerance && !(length - from > -kLengthTolerance)) {
+      continue;
+    }
+    const float to = numberOr0(store.Getkey(kFeeSection, u"fee_lengthto", k, 0));
+    if (to > kLengthTolerance && !(to - length > -kLengthTolerance)) {
+      continue;
+    }
+    sum += numberOr0(store.Getkey(kFeeSection, u"fee_amount", k, 0));
+    if (lateEntry) {
+      sum += numberOr0(store.Getkey(kFeeSection, u"fee_additionalcharge", k, 0));
+    }
+  }
+  return sum;
+}
+
+QString FeeAmountText(float amount) { return FloatToDotText(amount, 0, 2); }
+
+int AddFeeRule(TData_RaceFile& store) {
+  const int k = FeeRuleCount(store);
+  store.Setkey(kFeeSection, u"fee_counter", 0, 0, QString::number(k + 1));
+  return k;
+}
+
+void DeleteFeeRule(TData_RaceFile& store, int k) {
+  const int count = FeeRuleCount(store);
+  if (count == 0) {
+    return;
+  }
+  if (k < 0 || k >= count) {
+    k = count - 1;
+  }
+  for (int j = k + 1; j < count; ++j) {
+    for (QStringView key : kFeeRuleKeys) {
+      store.Setkey(kFeeSection, key, j - 1, 0, store.Getkey(kFeeSection, key, j, 0));
+    }
+  }
+  for (QStringView key : kFeeRuleKeys) {
+    store.Setkey(kFeeSection, key, count - 1, 0, QString());
+  }
+  store.Setkey(kFeeSection, u"fee_counter", 0, 0, QString::number(count - 1));
+}
+
+QStringList FeeCategories(const TData_RaceFile& store) {
+  QStringList categories;
+  for (int k = 0; k < FeeRuleCount(store); ++k) {
+    categories.append(store.Getkey(kFeeSection, u"fee_category", k, 0).trimmed().toUpper());
+  }
+  return categories;
+}
+
+}  // namespace trg::core

@@ -1,0 +1,135 @@
+#include "core/entries/entry_list.h"
+
+#include "core/entries/entry_record.h"
+#include "core/store/packed_value.h"
+#include "core/store/race_file_lists.h"
+#include "core/store/trg_datetime.h"
+
+namespace trg::core {
+namespace {
+
+using Extra = EntryLineExtra;
+
+EntrySortChoice choice(const QString& caption, const QString& key, Extra extra = Extra::None,
+                       const QString& extraKey = {}) {
+  return {caption, key, extra, extraKey};
+}
+
+}  // namespace
+
+std::vector<EntrySortChoice> EntrySortChoices(const TData_RaceFile& store, bool tableView) {
+  const QString sail = QStringLiteral("Nat+Segelnr");
+  std::vector<EntrySortChoice> choices = {
+      choice(QStringLiteral("Nation  Segelnr."), sail),
+      choice(QStringLiteral("Segelnr."), QStringLiteral("SegelNr")),
+      choice(QStringLiteral("Steuermann/-frau"), QStringLiteral("Steuermann"), Extra::Helm),
+      choice(QStringLiteral("Bootsklasse"), QStringLiteral("Bootsklasse"), Extra::Key, QStringLiteral("Bootsklasse")),
+      choice(QStringLiteral("Bootsname"), QStringLiteral("Bootsname"), Extra::Key, QStringLiteral("Bootsname")),
+      choice(QStringLiteral("Startnr"), QStringLiteral("StartNr"), Extra::Key, QStringLiteral("StartNr")),
+  };
+  const EntryEditorView view = ReadEntryEditorView(store);
+  if (view.teams) {
+    choices.push_back(choice(QStringLiteral("Team"), QStringLiteral("Mannschaftskennung") + kSegmentSeparator +
+                                                         QStringLiteral("SegelNr")));
+  }
+  if (!view.handicaps) {
+    return choices;
+  }
+  if (view.yardstick) {
+    choices.push_back(choice(QStringLiteral("Yardstick"), QStringLiteral("Yardstick"), Extra::Key,
+                             QStringLiteral("Yardstick")));
+  }
+  if (view.yardstickOesv) {
+    choices.push_back(choice(QStringLiteral("Yardstick-ÖSV"), sail));
+  }
+  if (view.tcf) {
+    choices.push_back(choice(QStringLiteral("TCF"), QStringLiteral("TCFScoringFactor")));
+  }
+  if (view.irc) {
+    choices.push_back(choice(QStringLiteral("IRC"), tableView ? QStringLiteral("IRCbrief_TCC") : sail));
+  }
+  if (tableView && view.orc) {
+    choices.push_back(choice(QStringLiteral("ORCint GP"), QStringLiteral("Imsbrief_gp")));
+  }
+  if (view.dh) {
+    choices.push_back(choice(QStringLiteral("DH ToD"), QStringLiteral("Dansk-TOD")));
+    choices.push_back(choice(QStringLiteral("DH ToT"), QStringLiteral("Dansk-TOT")));
+  }
+  if (view.catstick) {
+    choices.push_back(choice(QStringLiteral("Catstick LW"), QStringLiteral("CatstickInvertedSorting")));
+  }
+  return choices;
+}
+
+EntrySortChoice EntrySortAt(const TData_RaceFile& store, int index, bool tableView) {
+  const std::vector<EntrySortChoice> choices = EntrySortChoices(store, tableView);
+  return index >= 0 && index < static_cast<int>(choices.size()) ? choices[index] : choices.front();
+}
+
+QString EntryLineText(const TData_RaceFile& store, const QString& id, const EntrySortChoice& sort) {
+  switch (sort.extra) {
+    case Extra::Helm:
+      return HelmDisplayName(store, id);
+    case Extra::Key:
+      return store.Getkey(id, u"Nat+Segelnr") + u';' + store.Getkey(id, sort.extraKey);
+    case Extra::None:
+      break;
+  }
+  return store.Getkey(id, u"Nat+Segelnr");
+}
+
+std::vector<EntryLine> BuildEntryLines(const TData_RaceFile& store, const QString& groupId, const QString& search,
+                                       const EntrySortChoice& sort) {
+  TData_Meldeliste list(store);
+  list.GetMeldeliste(groupId, {}, {}, search, false, sort.sortKey, 0, 0);
+  std::vector<EntryLine> lines;
+  lines.reserve(list.ids().size());
+  for (const QString& id : list.ids()) {
+    lines.push_back({id, EntryLineText(store, id, sort)});
+  }
+  return lines;
+}
+
+std::vector<EntryTableColumn> EntryTableColumns(const TData_RaceFile& store, const EntrySortChoice& sort) {
+  const auto on = [&store](EntryFieldSwitch id) { return ReadEntryFieldSwitch(store, id); };
+  std::vector<EntryTableColumn> columns;
+  const auto add = [&columns](bool shown, const QString& header, const QString& key, int idx1 = 0, int idx2 = 0) {
+    if (shown) {
+      columns.push_back({header, key, idx1, idx2});
+    }
+  };
+  using Sw = EntryFieldSwitch;
+  add(on(Sw::StartNr), QStringLiteral("Startnr"), QStringLiteral("StartNr"));
+  add(true, QStringLiteral("Nation  Segelnr."), QStringLiteral("Nation"));
+  add(true, QStringLiteral("Segelnr."), QStringLiteral("SegelNr"));
+  add(on(Sw::BoatName), QStringLiteral("Bootsname"), QStringLiteral("Bootsname"));
+  add(true, QStringLiteral("Steuermann/-frau"), QString());
+  add(on(Sw::BoatClass), QStringLiteral("Bootsklasse"), QStringLiteral("Bootsklasse"));
+  add(sort.caption == u"Team", QStringLiteral("Team"), QStringLiteral("Mannschaftskennung"));
+  const EntryEditorView view = ReadEntryEditorView(store);
+  add(on(Sw::ColumnYardstick) && view.yardstick, QStringLiteral("YSZ"), QStringLiteral("Yardstick"));
+  add(on(Sw::ColumnTcf) && view.tcf, QStringLiteral("TCF"), QStringLiteral("TCFScoringFactor"));
+  add(sort.caption == u"IRC", QStringLiteral("IRC"), QStringLiteral("IRCbrief_TCC"));
+  add(on(Sw::ColumnDhTot) && view.dh, QStringLiteral("DH ToT"), QStringLiteral("Dansk-TOT"));
+  add(on(Sw::ColumnDhTod) && view.dh, QStringLiteral("DH ToD"), QStringLiteral("Dansk-TOD"));
+  add(on(Sw::ColumnCatstick) && view.catstick, QStringLiteral("CS"), QStringLiteral("Catstick"), 1, 0);
+  add(on(Sw::ClubKz), QStringLiteral("Club"), QStringLiteral("ClubKz"));
+  add(on(Sw::ClubNr), QStringLiteral("Club-Nr."), QStringLiteral("Club"));
+  add(on(Sw::ClubLongName), QStringLiteral("Clubname (lang)"), QStringLiteral("ClubLangname"));
+  add(on(Sw::EntryDate), QStringLiteral("Meldedatum"), QStringLiteral("Meldedatum"));
+  return columns;
+}
+
+QString EntryTableCell(const TData_RaceFile& store, const QString& id, const EntryTableColumn& column) {
+  if (column.key.isEmpty()) {
+    return HelmDisplayName(store, id);
+  }
+  const QString value = store.Getkey(id, column.key, column.idx1, column.idx2);
+  if (column.key == u"Meldedatum" && !value.isEmpty()) {
+    const QString shown = DateTextToDisplay(value, store.Getkey(u"STAMMDATEN", u"DateFormat"));
+    return shown.isEmpty() ? value : shown;
+  }
+  return value;
+}
+
+}  // namespace trg::core

@@ -1,0 +1,1301 @@
+// The window holds controls only: an entry is read from the store whenever
+// it is shown, and every edit is written at once. `loading` keeps the filling
+// of controls from being taken for edits; `CHANGE` keeps a list rebuild
+// during an edit from reloading the entry being typed into.
+#include "gui/entries/TRG_Meldeliste.h"
+
+#include "core/app/command_guard.h"
+#include "core/entries/club_lookup.h"
+#include "core/entries/entry_fees.h"
+#include "core/entries/entry_list.h"
+#include "core/entries/entry_record.h"
+#include "core/entries/receipt_template.h"
+#include "core/scoring/race_labels.h"
+#include "core/store/flag_picture.h"
+#include "core/store/help_page.h"
+#include "core/store/locale_service.h"
+#include "core/store/race_file_lists.h"
+#include "gui/app/window_helpers.h"
+#include "gui/entries/receipt_printing.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <map>
+#include <vector>
+
+namespace trg::gui {
+namespace {
+
+const QString kComponentName = QStringLiteral("TRGMeldeliste");
+const QString kLayoutSection = QStringLiteral("DefaultMeldeliste");
+const QString kUnit = QStringLiteral("TRG_Meldeliste");
+const QString kDuplicateCheckKey = QStringLiteral("PruefenDoppelteSegelnummer");
+constexpr int kDefaultListWidth = 200;
+constexpr int kSplitterCap = 1000;
+constexpr int kCappedWidth = 400;
+constexpr char kDuplicateStyle[] = "QLineEdit { background: #ff6060; }";
+
+// The fields of each panel, by control name, top to bottom.
+const QStringList kHelmFields = {QStringLiteral("EditSteuermann"),   QStringLiteral("EditVorname"),
+                                 QStringLiteral("EditJahrgang"),     QStringLiteral("EditKV"),
+                                 QStringLiteral("EditAkreditierungISAF"), QStringLiteral("EditClubKz"),
+                                 QStringLiteral("EditClubNr"),       QStringLiteral("EditVereinsname"),
+                                 QStringLiteral("EditHome"),         QStringLiteral("EditMail"),
+                                 QStringLiteral("EditTeamwertung")};
+const QStringList kBoatFields = {QStringLiteral("Editstartnr"), QStringLiteral("EditClass"),   QStringLiteral("EditBootsname"),
+                                 QStringLiteral("EditEigner"),  QStringLiteral("EditRangliste"), QStringLiteral("EditAmtlKz"),
+                                 QStringLiteral("EditLoA"),     QStringLiteral("EditColor"),   QStringLiteral("EditUKW"),
+                                 QStringLiteral("EditMMSI"),    QStringLiteral("EditYSZ"),     QStringLiteral("EditYSZOeSV"),
+                                 QStringLiteral("EditBAZ"),     QStringLiteral("EditTCF")};
+const QStringList kAddressFields = {QStringLiteral("EditStrasse"), QStringLiteral("EditPlz"),     QStringLiteral("EditOrt"),
+                                    QStringLiteral("EditLand"),    QStringLiteral("EditTelefon"), QStringLiteral("EditMobil")};
+const QStringList kFeeFields = {QStringLiteral("EditMeldedatum"), QStringLiteral("Editbezahlt"), QStringLiteral("EditNotiz"),
+                                QStringLiteral("Editkat")};
+
+QString yesNo(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+// As high as its lines (a few at least, a dozen at most), so the panels
+// below stay in sight.
+void fitHeight(QListWidget& list) {
+  constexpr int kFewLines = 3;
+  constexpr int kManyLines = 12;
+  const int line = list.sizeHintForRow(0) > 0 ? list.sizeHintForRow(0) : list.fontMetrics().height() + 2;
+  list.setFixedHeight(line * (qBound(kFewLines, list.count(), kManyLines) + 1) + 2 * list.frameWidth());
+}
+
+}  // namespace
+
+class TTRGMeldeliste::Private {
+ public:
+  Private(TTRGMeldeliste& window, MeldelisteContext context)
+      : q(window), c(std::move(context)), store(c.racefile), Gruppenliste(store) {}
+
+  void build();
+  QWidget* buildToolBar();
+  QWidget* buildListPage();
+  QWidget* buildEditPanel();
+  QWidget* buildTablePage();
+  QWidget* buildCertificatePage();
+  QWidget* buildSettingsPage();
+  QFormLayout* fieldPanel(QGroupBox* box, const QStringList& names);
+
+  void rebuildChoices();
+  void rebuildList();
+  void rebuildTable();
+  void showEntry();
+  void showCrew();
+  void showGroups();
+  void showParticipation();
+  void showFee();
+  void showDuplicate();
+  void applySwitches();
+  void fieldEdited(const core::EntryField& field, const QString& text);
+  void selectEntry(const QString& id);
+  QString selectedId() const;
+  QString participationGroup() const;
+  QStringList listedIds() const;
+
+  void Neu();
+  void Loeschen();
+  void deleteCrewRow(int row);
+  void MailAnSegler();
+  void print(core::ReceiptKind kind);
+  void chooseTemplate(core::ReceiptKind kind);
+  void entriesChanged() {
+    if (c.changed) {
+      c.changed();
+    }
+  }
+  void reportAll(const QStringList& errors) {
+    for (const QString& error : errors) {
+      c.dialogs.message(error);
+    }
+  }
+  void clubNumberLeft();
+  void report(const std::optional<QString>& error) {
+    if (error) {
+      c.dialogs.error(*error);
+    }
+  }
+
+  TTRGMeldeliste& q;
+  MeldelisteContext c;
+  core::TData_RaceFile& store;
+  core::TData_Wertungsgruppenliste Gruppenliste;
+  std::vector<core::EntryLine> lines;
+  QString rechteMeldeID;
+  bool loading = false;
+  bool CHANGE = false;
+  bool clubTyped = false;  // the helm's club number was typed since it was entered
+  int VorschoterArraySize = 0;
+
+  QTabWidget* PageControlTeilnehmer = nullptr;
+  QWidget* TabSheetDetail = nullptr;
+  QWidget* TabSheetTab = nullptr;
+  QWidget* TabSheetEinstellungen = nullptr;
+  QComboBox* ComboBoxFilter = nullptr;
+  QComboBox* ComboBoxSort = nullptr;
+  QLineEdit* EditFilter = nullptr;
+  QListWidget* ListBox = nullptr;
+  QLabel* countLabel = nullptr;
+  QSplitter* listSplitter = nullptr;
+  QScrollArea* editPanel = nullptr;
+  std::map<QString, QLineEdit*> edits;
+  std::map<QString, const core::EntryField*> fieldOf;
+  std::map<QLineEdit*, QFormLayout*> formOf;
+  QLabel* flag = nullptr;
+  QLineEdit* EditMeldegeld = nullptr;
+  QCheckBox* EditNachmeldung = nullptr;
+  QCheckBox* EditInstruction = nullptr;
+  QRadioButton* addressHelm = nullptr;
+  QRadioButton* addressOwner = nullptr;
+  QGroupBox* feeBox = nullptr;
+  QGroupBox* addressBox = nullptr;
+  QGroupBox* boatBox = nullptr;
+  QTabWidget* lowerTabs = nullptr;
+  QGroupBox* orcBox = nullptr;
+  QGroupBox* ircBox = nullptr;
+  QWidget* crewPage = nullptr;
+  QGridLayout* crewGrid = nullptr;
+  QWidget* crewRows = nullptr;
+  QGroupBox* groupsBox = nullptr;
+  QListWidget* CheckListBoxGruppenZuordnung = nullptr;
+  QGroupBox* participationBox = nullptr;
+  QComboBox* ComboBoxTeilnahme = nullptr;
+  QListWidget* CheckListBoxTeilnahme = nullptr;
+
+  QComboBox* ComboBoxGruppen = nullptr;
+  QComboBox* ComboBoxSort2 = nullptr;
+  QTableWidget* StringGrid = nullptr;
+
+  std::map<core::EntryFieldSwitch, QCheckBox*> switchBoxes;
+  std::map<core::EntryMasterSwitch, QCheckBox*> masterBoxes;
+  QLineEdit* defaultNation = nullptr;
+  QSpinBox* crewMinimum = nullptr;
+  QCheckBox* duplicateCheck = nullptr;
+  QLineEdit* EditQuittung = nullptr;
+  QLineEdit* EditHaftung = nullptr;
+  QCheckBox* CheckBoxQuittung = nullptr;
+  QCheckBox* CheckBoxHaftung = nullptr;
+  QCheckBox* serialQuittung = nullptr;
+  QCheckBox* serialHaftung = nullptr;
+  QPushButton* buttonQuittung = nullptr;
+  QPushButton* buttonHaftung = nullptr;
+  std::unique_ptr<ReceiptPrinter> printer;
+};
+
+void TTRGMeldeliste::Private::build() {
+  auto* layout = new QVBoxLayout(&q);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(buildToolBar());
+  PageControlTeilnehmer = new QTabWidget(&q);
+  PageControlTeilnehmer->setObjectName(QStringLiteral("PageControlTeilnehmer"));
+  TabSheetDetail = buildListPage();
+  TabSheetTab = buildTablePage();
+  TabSheetEinstellungen = buildSettingsPage();
+  PageControlTeilnehmer->addTab(TabSheetDetail, QStringLiteral("Meldeliste"));
+  PageControlTeilnehmer->addTab(TabSheetTab, QStringLiteral("Tabellen Ansicht"));
+  PageControlTeilnehmer->addTab(TabSheetEinstellungen, QStringLiteral("Einstellungen"));
+  layout->addWidget(PageControlTeilnehmer, 1);
+  connect(PageControlTeilnehmer, &QTabWidget::currentChanged, &q, [this] {
+    if (PageControlTeilnehmer->currentWidget() == TabSheetTab) {
+      rebuildTable();
+    } else if (PageControlTeilnehmer->currentWidget() == TabSheetDetail) {
+      rebuildList();
+    }
+  });
+}
+
+QWidget* TTRGMeldeliste::Private::buildToolBar() {
+  auto* bar = new QWidget(&q);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  const auto button = [&](const QString& caption, const std::function<void()>& handler, const QString& hint = {}) {
+    auto* b = new QPushButton(caption, bar);
+    b->setObjectName(QString(caption).remove(u'&'));
+    b->setToolTip(hint);
+    row->addWidget(b);
+    if (handler) {
+      connect(b, &QPushButton::clicked, &q, handler);
+    } else {
+      b->setEnabled(false);  // its window comes later
+    }
+    return b;
+  };
+  button(QStringLiteral("Neu"), [this] { Neu(); }, QStringLiteral("Neue Meldung"));
+  button(QStringLiteral("Löschen"), [this] { Loeschen(); });
+  button(QStringLiteral("Meldegeld"), [this] {
+    store.flushfile();
+    if (c.openFees) {
+      c.openFees();
+    }
+  });
+  button(QStringLiteral("auto. Gr"), nullptr, QStringLiteral("automatische Gruppeneinteilung"));
+  button(QStringLiteral("Refresh"), nullptr);
+  button(QStringLiteral("Import"), nullptr);
+  buttonQuittung = button(QStringLiteral("Quittung"), [this] { print(core::ReceiptKind::Receipt); });
+  buttonHaftung = button(QStringLiteral("Haftung"), [this] { print(core::ReceiptKind::Waiver); });
+  button(QStringLiteral("Mail an Segler"), [this] { MailAnSegler(); });
+  row->addStretch();
+  button(QStringLiteral("&Hilfe"), [this] { core::ShowHelpPage(c.shell, c.dialogs, c.programFolder); });
+  button(QStringLiteral("&Schließen"), [this] { FrameOf(q).close(); });
+  return bar;
+}
+
+QWidget* TTRGMeldeliste::Private::buildListPage() {
+  auto* page = new QWidget(&q);
+  auto* layout = new QVBoxLayout(page);
+  listSplitter = new QSplitter(Qt::Horizontal, page);
+  listSplitter->setObjectName(QStringLiteral("Splitter6"));
+  listSplitter->setHandleWidth(3);
+
+  auto* left = new QWidget(listSplitter);
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  ComboBoxFilter = new QComboBox(left);
+  ComboBoxFilter->setObjectName(QStringLiteral("ComboBoxFilter"));
+  ComboBoxSort = new QComboBox(left);
+  ComboBoxSort->setObjectName(QStringLiteral("ComboBoxSort"));
+  EditFilter = new QLineEdit(left);
+  EditFilter->setObjectName(QStringLiteral("EditFilter"));
+  EditFilter->setPlaceholderText(QStringLiteral("Suchen (F3)"));
+  EditFilter->setClearButtonEnabled(true);
+  ListBox = new QListWidget(left);
+  ListBox->setObjectName(QStringLiteral("ListBox"));
+  countLabel = new QLabel(left);
+  countLabel->setObjectName(QStringLiteral("countLabel"));
+  leftLayout->addWidget(ComboBoxFilter);
+  leftLayout->addWidget(ComboBoxSort);
+  leftLayout->addWidget(EditFilter);
+  leftLayout->addWidget(ListBox, 1);
+  leftLayout->addWidget(countLabel);
+  listSplitter->addWidget(left);
+  listSplitter->addWidget(buildEditPanel());
+  listSplitter->setStretchFactor(1, 1);
+  layout->addWidget(listSplitter);
+
+  connect(ComboBoxFilter, &QComboBox::activated, &q, [this] { rebuildList(); });
+  connect(ComboBoxSort, &QComboBox::activated, &q, [this](int index) {
+    core::WriteEntrySortIndex(store, index);
+    ComboBoxSort2->setCurrentIndex(qMin(index, ComboBoxSort2->count() - 1));
+    rebuildList();
+  });
+  // Searching as one types: the list of a regatta is small enough.
+  connect(EditFilter, &QLineEdit::textChanged, &q, [this] { rebuildList(); });
+  connect(ListBox, &QListWidget::currentRowChanged, &q, [this] {
+    const QString id = selectedId();
+    if (!CHANGE && !id.isEmpty() && id != rechteMeldeID) {
+      rechteMeldeID = id;
+      showEntry();
+    }
+  });
+  connect(listSplitter, &QSplitter::splitterMoved, &q, [this] {
+    report(c.settings.writeInteger(kLayoutSection, QStringLiteral("Splitter6"), listSplitter->sizes().value(0)));
+  });
+  return page;
+}
+
+QFormLayout* TTRGMeldeliste::Private::fieldPanel(QGroupBox* box, const QStringList& names) {
+  auto* form = new QFormLayout(box);
+  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  for (const QString& name : names) {
+    const core::EntryField* field = fieldOf.at(name);
+    QLineEdit* edit = edits.at(name);
+    form->addRow(field->caption.toString(), edit);
+    formOf[edit] = form;
+  }
+  return form;
+}
+
+QWidget* TTRGMeldeliste::Private::buildEditPanel() {
+  std::vector<const core::EntryField*> allFields;
+  for (const core::EntryField& field : core::EntryTextFields()) {
+    allFields.push_back(&field);
+  }
+  for (const core::EntryField& field : core::EntryCertificateFields()) {
+    allFields.push_back(&field);
+  }
+  for (const core::EntryField* shownField : allFields) {
+    const core::EntryField& field = *shownField;
+    auto* edit = new QLineEdit(&q);
+    edit->setObjectName(field.name.toString());
+    edit->setReadOnly(field.readOnly);
+    if (field.readOnly) {
+      QPalette shownOnly = edit->palette();
+      shownOnly.setColor(QPalette::Base, shownOnly.color(QPalette::Window));
+      edit->setPalette(shownOnly);
+    }
+    edits[edit->objectName()] = edit;
+    fieldOf[edit->objectName()] = &field;
+    connect(edit, &QLineEdit::textEdited, &q, [this, &field](const QString& text) { fieldEdited(field, text); });
+  }
+  // The stored date and amount are shown again in their display form once typed.
+  for (const QString& name : {QStringLiteral("EditMeldedatum"), QStringLiteral("Editbezahlt")}) {
+    QLineEdit* edit = edits.at(name);
+    connect(edit, &QLineEdit::editingFinished, &q, [this, edit, name] {
+      if (!rechteMeldeID.isEmpty()) {
+        edit->setText(core::ReadEntryField(store, rechteMeldeID, *fieldOf.at(name)));
+      }
+    });
+  }
+
+  QLineEdit* clubNumber = edits.at(QStringLiteral("EditClubNr"));
+  connect(clubNumber, &QLineEdit::textEdited, &q, [this] { clubTyped = true; });
+  connect(clubNumber, &QLineEdit::editingFinished, &q, [this] { clubNumberLeft(); });
+
+  auto* panel = new QWidget(&q);
+  // Helm, fee and address on the left; boat, groups and races on the right;
+  // the crew below both.
+  auto* grid = new QGridLayout(panel);
+  auto* leftColumn = new QVBoxLayout;
+  auto* rightColumn = new QVBoxLayout;
+  grid->addLayout(leftColumn, 0, 0);
+  grid->addLayout(rightColumn, 0, 1);
+
+  auto* helmBox = new QGroupBox(QStringLiteral("Steuermann/-frau"), panel);
+  QFormLayout* helmForm = fieldPanel(helmBox, kHelmFields);
+  auto* sail = new QWidget(helmBox);
+  auto* sailRow = new QHBoxLayout(sail);
+  sailRow->setContentsMargins(0, 0, 0, 0);
+  QLineEdit* nation = edits.at(QStringLiteral("EditNation"));
+  nation->setFixedWidth(nation->fontMetrics().horizontalAdvance(QStringLiteral("GER")) + 24);
+  flag = new QLabel(sail);
+  flag->setObjectName(QStringLiteral("Flagge"));
+  sailRow->addWidget(nation);
+  sailRow->addWidget(flag);
+  sailRow->addWidget(edits.at(QStringLiteral("EditSegelnr")), 1);
+  helmForm->insertRow(0, QStringLiteral("Nation  Segelnr."), sail);
+  leftColumn->addWidget(helmBox);
+
+  boatBox = new QGroupBox(QStringLiteral("Boot"), panel);
+  fieldPanel(boatBox, kBoatFields);
+  rightColumn->addWidget(boatBox);
+
+  feeBox = new QGroupBox(QStringLiteral("Meldung"), panel);
+  QFormLayout* feeForm = fieldPanel(feeBox, kFeeFields);
+  EditMeldegeld = new QLineEdit(feeBox);
+  EditMeldegeld->setObjectName(QStringLiteral("EditMeldegeld"));
+  EditMeldegeld->setReadOnly(true);
+  feeForm->addRow(QStringLiteral("fällig"), EditMeldegeld);
+  EditNachmeldung = new QCheckBox(QStringLiteral("Nachmeldung"), feeBox);
+  EditNachmeldung->setObjectName(QStringLiteral("EditNachmeldung"));
+  EditInstruction = new QCheckBox(QStringLiteral("registriert /Segelanw."), feeBox);
+  EditInstruction->setObjectName(QStringLiteral("EditInstruction"));
+  feeForm->addRow(EditNachmeldung);
+  feeForm->addRow(EditInstruction);
+  const auto checkKey = [this](QCheckBox* box, QStringView key) {
+    connect(box, &QCheckBox::clicked, &q, [this, key](bool on) {
+      if (!loading && !rechteMeldeID.isEmpty()) {
+        store.Setkey(rechteMeldeID, key, 0, 0, yesNo(on));
+        showFee();
+      }
+    });
+  };
+  checkKey(EditNachmeldung, u"Meldung_AdditionalCharge");
+  checkKey(EditInstruction, u"Meldung_PickedUpInstructions");
+  leftColumn->addWidget(feeBox);
+
+  addressBox = new QGroupBox(QStringLiteral("Adresse"), panel);
+  QFormLayout* addressForm = fieldPanel(addressBox, kAddressFields);
+  auto* owner = new QWidget(addressBox);
+  auto* ownerRow = new QHBoxLayout(owner);
+  ownerRow->setContentsMargins(0, 0, 0, 0);
+  addressHelm = new QRadioButton(QStringLiteral("Steuermann"), owner);
+  addressOwner = new QRadioButton(QStringLiteral("Eigner"), owner);
+  ownerRow->addWidget(addressHelm);
+  ownerRow->addWidget(addressOwner);
+  addressForm->insertRow(0, QString(), owner);
+  for (auto [button, value] : {std::pair{addressHelm, "0"}, {addressOwner, "1"}}) {
+    connect(button, &QRadioButton::clicked, &q, [this, value] {
+      if (!loading && !rechteMeldeID.isEmpty()) {
+        store.Setkey(rechteMeldeID, u"ZuordnungAdresse", 0, 0, QLatin1String(value));
+      }
+    });
+  }
+  leftColumn->addWidget(addressBox);
+  leftColumn->addStretch();
+
+  lowerTabs = new QTabWidget(panel);
+  crewPage = new QWidget(lowerTabs);
+  auto* crewLayout = new QVBoxLayout(crewPage);
+  crewRows = new QWidget(crewPage);
+  crewGrid = new QGridLayout(crewRows);
+  crewGrid->setContentsMargins(2, 2, 2, 2);
+  crewGrid->setVerticalSpacing(1);
+  crewLayout->addWidget(crewRows);
+  auto* newCrew = new QPushButton(QStringLiteral("Neue Crew"), crewPage);
+  newCrew->setObjectName(QStringLiteral("NeueCrew"));
+  connect(newCrew, &QPushButton::clicked, &q, [this] {
+    if (!rechteMeldeID.isEmpty()) {
+      ++VorschoterArraySize;
+      showCrew();
+    }
+  });
+  auto* crewButtons = new QHBoxLayout;
+  crewButtons->addWidget(newCrew);
+  crewButtons->addStretch();
+  crewLayout->addLayout(crewButtons);
+  crewLayout->addStretch();
+  lowerTabs->addTab(crewPage, QStringLiteral("Crew"));
+  lowerTabs->addTab(buildCertificatePage(), QStringLiteral("Messbrief"));
+  grid->addWidget(lowerTabs, 1, 0, 1, 2);
+
+  groupsBox = new QGroupBox(QStringLiteral("Gruppen"), panel);
+  auto* groupsLayout = new QVBoxLayout(groupsBox);
+  CheckListBoxGruppenZuordnung = new QListWidget(groupsBox);
+  CheckListBoxGruppenZuordnung->setObjectName(QStringLiteral("CheckListBoxGruppenZuordnung"));
+  groupsLayout->addWidget(CheckListBoxGruppenZuordnung);
+  connect(CheckListBoxGruppenZuordnung, &QListWidget::itemChanged, &q, [this] {
+    if (loading || rechteMeldeID.isEmpty()) {
+      return;
+    }
+    QStringList checked;
+    for (int k = 0; k < CheckListBoxGruppenZuordnung->count(); ++k) {
+      if (CheckListBoxGruppenZuordnung->item(k)->checkState() == Qt::Checked) {
+        checked.append(Gruppenliste.id(k));
+      }
+    }
+    core::WriteAssignedGroups(store, rechteMeldeID, checked);
+    showGroups();
+    showFee();
+  });
+  rightColumn->addWidget(groupsBox);
+
+  participationBox = new QGroupBox(QStringLiteral("Teilnahmen an Wettfahrten"), panel);
+  auto* participationLayout = new QVBoxLayout(participationBox);
+  ComboBoxTeilnahme = new QComboBox(participationBox);
+  ComboBoxTeilnahme->setObjectName(QStringLiteral("ComboBoxTeilnahme"));
+  CheckListBoxTeilnahme = new QListWidget(participationBox);
+  CheckListBoxTeilnahme->setObjectName(QStringLiteral("CheckListBoxTeilnahme"));
+  CheckListBoxTeilnahme->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  auto* allRow = new QHBoxLayout;
+  auto* setAll = new QPushButton(QStringLiteral("SetAll"), participationBox);
+  setAll->setObjectName(QStringLiteral("SetAll"));
+  setAll->setToolTip(QStringLiteral("Alle markieren"));
+  auto* clearAll = new QPushButton(QStringLiteral("X"), participationBox);
+  clearAll->setObjectName(QStringLiteral("ClearAll"));
+  clearAll->setToolTip(QStringLiteral("Alle Markierungen löschen"));
+  allRow->addWidget(ComboBoxTeilnahme, 1);
+  allRow->addWidget(setAll);
+  allRow->addWidget(clearAll);
+  participationLayout->addLayout(allRow);
+  participationLayout->addWidget(CheckListBoxTeilnahme);
+  connect(ComboBoxTeilnahme, &QComboBox::activated, &q, [this] { showParticipation(); });
+  connect(CheckListBoxTeilnahme, &QListWidget::itemChanged, &q, [this](QListWidgetItem* item) {
+    if (loading || rechteMeldeID.isEmpty()) {
+      return;
+    }
+    QList<int> selected;
+    for (const QListWidgetItem* line : CheckListBoxTeilnahme->selectedItems()) {
+      selected.append(CheckListBoxTeilnahme->row(line) + 1);
+    }
+    core::WriteParticipation(store, rechteMeldeID, participationGroup(), CheckListBoxTeilnahme->row(item) + 1,
+                             item->checkState() == Qt::Checked, selected);
+    showParticipation();
+    showFee();
+  });
+  const auto markAll = [this](bool on) {
+    if (rechteMeldeID.isEmpty()) {
+      return;
+    }
+    for (int race = 1; race <= CheckListBoxTeilnahme->count(); ++race) {
+      core::WriteParticipation(store, rechteMeldeID, participationGroup(), race, on);
+    }
+    showParticipation();
+    showFee();
+  };
+  connect(setAll, &QPushButton::clicked, &q, [markAll] { markAll(true); });
+  connect(clearAll, &QPushButton::clicked, &q, [markAll] { markAll(false); });
+  rightColumn->addWidget(participationBox);
+  rightColumn->addStretch();
+  grid->setRowStretch(2, 1);
+
+  editPanel = new QScrollArea(&q);
+  editPanel->setObjectName(QStringLiteral("editPanel"));
+  editPanel->setWidget(panel);
+  editPanel->setWidgetResizable(true);
+  editPanel->setFrameShape(QFrame::NoFrame);
+  return editPanel;
+}
+
+// The certificates are filled by their search and editor windows, which
+// come later: their buttons stay disabled, the fields show what is stored.
+QWidget* TTRGMeldeliste::Private::buildCertificatePage() {
+  auto* page = new QWidget(lowerTabs);
+  auto* layout = new QHBoxLayout(page);
+  const auto certificateBox = [&](const QString& title, core::EntryFieldShown kind, const QStringList& buttons) {
+    auto* box = new QGroupBox(title, page);
+    auto* column = new QVBoxLayout(box);
+    auto* fields = new QWidget(box);
+    auto* form = new QFormLayout(fields);
+    form->setContentsMargins(0, 0, 0, 0);
+    for (const core::EntryField& field : core::EntryCertificateFields()) {
+      if (field.shown == kind) {
+        QLineEdit* edit = edits.at(field.name.toString());
+        form->addRow(field.caption.toString(), edit);
+        formOf[edit] = form;
+      }
+    }
+    column->addWidget(fields);
+    auto* row = new QHBoxLayout;
+    for (const QString& caption : buttons) {
+      auto* button = new QPushButton(caption, box);
+      button->setObjectName(caption);
+      button->setEnabled(false);
+      row->addWidget(button);
+    }
+    row->addStretch();
+    column->addLayout(row);
+    column->addStretch();
+    layout->addWidget(box);
+    return box;
+  };
+  orcBox = certificateBox(QStringLiteral("ORC"), core::EntryFieldShown::Orc,
+                          {QStringLiteral("Search ORCInt-Certificate"), QStringLiteral("Edit ORCInt Certificate")});
+  ircBox = certificateBox(QStringLiteral("IRC"), core::EntryFieldShown::Irc, {QStringLiteral("Search IRC-Certificate")});
+  return page;
+}
+
+QWidget* TTRGMeldeliste::Private::buildTablePage() {
+  auto* page = new QWidget(&q);
+  auto* layout = new QVBoxLayout(page);
+  auto* top = new QHBoxLayout;
+  ComboBoxGruppen = new QComboBox(page);
+  ComboBoxGruppen->setObjectName(QStringLiteral("ComboBoxGruppen"));
+  ComboBoxSort2 = new QComboBox(page);
+  ComboBoxSort2->setObjectName(QStringLiteral("ComboBoxSort2"));
+  top->addWidget(ComboBoxGruppen);
+  top->addWidget(ComboBoxSort2);
+  top->addStretch();
+  layout->addLayout(top);
+  StringGrid = new QTableWidget(page);
+  StringGrid->setObjectName(QStringLiteral("StringGrid"));
+  StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGrid->verticalHeader()->hide();
+  StringGrid->verticalHeader()->setDefaultSectionSize(StringGrid->fontMetrics().height() + 6);
+  layout->addWidget(StringGrid, 1);
+  connect(ComboBoxGruppen, &QComboBox::activated, &q, [this] { rebuildTable(); });
+  connect(ComboBoxSort2, &QComboBox::activated, &q, [this] { rebuildTable(); });
+  connect(StringGrid, &QTableWidget::cellClicked, &q, [this](int row) {
+    if (const QTableWidgetItem* item = StringGrid->item(row, 0)) {
+      selectEntry(item->text());
+    }
+  });
+  connect(StringGrid, &QTableWidget::cellDoubleClicked, &q, [this](int row) {
+    if (const QTableWidgetItem* item = StringGrid->item(row, 0)) {
+      const QString id = item->text();
+      PageControlTeilnehmer->setCurrentWidget(TabSheetDetail);
+      selectEntry(id);
+    }
+  });
+  connect(StringGrid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, &q,
+          [this](int column) { StringGrid->resizeColumnToContents(column); });
+  return page;
+}
+
+QWidget* TTRGMeldeliste::Private::buildSettingsPage() {
+  auto* content = new QWidget(&q);
+  auto* layout = new QGridLayout(content);
+
+  auto* fields = new QGroupBox(QStringLiteral("Felder"), content);
+  auto* fieldsLayout = new QGridLayout(fields);
+  auto* columns = new QGroupBox(QStringLiteral("Tabellen Ansicht: Handicaps"), content);
+  auto* columnsLayout = new QVBoxLayout(columns);
+  int index = 0;
+  for (const core::EntryFieldSwitchField& field : core::EntryFieldSwitches()) {
+    const bool column = field.item >= 15 && field.item <= 22;
+    auto* box = new QCheckBox(field.caption.toString().trimmed(), column ? columns : fields);
+    box->setObjectName(QStringLiteral("switch ") + field.caption.toString().trimmed());
+    switchBoxes[field.id] = box;
+    if (column) {
+      columnsLayout->addWidget(box);
+    } else {
+      fieldsLayout->addWidget(box, index / 3, index % 3);
+      ++index;
+    }
+    connect(box, &QCheckBox::clicked, &q, [this, id = field.id](bool on) {
+      core::WriteEntryFieldSwitch(store, id, on);
+      applySwitches();
+      showEntry();
+    });
+  }
+  layout->addWidget(fields, 0, 0);
+  layout->addWidget(columns, 0, 1);
+
+  auto* central = new QGroupBox(QStringLiteral("Regatta"), content);
+  auto* centralLayout = new QFormLayout(central);
+  const std::pair<core::EntryMasterSwitch, QString> masters[] = {
+      {core::EntryMasterSwitch::Groups, QStringLiteral("Gruppen / Klassen")},
+      {core::EntryMasterSwitch::Crew, QStringLiteral("Vorschoter/Crew")},
+      {core::EntryMasterSwitch::YearOfBirth, QStringLiteral("Jahrgang")},
+      {core::EntryMasterSwitch::Teams, QStringLiteral("Teamwertung")}};
+  for (const auto& [which, caption] : masters) {
+    auto* box = new QCheckBox(caption, central);
+    box->setObjectName(QStringLiteral("master ") + caption);
+    masterBoxes[which] = box;
+    centralLayout->addRow(box);
+    connect(box, &QCheckBox::clicked, &q, [this, which](bool on) {
+      core::WriteEntryMasterSwitch(store, which, on);
+      rebuildChoices();
+      applySwitches();
+      showEntry();
+      entriesChanged();  // the main window offers "Team" by this switch
+    });
+  }
+  defaultNation = new QLineEdit(central);
+  defaultNation->setObjectName(QStringLiteral("VorbelegungNation"));
+  defaultNation->setMaximumWidth(80);
+  centralLayout->addRow(QStringLiteral("Vorbelegung Nation"), defaultNation);
+  connect(defaultNation, &QLineEdit::textEdited, &q,
+          [this](const QString& text) { core::WriteDefaultNation(store, text); });
+  crewMinimum = new QSpinBox(central);
+  crewMinimum->setObjectName(QStringLiteral("CrewMinimum"));
+  crewMinimum->setRange(0, 20);
+  crewMinimum->setMaximumWidth(80);
+  centralLayout->addRow(QStringLiteral("Crew (minimum)"), crewMinimum);
+  connect(crewMinimum, &QSpinBox::valueChanged, &q, [this](int rows) {
+    if (!loading) {
+      core::WriteCrewMinimum(store, rows);
+    }
+  });
+  duplicateCheck = new QCheckBox(QStringLiteral("Prüfen doppelte Segelnummer"), central);
+  duplicateCheck->setObjectName(QStringLiteral("PruefenDoppelteSegelnummer"));
+  centralLayout->addRow(duplicateCheck);
+  connect(duplicateCheck, &QCheckBox::clicked, &q, [this](bool on) {
+    report(c.settings.writeBool(kLayoutSection, kDuplicateCheckKey, on));
+    showDuplicate();
+  });
+  layout->addWidget(central, 1, 0);
+
+  const auto templateGroup = [&](core::ReceiptKind kind, const QString& title, const QString& serialCaption,
+                                 QLineEdit*& edit, QCheckBox*& atOnce, QCheckBox*& serial) {
+    auto* box = new QGroupBox(title, content);
+    auto* form = new QVBoxLayout(box);
+    auto* row = new QHBoxLayout;
+    edit = new QLineEdit(box);
+    edit->setObjectName(kind == core::ReceiptKind::Receipt ? QStringLiteral("EditQuittung")
+                                                           : QStringLiteral("EditHaftung"));
+    edit->setReadOnly(true);
+    edit->setToolTip(QStringLiteral("hier klicken, um den Dateinamen zu ändern"));
+    auto* choose = new QPushButton(QStringLiteral("..."), box);
+    choose->setToolTip(edit->toolTip());
+    row->addWidget(edit, 1);
+    row->addWidget(choose);
+    form->addLayout(row);
+    atOnce = new QCheckBox(QStringLiteral("Sofort Drucken ohne Vorschau"), box);
+    serial = new QCheckBox(serialCaption, box);
+    form->addWidget(atOnce);
+    form->addWidget(serial);
+    connect(choose, &QPushButton::clicked, &q, [this, kind] { chooseTemplate(kind); });
+    connect(atOnce, &QCheckBox::clicked, &q,
+            [this, kind](bool on) { report(core::WriteReceiptWithoutPreview(c.settings, kind, on)); });
+    return box;
+  };
+  auto* templates = new QWidget(content);
+  auto* templatesLayout = new QVBoxLayout(templates);
+  templatesLayout->setContentsMargins(0, 0, 0, 0);
+  templatesLayout->addWidget(templateGroup(core::ReceiptKind::Receipt, QStringLiteral("Quittung"),
+                                           QStringLiteral("Seriendruck (Alle Quittungen aller Teilnehmer)"),
+                                           EditQuittung, CheckBoxQuittung, serialQuittung));
+  templatesLayout->addWidget(templateGroup(core::ReceiptKind::Waiver, QStringLiteral("Haftungsausschluss"),
+                                           QStringLiteral("Seriendruck (Alle Haftungen aller Teilnehmer)"),
+                                           EditHaftung, CheckBoxHaftung, serialHaftung));
+  auto* variables = new QPlainTextEdit(templates);
+  variables->setObjectName(QStringLiteral("Variablen"));
+  variables->setReadOnly(true);
+  variables->setPlainText(QStringLiteral("$$Verein$$\n$$Regatta$$\n$$Vorname$$\n$$Name$$\n$$Club$$\n$$Segelnummer$$\n"
+                                         "$$Bootsklasse$$\n$$Bootsname$$\n$$Yst$$\n$$Meldegeld$$\n$$Datum$$\n"
+                                         "$$BetraginWorten$$\n$$Rechnr$$"));
+  templatesLayout->addWidget(new QLabel(QStringLiteral("Variablen"), templates));
+  templatesLayout->addWidget(variables, 1);
+  layout->addWidget(templates, 1, 1);
+  layout->setRowStretch(2, 1);
+
+  auto* scroll = new QScrollArea(&q);
+  scroll->setWidget(content);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  return scroll;
+}
+
+// Everything that depends on the groups and switches of the regatta.
+void TTRGMeldeliste::Private::rebuildChoices() {
+  Gruppenliste.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+  const int filter = ComboBoxFilter->currentIndex();
+  ComboBoxFilter->clear();
+  ComboBoxFilter->addItem(QStringLiteral("Alle(?)"));
+  const int table = ComboBoxGruppen->currentIndex();
+  ComboBoxGruppen->clear();
+  ComboBoxGruppen->addItem(QStringLiteral("All"));
+  CheckListBoxGruppenZuordnung->clear();
+  for (const QString& group : Gruppenliste.ids()) {
+    const QString name = store.Getkey(group, u"Name");
+    ComboBoxFilter->addItem(name);
+    ComboBoxGruppen->addItem(group + QStringLiteral("   ") + name);
+    auto* item = new QListWidgetItem(name, CheckListBoxGruppenZuordnung);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  fitHeight(*CheckListBoxGruppenZuordnung);
+  ComboBoxFilter->setCurrentIndex(qBound(0, filter, ComboBoxFilter->count() - 1));
+  ComboBoxGruppen->setCurrentIndex(qBound(0, table, ComboBoxGruppen->count() - 1));
+
+  const auto fillSorts = [this](QComboBox* box, bool tableView) {
+    box->clear();
+    for (const core::EntrySortChoice& sort : core::EntrySortChoices(store, tableView)) {
+      box->addItem(sort.caption);
+    }
+  };
+  fillSorts(ComboBoxSort, false);
+  fillSorts(ComboBoxSort2, true);
+  const int sort = core::ReadEntrySortIndex(store);
+  ComboBoxSort->setCurrentIndex(qBound(0, sort, ComboBoxSort->count() - 1));
+  ComboBoxSort2->setCurrentIndex(qBound(0, sort, ComboBoxSort2->count() - 1));
+}
+
+QStringList TTRGMeldeliste::Private::listedIds() const {
+  QStringList ids;
+  for (const core::EntryLine& line : lines) {
+    ids.append(line.id);
+  }
+  return ids;
+}
+
+QString TTRGMeldeliste::Private::selectedId() const {
+  const QListWidgetItem* item = ListBox->currentItem();
+  return item == nullptr ? QString() : item->data(Qt::UserRole).toString();
+}
+
+void TTRGMeldeliste::Private::rebuildList() {
+  const int filter = ComboBoxFilter->currentIndex();
+  const QString group = filter > 0 ? Gruppenliste.id(filter - 1) : QString();
+  const core::EntrySortChoice sort = core::EntrySortAt(store, ComboBoxSort->currentIndex(), false);
+  lines = core::BuildEntryLines(store, group, EditFilter->text(), sort);
+  const int previous = ListBox->currentRow();
+  const QSignalBlocker blocker(ListBox);
+  ListBox->clear();
+  for (const core::EntryLine& line : lines) {
+    auto* item = new QListWidgetItem(QString(line.text).replace(u';', QStringLiteral("   ")), ListBox);
+    item->setData(Qt::UserRole, line.id);
+  }
+  countLabel->setText(QStringLiteral("Anzahl Meldungen.: %1").arg(lines.size()));
+  if (lines.empty()) {
+    rechteMeldeID.clear();
+    editPanel->hide();
+    return;
+  }
+  editPanel->show();
+  int row = previous >= 0 && previous < ListBox->count() ? previous : 0;
+  for (int i = 0; i < ListBox->count(); ++i) {
+    if (ListBox->item(i)->data(Qt::UserRole).toString() == rechteMeldeID) {
+      row = i;
+      break;
+    }
+  }
+  ListBox->setCurrentRow(row);
+  if (selectedId() != rechteMeldeID && !CHANGE) {
+    rechteMeldeID = selectedId();
+    showEntry();
+  } else {
+    showDuplicate();
+  }
+}
+
+void TTRGMeldeliste::Private::selectEntry(const QString& id) {
+  rechteMeldeID = id;
+  rebuildList();
+  showEntry();
+}
+
+void TTRGMeldeliste::Private::showEntry() {
+  if (CHANGE) {
+    return;
+  }
+  if (rechteMeldeID.isEmpty()) {
+    editPanel->hide();
+    return;
+  }
+  loading = true;
+  core::SplitHelmName(store, rechteMeldeID);
+  reportAll(core::FillClubOfEntry(store, rechteMeldeID, c.programFolder, false));
+  for (const auto& [name, edit] : edits) {
+    edit->setText(core::ReadEntryField(store, rechteMeldeID, *fieldOf.at(name)));
+    edit->setCursorPosition(0);
+  }
+  EditNachmeldung->setChecked(store.Getkey(rechteMeldeID, u"Meldung_AdditionalCharge") == u"Y");
+  EditInstruction->setChecked(store.Getkey(rechteMeldeID, u"Meldung_PickedUpInstructions") == u"Y");
+  const bool ownerAddress = store.Getkey(rechteMeldeID, u"ZuordnungAdresse") == u"1";
+  addressOwner->setChecked(ownerAddress);
+  addressHelm->setChecked(!ownerAddress);
+  VorschoterArraySize = core::CrewRowCount(store, rechteMeldeID, core::ReadCrewMinimum(store));
+  loading = false;
+  showCrew();
+  showGroups();
+  showFee();
+  showDuplicate();
+  const QString flagPath = core::FlagPicturePath(c.programFolder, store.Getkey(rechteMeldeID, u"Nation"));
+  flag->setPixmap(flagPath.isEmpty() ? QPixmap() : QPixmap(flagPath).scaledToHeight(edits.at(QStringLiteral("EditNation"))->sizeHint().height() - 4));
+  flag->setVisible(!flagPath.isEmpty());
+  editPanel->show();
+}
+
+void TTRGMeldeliste::Private::showCrew() {
+  while (QLayoutItem* item = crewGrid->takeAt(0)) {
+    // Later: the control whose signal got here may be among them.
+    if (QWidget* widget = item->widget()) {
+      widget->hide();
+      widget->setObjectName(QString());
+      widget->deleteLater();
+    }
+    delete item;
+  }
+  if (rechteMeldeID.isEmpty()) {
+    return;
+  }
+  const core::EntryEditorView view = core::ReadEntryEditorView(store);
+  const auto on = [this](core::EntryFieldSwitch id) { return core::ReadEntryFieldSwitch(store, id); };
+  const bool shown[] = {true, on(core::EntryFieldSwitch::MemberId), view.yearOfBirth,
+                        on(core::EntryFieldSwitch::Accreditation), on(core::EntryFieldSwitch::ClubKz),
+                        on(core::EntryFieldSwitch::ClubNr)};
+  loading = true;
+  for (int row = 1; row <= VorschoterArraySize; ++row) {
+    int column = 0;
+    int index = 0;
+    for (const core::CrewField& field : core::CrewFields()) {
+      auto* edit = new QLineEdit(store.Getkey(rechteMeldeID, field.key, row, field.idx2), crewRows);
+      edit->setObjectName(field.name.toString() + QString::number(row));
+      edit->setToolTip(field.hint.toString());
+      edit->setPlaceholderText(field.hint.toString());
+      edit->setMinimumWidth(field.width);
+      edit->setVisible(shown[index++]);
+      crewGrid->addWidget(edit, row - 1, column++);
+      connect(edit, &QLineEdit::textEdited, &q, [this, &field, row](const QString& text) {
+        if (!loading && !rechteMeldeID.isEmpty()) {
+          store.Setkey(rechteMeldeID, field.key, row, field.idx2, text);
+        }
+      });
+      if (field.key == u"VorschoterClub") {
+        connect(edit, &QLineEdit::editingFinished, &q, [this, edit, row] {
+          if (!edit->isModified() || rechteMeldeID.isEmpty()) {
+            return;
+          }
+          edit->setModified(false);
+          reportAll(core::FillClubOfCrewRow(store, rechteMeldeID, row, c.programFolder));
+          if (auto* abbreviation = crewRows->findChild<QLineEdit*>(QStringLiteral("EditVorschoterKz_%1").arg(row))) {
+            abbreviation->setText(store.Getkey(rechteMeldeID, u"VorschoterClubKz", row, 0));
+          }
+        });
+      }
+    }
+    auto* club = new QPushButton(QStringLiteral("Club"), crewRows);
+    club->setObjectName(QStringLiteral("ButtonVorschoterDB_%1").arg(row));
+    club->setToolTip(QStringLiteral("Club Datenbank"));
+    club->setEnabled(false);  // the club database window comes later
+    club->setVisible(on(core::EntryFieldSwitch::ClubNr));
+    crewGrid->addWidget(club, row - 1, column++);
+    auto* remove = new QPushButton(QStringLiteral("DEL"), crewRows);
+    remove->setObjectName(QStringLiteral("ButtonVorschoterDEL_%1").arg(row));
+    remove->setToolTip(QStringLiteral("Crew entfernen"));
+    crewGrid->addWidget(remove, row - 1, column++);
+    connect(remove, &QPushButton::clicked, &q, [this, row] { deleteCrewRow(row); });
+  }
+  crewGrid->setColumnStretch(0, 1);
+  loading = false;
+}
+
+void TTRGMeldeliste::Private::clubNumberLeft() {
+  if (rechteMeldeID.isEmpty()) {
+    return;
+  }
+  reportAll(core::FillClubOfEntry(store, rechteMeldeID, c.programFolder, clubTyped));
+  clubTyped = false;
+  for (const QString& name : {QStringLiteral("EditClubKz"), QStringLiteral("EditVereinsname")}) {
+    edits.at(name)->setText(core::ReadEntryField(store, rechteMeldeID, *fieldOf.at(name)));
+  }
+}
+
+void TTRGMeldeliste::Private::deleteCrewRow(int row) {
+  core::RunGuarded(
+      c.dialogs, QStringLiteral("Create DEL Vorschoter:"),
+      [this, row] {
+        core::DeleteCrewRow(store, rechteMeldeID, row);
+        VorschoterArraySize = core::CrewRowCount(store, rechteMeldeID, core::ReadCrewMinimum(store));
+        showCrew();
+      },
+      kUnit);
+}
+
+void TTRGMeldeliste::Private::showGroups() {
+  if (rechteMeldeID.isEmpty()) {
+    return;
+  }
+  loading = true;
+  const QString chosen = ComboBoxTeilnahme->currentText();
+  ComboBoxTeilnahme->clear();
+  ComboBoxTeilnahme->addItem(QStringLiteral("Alle"));
+  for (int k = 0; k < CheckListBoxGruppenZuordnung->count(); ++k) {
+    const bool assigned = core::IsAssignedToGroup(store, rechteMeldeID, Gruppenliste.id(k));
+    CheckListBoxGruppenZuordnung->item(k)->setCheckState(assigned ? Qt::Checked : Qt::Unchecked);
+    if (assigned) {
+      ComboBoxTeilnahme->addItem(CheckListBoxGruppenZuordnung->item(k)->text(), Gruppenliste.id(k));
+    }
+  }
+  ComboBoxTeilnahme->setCurrentIndex(qMax(0, ComboBoxTeilnahme->findText(chosen)));
+  loading = false;
+  showParticipation();
+}
+
+QString TTRGMeldeliste::Private::participationGroup() const { return ComboBoxTeilnahme->currentData().toString(); }
+
+void TTRGMeldeliste::Private::showParticipation() {
+  if (rechteMeldeID.isEmpty()) {
+    return;
+  }
+  loading = true;
+  const QList<QListWidgetItem*> selected = CheckListBoxTeilnahme->selectedItems();
+  QList<int> selectedRows;
+  for (const QListWidgetItem* item : selected) {
+    selectedRows.append(CheckListBoxTeilnahme->row(item));
+  }
+  CheckListBoxTeilnahme->clear();
+  for (const core::RaceParticipation& race : core::ReadParticipation(store, rechteMeldeID, participationGroup())) {
+    auto* item = new QListWidgetItem(core::RaceLabel(store, race.race, core::Language::German), CheckListBoxTeilnahme);
+    item->setFlags(race.enabled ? (item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled)
+                                : (item->flags() & ~Qt::ItemIsEnabled));
+    item->setCheckState(race.checked ? Qt::Checked : Qt::Unchecked);
+  }
+  fitHeight(*CheckListBoxTeilnahme);
+  for (const int row : selectedRows) {
+    if (QListWidgetItem* item = CheckListBoxTeilnahme->item(row)) {
+      item->setSelected(true);
+    }
+  }
+  loading = false;
+}
+
+void TTRGMeldeliste::Private::showFee() {
+  if (!rechteMeldeID.isEmpty()) {
+    EditMeldegeld->setText(core::FeeAmountText(core::MeldegeldAmountDue(store, rechteMeldeID)));
+  }
+}
+
+void TTRGMeldeliste::Private::showDuplicate() {
+  const bool duplicate = duplicateCheck->isChecked() && !rechteMeldeID.isEmpty() &&
+                         core::HasDuplicateSailNumber(store, rechteMeldeID, listedIds());
+  for (const QString& name : {QStringLiteral("EditNation"), QStringLiteral("EditSegelnr")}) {
+    edits.at(name)->setStyleSheet(duplicate ? QLatin1String(kDuplicateStyle) : QString());
+  }
+}
+
+void TTRGMeldeliste::Private::fieldEdited(const core::EntryField& field, const QString& text) {
+  if (rechteMeldeID.isEmpty()) {
+    editPanel->hide();
+    return;
+  }
+  if (loading) {
+    return;
+  }
+  core::WriteEntryField(store, rechteMeldeID, field, text);
+  if (core::ChangeRebuildsList(field.key, ComboBoxSort->currentIndex())) {
+    CHANGE = true;
+    rebuildList();
+    CHANGE = false;
+  } else if (ListBox->currentItem() != nullptr && (field.key == u"Nation" || field.key == u"SegelNr")) {
+    // The line shows the sail number whatever the order.
+    const core::EntrySortChoice sort = core::EntrySortAt(store, ComboBoxSort->currentIndex(), false);
+    ListBox->currentItem()->setText(core::EntryLineText(store, rechteMeldeID, sort).replace(u';', QStringLiteral("   ")));
+  }
+  if (field.key == u"Nation" || field.key == u"SegelNr") {
+    showDuplicate();
+  }
+  if (field.key == u"Nation") {
+    const QString flagPath = core::FlagPicturePath(c.programFolder, text);
+    flag->setPixmap(flagPath.isEmpty() ? QPixmap() : QPixmap(flagPath).scaledToHeight(edits.at(QStringLiteral("EditNation"))->sizeHint().height() - 4));
+    flag->setVisible(!flagPath.isEmpty());
+  }
+  if (field.key == u"Meldung_FeeCategory" || field.key == u"Bootslaenge") {
+    showFee();
+  }
+}
+
+void TTRGMeldeliste::Private::applySwitches() {
+  const core::EntryEditorView view = core::ReadEntryEditorView(store);
+  loading = true;
+  for (const auto& [id, box] : switchBoxes) {
+    box->setChecked(core::ReadEntryFieldSwitch(store, id));
+  }
+  const std::pair<core::EntryMasterSwitch, bool> masters[] = {{core::EntryMasterSwitch::Groups, view.groups},
+                                                              {core::EntryMasterSwitch::Crew, view.crew},
+                                                              {core::EntryMasterSwitch::YearOfBirth, view.yearOfBirth},
+                                                              {core::EntryMasterSwitch::Teams, view.teams}};
+  for (const auto& [which, on] : masters) {
+    masterBoxes[which]->setChecked(on);
+  }
+  defaultNation->setText(core::ReadDefaultNation(store));
+  crewMinimum->setValue(core::ReadCrewMinimum(store));
+  duplicateCheck->setChecked(c.settings.readBool(kLayoutSection, kDuplicateCheckKey, false));
+  loading = false;
+  for (const auto& [edit, form] : formOf) {
+    form->setRowVisible(edit, core::EntryFieldIsShown(store, view, *fieldOf.at(edit->objectName())));
+  }
+  const auto on = [this](core::EntryFieldSwitch id) { return core::ReadEntryFieldSwitch(store, id); };
+  feeBox->setVisible(on(core::EntryFieldSwitch::Fee) || on(core::EntryFieldSwitch::EntryDate));
+  for (QWidget* feeOnly : std::initializer_list<QWidget*>{EditMeldegeld, EditNachmeldung, EditInstruction}) {
+    static_cast<QFormLayout*>(feeBox->layout())->setRowVisible(feeOnly, on(core::EntryFieldSwitch::Fee));
+  }
+  addressBox->setVisible(on(core::EntryFieldSwitch::Address));
+  boatBox->setVisible(on(core::EntryFieldSwitch::BoatData) || view.handicaps);
+  groupsBox->setVisible(view.groups);
+  participationBox->setVisible(view.participation);
+  ComboBoxFilter->setVisible(view.groups);
+  orcBox->setVisible(view.orc);
+  ircBox->setVisible(view.irc);
+  lowerTabs->setTabVisible(0, view.crew);
+  lowerTabs->setTabVisible(1, view.orc || view.irc);
+  lowerTabs->setVisible(view.crew || view.orc || view.irc);
+}
+
+void TTRGMeldeliste::Private::rebuildTable() {
+  const int groupIndex = ComboBoxGruppen->currentIndex();
+  const QString group = groupIndex > 0 ? Gruppenliste.id(groupIndex - 1) : QString();
+  const core::EntrySortChoice sort = core::EntrySortAt(store, ComboBoxSort2->currentIndex(), true);
+  const std::vector<core::EntryLine> tableLines = core::BuildEntryLines(store, group, EditFilter->text(), sort);
+  const std::vector<core::EntryTableColumn> columns = core::EntryTableColumns(store, sort);
+  const int current = StringGrid->currentRow();
+  StringGrid->clear();
+  StringGrid->setColumnCount(static_cast<int>(columns.size()) + 1);
+  StringGrid->setRowCount(static_cast<int>(tableLines.size()));
+  QStringList headers = {QStringLiteral("ID")};
+  for (const core::EntryTableColumn& column : columns) {
+    headers.append(column.header);
+  }
+  StringGrid->setHorizontalHeaderLabels(headers);
+  for (int row = 0; row < static_cast<int>(tableLines.size()); ++row) {
+    const QString& id = tableLines[row].id;
+    StringGrid->setItem(row, 0, new QTableWidgetItem(id));
+    for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+      StringGrid->setItem(row, column + 1, new QTableWidgetItem(core::EntryTableCell(store, id, columns[column])));
+    }
+  }
+  StringGrid->setColumnHidden(0, true);
+  StringGrid->resizeColumnsToContents();
+  if (StringGrid->rowCount() > 0) {
+    StringGrid->setCurrentCell(qBound(0, current, StringGrid->rowCount() - 1), 1);
+  }
+}
+
+void TTRGMeldeliste::Private::Neu() {
+  PageControlTeilnehmer->setCurrentWidget(TabSheetDetail);
+  rechteMeldeID = core::NewEntry(store, c.today());
+  // The new entry is found whatever the search says.
+  if (!EditFilter->text().isEmpty()) {
+    const QSignalBlocker blocker(EditFilter);
+    EditFilter->clear();
+  }
+  rebuildList();
+  showEntry();
+  entriesChanged();
+  QLineEdit* first = edits.at(QStringLiteral("EditNation"));
+  first->setFocus();
+  first->selectAll();
+}
+
+void TTRGMeldeliste::Private::Loeschen() {
+  const bool onTable = PageControlTeilnehmer->currentWidget() == TabSheetTab;
+  QString id;
+  int row = -1;
+  if (onTable) {
+    row = StringGrid->currentRow();
+    if (row < 0 || StringGrid->rowCount() == 0) {
+      return;
+    }
+    id = StringGrid->item(row, 0)->text();
+  } else {
+    if (ListBox->count() == 0) {
+      rechteMeldeID.clear();
+      editPanel->hide();
+      return;
+    }
+    row = ListBox->currentRow();
+    id = selectedId();
+  }
+  if (id.isEmpty()) {
+    c.dialogs.message(QStringLiteral("Kein Teilnehmer selektiert !"));
+    return;
+  }
+  if (!c.dialogs.askYesNo(QStringLiteral("Teilnehmer löschen ?"))) {
+    return;
+  }
+  store.DeleteID(id);
+  store.flushfile();
+  entriesChanged();
+  if (onTable) {
+    rebuildTable();
+    if (StringGrid->rowCount() > 0) {
+      StringGrid->setCurrentCell(qBound(0, row - 1, StringGrid->rowCount() - 1), 1);
+    }
+    return;
+  }
+  const int above = qMax(0, row - 1);
+  rechteMeldeID.clear();
+  if (above < static_cast<int>(lines.size()) && lines[above].id != id) {
+    rechteMeldeID = lines[above].id;
+  } else if (lines.size() > 1) {
+    rechteMeldeID = lines[1].id;
+  }
+  rebuildList();
+  showEntry();
+}
+
+void TTRGMeldeliste::Private::MailAnSegler() {
+  if (rechteMeldeID.isEmpty()) {
+    return;
+  }
+  const QString link = core::EntryMailLink(store, rechteMeldeID);
+  if (!link.isEmpty()) {
+    c.shell.openUrl(link);
+  }
+}
+
+void TTRGMeldeliste::Private::chooseTemplate(core::ReceiptKind kind) {
+  QLineEdit* edit = kind == core::ReceiptKind::Receipt ? EditQuittung : EditHaftung;
+  const QString folder =
+      c.settings.readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), c.programFolder) + QStringLiteral("/Vorlagen");
+  const QStringList chosen =
+      c.dialogs.chooseFiles({FileRequest::Mode::Open, QStringLiteral("Vorlage"), folder, QStringLiteral("html (*.html)|*.html")});
+  if (!chosen.isEmpty()) {
+    edit->setText(chosen.front());
+  }
+  report(core::WriteReceiptTemplatePath(c.settings, kind, edit->text()));
+  q.reload();
+}
+
+void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {
+  const bool receipt = kind == core::ReceiptKind::Receipt;
+  const bool serial = (receipt ? serialQuittung : serialHaftung)->isChecked();
+  if (receipt && serial && !c.dialogs.askYesNo(QStringLiteral("Seriendrucken Quittung"))) {
+    return;
+  }
+  const core::ReceiptSettings settings = core::ReadReceiptSettings(c.settings, kind, c.programFolder);
+  if (lines.empty() || rechteMeldeID.isEmpty() || !QFileInfo::exists(settings.templatePath)) {
+    return;
+  }
+  core::RunGuarded(
+      c.dialogs, receipt ? QStringLiteral("Create Quittung failed:") : QStringLiteral("Create Haftung failed:"),
+      [&] {
+        core::ReceiptFill fill{store, c.today(), core::SystemShortDateFormat()};
+        const core::ReceiptPage page =
+            core::WriteReceiptPage(fill, settings.templatePath, serial ? listedIds() : QStringList{rechteMeldeID}, serial);
+        if (!page.error.isEmpty()) {
+          throw std::runtime_error(page.error.toStdString());
+        }
+        if (!printer) {
+          printer = std::make_unique<ReceiptPrinter>(q);
+        }
+        printer->print(page.path, settings.withoutPreview);
+      },
+      kUnit);
+}
+
+// The window's own routine, also run on every activation.
+void TTRGMeldeliste::reload() {
+  d->rebuildChoices();
+  d->applySwitches();
+  const core::ReceiptSettings receipt = core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Receipt, d->c.programFolder);
+  const core::ReceiptSettings waiver = core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Waiver, d->c.programFolder);
+  d->EditQuittung->setText(receipt.templatePath.isEmpty() ? QStringLiteral("Quittung.html") : receipt.templatePath);
+  d->EditHaftung->setText(waiver.templatePath.isEmpty() ? QStringLiteral("Haftung.html") : waiver.templatePath);
+  d->CheckBoxQuittung->setChecked(receipt.withoutPreview);
+  d->CheckBoxHaftung->setChecked(waiver.withoutPreview);
+  d->buttonQuittung->setEnabled(QFileInfo::exists(receipt.templatePath));
+  d->buttonHaftung->setEnabled(QFileInfo::exists(waiver.templatePath));
+  d->rebuildList();
+  d->showEntry();
+  if (d->PageControlTeilnehmer->currentWidget() == d->TabSheetTab) {
+    d->rebuildTable();
+  }
+}
+
+TTRGMeldeliste::TTRGMeldeliste(MeldelisteContext context, QWidget* parent)
+    : QWidget(parent), d(std::make_unique<Private>(*this, std::move(context))) {
+  setObjectName(QStringLiteral("TTRGMeldeliste"));
+  setWindowTitle(QStringLiteral("Talvo RS Meldungen"));
+  d->build();
+  reload();
+}
+
+TTRGMeldeliste::~TTRGMeldeliste() = default;
+
+QString TTRGMeldeliste::rechteMeldeID() const { return d->rechteMeldeID; }
+
+void TTRGMeldeliste::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F3 && d->PageControlTeilnehmer->currentWidget() == d->TabSheetDetail) {
+    d->EditFilter->setFocus();
+    return;
+  }
+  if (event->key() == Qt::Key_Delete && d->PageControlTeilnehmer->currentWidget() == d->TabSheetTab) {
+    d->Loeschen();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TTRGMeldeliste::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  QWidget& frame = FrameOf(*this);
+  if (const QWidget* area = frame.parentWidget(); area != nullptr) {
+    frame.resize(frame.size().boundedTo(area->size()));
+  }
+  int width = d->c.settings.readInteger(kLayoutSection, QStringLiteral("Splitter6"), kDefaultListWidth);
+  if (width > kSplitterCap) {
+    width = kCappedWidth;
+  }
+  d->listSplitter->setSizes({width, qMax(1, d->listSplitter->width() - width)});
+  auto* sub = qobject_cast<QMdiSubWindow*>(&frame);
+  if (sub != nullptr && !sub->property("trgConnected").toBool()) {
+    sub->setProperty("trgConnected", true);
+    // The whole child area at first; a size kept in trg.ini replaces it.
+    if (const QWidget* area = sub->parentWidget(); area != nullptr) {
+      sub->setGeometry(area->rect());
+    }
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+      if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) {
+        reload();
+      } else if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive)) {
+        d->store.flushfile();
+      }
+    });
+  }
+}
+
+void TTRGMeldeliste::closeEvent(QCloseEvent* event) {
+  SaveWindowGeometry(d->c.settings, *this, kComponentName);
+  d->store.flushfile();
+  event->accept();
+}
+
+}  // namespace trg::gui

@@ -1,0 +1,41 @@
+// `TtrgTeam`: the team window. It lists the teams (the names entries carry
+// in "Mannschaftskennung") and every entry with a check box: checking puts
+// the boat into the selected team. The rules are in core/entries/teams.
+#pragma once
+
+#include "core/store/ini_file.h"
+#include "core/store/race_file.h"
+#include "gui/app/dialogs.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace trg::gui {
+
+struct TeamContext {
+  core::TData_RaceFile& racefile;
+  const core::IniFile& settings;  // trg.ini
+  Dialogs& dialogs;  // asks for a new team's name
+};
+
+class TtrgTeam final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TtrgTeam(TeamContext context, QWidget* parent = nullptr);
+  ~TtrgTeam() override;
+
+  // Reads teams and entries again; done on every activation.
+  void reload();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  class Private;
+  std::unique_ptr<Private> d;
+};
+
+}  // namespace trg::gui

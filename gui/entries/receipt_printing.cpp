@@ -1,0 +1,35 @@
+#include "gui/entries/receipt_printing.h"
+
+#include "gui/widgets/html_printing.h"
+
+#include <QApplication>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <stdexcept>
+
+namespace trg::gui {
+
+ReceiptPrinter::ReceiptPrinter(QWidget& window) : window_(window) {
+  WebBrowserDialog = new QWebEngineView(&window);
+  WebBrowserDialog->setObjectName(QStringLiteral("WebBrowserDialog"));
+  // The page holds data from the regatta file: nothing in it may run.
+  WebBrowserDialog->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  WebBrowserDialog->hide();
+}
+
+void ReceiptPrinter::print(const QString& pageFile, bool withoutPreview) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool loaded = LoadPageAndWait(*WebBrowserDialog, pageFile);
+  QApplication::restoreOverrideCursor();
+  if (!loaded) {
+    throw std::runtime_error(("page not loaded: " + pageFile).toStdString());
+  }
+  if (withoutPreview) {
+    PrintPageAndWait(*WebBrowserDialog, printer_);
+  } else {
+    PreviewPage(*WebBrowserDialog, printer_, &window_);
+  }
+}
+
+}  // namespace trg::gui

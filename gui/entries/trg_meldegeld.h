@@ -1,0 +1,46 @@
+// `TTRGMeldegeld`: the fee rules window. One row of controls per rule of
+// section "MELDEGELD"; every change is written at once. The amount an entry
+// owes is computed in core/entries/entry_fees.
+#pragma once
+
+#include "core/store/ini_file.h"
+#include "core/store/race_file.h"
+#include "core/store/services.h"
+#include "gui/app/dialogs.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace trg::gui {
+
+struct MeldegeldContext {
+  core::TData_RaceFile& racefile;
+  const core::IniFile& settings;  // trg.ini
+  Dialogs& dialogs;
+  core::Shell& shell;
+  QString programFolder;  // ends with "/"
+};
+
+class TTRGMeldegeld final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TTRGMeldegeld(MeldegeldContext context, QWidget* parent = nullptr);
+  ~TTRGMeldegeld() override;
+
+  // Builds the rows again from the store; done on every activation.
+  void reload();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Remembers the rule of a row control that gets the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class Private;
+  std::unique_ptr<Private> d;
+};
+
+}  // namespace trg::gui

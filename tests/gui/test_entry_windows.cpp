@@ -1,0 +1,302 @@
+// The entry list editor, the fee rules window and the team window, opened
+// from the main window as a race office uses them.
+#include "gui_tests.h"
+
+#include "core/store/race_file.h"
+#include "gui/app/TRG_Main.h"
+#include "gui/entries/TRG_Meldeliste.h"
+#include "gui/entries/TRG_Team.h"
+#include "gui/entries/trg_meldegeld.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace trg::test {
+namespace {
+
+template <class T>
+T* child(QObject& parent, const QString& name) {
+  T* found = parent.findChild<T*>(name);
+  if (found == nullptr) {
+    qWarning("no child %s", qPrintable(name));
+  }
+  return found;
+}
+
+template <class Window>
+Window* openedWindow(gui::TTRGMain& main) {
+  for (QMdiSubWindow* sub : main.mdiArea().subWindowList()) {
+    if (auto* window = qobject_cast<Window*>(sub->widget())) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+// Controls removed by a rebuild go at the next turn of the event loop.
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QByteArray withMaster(const QByteArray& line) {
+  QByteArray regatta = kRegatta;
+  return regatta.replace("anzahl_wettfahrten=3\r\n", "anzahl_wettfahrten=3\r\n" + line);
+}
+
+}  // namespace
+
+class EntryWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<ScriptedDialogs> dialogs;
+  RecordingShell shell;
+
+  std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta = kRegatta) {
+    folder->write(QStringLiteral("r.trg"), regatta);
+    return std::make_unique<gui::TTRGMain>(
+        gui::MainWindowContext{folder->path(), {folder->path(QStringLiteral("r.trg"))}, *dialogs, shell});
+  }
+  static gui::TTRGMeldeliste* openEntries(gui::TTRGMain& main) {
+    main.findChild<QAction*>(QStringLiteral("tool Meldungen"))->trigger();
+    return openedWindow<gui::TTRGMeldeliste>(main);
+  }
+  static void type(QWidget& window, const char* name, const QString& text) {
+    auto* edit = child<QLineEdit>(window, QLatin1String(name));
+    QVERIFY(edit != nullptr);
+    edit->selectAll();
+    if (text.isEmpty()) {
+      QTest::keyClick(edit, Qt::Key_Backspace);
+    } else {
+      QTest::keyClicks(edit, text);
+    }
+  }
+  static void check(QListWidget& list, int row, bool on) {
+    list.item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+  }
+
+ private Q_SLOTS:
+  void init() {
+    folder = std::make_unique<ProgramFolder>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+  }
+
+  void addTypeAssignAndDeleteAnEntry() {
+    const auto main = start();
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Talvo RS Meldungen"));
+    auto* list = child<QListWidget>(*window, QStringLiteral("ListBox"));
+    QCOMPARE(list->count(), 3);
+    const core::TData_RaceFile& store = main->racefile();
+
+    child<QPushButton>(*window, QStringLiteral("Neu"))->click();
+    QCOMPARE(window->rechteMeldeID(), QStringLiteral("M 4"));
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(child<QLabel>(*main, QStringLiteral("entries"))->text(), QStringLiteral("gemeldete Teilnehmer: 4"));
+    QCOMPARE(child<QLineEdit>(*window, QStringLiteral("EditNation"))->text(), QStringLiteral("GER"));
+    QCOMPARE(store.Getkey(u"M 4", u"Nation"), QStringLiteral("GER"));
+    QVERIFY(!store.Getkey(u"M 4", u"Meldedatum").isEmpty());
+
+    type(*window, "EditSegelnr", QStringLiteral("4711"));
+    type(*window, "EditSteuermann", QStringLiteral("Muster, Hans"));
+    QCOMPARE(store.Getkey(u"M 4", u"SegelNr"), QStringLiteral("4711"));
+    QCOMPARE(store.Getkey(u"M 4", u"Steuermann"), QStringLiteral("Muster, Hans"));
+    QCOMPARE(list->currentItem()->text(), store.Getkey(u"M 4", u"Nat+Segelnr"));
+
+    auto* groups = child<QListWidget>(*window, QStringLiteral("CheckListBoxGruppenZuordnung"));
+    QCOMPARE(groups->count(), 2);
+    check(*groups, 1, true);
+    QCOMPARE(store.Getkey(u"M 4", u"ClassesAssignedToYacht"), QStringLiteral("G 2;"));
+    auto* races = child<QListWidget>(*window, QStringLiteral("CheckListBoxTeilnahme"));
+    QCOMPARE(races->count(), 3);
+    check(*races, 1, false);
+    QCOMPARE(store.Getkey(u"M 4", u"ParticipationsOfYacht", 0, 1), QString());
+    QCOMPARE(store.Getkey(u"M 4", u"ParticipationsOfYacht", 0, 2), QStringLiteral("N"));
+
+    dialogs->yesNo.push_back(false);
+    child<QPushButton>(*window, QStringLiteral("Löschen"))->click();
+    QCOMPARE(list->count(), 4);
+    dialogs->yesNo.push_back(true);
+    child<QPushButton>(*window, QStringLiteral("Löschen"))->click();
+    QCOMPARE(dialogs->questions.last(), QStringLiteral("Teilnehmer löschen ?"));
+    QCOMPARE(list->count(), 3);
+    QVERIFY(!store.document().sectionNames().contains(QStringLiteral("M 4")));
+    // Deleting flushes: the working copy no longer holds the entry.
+    QVERIFY(!folder->read(QStringLiteral("r.~trg")).contains("[M 4]"));
+    QCOMPARE(window->rechteMeldeID(), QStringLiteral("M 3"));
+  }
+
+  void crewRowsAndTheHelmNameSplit() {
+    const auto main = start();
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    core::TData_RaceFile& store = main->racefile();
+    child<QPushButton>(*window, QStringLiteral("Neu"))->click();
+    type(*window, "EditSteuermann", QStringLiteral("Muster, Hans"));
+    child<QPushButton>(*window, QStringLiteral("NeueCrew"))->click();
+    child<QPushButton>(*window, QStringLiteral("NeueCrew"))->click();
+    settle();
+    type(*window, "EditVorschoterName_1", QStringLiteral("Anna Eins"));
+    type(*window, "EditVorschoterName_2", QStringLiteral("Otto Zwei"));
+    store.Setkey(u"M 4", u"CrewAkreditierungen", 2, 0, QStringLiteral("ISAF-2"));
+    child<QPushButton>(*window, QStringLiteral("ButtonVorschoterDEL_1"))->click();
+    settle();
+    QCOMPARE(store.Getkey(u"M 4", u"Vorschoter", 1, 0), QStringLiteral("Otto Zwei"));
+    QCOMPARE(store.Getkey(u"M 4", u"CrewAkreditierungen", 1, 0), QStringLiteral("ISAF-2"));
+    QCOMPARE(store.Getkey(u"M 4", u"Vorschoter", 2, 0), QString());
+    QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("EditVorschoterName_2")) == nullptr);
+
+    // Showing the entry again splits "surname, first name".
+    window->reload();
+    QCOMPARE(store.Getkey(u"M 4", u"Steuermann", 0, 0), QStringLiteral("Muster"));
+    QCOMPARE(store.Getkey(u"M 4", u"Steuermann", 1, 0), QStringLiteral("Hans"));
+    QCOMPARE(child<QLineEdit>(*window, QStringLiteral("EditVorname"))->text(), QStringLiteral("Hans"));
+  }
+
+  void clubNumberFillsTheClub() {
+    QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("clubs")));
+    folder->write(QStringLiteral("clubs/TRG_DBCLUBS_CLUB.TXT"), "100\tSCM\tSegelclub M\xFChlsee\n");
+    const auto main = start(withMaster("DiaDataYachtsDiologSettings=\xFF\xFF\xFF\xFFY\r\n"));
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    type(*window, "EditClubNr", QStringLiteral("100"));
+    QTest::keyClick(child<QLineEdit>(*window, QStringLiteral("EditClubNr")), Qt::Key_Return);
+    QCOMPARE(main->racefile().Getkey(u"M 1", u"ClubKz"), QStringLiteral("SCM"));
+    QCOMPARE(main->racefile().Getkey(u"M 1", u"ClubLangname"), QStringLiteral("Segelclub Mühlsee"));
+    QCOMPARE(child<QLineEdit>(*window, QStringLiteral("EditClubKz"))->text(), QStringLiteral("SCM"));
+  }
+
+  void duplicateSailNumbersTurnRed() {
+    const auto main = start();
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    child<QCheckBox>(*window, QStringLiteral("PruefenDoppelteSegelnummer"))->click();
+    child<QPushButton>(*window, QStringLiteral("Neu"))->click();
+    auto* sail = child<QLineEdit>(*window, QStringLiteral("EditSegelnr"));
+    type(*window, "EditNation", QString());
+    type(*window, "EditSegelnr", QStringLiteral("2"));
+    QVERIFY(!sail->styleSheet().isEmpty());
+    type(*window, "EditSegelnr", QStringLiteral("22"));
+    QVERIFY(sail->styleSheet().isEmpty());
+    QVERIFY(main->racefile().Getkey(u"M 4", u"Nation").isEmpty());
+  }
+
+  void mailLinkIsEncoded() {
+    const auto main = start();
+    main->racefile().Setkey(u"STAMMDATEN", u"regatta", 0, 0, QStringLiteral("A&B Cup?"));
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    type(*window, "EditMail", QStringLiteral("anna@example.org"));
+    child<QPushButton>(*window, QStringLiteral("Mail an Segler"))->click();
+    QCOMPARE(shell.opened.size(), 1);
+    QVERIFY(shell.opened.front().contains(QStringLiteral("A%26B%20Cup%3F")));
+  }
+
+  void feesFromTheRulesWindow() {
+    const auto main = start(withMaster("DiaDataYachtsDiologSettings=\xFF\xFEY\r\n"));
+    main->findChild<QAction*>(QStringLiteral("Meldegeld"))->trigger();
+    auto* fees = openedWindow<gui::TTRGMeldegeld>(*main);
+    QVERIFY(fees != nullptr);
+    QCOMPARE(fees->windowTitle(), QStringLiteral("Talvo RS Meldegeld"));
+    child<QPushButton>(*fees, QStringLiteral("Neu"))->click();
+    child<QPushButton>(*fees, QStringLiteral("Neu"))->click();
+    type(*fees, "fee_amount__0", QStringLiteral("50"));
+    type(*fees, "fee_amount__1", QStringLiteral("20"));
+    type(*fees, "fee_category__1", QStringLiteral("jugend"));
+    const core::TData_RaceFile& store = main->racefile();
+    QCOMPARE(store.Getkey(u"MELDEGELD", u"fee_counter"), QStringLiteral("2"));
+    QCOMPARE(store.Getkey(u"MELDEGELD", u"fee_amount", 1, 0), QStringLiteral("20"));
+
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    QCOMPARE(window->rechteMeldeID(), QStringLiteral("M 1"));
+    auto* due = child<QLineEdit>(*window, QStringLiteral("EditMeldegeld"));
+    QCOMPARE(due->text(), QStringLiteral("50.00"));
+    type(*window, "Editkat", QStringLiteral("Jugend"));
+    QCOMPARE(due->text(), QStringLiteral("70.00"));
+
+    // Deleting the first rule moves the second up.
+    main->findChild<QAction*>(QStringLiteral("Meldegeld"))->trigger();
+    settle();
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(child<QLineEdit>(*fees, QStringLiteral("fee_amount__0")), &focus);
+    child<QPushButton>(*fees, QStringLiteral("Löschen"))->click();
+    QCOMPARE(store.Getkey(u"MELDEGELD", u"fee_counter"), QStringLiteral("1"));
+    QCOMPARE(store.Getkey(u"MELDEGELD", u"fee_amount", 0, 0), QStringLiteral("20"));
+  }
+
+  void feeWindowFromTheEditorAndTheSettings() {
+    const auto main = start();
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    child<QPushButton>(*window, QStringLiteral("Meldegeld"))->click();
+    QVERIFY(openedWindow<gui::TTRGMeldegeld>(*main) != nullptr);
+    main->mdiArea().closeAllSubWindows();
+    settle();
+    main->findChild<QAction*>(QStringLiteral("Einstellungen"))->trigger();
+    QWidget* settings = main->mdiArea().subWindowList().front()->widget();
+    child<QPushButton>(*settings, QStringLiteral("Meldegeld"))->click();
+    QVERIFY(openedWindow<gui::TTRGMeldegeld>(*main) != nullptr);
+    QVERIFY(dialogs->errors.isEmpty());
+  }
+
+  void teamsFromTheTeamWindow() {
+    const auto main = start();
+    // Switched on in the entry editor, the main window offers the team window.
+    QVERIFY(!main->findChild<QAction*>(QStringLiteral("Team"))->isEnabled());
+    child<QCheckBox>(*openEntries(*main), QStringLiteral("master Teamwertung"))->click();
+    QCOMPARE(main->racefile().Getkey(u"STAMMDATEN", u"Zentral_Mannschaften"), QStringLiteral("Y"));
+    QVERIFY(main->findChild<QAction*>(QStringLiteral("Team"))->isEnabled());
+    main->findChild<QAction*>(QStringLiteral("Team"))->trigger();
+    auto* team = openedWindow<gui::TtrgTeam>(*main);
+    QVERIFY(team != nullptr);
+    auto* teams = child<QListWidget>(*team, QStringLiteral("Team"));
+    QCOMPARE(teams->count(), 0);
+    dialogs->texts.push_back(QStringLiteral("Blau"));
+    child<QPushButton>(*team, QStringLiteral("Neu"))->click();
+    QCOMPARE(dialogs->textCaptions.last(), QStringLiteral("Team"));
+    QCOMPARE(teams->count(), 1);
+    auto* entries = child<QListWidget>(*team, QStringLiteral("Meldungen"));
+    QCOMPARE(entries->count(), 3);
+    check(*entries, 1, true);
+    QCOMPARE(main->racefile().Getkey(u"M 2", u"Mannschaftskennung"), QStringLiteral("Blau"));
+    team->reload();
+    QCOMPARE(teams->count(), 1);
+    QCOMPARE(entries->item(1)->checkState(), Qt::Checked);
+    check(*entries, 1, false);
+    QCOMPARE(main->racefile().Getkey(u"M 2", u"Mannschaftskennung"), QString());
+    team->reload();
+    QCOMPARE(teams->count(), 0);
+  }
+
+  // Killed after a flush: the next start recovers the working copy with every edit.
+  void nothingIsLostAfterAFlush() {
+    ProgramFolder second;
+    {
+      const auto main = start();
+      gui::TTRGMeldeliste* window = openEntries(*main);
+      child<QPushButton>(*window, QStringLiteral("Neu"))->click();
+      type(*window, "EditSegelnr", QStringLiteral("808"));
+      type(*window, "EditBootsname", QStringLiteral("Gischt"));
+      main->racefile().flushfile();
+      // What a killed program leaves: the regatta file and its working copy.
+      second.write(QStringLiteral("r.trg"), folder->read(QStringLiteral("r.trg")));
+      second.write(QStringLiteral("r.~trg"), folder->read(QStringLiteral("r.~trg")));
+    }
+    dialogs->yesNo.push_back(true);  // use the working copy
+    const auto reopened = std::make_unique<gui::TTRGMain>(
+        gui::MainWindowContext{second.path(), {second.path(QStringLiteral("r.trg"))}, *dialogs, shell});
+    QCOMPARE(reopened->racefile().Getkey(u"M 4", u"SegelNr"), QStringLiteral("808"));
+    QCOMPARE(reopened->racefile().Getkey(u"M 4", u"Bootsname"), QStringLiteral("Gischt"));
+  }
+};
+
+TRG_GUI_TEST(EntryWindowTest);
+
+}  // namespace trg::test
+
+#include "test_entry_windows.moc"

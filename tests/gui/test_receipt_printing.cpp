@@ -1,0 +1,52 @@
+// Receipts from the entry list editor: the template filled for the shown
+// entry, loaded into the editor's browser and printed at once.
+#include "gui_tests.h"
+
+#include "gui/app/TRG_Main.h"
+#include "gui/entries/TRG_Meldeliste.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QWebEngineView>
+
+namespace trg::test {
+
+class ReceiptPrintTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void receiptOfTheShownEntryIsFilledAndPrinted() {
+    ProgramFolder folder;
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Vorlagen")));
+    folder.write(QStringLiteral("Vorlagen/Quittung.html"),
+                 "<html><body><p>$$Segelnummer$$ $$Regatta$$: $$Meldegeld$$ ($$BetraginWorten$$)</p></body></html>\n");
+    folder.write(QStringLiteral("r.trg"), kRegatta);
+    gui::TTRGMain main({folder.path(), {folder.path(QStringLiteral("r.trg"))}, dialogs, shell});
+    main.racefile().Setkey(u"M 1", u"Meldung_AmountPaid", 0, 0, QStringLiteral("25"));
+    main.findChild<QAction*>(QStringLiteral("tool Meldungen"))->trigger();
+    auto* window = qobject_cast<gui::TTRGMeldeliste*>(main.mdiArea().subWindowList().front()->widget());
+    QVERIFY(window != nullptr);
+    QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("Haftung"))->isEnabled());
+    auto* receipt = window->findChild<QPushButton*>(QStringLiteral("Quittung"));
+    QVERIFY(receipt->isEnabled());
+    receipt->click();
+    QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join(u'\n')));
+    const QByteArray page = folder.read(QStringLiteral("Vorlagen/TRG_Quittung.html"));
+    QVERIFY2(page.contains("1 Herbstpreis: 25.00 (fünfundzwanzig Euro)"), page.constData());
+    auto* browser = window->findChild<QWebEngineView*>(QStringLiteral("WebBrowserDialog"));
+    QVERIFY(browser != nullptr);
+    QCOMPARE(browser->url(), QUrl::fromLocalFile(folder.path(QStringLiteral("Vorlagen/TRG_Quittung.html"))));
+  }
+};
+
+TRG_GUI_TEST(ReceiptPrintTest);
+
+}  // namespace trg::test
+
+#include "test_receipt_printing.moc"
