@@ -12,7 +12,14 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 int main(int argc, char** argv) {
+  // The embedded browser of the list window refuses to start its sandbox for
+  // root and would end the program; root runs it without one instead.
+  if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("trg"));
   trg::gui::TSplashScreen splash;
