@@ -43,6 +43,13 @@ struct Invocation {
   QString list;  // --list NAME
   QString out;   // --out PATH
   bool csv = false;
+  QString columns;        // --columns NAME[,NAME...]
+  QString duration;       // --duration MINUTES
+  QString zeroYardstick;  // --zero-yardstick YS
+  QString start;          // --start HH:MM[:SS]
+  bool provisional = false;
+  bool seconds = false;
+  bool keepZeroBoat = false;
 };
 
 void printLine(const QString& text);

@@ -1,6 +1,7 @@
 #include "core/lists/list_page.h"
 
 #include "core/lists/html_data_text.h"
+#include "core/lists/list_selection.h"
 #include "core/store/codepages.h"
 #include "core/store/html_text.h"
 #include "core/store/locale_service.h"
@@ -206,13 +207,20 @@ void ListPage::writeHeading(int listMode) {
       master(u"Zentral_TRGTyp") != u"Klasse" && grouped ? QStringLiteral("by Scoring Groups") : QString();
   const QString race = data(raceName());
   if (listMode == 0) {
-    if (settings_.page.haftung) {
+    const int item = static_cast<int>(settings_.list);
+    // The kangaroo list lists all boats, whatever the list and grouping
+    // choices of the other tab say.
+    if (settings_.kangaroo) {
+      line(big + QStringLiteral(" Känguruh  </P>"));
+    } else if (settings_.page.haftung) {
       line(big + QStringLiteral("Unterschriften Haftungsausschluss</P>"));
+    } else if (item == 4 || item == 5) {
+      line(big + ListItemTexts().value(item) + QStringLiteral("</P>"));
     } else if (settings_.grouping == Grouping::Startgruppen) {
       line(big + QStringLiteral(" Meldeliste nach Startgruppen  (") + race + QStringLiteral(")") + QStringLiteral(" ") + suffix + QStringLiteral("</P>"));
     } else if (master(u"keine teilnahmen Beschraenkung") == u"Y") {
       line(settings_.sortKey.isEmpty() ? big + QStringLiteral(" Meldeliste </P>")
-                                       : big + QStringLiteral(" Meldeliste  (") + settings_.sortKey + QStringLiteral(")") + QStringLiteral("</P>"));
+                                       : big + QStringLiteral(" Meldeliste  (") + data(settings_.sortKey) + QStringLiteral(")") + QStringLiteral("</P>"));
     } else {
       line(big + QStringLiteral(" Meldeliste  (") + race + QStringLiteral(")") + QStringLiteral(" ") + suffix + QStringLiteral("</P>"));
     }
@@ -255,8 +263,15 @@ void ListPage::WritePageHead(int listMode) {
   line(QStringLiteral("<!DOCTYPE html>"));
   line(QStringLiteral("<HTML lang=\"DE\">"));
   line(QStringLiteral("<HEAD>"));
-  line(listMode == 1 ? QStringLiteral("<TITLE>TalvoRS - Wettfahrt</TITLE>")
-                     : QStringLiteral("<TITLE>TalvoRS - MELDELISTE</TITLE>"));
+  if (listMode == 1) {
+    line(QStringLiteral("<TITLE>TalvoRS - Wettfahrt</TITLE>"));
+  } else if (settings_.list == ListKind::Wettfahrtergebnis && settings_.kangaroo) {
+    line(QStringLiteral("<TITLE>TalvoRS -MELDELISTE </TITLE>"));
+  } else if (settings_.list == ListKind::IMSHandicap) {
+    line(QStringLiteral("<TITLE>TalvoRS - MELDELISTE </TITLE>"));
+  } else {
+    line(QStringLiteral("<TITLE>TalvoRS - MELDELISTE</TITLE>"));
+  }
   writeStyleSheet();
   writeMetaLines(listMode);
   if (scratch) {

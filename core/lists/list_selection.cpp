@@ -5,7 +5,9 @@ namespace {
 
 constexpr QStringView kMasterData = u"STAMMDATEN";
 
-bool isYes(const TData_RaceFile& store, QStringView key) { return store.Getkey(kMasterData, key).trimmed() == u"Y"; }
+bool isYes(const TData_RaceFile& store, QStringView key, int idx2 = 0) {
+  return store.Getkey(kMasterData, key, 0, idx2).trimmed() == u"Y";
+}
 
 }  // namespace
 
@@ -77,6 +79,66 @@ ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind
   }
   view.groupList = view.grouping != Grouping::AlleMeldungen;
   return view;
+}
+
+QStringList EntrySortChoices(const TData_RaceFile& store) {
+  QStringList choices{QStringLiteral("Nat+Segelnr"), QStringLiteral("Segelnr"),    QStringLiteral("Steuermann/-frau"),
+                      QStringLiteral("Bootsklasse"), QStringLiteral("Bootsname"),  QStringLiteral("Startnr"),
+                      QStringLiteral("Mclub"),       QStringLiteral("Meldedatum"), QStringLiteral("Ranglsitenpunkte")};
+  if (isYes(store, u"Zentral_Mannschaften")) {
+    choices.append(QStringLiteral("Team"));
+  }
+  if (store.NurKlassenwertungen()) {
+    return choices;
+  }
+  struct Items {
+    QStringView key;
+    int idx2;
+    QStringList items;
+  };
+  const Items kHandicapItems[] = {
+      {u"Zentral_YSZFunktionen", 0, {QStringLiteral("YS")}},
+      {u"Zentral_YSZFunktionen", 1, {QStringLiteral("YS-ÖSV")}},
+      {u"Zentral_BAZFunktionen", 0, {QStringLiteral("B.A.Z.")}},
+      {u"Zentral_TCFFunktionen", 0, {QStringLiteral("TCF")}},
+      {u"Zentral_IMSFunktionen", 0, {QStringLiteral("ORCInt GP"), QStringLiteral("ORCInt ILC")}},
+      {u"Zentral_ORCFunktionen", 0, {QStringLiteral("ORC GP"), QStringLiteral("TCC")}},
+      {u"Zentral_DHFunktionen", 0, {QStringLiteral("DH ToD"), QStringLiteral("DH ToT")}},
+      {u"Zentral_CATFunktionen", 0, {QStringLiteral("Catstick LW")}},
+  };
+  for (const Items& entry : kHandicapItems) {
+    if (isYes(store, entry.key, entry.idx2)) {
+      choices.append(entry.items);
+    }
+  }
+  return choices;
+}
+
+EntrySort EntrySortKey(const QString& item) {
+  struct Sort {
+    QStringView item;
+    QStringView key;
+    int idx1;
+  };
+  constexpr Sort kSorts[] = {
+      {u"Nat+Segelnr", u"Nat+Segelnr", 0}, {u"Segelnr", u"SegelNr", 0},
+      {u"Steuermann/-frau", u"Steuermann", 0}, {u"Bootsklasse", u"Bootsklasse", 0},
+      {u"Bootsname", u"Bootsname", 0},     {u"Startnr", u"StartNr", 0},
+      {u"Mclub", u"ClubKz", 0},            {u"Meldedatum", u"Meldedatum", 0},
+      {u"Ranglsitenpunkte", u"Qualiplatz", 0}, {u"Team", u"Mannschaftskennung", 0},
+      {u"YS", u"Yardstick", 0},            {u"YS-ÖSV", u"Yardstick", 1},
+      {u"B.A.Z.", u"B.A.Z.", 0},           {u"TCF", u"TCFScoringFactor", 0},
+      {u"ORCInt GP", u"Imsbrief_gp", 0},   {u"ORC GP", u"Imsbrief_gp", 0},
+      {u"ORCInt ILC", u"Imsbrief_ilcga", 0}, {u"TCC", u"IRCbrief_TCC", 0},
+      {u"DH ToD", u"Dansk-TOD", 0},        {u"DH ToT", u"Dansk-TOT", 0},
+      {u"Catstick LW", u"Catstick", 0},
+  };
+  for (const Sort& sort : kSorts) {
+    if (sort.item == item) {
+      return {sort.key.toString(), sort.idx1};
+    }
+  }
+  return {};
 }
 
 QStringList RaceChoiceTexts(const TData_RaceFile& store) {

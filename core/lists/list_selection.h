@@ -40,6 +40,20 @@ ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind
 // when the regatta scores ORCint, ORC club or DH, else all entries.
 Grouping DefaultGrouping(const TData_RaceFile& store);
 
+// The sort items of the entry list: "Nat+Segelnr" ... "Ranglsitenpunkte",
+// "Team" with teams, and the handicap items of the regatta's rating systems
+// unless it scores classes only.
+QStringList EntrySortChoices(const TData_RaceFile& store);
+
+// The sort key of GetMeldeliste for a sort item, read at (`idx1`, 0); an
+// empty key (an unknown item) keeps file order. "YS-ÖSV" sorts by the
+// federation's yardstick, "TCF" by the scoring factor.
+struct EntrySort {
+  QString key;
+  int idx1 = 0;
+};
+EntrySort EntrySortKey(const QString& item);
+
 // The race choice items: "(" r ") " race name, and " (" mark ")" when the
 // race has a group mark, for every race of the regatta.
 QStringList RaceChoiceTexts(const TData_RaceFile& store);

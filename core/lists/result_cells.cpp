@@ -1,12 +1,9 @@
 #include "core/lists/result_cells.h"
 
+#include "core/lists/flag_picture.h"
 #include "core/scoring/orc_certificates.h"
-
-#include "core/store/program_folder_files.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
-
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -108,16 +105,7 @@ QString ResultCells::helmCell(const QString& id) const {
 }
 
 QString ResultCells::flagCell(const QString& id) const {
-  if (page_.csv()) {
-    return {};
-  }
-  const QString nation = store_.Getkey(id, u"Nation").trimmed();
-  const QString folder = ListPage::BackslashToSlash(programFolder_);
-  if (!nation.isEmpty() && !nation.contains(u'/') &&
-      QFileInfo::exists(findPathIgnoringCase(programFolder_, QStringLiteral("Flaggen/") + nation + QStringLiteral(".jpg")))) {
-    return QStringLiteral("<img src='") + folder + QStringLiteral("Flaggen/") + page_.data(nation) + QStringLiteral(".jpg' alt =\"\">");
-  }
-  return QStringLiteral("<img src='") + folder + QStringLiteral("Flaggen/transparent.gif' alt =\"\">");
+  return page_.csv() ? QString() : FlagPicture(programFolder_, store_.Getkey(id, u"Nation"));
 }
 
 QString ResultCells::handicapCell(const QString& header, const QString& id, const wErgInhType* boat) const {
