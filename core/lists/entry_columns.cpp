@@ -182,7 +182,9 @@ bool EntryCells::crew() const {
 
 QString EntryCells::crewValues(const QString& id, QStringView key, bool trimmed) const {
   QString text;
-  if (!crew()) {
+  // Crew years, clubs and licences line up with the crew names below the
+  // helm; without the helm column they would stand unexplained.
+  if (!crew() || (key != u"Vorschoter" && !page_.settings().fields.steuermann)) {
     return text;
   }
   for (int n = 1; n <= kMaxCrew; ++n) {

@@ -35,6 +35,20 @@ QStringList KangarooMissingInputs(const KangarooInputs& inputs, int raceCount) {
   return missing;
 }
 
+bool HasKangarooRace(const TData_RaceFile& store) {
+  for (int race = 1; race <= store.AnzWf(); ++race) {
+    if (store.Getkey(u"STAMMDATEN", u"KanguruhStart", race, 0).trimmed() == u"Y") {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool OffersFederationYardstick(const TData_RaceFile& store) {
+  return !store.Getkey(u"STAMMDATEN", u"Zentral_Verbandsclub").trimmed().isEmpty() &&
+         !store.Getkey(u"STAMMDATEN", u"Zentral_VerbandID").trimmed().isEmpty();
+}
+
 std::optional<int> GreatestFederationYardstick(const TData_RaceFile& store) {
   std::optional<int> greatest;
   for (const QString& section : store.document().sectionNames()) {

@@ -22,6 +22,13 @@ namespace trg::core {
 // race outside 1..`raceCount`. Empty when the list can be built.
 QStringList KangarooMissingInputs(const KangarooInputs& inputs, int raceCount);
 
+// The "Spezial" tab with the kangaroo list is offered when a race has a
+// kangaroo start ("KanguruhStart" (r, 0) "Y").
+bool HasKangarooRace(const TData_RaceFile& store);
+// The choice of the federation's yardstick is offered to a regatta of a
+// federation club ("Zentral_Verbandsclub" and "Zentral_VerbandID" set).
+bool OffersFederationYardstick(const TData_RaceFile& store);
+
 // The greatest federation yardstick ("Yardstick" (0, 1)) over all entries,
 // the zero boat of "YS provisorisch (600)"; none when no entry has one.
 std::optional<int> GreatestFederationYardstick(const TData_RaceFile& store);

@@ -61,6 +61,8 @@ ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind
   switch (list) {
     case ListKind::Meldeliste:
       view.raceChoice = byRace;
+      view.sortPanel = true;
+      view.signaturePanel = true;
       break;
     case ListKind::Zieldurchgang:
     case ListKind::Wettfahrtergebnis:

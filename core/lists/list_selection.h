@@ -23,6 +23,8 @@ struct ListSelectionView {
   bool raceSelection = false;  // `EditWfs` and the discards
   bool vorgezogeneWertung = false;
   bool groupList = false;      // `CheckListBoxgruppen` and its buttons
+  bool sortPanel = false;      // the entry list's sort items
+  bool signaturePanel = false; // "Unterschriften-Liste" with "Haftungsausschluß"
 };
 
 // The items of the list selection and of the grouping choice, in order.
