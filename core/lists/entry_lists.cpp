@@ -31,11 +31,16 @@ class EntryListBuilder {
         starts_(settings.kangarooInputs) {}
 
   ResultListBuild run() {
+    const std::vector<EntryListPart> listParts = parts();
+    if (listParts.empty()) {
+      reporter_.message(QStringLiteral("Keine Gruppe selektiert !"));
+      return {};
+    }
     if (!csv_) {
       page_.WritePageHead(0);
     }
     page_.WriteMemoTop();
-    for (const EntryListPart& part : parts()) {
+    for (const EntryListPart& part : listParts) {
       if (!buildPart(part)) {
         break;
       }

@@ -15,10 +15,11 @@ namespace trg::core {
 
 // Builds the entry list of `settings` (`settings.kangaroo`: the kangaroo
 // list of `settings.kangarooInputs`), sorted by `settings.sortKey`. The
-// CSV export tells `reporter` "Export erfolgreich:". Never fails: a group
-// without entries gets its heading alone, a certificate that does not read
-// an empty cell, and a kangaroo list without a race duration the line
-// "ERROR - Race duration missing".
+// CSV export tells `reporter` "Export erfolgreich:". A list by groups with
+// no group to list tells it "Keine Gruppe selektiert !" and builds nothing.
+// Otherwise it never fails: a group without entries gets its heading alone,
+// a certificate that does not read an empty cell, and a kangaroo list
+// without a race duration the line "ERROR - Race duration missing".
 ResultListBuild BuildEntryList(const TData_RaceFile& store, const ListViewSettings& settings,
                                const ListEnvironment& environment, const IniDocument& trgIni, bool csv,
                                Reporter& reporter);

@@ -83,6 +83,29 @@ ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind
   return view;
 }
 
+std::vector<bool DataFields::*> HiddenFieldBoxes(const TData_RaceFile& store) {
+  std::vector<bool DataFields::*> hidden;
+  const auto hideUnless = [&hidden](bool offered, std::initializer_list<bool DataFields::*> boxes) {
+    if (!offered) {
+      hidden.insert(hidden.end(), boxes);
+    }
+  };
+  const bool orc = isYes(store, u"Zentral_ORCFunktionen") || isYes(store, u"Zentral_IMSFunktionen");
+  hideUnless(orc, {&DataFields::imsRacerCruiser, &DataFields::racerCruiser, &DataFields::impwind,
+                   &DataFields::referenceNo, &DataFields::handicapJeWertungsart});
+  hideUnless(isYes(store, u"Zentral_ORCFunktionen"), {&DataFields::faktorORC});
+  hideUnless(isYes(store, u"Zentral_IMSFunktionen"), {&DataFields::faktorIMS});
+  hideUnless(isYes(store, u"Zentral_BAZFunktionen"), {&DataFields::faktorBAZ});
+  hideUnless(isYes(store, u"Zentral_TCFFunktionen"), {&DataFields::faktorTCF});
+  hideUnless(isYes(store, u"Zentral_YSZFunktionen"), {&DataFields::faktorYardstick});
+  hideUnless(isYes(store, u"Zentral_Jahrgang"), {&DataFields::jahrgang});
+  hideUnless(isYes(store, u"Zentral_Vorschoter"), {&DataFields::crewBelowHelm, &DataFields::crewColumns});
+  hideUnless(isYes(store, u"keine teilnahmen Beschraenkung"), {&DataFields::teilnahme});
+  hideUnless(!store.NurKlassenwertungen(),
+             {&DataFields::gesegelteZeit, &DataFields::berechneteZeit, &DataFields::timesStacked});
+  return hidden;
+}
+
 QStringList EntrySortChoices(const TData_RaceFile& store) {
   QStringList choices{QStringLiteral("Nat+Segelnr"), QStringLiteral("Segelnr"),    QStringLiteral("Steuermann/-frau"),
                       QStringLiteral("Bootsklasse"), QStringLiteral("Bootsname"),  QStringLiteral("Startnr"),

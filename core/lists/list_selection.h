@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace trg::core {
 
@@ -41,6 +42,13 @@ ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind
 // The grouping a list starts with when none is chosen: by scoring groups
 // when the regatta scores ORCint, ORC club or DH, else all entries.
 Grouping DefaultGrouping(const TData_RaceFile& store);
+
+// The boxes of the "Datenfelder" tab the regatta does not offer: the ORC
+// boxes without ORC club or ORCint, a handicap box without its rating
+// system, "Jahrgang" and the crew boxes when the regatta keeps none,
+// "Wettfahrten" while participation is restricted, the times of a regatta
+// of classes only. The window hides them and leaves them unticked.
+std::vector<bool DataFields::*> HiddenFieldBoxes(const TData_RaceFile& store);
 
 // The sort items of the entry list: "Nat+Segelnr" ... "Ranglsitenpunkte",
 // "Team" with teams, and the handicap items of the regatta's rating systems

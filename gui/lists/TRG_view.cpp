@@ -56,6 +56,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -781,6 +782,14 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
   vorgezogenenAuswertung->setChecked(s.vorgezogeneWertung);
 
   showBoxes(fieldBoxes, s.fields);
+  const std::vector<bool DataFields::*> hidden = core::HiddenFieldBoxes(store);
+  for (const BoxControl<DataFields>& control : fieldBoxes) {
+    const bool offered = std::find(hidden.begin(), hidden.end(), control.field) == hidden.end();
+    control.box->setVisible(offered);
+    if (!offered) {
+      control.box->setChecked(false);
+    }
+  }
   normierungWert->setValue(qRound(s.fields.normierungWert));
   showBoxes(protocolBoxes, s.protocol);
   showBoxes(pageBoxes, s.page);

@@ -165,6 +165,11 @@ TEST(EntryLists, UncheckedGroupsAreSkippedUnlessTheListHoldsOnlyOne) {
   EXPECT_TRUE(page.contains(u"ILCA 7"_qs));
 
   settings.selectedGroups.clear();
+  test::RecordingReporter reporter;
+  EXPECT_FALSE(
+      BuildEntryList(regatta.store(), settings, test::fixedEnvironment(folder), IniDocument(), false, reporter).built);
+  EXPECT_EQ(reporter.messages, QStringList{u"Keine Gruppe selektiert !"_qs});
+
   settings.filterIndex = 1;  // "Class": the list holds G 2 alone
   page = entryList(regatta.store(), settings, folder);
   EXPECT_TRUE(page.contains(u"ILCA 7 (Class) 2 Meldungen"_qs)) << page.toStdString();
@@ -219,6 +224,24 @@ TEST(EntryLists, SortItemsMapToTheKeysOfTheEntryList) {
   choices = EntrySortChoices(regatta.store());
   EXPECT_EQ(choices.value(9), u"Team"_qs);
   EXPECT_EQ(choices.mid(choices.indexOf(u"ORC GP"_qs), 2), (QStringList{u"ORC GP"_qs, u"TCC"_qs}));
+}
+
+TEST(EntryLists, BoxesOfSystemsTheRegattaDoesNotUseAreHidden) {
+  test::RegattaBuilder regatta(1);
+  regatta.master(u"Zentral_ORCFunktionen", u"N"_qs);
+  regatta.master(u"Zentral_IMSFunktionen", u"N"_qs);
+  regatta.master(u"Zentral_Vorschoter", u"N"_qs);
+  regatta.master(u"keine teilnahmen Beschraenkung", u"Y"_qs);
+  const std::vector<bool DataFields::*> hidden = HiddenFieldBoxes(regatta.store());
+  const auto isHidden = [&hidden](bool DataFields::*box) {
+    return std::find(hidden.begin(), hidden.end(), box) != hidden.end();
+  };
+  EXPECT_TRUE(isHidden(&DataFields::referenceNo));
+  EXPECT_TRUE(isHidden(&DataFields::faktorORC));
+  EXPECT_TRUE(isHidden(&DataFields::crewBelowHelm));
+  EXPECT_FALSE(isHidden(&DataFields::teilnahme));
+  EXPECT_FALSE(isHidden(&DataFields::faktorYardstick));
+  EXPECT_FALSE(isHidden(&DataFields::steuermann));
 }
 
 TEST(EntryLists, SortsBySailNumberAsNumbers) {
