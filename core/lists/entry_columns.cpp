@@ -1,9 +1,10 @@
 #include "core/lists/entry_columns.h"
 
-#include "core/lists/flag_picture.h"
 #include "core/lists/result_columns.h"
 #include "core/scoring/orc_certificates.h"
 #include "core/scoring/race_calculation_types.h"
+#include "core/store/certificate_records.h"
+#include "core/store/packed_items.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
@@ -170,15 +171,20 @@ bool CentredEntryColumn(const EntryColumn& column) {
 }
 
 EntryCells::EntryCells(const TData_RaceFile& store, const ListPage& page, EntryListPart part)
-    : store_(store), page_(page), part_(std::move(part)), certificateRace_(part_.race > 0 ? part_.race : 1) {}
+    : store_(store),
+      page_(page),
+      part_(std::move(part)),
+      certificateRace_(part_.race > 0 ? part_.race : 1),
+      dateFormat_(store.Getkey(kMasterData, u"DateFormat")),
+      crewKept_(store.Getkey(kMasterData, u"Zentral_Vorschoter").trimmed() != u"N"),
+      currencySymbol_(locale_.currencySymbol()),
+      flags_(page.environment().programFolder) {}
 
 QString EntryCells::entry(const QString& id, QStringView key, int idx1, int idx2) const {
   return page_.data(store_.Getkey(id, key, idx1, idx2));
 }
 
-bool EntryCells::crew() const {
-  return page_.settings().fields.crewBelowHelm && store_.Getkey(kMasterData, u"Zentral_Vorschoter").trimmed() != u"N";
-}
+bool EntryCells::crew() const { return page_.settings().fields.crewBelowHelm && crewKept_; }
 
 QString EntryCells::crewValues(const QString& id, QStringView key, bool trimmed) const {
   QString text;
@@ -187,12 +193,13 @@ QString EntryCells::crewValues(const QString& id, QStringView key, bool trimmed)
   if (!crew() || (key != u"Vorschoter" && !page_.settings().fields.steuermann)) {
     return text;
   }
+  const PackedItems members(store_, id, key);
   for (int n = 1; n <= kMaxCrew; ++n) {
-    QString value = store_.Getkey(id, key, n, 0);
+    const QStringView value = members.at(n, 0);
     if (value.isEmpty()) {
       break;
     }
-    text += sep() + page_.data(trimmed ? value.trimmed() : value);
+    text += sep() + page_.data((trimmed ? value.trimmed() : value).toString());
   }
   return text;
 }
@@ -223,9 +230,12 @@ QString EntryCells::helmCell(const QString& id) const {
             QStringList(std::begin(address), std::end(address)).join(u' ');
   }
   if (f.telFax) {
+    const QString phone = entry(id, u"Telefon");
+    const QString mobile = entry(id, u"Mobiltelefon");
     const QString gap = page_.csv() ? QStringLiteral(";") : QStringLiteral("  ");
-    text += sep() + QStringLiteral("Tel: ") + entry(id, u"Telefon") + gap + QStringLiteral("Mobil: ") +
-            entry(id, u"Mobiltelefon");
+    if (page_.csv() || !(phone + mobile).trimmed().isEmpty()) {
+      text += sep() + QStringLiteral("Tel: ") + phone + gap + QStringLiteral("Mobil: ") + mobile;
+    }
   }
   return text;
 }
@@ -290,7 +300,10 @@ QString EntryCells::handicapCell(const QString& header, const QString& id) const
            entry(id, u"Catstick", 3);
   }
   try {
-    if (part_.groupId.isEmpty()) return orcFleetCell(id);
+    if (part_.groupId.isEmpty()) {
+      // Most boats of a mixed fleet have no certificate: no need to ask for its numbers.
+      return store_.GetCertificateType(id) == certificateType::_NoCertificate ? QString() : orcFleetCell(id);
+    }
     if (header == u"ORC-Club") return orcClubCell(id);
     if (header == u"ORCint") return orcIntCell(id);
   } catch (const ERaceCalculationError&) {
@@ -323,7 +336,7 @@ QString EntryCells::cell(const EntryColumn& column, const QString& id, int rowNu
     case EntryColumnKind::Lfnr: return QString::number(rowNumber);
     case EntryColumnKind::Startnr: return entry(id, u"StartNr");
     case EntryColumnKind::Flaggen:
-      return page_.csv() ? QString() : FlagPicture(page_.environment().programFolder, store_.Getkey(id, u"Nation"));
+      return page_.csv() ? QString() : flags_.picture(store_.Getkey(id, u"Nation"));
     case EntryColumnKind::Segelnr: return f.nurSegelnr ? entry(id, u"SegelNr") : entry(id, u"Nat+Segelnr");
     case EntryColumnKind::Bootsname: return entry(id, u"Bootsname");
     case EntryColumnKind::Imsbrief: return entry(id, u"Imsbrief_referenceNo");
@@ -342,7 +355,7 @@ QString EntryCells::cell(const EntryColumn& column, const QString& id, int rowNu
     case EntryColumnKind::Clubname: return entry(id, u"ClubLangname");
     case EntryColumnKind::Heimat: return entry(id, u"Herkunft");
     case EntryColumnKind::Meldedatum:
-      return page_.data(DateTextToDisplay(store_.Getkey(id, u"Meldedatum"), store_.Getkey(kMasterData, u"DateFormat")));
+      return page_.data(DateTextToDisplay(store_.Getkey(id, u"Meldedatum"), dateFormat_));
     case EntryColumnKind::AmtlKz: return entry(id, u"AmtKennz");
     case EntryColumnKind::UKW: return entry(id, u"Ukw");
     case EntryColumnKind::Mail: return entry(id, u"Email");
@@ -352,10 +365,13 @@ QString EntryCells::cell(const EntryColumn& column, const QString& id, int rowNu
       if (TryTextToFloat(NumberTextToLocal(store_.Getkey(id, u"Meldung_AmountPaid")), paid) != 0) {
         paid = 0;
       }
-      return page_.data(QLocale().toCurrencyString(paid, QLocale().currencySymbol(), 2));
+      return page_.data(locale_.toCurrencyString(paid, currencySymbol_, 2));
     }
-    case EntryColumnKind::TQRechnung:
-      return entry(id, u"Meldedatum", 0, 2) + QStringLiteral(" R-nr: ") + entry(id, u"Meldedatum", 0, 3);
+    case EntryColumnKind::TQRechnung: {
+      const QString date = entry(id, u"Meldedatum", 0, 2);
+      const QString number = entry(id, u"Meldedatum", 0, 3);
+      return date.isEmpty() && number.isEmpty() ? QString() : date + QStringLiteral(" R-nr: ") + number;
+    }
     case EntryColumnKind::Segelanweisung: return entry(id, u"Meldung_PickedUpInstructions");
     case EntryColumnKind::Kategorie: return entry(id, u"Meldung_FeeCategory");
     case EntryColumnKind::Wettfahrten: return page_.data(store_.TeilnahmeUebersicht(id, part_.groupId));

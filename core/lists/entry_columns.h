@@ -3,10 +3,12 @@
 // each cell for an entry. Internal to the entry list builder (entry_lists.h).
 #pragma once
 
+#include "core/lists/flag_picture.h"
 #include "core/lists/list_page.h"
 #include "core/lists/list_view_settings.h"
 #include "core/store/race_file.h"
 
+#include <QLocale>
 #include <QString>
 #include <vector>
 
@@ -97,6 +99,11 @@ class EntryCells {
   const ListPage& page_;
   EntryListPart part_;
   int certificateRace_;
+  QString dateFormat_;
+  bool crewKept_;  // "Zentral_Vorschoter" is not "N"
+  QLocale locale_;
+  QString currencySymbol_;
+  FlagPictures flags_;
 };
 
 }  // namespace trg::core

@@ -25,8 +25,13 @@ QString attributeText(const QString& text) { return HtmlDataText(text).replace(u
 
 }  // namespace
 
-QString FlagPicture(const QString& programFolder, const QString& nation) {
+QString FlagPictures::picture(const QString& nation) const {
   const QString code = nation.trimmed();
+  const auto known = pictures_.constFind(code);
+  if (known != pictures_.constEnd()) {
+    return *known;
+  }
+  const QString& programFolder = programFolder_;
   QString path = findPathIgnoringCase(programFolder, QStringLiteral("Flaggen/transparent.gif"));
   if (isNationCode(code)) {
     const QString flag = findPathIgnoringCase(programFolder, QStringLiteral("Flaggen/") + code + QStringLiteral(".jpg"));
@@ -34,7 +39,9 @@ QString FlagPicture(const QString& programFolder, const QString& nation) {
       path = flag;
     }
   }
-  return QStringLiteral("<img src='") + attributeText(path.replace(u'\\', u'/')) + QStringLiteral("' alt =\"\">");
+  const QString tag = QStringLiteral("<img src='") + attributeText(path.replace(u'\\', u'/')) + QStringLiteral("' alt =\"\">");
+  pictures_.insert(code, tag);
+  return tag;
 }
 
 }  // namespace trg::core

@@ -11,6 +11,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 // The page is built as one QString of CR LF lines; the code page is chosen
@@ -455,13 +456,34 @@ void ListPage::WriteMemoBottom() { writeMemo(u"memoBottom", false); }
 
 void ListPage::WriteCell(const QString& text, QStringView style, QStringView align) {
   const QString shown = converted(text);
-  if (shown.trimmed().isEmpty()) {
-    line(QStringLiteral("<TD ALIGN=\"") + align.toString() + QStringLiteral("\" class=\"normal\">&nbsp;</TD>"));
-  } else if (style == u"normalhead") {
-    line(QStringLiteral("<TD ALIGN=\"") + align.toString() + QStringLiteral("\" valign=\"top\" class=\"normalhead\">") + shown + QStringLiteral("</TD>"));
-  } else {
-    line(QStringLiteral("<TD ALIGN=\"") + align.toString() + QStringLiteral("\" valign=\"top\" class=\"normal\">") + shown + QStringLiteral("</TD>"));
+  const bool blank = std::all_of(shown.cbegin(), shown.cend(), [](QChar ch) { return ch.isSpace(); });
+  out_ += cellStart(align, blank ? CellKind::Blank : style == u"normalhead" ? CellKind::Head : CellKind::Normal);
+  out_ += blank ? QStringView(u"&nbsp;</TD>\r\n") : QStringView(shown);
+  if (!blank) {
+    out_ += u"</TD>\r\n";
   }
+}
+
+const QString& ListPage::cellStart(QStringView align, CellKind kind) {
+  for (const CellStart& start : cellStarts_) {
+    if (start.kind == kind && start.align == align) {
+      return start.text;
+    }
+  }
+  QString text = QStringLiteral("<TD ALIGN=\"") + align.toString();
+  switch (kind) {
+    case CellKind::Blank:
+      text += QStringLiteral("\" class=\"normal\">");
+      break;
+    case CellKind::Head:
+      text += QStringLiteral("\" valign=\"top\" class=\"normalhead\">");
+      break;
+    case CellKind::Normal:
+      text += QStringLiteral("\" valign=\"top\" class=\"normal\">");
+      break;
+  }
+  cellStarts_.push_back({align.toString(), kind, std::move(text)});
+  return cellStarts_.back().text;
 }
 
 void ListPage::WriteCsvField(const QString& text) {
