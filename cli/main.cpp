@@ -61,7 +61,7 @@ void printHelp() {
   std::puts("\nOptions:");
   std::puts("  --force                  write even while the file is open in the desktop program");
   std::puts("  --group ID               only entries of this scoring group (repeatable)");
-  std::puts("  --sort KEY[,KEY]         sort by these keys (SegelNr, Nat+Segelnr, Steuermann, ...)");
+  std::puts("  --sort KEY[,KEY]         (entries) sort by these keys (SegelNr, Nat+Segelnr, Steuermann, ...)");
   std::puts("  --descending             sort the other way round");
   std::puts("  --search TEXT            only entries holding every word of TEXT");
   std::puts("  --races LIST             only these races ('1..3, 5'; entries: sailing one of them)");
@@ -81,9 +81,9 @@ void printHelp() {
   std::puts("                           email, late-entry, paid, invoice, instructions, category, races, team,");
   std::puts("                           groups, ranking, address, phone, replace-helm, sail-only, signature");
   std::puts("                           (signature: the signature list \"Haftungsausschluss\")");
-  std::puts("  --sort ITEM              (entries) a sort item of the list window: Nat+Segelnr, Segelnr,");
-  std::puts("                           Steuermann/-frau, Bootsklasse, Bootsname, Startnr, Mclub, Meldedatum,");
-  std::puts("                           Ranglsitenpunkte, Team, YS, YS-ÖSV, B.A.Z., TCF, ORCInt GP, ...");
+  std::puts("  --sort ITEM              (list --list entries) a sort item of the list window: Nat+Segelnr,");
+  std::puts("                           Segelnr, Steuermann/-frau, Bootsklasse, Bootsname, Startnr, Mclub,");
+  std::puts("                           Meldedatum, Ranglsitenpunkte, Team, YS, YS-ÖSV, B.A.Z., TCF, ORCInt GP, ...");
   std::puts("  --duration MIN           (kangaroo) race duration in minutes (default: trg.ini KDauer)");
   std::puts("  --start HH:MM:SS         (kangaroo) start time of the slowest boat (default: trg.ini KStart)");
   std::puts("  --zero-yardstick YS      (kangaroo) yardstick of the zero boat (default: trg.ini KNullboot, 100)");
