@@ -78,6 +78,8 @@ void chooseColumns(const QStringList& names, ListViewSettings& settings) {
   for (const ColumnName& column : kColumnNames) {
     settings.fields.*column.field = (all && column.inAll) || names.contains(column.name.toString());
   }
+  // The two places of the crew exclude each other, as the window's boxes do.
+  settings.fields.crewColumns = settings.fields.crewColumns && !settings.fields.crewBelowHelm;
   settings.fields.handicapJeWertungsart = false;
   settings.page.haftung = names.contains(kSignatureColumn.toString());
 }
