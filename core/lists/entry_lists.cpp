@@ -110,6 +110,8 @@ class EntryListBuilder {
       endPart(table);
       return false;
     }
+    // A cell takes some fifty characters of markup and text.
+    page_.reserveMore(ids.size() * (static_cast<qsizetype>(columns.size()) * 56 + 32));
     writeRows(part, columns, ids);
     endPart(table);
     return true;

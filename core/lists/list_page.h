@@ -63,6 +63,8 @@ class ListPage {
 
   void line(const QString& text);
   void text(const QString& text);  // without a line end
+  // Room for `chars` more characters, so that a long table is not copied as it grows.
+  void reserveMore(qsizetype chars) { out_.reserve(out_.size() + chars); }
 
   // The emitters.
   void WritePageHead(int listMode);

@@ -14,18 +14,25 @@ PackedItems::PackedItems(const TData_RaceFile& store, QStringView id, QStringVie
     return;
   }
   value_ = StringFromIniFileString(*raw, row_.type);
-  segments_.emplaceBack();
-  qsizetype start = 0;
-  for (qsizetype i = 0; i <= value_.size(); ++i) {
-    const bool end = i == value_.size();
-    const QChar ch = end ? QChar() : value_[i];
-    if (end || ch == kItemSeparator || ch == kSegmentSeparator) {
-      segments_.back().append(QStringView(value_).sliced(start, i - start));
-      start = i + 1;
-      if (!end && ch == kSegmentSeparator) {
-        segments_.emplaceBack();
+  const QStringView value(value_);
+  segments_.reserve(value.count(kSegmentSeparator) + 1);
+  qsizetype segmentStart = 0;
+  while (segmentStart <= value.size()) {
+    qsizetype segmentEnd = value.indexOf(kSegmentSeparator, segmentStart);
+    if (segmentEnd < 0) {
+      segmentEnd = value.size();
+    }
+    const QStringView segment = value.sliced(segmentStart, segmentEnd - segmentStart);
+    QList<QStringView>& items = segments_.emplaceBack();
+    items.reserve(segment.count(kItemSeparator) + 1);
+    qsizetype itemStart = 0;
+    for (qsizetype i = 0; i <= segment.size(); ++i) {
+      if (i == segment.size() || segment[i] == kItemSeparator) {
+        items.append(segment.sliced(itemStart, i - itemStart));
+        itemStart = i + 1;
       }
     }
+    segmentStart = segmentEnd + 1;
   }
 }
 

@@ -254,6 +254,7 @@ QString TData_RaceFile::TeilnahmeUebersicht(QStringView MeldungsID, QStringView 
   const auto item = [&participation](int n, int race) { return participation.at(n, race); };
   const int assignment = assignmentOf(MeldungsID, AnGruppenID);
   QString overview;
+  overview.reserve(i_AnzWf * 3);
   for (int race = 1; race <= i_AnzWf; ++race) {
     if (!sailsRace(item, [assignment] { return assignment; }, race)) {
       continue;
