@@ -5,6 +5,7 @@
 // Usage: bench_engine [benchmark options]
 #include "bench/generate_regatta.h"
 
+#include "core/lists/entry_lists.h"
 #include "core/lists/list_request.h"
 #include "core/lists/list_page.h"
 #include "core/scoring/series_calculation.h"
@@ -115,6 +116,44 @@ void BM_SeriesPageOfEveryGroup(benchmark::State& state, const QString& path) {
   }
 }
 
+// The entry list of every entry with every column, as the list window or
+// `trg-cli list --list entries --columns all` writes it.
+void BM_EntryPageAllColumns(benchmark::State& state, const QString& path) {
+  const auto store = openOrSkip(state, path);
+  QTemporaryDir folder;
+  const trg::core::ListEnvironment environment{folder.path() + u'/', QDateTime::currentDateTime(),
+                                               trg::core::Language::German};
+  trg::core::ListRequest request;
+  request.list = QStringLiteral("entries");
+  request.columns = QStringList{QStringLiteral("all")};
+  const QString out = folder.filePath(QStringLiteral("entries.html"));
+  for (auto _ : state) {
+    const trg::core::ListFileResult result = trg::core::WriteRequestedList(*store, request, environment, out, reporter);
+    if (!result.written) {
+      state.SkipWithError(qPrintable(result.error));
+      return;
+    }
+  }
+}
+
+// The same page built in memory (text and bytes), without the file.
+void BM_EntryPageAllColumnsInMemory(benchmark::State& state, const QString& path) {
+  const auto store = openOrSkip(state, path);
+  QTemporaryDir folder;
+  const trg::core::ListEnvironment environment{folder.path() + u'/', QDateTime::currentDateTime(),
+                                               trg::core::Language::German};
+  trg::core::ListRequest request;
+  request.list = QStringLiteral("entries");
+  request.columns = QStringList{QStringLiteral("all")};
+  const trg::core::IniDocument trgIni;
+  const auto settings = trg::core::RequestSettings(*store, trgIni, request);
+  for (auto _ : state) {
+    const trg::core::ResultListBuild build =
+        trg::core::BuildEntryList(*store, *settings, environment, trgIni, false, reporter);
+    benchmark::DoNotOptimize(trg::core::PageBytes(build.output));
+  }
+}
+
 QString generate(const QTemporaryDir& folder, const QString& name, const trg::bench::RegattaShape& shape) {
   const QString path = folder.filePath(name);
   if (const auto error = trg::bench::writeGeneratedRegatta(path, shape)) {
@@ -142,6 +181,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("scoring/one_race_of_200_boats", BM_OneRaceOf200Boats, wideGroups)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("lists/series_page_of_every_group", BM_SeriesPageOfEveryGroup, regatta)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("lists/entry_page_all_columns", BM_EntryPageAllColumns, regatta)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("lists/entry_page_all_columns_in_memory", BM_EntryPageAllColumnsInMemory, regatta)
       ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -27,24 +27,31 @@ class CommandError : public std::runtime_error {
 };
 
 struct Invocation {
-  QStringList arguments;  // the positional arguments after the command name
+  QStringList arguments{};  // the positional arguments after the command name
   bool force = false;     // write even while a working copy exists
   core::StandardErrorReporter& reporter;
-  QStringList groups;     // --group, repeatable
-  QString sort;           // --sort KEY[,KEY...]
+  QStringList groups{};     // --group, repeatable
+  QString sort{};           // --sort KEY[,KEY...]
   bool descending = false;
-  QString search;         // --search TEXT
-  QString races;          // --races LIST
-  QString race;           // --race N
-  QString special;        // --special NAME
-  QString format;         // --format text|csv|json
+  QString search{};         // --search TEXT
+  QString races{};          // --races LIST
+  QString race{};           // --race N
+  QString special{};        // --special NAME
+  QString format{};         // --format text|csv|json
   bool preliminary = false;
   bool teams = false;
-  QString list;  // --list NAME
-  QString out;   // --out PATH
+  QString list{};  // --list NAME
+  QString out{};   // --out PATH
   bool csv = false;
   bool fees = false;  // --fees: entries with the amount due
   bool unfinished = false;  // --unfinished: the boats still to finish
+  QString columns{};        // --columns NAME[,NAME...]
+  QString duration{};       // --duration MINUTES
+  QString zeroYardstick{};  // --zero-yardstick YS
+  QString start{};          // --start HH:MM[:SS]
+  bool provisional = false;
+  bool seconds = false;
+  bool keepZeroBoat = false;
 };
 
 void printLine(const QString& text);

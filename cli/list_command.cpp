@@ -1,6 +1,6 @@
-// trg-cli list: writes a result list as the list window would, as an HTML
-// page or a CSV file, with the view settings the window keeps for that list.
-// The regatta file and trg.ini are only read.
+// trg-cli list: writes an entry, kangaroo or result list as the list window
+// would, as an HTML page or a CSV file, with the view settings the window
+// keeps for that list. The regatta file and trg.ini are only read.
 #include "cli/commands.h"
 
 #include "core/lists/list_page.h"
@@ -23,6 +23,15 @@ int runList(const Invocation& invocation) {
   request.list = invocation.list;
   request.races = invocation.races;
   request.csv = invocation.csv;
+  if (!invocation.columns.isEmpty()) {
+    request.columns = invocation.columns.split(u',', Qt::SkipEmptyParts);
+    for (QString& name : *request.columns) {
+      name = name.trimmed();
+    }
+  }
+  request.sort = invocation.sort;
+  request.kangaroo = {invocation.duration, invocation.zeroYardstick, invocation.start,
+                      invocation.provisional, invocation.seconds, invocation.keepZeroBoat};
   if (!invocation.race.isEmpty()) {
     request.race = raceArgument(*store, invocation.race, "N");
   }
@@ -36,10 +45,12 @@ int runList(const Invocation& invocation) {
   const core::ListEnvironment environment{core::resolveProgramFolder(QCoreApplication::applicationFilePath()),
                                           QDateTime::currentDateTime(), core::Language::German};
   // Without --out the page goes where the list window puts it.
-  const QString out = invocation.out.isEmpty() ? environment.programFolder + core::PageFileName(1) : invocation.out;
+  const bool entryList = request.list == u"entries" || request.list == u"kangaroo";
+  const QString out =
+      invocation.out.isEmpty() ? environment.programFolder + core::PageFileName(entryList ? 0 : 1) : invocation.out;
   const core::ListFileResult result = core::WriteRequestedList(*store, request, environment, out, invocation.reporter);
   if (!result.written) {
-    throw CommandError(result.error.startsWith(u"no list") ? kExitUsage : kExitFailure, result.error);
+    throw CommandError(result.badRequest ? kExitUsage : kExitFailure, result.error);
   }
   printLine(QFileInfo(out).absoluteFilePath());
   return kExitOk;

@@ -38,8 +38,11 @@ constexpr Command kCommands[] = {
     {"race-delete", "race-delete FILE R", "delete the results of race R", trg::cli::runRaceDelete},
     {"list",
      "list FILE --list finish|race|series|handicap|scratch|team|press [--group ID]... [--races LIST] [--race N] "
-     "[--csv] [--out PATH]",
-     "write a result list as the list window would (HTML page, or CSV); prints the path", trg::cli::runList},
+     "[--csv] [--out PATH]\n"
+     "  list FILE --list entries [--columns NAME[,NAME]] [--sort ITEM] [--group ID]... [--csv] [--out PATH]\n"
+     "  list FILE --list kangaroo [--race N] [--duration MIN] [--start HH:MM:SS] [--zero-yardstick YS]\n"
+     "       [--provisional] [--keep-zero-boat] [--seconds] [--csv] [--out PATH]",
+     "write a list as the list window would (HTML page, or CSV); prints the path", trg::cli::runList},
     {"split", "split FILE GROUP NEWFILE", "a new regatta file with the entries of one scoring group",
      trg::cli::runSplit},
     {"score",
@@ -65,7 +68,7 @@ void printHelp() {
   std::puts("\nOptions:");
   std::puts("  --force                  write even while the file is open in the desktop program");
   std::puts("  --group ID               only entries of this scoring group (repeatable)");
-  std::puts("  --sort KEY[,KEY]         sort by these keys (SegelNr, Nat+Segelnr, Steuermann, ...)");
+  std::puts("  --sort KEY[,KEY]         (entries) sort by these keys (SegelNr, Nat+Segelnr, Steuermann, ...)");
   std::puts("  --descending             sort the other way round");
   std::puts("  --search TEXT            only entries holding every word of TEXT");
   std::puts("  --races LIST             only these races ('1..3, 5'; entries: sailing one of them)");
@@ -74,11 +77,29 @@ void printHelp() {
   std::puts("  --teams                  team results");
   std::puts("  --special NAME           a special calculation (see score)");
   std::puts("  --format FORMAT          text (default), csv or json");
-  std::puts("  --list NAME              the result list to write (see list)");
+  std::puts("  --list NAME              the list to write (see list)");
   std::puts("  --csv                    write CSV instead of the HTML page");
   std::puts("  --unfinished             the boats of the race still to finish (race-export)");
   std::puts("  --fees                   entries: add the entry fee due under the fee rules");
-  std::puts("  --out PATH               where to write the list (default: tempE.html in the program folder)");
+  std::puts("  --out PATH               where to write the list (default: tempM.html for entry lists, else");
+  std::puts("                           tempE.html, in the program folder)");
+  std::puts("  --columns NAME[,NAME]    entry list columns instead of the stored ones: all, lfdnr, startnr,");
+  std::puts("                           flag, boat, reference, helm, accreditation, born, owner, crew,");
+  std::puts("                           crew-columns, class, loa, colour, racer-cruiser, ys, ys-oesv, baz, tcf,");
+  std::puts("                           orc, orcint, club, club-no, club-name, home, entry-date, plate, vhf,");
+  std::puts("                           email, late-entry, paid, invoice, instructions, category, races, team,");
+  std::puts("                           groups, ranking, address, phone, replace-helm, sail-only, signature");
+  std::puts("                           (signature: the signature list \"Haftungsausschluss\")");
+  std::puts("  --sort ITEM              (list --list entries) a sort item of the list window: Nat+Segelnr,");
+  std::puts("                           Segelnr, Steuermann/-frau, Bootsklasse, Bootsname, Startnr, Mclub,");
+  std::puts("                           Meldedatum, Ranglsitenpunkte, Team, YS, YS-ÖSV, B.A.Z., TCF, ORCInt GP, ...");
+  std::puts("  --duration MIN           (kangaroo) race duration in minutes (default: trg.ini KDauer)");
+  std::puts("  --start HH:MM:SS         (kangaroo) start time of the slowest boat (default: trg.ini KStart)");
+  std::puts("  --zero-yardstick YS      (kangaroo) yardstick of the zero boat (default: trg.ini KNullboot, 100)");
+  std::puts("  --provisional            (kangaroo) the federation's yardsticks (\"YS provisorisch (600)\");");
+  std::puts("                           the zero boat is then the greatest of them");
+  std::puts("  --keep-zero-boat         (kangaroo) the start time is the zero boat's");
+  std::puts("  --seconds                (kangaroo) start times as hh:mm:ss instead of hh:mm");
   std::puts("  -h, --help               this text");
   std::puts("\nExit status: 0 done, 1 a write failed, 2 bad arguments or input (nothing was changed).");
 }
@@ -88,7 +109,7 @@ void printHelp() {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   trg::core::StandardErrorReporter reporter;
-  Invocation invocation{{}, false, reporter, {}, {}, false, {}, {}, {}, {}, {}, false, false, {}, {}, false, false, false};
+  Invocation invocation{.reporter = reporter};
   QStringList& positional = invocation.arguments;
   const struct {
     const char* name;
@@ -96,7 +117,9 @@ int main(int argc, char** argv) {
   } valueOptions[] = {{"--sort", &invocation.sort},       {"--search", &invocation.search},
                       {"--races", &invocation.races},     {"--race", &invocation.race},
                       {"--special", &invocation.special}, {"--format", &invocation.format},
-                      {"--list", &invocation.list},       {"--out", &invocation.out}};
+                      {"--list", &invocation.list},       {"--out", &invocation.out},
+                      {"--columns", &invocation.columns}, {"--duration", &invocation.duration},
+                      {"--zero-yardstick", &invocation.zeroYardstick}, {"--start", &invocation.start}};
   const struct {
     const char* name;
     bool* flag;
@@ -106,7 +129,10 @@ int main(int argc, char** argv) {
                      {"--teams", &invocation.teams},
                      {"--csv", &invocation.csv},
                      {"--unfinished", &invocation.unfinished},
-                     {"--fees", &invocation.fees}};
+                     {"--fees", &invocation.fees},
+                     {"--provisional", &invocation.provisional},
+                     {"--seconds", &invocation.seconds},
+                     {"--keep-zero-boat", &invocation.keepZeroBoat}};
   const QStringList arguments = QCoreApplication::arguments().mid(1);
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];

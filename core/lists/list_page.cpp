@@ -1,6 +1,7 @@
 #include "core/lists/list_page.h"
 
 #include "core/lists/html_data_text.h"
+#include "core/lists/list_selection.h"
 #include "core/store/codepages.h"
 #include "core/store/html_text.h"
 #include "core/store/locale_service.h"
@@ -10,6 +11,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 // The page is built as one QString of CR LF lines; the code page is chosen
@@ -206,13 +208,20 @@ void ListPage::writeHeading(int listMode) {
       master(u"Zentral_TRGTyp") != u"Klasse" && grouped ? QStringLiteral("by Scoring Groups") : QString();
   const QString race = data(raceName());
   if (listMode == 0) {
-    if (settings_.page.haftung) {
+    const int item = static_cast<int>(settings_.list);
+    // The kangaroo list lists all boats, whatever the list and grouping
+    // choices of the other tab say.
+    if (settings_.kangaroo) {
+      line(big + QStringLiteral(" Känguruh  </P>"));
+    } else if (settings_.page.haftung) {
       line(big + QStringLiteral("Unterschriften Haftungsausschluss</P>"));
+    } else if (item == 4 || item == 5) {
+      line(big + ListItemTexts().value(item) + QStringLiteral("</P>"));
     } else if (settings_.grouping == Grouping::Startgruppen) {
       line(big + QStringLiteral(" Meldeliste nach Startgruppen  (") + race + QStringLiteral(")") + QStringLiteral(" ") + suffix + QStringLiteral("</P>"));
     } else if (master(u"keine teilnahmen Beschraenkung") == u"Y") {
       line(settings_.sortKey.isEmpty() ? big + QStringLiteral(" Meldeliste </P>")
-                                       : big + QStringLiteral(" Meldeliste  (") + settings_.sortKey + QStringLiteral(")") + QStringLiteral("</P>"));
+                                       : big + QStringLiteral(" Meldeliste  (") + data(settings_.sortKey) + QStringLiteral(")") + QStringLiteral("</P>"));
     } else {
       line(big + QStringLiteral(" Meldeliste  (") + race + QStringLiteral(")") + QStringLiteral(" ") + suffix + QStringLiteral("</P>"));
     }
@@ -255,8 +264,15 @@ void ListPage::WritePageHead(int listMode) {
   line(QStringLiteral("<!DOCTYPE html>"));
   line(QStringLiteral("<HTML lang=\"DE\">"));
   line(QStringLiteral("<HEAD>"));
-  line(listMode == 1 ? QStringLiteral("<TITLE>TalvoRS - Wettfahrt</TITLE>")
-                     : QStringLiteral("<TITLE>TalvoRS - MELDELISTE</TITLE>"));
+  if (listMode == 1) {
+    line(QStringLiteral("<TITLE>TalvoRS - Wettfahrt</TITLE>"));
+  } else if (settings_.list == ListKind::Wettfahrtergebnis && settings_.kangaroo) {
+    line(QStringLiteral("<TITLE>TalvoRS -MELDELISTE </TITLE>"));
+  } else if (settings_.list == ListKind::IMSHandicap) {
+    line(QStringLiteral("<TITLE>TalvoRS - MELDELISTE </TITLE>"));
+  } else {
+    line(QStringLiteral("<TITLE>TalvoRS - MELDELISTE</TITLE>"));
+  }
   writeStyleSheet();
   writeMetaLines(listMode);
   if (scratch) {
@@ -440,13 +456,34 @@ void ListPage::WriteMemoBottom() { writeMemo(u"memoBottom", false); }
 
 void ListPage::WriteCell(const QString& text, QStringView style, QStringView align) {
   const QString shown = converted(text);
-  if (shown.trimmed().isEmpty()) {
-    line(QStringLiteral("<TD ALIGN=\"") + align.toString() + QStringLiteral("\" class=\"normal\">&nbsp;</TD>"));
-  } else if (style == u"normalhead") {
-    line(QStringLiteral("<TD ALIGN=\"") + align.toString() + QStringLiteral("\" valign=\"top\" class=\"normalhead\">") + shown + QStringLiteral("</TD>"));
-  } else {
-    line(QStringLiteral("<TD ALIGN=\"") + align.toString() + QStringLiteral("\" valign=\"top\" class=\"normal\">") + shown + QStringLiteral("</TD>"));
+  const bool blank = std::all_of(shown.cbegin(), shown.cend(), [](QChar ch) { return ch.isSpace(); });
+  out_ += cellStart(align, blank ? CellKind::Blank : style == u"normalhead" ? CellKind::Head : CellKind::Normal);
+  out_ += blank ? QStringView(u"&nbsp;</TD>\r\n") : QStringView(shown);
+  if (!blank) {
+    out_ += u"</TD>\r\n";
   }
+}
+
+const QString& ListPage::cellStart(QStringView align, CellKind kind) {
+  for (const CellStart& start : cellStarts_) {
+    if (start.kind == kind && start.align == align) {
+      return start.text;
+    }
+  }
+  QString text = QStringLiteral("<TD ALIGN=\"") + align.toString();
+  switch (kind) {
+    case CellKind::Blank:
+      text += QStringLiteral("\" class=\"normal\">");
+      break;
+    case CellKind::Head:
+      text += QStringLiteral("\" valign=\"top\" class=\"normalhead\">");
+      break;
+    case CellKind::Normal:
+      text += QStringLiteral("\" valign=\"top\" class=\"normal\">");
+      break;
+  }
+  cellStarts_.push_back({align.toString(), kind, std::move(text)});
+  return cellStarts_.back().text;
 }
 
 void ListPage::WriteCsvField(const QString& text) {

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace trg::core {
 
 // What the page needs from outside the regatta file: the program folder
@@ -61,6 +63,8 @@ class ListPage {
 
   void line(const QString& text);
   void text(const QString& text);  // without a line end
+  // Room for `chars` more characters, so that a long table is not copied as it grows.
+  void reserveMore(qsizetype chars) { out_.reserve(out_.size() + chars); }
 
   // The emitters.
   void WritePageHead(int listMode);
@@ -106,6 +110,10 @@ class ListPage {
   void writeMemo(QStringView key, bool top);
   QString logoPath(QStringView place) const;
   void copyLogo(QStringView place);
+  // The opening tag of a cell, made once per alignment and kind: a page of a
+  // thousand entries has tens of thousands of cells.
+  enum class CellKind { Blank, Head, Normal };
+  const QString& cellStart(QStringView align, CellKind kind);
 
   const TData_RaceFile& store_;
   const ListViewSettings& settings_;
@@ -114,6 +122,12 @@ class ListPage {
   bool csv_;
   QString out_;
   QStringList logoFiles_;
+  struct CellStart {
+    QString align;
+    CellKind kind;
+    QString text;
+  };
+  std::vector<CellStart> cellStarts_;
 };
 
 }  // namespace trg::core

@@ -1,6 +1,9 @@
 #include "core/lists/list_request.h"
 
+#include "core/lists/entry_lists.h"
+#include "core/lists/kangaroo_start.h"
 #include "core/lists/list_groups.h"
+#include "core/lists/list_selection.h"
 #include "core/lists/result_lists.h"
 #include "core/store/atomic_file.h"
 #include "core/store/program_folder_files.h"
@@ -17,14 +20,108 @@ struct NamedList {
   QStringView name;
   ListKind list;
   bool press;
+  bool kangaroo;
 };
-constexpr NamedList kNamedLists[] = {{u"finish", ListKind::Zieldurchgang, false},
-                                     {u"race", ListKind::Wettfahrtergebnis, false},
-                                     {u"series", ListKind::Gesamtergebnis, false},
-                                     {u"handicap", ListKind::IMSHandicap, false},
-                                     {u"scratch", ListKind::ScratchSheets, false},
-                                     {u"team", ListKind::TeamErgebnis, false},
-                                     {u"press", ListKind::Gesamtergebnis, true}};
+constexpr NamedList kNamedLists[] = {{u"entries", ListKind::Meldeliste, false, false},
+                                     {u"kangaroo", ListKind::Meldeliste, false, true},
+                                     {u"finish", ListKind::Zieldurchgang, false, false},
+                                     {u"race", ListKind::Wettfahrtergebnis, false, false},
+                                     {u"series", ListKind::Gesamtergebnis, false, false},
+                                     {u"handicap", ListKind::IMSHandicap, false, false},
+                                     {u"scratch", ListKind::ScratchSheets, false, false},
+                                     {u"team", ListKind::TeamErgebnis, false, false},
+                                     {u"press", ListKind::Gesamtergebnis, true, false}};
+
+const NamedList* namedList(const QString& name) {
+  const auto named = std::find_if(std::begin(kNamedLists), std::end(kNamedLists),
+                                  [&](const NamedList& entry) { return entry.name == name; });
+  return named == std::end(kNamedLists) ? nullptr : &*named;
+}
+
+// The entry list's columns by their names on the command line; the options
+// of other columns (crew as columns, owner for a missing helm, the bare sail
+// number) are not part of "all".
+struct ColumnName {
+  QStringView name;
+  bool DataFields::*field;
+  bool inAll;
+};
+constexpr ColumnName kColumnNames[] = {
+    {u"lfdnr", &DataFields::lfdNr, true},          {u"startnr", &DataFields::startnr, true},
+    {u"flag", &DataFields::flaggen, true},         {u"boat", &DataFields::bootsname, true},
+    {u"reference", &DataFields::referenceNo, true}, {u"helm", &DataFields::steuermann, true},
+    {u"accreditation", &DataFields::akkreditierung, true}, {u"born", &DataFields::jahrgang, true},
+    {u"owner", &DataFields::eigner, true},         {u"crew", &DataFields::crewBelowHelm, true},
+    {u"crew-columns", &DataFields::crewColumns, false}, {u"class", &DataFields::bootsklasse, true},
+    {u"loa", &DataFields::loa, true},              {u"colour", &DataFields::schiffsfarbe, true},
+    {u"racer-cruiser", &DataFields::imsRacerCruiser, true}, {u"ys", &DataFields::faktorYardstick, true},
+    {u"ys-oesv", &DataFields::faktorYardstickOesv, true}, {u"baz", &DataFields::faktorBAZ, true},
+    {u"tcf", &DataFields::faktorTCF, true},        {u"orc", &DataFields::faktorORC, true},
+    {u"orcint", &DataFields::faktorIMS, true},     {u"club", &DataFields::club, true},
+    {u"club-no", &DataFields::clubNr, true},       {u"club-name", &DataFields::clubLang, true},
+    {u"home", &DataFields::heimat, true},          {u"entry-date", &DataFields::meldedatum, true},
+    {u"plate", &DataFields::amtlKz, true},         {u"vhf", &DataFields::ukw, true},
+    {u"email", &DataFields::email, true},          {u"late-entry", &DataFields::nachmeldung, true},
+    {u"paid", &DataFields::bezahlt, true},         {u"invoice", &DataFields::tqRechnung, true},
+    {u"instructions", &DataFields::segelanweisung, true}, {u"category", &DataFields::kategorie, true},
+    {u"races", &DataFields::teilnahme, true},      {u"team", &DataFields::teamzuordnung, true},
+    {u"groups", &DataFields::gruppenzuordnung, true}, {u"ranking", &DataFields::ranglistenplatz, true},
+    {u"address", &DataFields::adresse, true},      {u"phone", &DataFields::telFax, true},
+    {u"replace-helm", &DataFields::steuermannErsetzen, false}, {u"sail-only", &DataFields::nurSegelnr, false},
+};
+constexpr QStringView kAllColumns = u"all";
+constexpr QStringView kSignatureColumn = u"signature";
+
+// Only the named columns: every box of a column is set from the names.
+void chooseColumns(const QStringList& names, ListViewSettings& settings) {
+  const bool all = names.contains(kAllColumns.toString());
+  for (const ColumnName& column : kColumnNames) {
+    settings.fields.*column.field = (all && column.inAll) || names.contains(column.name.toString());
+  }
+  // The two places of the crew exclude each other, as the window's boxes do.
+  settings.fields.crewColumns = settings.fields.crewColumns && !settings.fields.crewBelowHelm;
+  settings.fields.handicapJeWertungsart = false;
+  settings.page.haftung = names.contains(kSignatureColumn.toString());
+}
+
+void chooseKangarooInputs(const TData_RaceFile& store, const ListRequest& request, ListViewSettings& settings) {
+  KangarooInputs& inputs = settings.kangarooInputs;
+  const KangarooRequest& asked = request.kangaroo;
+  if (!asked.duration.isEmpty()) inputs.duration = asked.duration.trimmed();
+  if (!asked.start.isEmpty()) inputs.start = asked.start.trimmed();
+  if (!asked.zeroYardstick.isEmpty()) {
+    inputs.zeroYardstick = asked.zeroYardstick.trimmed();
+  } else if (asked.provisional) {
+    const std::optional<int> greatest = GreatestFederationYardstick(store);
+    inputs.zeroYardstick = greatest ? QString::number(*greatest) : QString();
+  }
+  inputs.provisional = asked.provisional;
+  inputs.seconds = asked.seconds;
+  inputs.keepZeroBoat = inputs.keepZeroBoat || asked.keepZeroBoat;
+  inputs.race = request.race > 0 ? request.race : 1;
+}
+
+ListViewSettings entrySettings(const TData_RaceFile& store, const IniDocument& trgIni, const ListRequest& request,
+                               bool kangaroo) {
+  ListViewSettings settings = LoadListViewSettings(store, trgIni, ListKind::Meldeliste, EmptySlot::KeepsDefault);
+  settings.kangaroo = kangaroo;
+  settings.grouping = request.groups.isEmpty() ? Grouping::AlleMeldungen : Grouping::Wertungsgruppen;
+  settings.selectedGroups = request.groups;
+  if (request.race > 0) {
+    settings.race = request.race;
+  }
+  if (request.columns) {
+    chooseColumns(*request.columns, settings);
+  }
+  if (!request.sort.isEmpty()) {
+    settings.sortKey = request.sort;
+    settings.sortIndex = qMax(0, EntrySortChoices(store).indexOf(request.sort));
+  }
+  if (kangaroo) {
+    chooseKangarooInputs(store, request, settings);
+  }
+  return settings;
+}
 
 bool storedGrouping(const IniDocument& trgIni, ListKind list) {
   return trgIni.value(ViewSectionName(list), u"VMeldungen") != nullptr;
@@ -48,6 +145,40 @@ void chooseGroups(const TData_RaceFile& store, const ListRequest& request, ListV
 
 }  // namespace
 
+QStringList EntryColumnNames() {
+  QStringList names{kAllColumns.toString()};
+  for (const ColumnName& column : kColumnNames) {
+    names.append(column.name.toString());
+  }
+  names.append(kSignatureColumn.toString());
+  return names;
+}
+
+std::optional<QString> EntryRequestError(const TData_RaceFile& store, const IniDocument& trgIni,
+                                         const ListRequest& request) {
+  const NamedList* named = namedList(request.list);
+  if (named == nullptr || named->list != ListKind::Meldeliste) {
+    return std::nullopt;
+  }
+  for (const QString& name : request.columns.value_or(QStringList())) {
+    if (!EntryColumnNames().contains(name)) {
+      return QStringLiteral("unknown column \"%1\": %2").arg(name, EntryColumnNames().join(u", "));
+    }
+  }
+  const QStringList sorts = EntrySortChoices(store);
+  if (!request.sort.isEmpty() && !sorts.contains(request.sort)) {
+    return QStringLiteral("unknown sort item \"%1\": %2").arg(request.sort, sorts.join(u", "));
+  }
+  if (named->kangaroo) {
+    const ListViewSettings settings = entrySettings(store, trgIni, request, true);
+    const QStringList missing = KangarooMissingInputs(settings.kangarooInputs, store.AnzWf());
+    if (!missing.isEmpty()) {
+      return QStringLiteral("Missing Data: Kanguru (%1)").arg(missing.join(u", "));
+    }
+  }
+  return std::nullopt;
+}
+
 QStringList ListRequestNames() {
   QStringList names;
   for (const NamedList& named : kNamedLists) {
@@ -58,10 +189,12 @@ QStringList ListRequestNames() {
 
 std::optional<ListViewSettings> RequestSettings(const TData_RaceFile& store, const IniDocument& trgIni,
                                                 const ListRequest& request) {
-  const auto named = std::find_if(std::begin(kNamedLists), std::end(kNamedLists),
-                                  [&](const NamedList& entry) { return entry.name == request.list; });
-  if (named == std::end(kNamedLists)) {
+  const NamedList* named = namedList(request.list);
+  if (named == nullptr) {
     return std::nullopt;
+  }
+  if (named->list == ListKind::Meldeliste) {
+    return entrySettings(store, trgIni, request, named->kangaroo);
   }
   ListViewSettings settings = LoadListViewSettings(store, trgIni, named->list, EmptySlot::KeepsDefault);
   settings.pressReport = named->press;
@@ -97,11 +230,17 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
   const IniDocument trgIni = ReadProgramSettings(environment.programFolder);
   const std::optional<ListViewSettings> settings = RequestSettings(store, trgIni, request);
   if (!settings) {
-    return {false, QStringLiteral("unknown list \"%1\": %2").arg(request.list, ListRequestNames().join(u", "))};
+    return {false, QStringLiteral("unknown list \"%1\": %2").arg(request.list, ListRequestNames().join(u", ")), true};
   }
-  const ResultListBuild build = BuildResultList(store, *settings, environment, trgIni, request.csv, reporter);
+  if (const std::optional<QString> error = EntryRequestError(store, trgIni, request)) {
+    return {false, *error, true};
+  }
+  const ResultListBuild build =
+      settings->list == ListKind::Meldeliste
+          ? BuildEntryList(store, *settings, environment, trgIni, request.csv, reporter)
+          : BuildResultList(store, *settings, environment, trgIni, request.csv, reporter);
   if (!build.built) {
-    return {false, QStringLiteral("no list was built for \"%1\"").arg(path)};
+    return {false, QStringLiteral("no list was built for \"%1\"").arg(path), true};
   }
   if (const std::optional<QString> error = writeFileAtomically(path, PageBytes(build.output))) {
     return {false, *error};

@@ -15,16 +15,42 @@
 
 namespace trg::core {
 
+// The inputs of the kangaroo list; an empty text takes the one trg.ini
+// keeps ("KDauer", "KNullboot", "KStart").
+struct KangarooRequest {
+  QString duration;
+  QString zeroYardstick;  // with `provisional` and none given: the greatest federation yardstick
+  QString start;
+  bool provisional = false;
+  bool seconds = false;
+  bool keepZeroBoat = false;
+};
+
 struct ListRequest {
-  QString list;         // finish, race, series, handicap, scratch, team or press
-  QStringList groups;   // group IDs; empty: the stored selection, else all
+  QString list;         // entries, kangaroo, finish, race, series, handicap, scratch, team or press
+  QStringList groups;   // group IDs; empty: the stored selection, else all (entry lists: all entries)
   QString races;        // series and team lists; empty: the stored text, else all races
-  int race = 0;         // race lists; 0: the stored race choice
+  int race = 0;         // race lists and the kangaroo list; 0: the stored race choice (kangaroo: race 1)
   bool csv = false;
+  // Entry lists: the columns by EntryColumnNames (none: the stored boxes),
+  // and a sort item of EntrySortChoices (empty: the stored one).
+  std::optional<QStringList> columns;
+  QString sort;
+  KangarooRequest kangaroo;
 };
 
 // The list names ListRequest::list accepts, in list item order.
 QStringList ListRequestNames();
+
+// The names of `ListRequest::columns`: one per column (or option) of the
+// entry list; "all" stands for every column.
+QStringList EntryColumnNames();
+
+// What is wrong with an entry or kangaroo list request: an unknown column or
+// sort item, or the kangaroo inputs that are missing ("Missing Data:
+// Kanguru" and their captions). Nothing when it can be built.
+std::optional<QString> EntryRequestError(const TData_RaceFile& store, const IniDocument& trgIni,
+                                         const ListRequest& request);
 
 // The view settings for a request: those the window keeps for the list
 // (trg.ini section "Default" + item, the regatta file's slots), where none
@@ -37,9 +63,11 @@ std::optional<ListViewSettings> RequestSettings(const TData_RaceFile& store, con
 struct ListFileResult {
   bool written = false;
   QString error;  // names the file when the write failed
+  bool badRequest = false;  // the request itself was at fault, nothing was written
 };
 
-// Builds the list of `request` and writes it to `path` (atomically), with
+// Builds the list of `request` (an entry list with BuildEntryList, the
+// others with BuildResultList) and writes it to `path` (atomically), with
 // the logo files the page expects copied beside it. trg.ini is read from
 // the program folder of `environment`. Messages of the build (no group,
 // export done) go to `reporter`.

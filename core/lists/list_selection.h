@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace trg::core {
 
@@ -23,6 +24,8 @@ struct ListSelectionView {
   bool raceSelection = false;  // `EditWfs` and the discards
   bool vorgezogeneWertung = false;
   bool groupList = false;      // `CheckListBoxgruppen` and its buttons
+  bool sortPanel = false;      // the entry list's sort items
+  bool signaturePanel = false; // "Unterschriften-Liste" with "Haftungsausschluß"
 };
 
 // The items of the list selection and of the grouping choice, in order.
@@ -39,6 +42,27 @@ ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind
 // The grouping a list starts with when none is chosen: by scoring groups
 // when the regatta scores ORCint, ORC club or DH, else all entries.
 Grouping DefaultGrouping(const TData_RaceFile& store);
+
+// The boxes of the "Datenfelder" tab the regatta does not offer: the ORC
+// boxes without ORC club or ORCint, a handicap box without its rating
+// system, "Jahrgang" and the crew boxes when the regatta keeps none,
+// "Wettfahrten" while participation is restricted, the times of a regatta
+// of classes only. The window hides them and leaves them unticked.
+std::vector<bool DataFields::*> HiddenFieldBoxes(const TData_RaceFile& store);
+
+// The sort items of the entry list: "Nat+Segelnr" ... "Ranglsitenpunkte",
+// "Team" with teams, and the handicap items of the regatta's rating systems
+// unless it scores classes only.
+QStringList EntrySortChoices(const TData_RaceFile& store);
+
+// The sort key of GetMeldeliste for a sort item, read at (`idx1`, 0); an
+// empty key (an unknown item) keeps file order. "YS-ÖSV" sorts by the
+// federation's yardstick, "TCF" by the scoring factor.
+struct EntrySort {
+  QString key;
+  int idx1 = 0;
+};
+EntrySort EntrySortKey(const QString& item);
 
 // The race choice items: "(" r ") " race name, and " (" mark ")" when the
 // race has a group mark, for every race of the regatta.

@@ -1,5 +1,6 @@
 #include "core/lists/list_view_settings.h"
 
+#include "core/lists/list_selection.h"
 #include "core/store/value_text.h"
 
 #include <array>
@@ -103,6 +104,11 @@ void readFields(const ViewSection& ini, const TData_RaceFile& store, DataFields&
   f.racerCruiser = ini.flag(u"VRacerCruiser", false);
   f.flaggen = ini.flag(u"VFlaggen", false);
   f.akkreditierung = ini.flag(u"VAkkreditierung", false);
+  f.nachmeldung = ini.flag(u"VNachmeldung", false);
+  f.bezahlt = ini.flag(u"Vbezahlt", false);
+  f.tqRechnung = ini.flag(u"VTQRechnr", false);
+  f.segelanweisung = ini.flag(u"VSegelanw", false);
+  f.kategorie = ini.flag(u"VKategorie", false);
   const bool unrestricted = isYes(store, u"keine teilnahmen Beschraenkung");
   f.teilnahme = unrestricted && ini.flag(u"VTeilnahme", unrestricted);
 }
@@ -129,6 +135,13 @@ void readPage(const ViewSection& ini, PageSettings& p) {
   p.listenname = ini.number(u"VListenname", 0);
   p.pageBreakPerGroup = ini.number(u"VSeitenumbruch", 0) == 1;
   p.landscape = ini.number(u"VAusrichtung", 0) == 1;
+}
+
+void readKangaroo(const ViewSection& ini, KangarooInputs& k) {
+  k.duration = ini.text(u"KDauer", {});
+  k.zeroYardstick = ini.text(u"KNullboot", k.zeroYardstick);
+  k.start = ini.text(u"KStart", {});
+  k.keepZeroBoat = ini.flag(u"VSChalterNullboot", false);
 }
 
 void readProtocol(const ViewSection& ini, const TData_RaceFile& store, ProtocolBoxes& b) {
@@ -192,6 +205,9 @@ ListViewSettings LoadListViewSettings(const TData_RaceFile& store, const IniDocu
   readFields(ini, store, settings.fields);
   readPage(ini, settings.page);
   readProtocol(ini, store, settings.protocol);
+  readKangaroo(ini, settings.kangarooInputs);
+  const QStringList sortChoices = EntrySortChoices(store);
+  settings.sortKey = sortChoices.value(settings.sortIndex, sortChoices.front());
 
   auto slot = [&store](int n) { return store.Getkey(kMasterData, u"DialogDataWerte", n, 0); };
   settings.race = qBound(1, TextToIntDef(slot(0), 0) + 1, qMax(1, store.AnzWf()));

@@ -62,6 +62,14 @@ struct DataFields {
   bool akkreditierung = false;
   bool nurSegelnr = false;  // "nur Segelnr (ohne NAT)"
   bool teilnahme = false;   // "Wettfahrten"
+  // Fee columns of the entry list.
+  bool nachmeldung = false;
+  bool bezahlt = false;
+  bool tqRechnung = false;
+  bool segelanweisung = false;
+  bool kategorie = false;
+  // Free columns of the entry list headed by these texts; "freieSpalte"
+  // holds a line to write on.
   std::array<QString, 6> freeFields;
   // Handicap boxes.
   bool faktorORC = true;
@@ -70,6 +78,7 @@ struct DataFields {
   bool faktorYardstickOesv = false;
   bool faktorBAZ = true;
   bool faktorTCF = true;
+  bool cdl = false;  // ORC cells of the whole fleet: the CDL instead of the GPH
   // Result options.
   bool punkte = true;
   bool platz = true;
@@ -125,6 +134,17 @@ struct ProtocolBoxes {
   bool any() const { return start || erster || letzter || bahnlaenge || windstaerke || windrichtung || wetter; }
 };
 
+// The kangaroo (pursuit) start list of the "Spezial" tab.
+struct KangarooInputs {
+  QString duration;  // race duration in whole minutes
+  QString zeroYardstick = QStringLiteral("100");
+  QString start;     // start time "hh:mm:ss"
+  int race = 1;      // the race choice of the tab (item index + 1)
+  bool provisional = false;   // "YS provisorisch (600)": the federation's yardstick
+  bool seconds = false;       // times as "hh:mm:ss" rather than "hh:mm"
+  bool keepZeroBoat = false;  // "Startzeit bei Nullboot belassen"
+};
+
 struct ListViewSettings {
   ListKind list = ListKind::Meldeliste;
   Grouping grouping = Grouping::AlleMeldungen;
@@ -136,7 +156,9 @@ struct ListViewSettings {
   int discards = 0;
   bool vorgezogeneWertung = false;
   int sortIndex = 0;
-  QString sortKey;
+  QString sortKey;  // the sort item of the entry list ("Nat+Segelnr" ...)
+  bool kangaroo = false;  // `Kaenguruh`: the entry list is the kangaroo list
+  KangarooInputs kangarooInputs;
   bool pressReport = false;  // "PressePrint"
   int pressCount = 3;        // "Teilnehmer" of the press report
   DataFields fields;

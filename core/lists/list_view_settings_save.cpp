@@ -91,6 +91,11 @@ void writeFields(const DataFields& f, ViewWriter& w) {
   w.flag(QStringLiteral("VAkkreditierung"), f.akkreditierung, 68);
   w.flag(QStringLiteral("VAmtlKz"), f.amtlKz, 119);
   w.flag(QStringLiteral("VTeamZ"), f.teamzuordnung, 127);
+  w.flag(QStringLiteral("Vbezahlt"), f.bezahlt, 89);
+  w.flag(QStringLiteral("VTQRechnr"), f.tqRechnung, 90);
+  w.flag(QStringLiteral("VSegelanw"), f.segelanweisung, 91);
+  w.flag(QStringLiteral("VKategorie"), f.kategorie, 92);
+  w.flag(QStringLiteral("VNachmeldung"), f.nachmeldung, 93);
   w.flag(QStringLiteral("VTeilnahme"), f.teilnahme, 95);
   // The "untereinander" boxes live in the regatta file only.
   w.slot(103, slotText(f.timesStacked));
@@ -119,6 +124,13 @@ void writePage(const PageSettings& p, ViewWriter& w) {
   w.number(QStringLiteral("VListenname"), p.listenname, 85);
   w.number(QStringLiteral("VSeitenumbruch"), p.pageBreakPerGroup ? 1 : 0, 86);
   w.number(QStringLiteral("VAusrichtung"), p.landscape ? 1 : 0, 87);
+}
+
+void writeKangaroo(const KangarooInputs& k, ViewWriter& w) {
+  w.text(QStringLiteral("KDauer"), k.duration, 73);
+  w.flag(QStringLiteral("VSChalterNullboot"), k.keepZeroBoat, 74);
+  w.text(QStringLiteral("KNullboot"), k.zeroYardstick, 75);
+  w.text(QStringLiteral("KStart"), k.start, 76);
 }
 
 void writeProtocol(const ProtocolBoxes& b, ViewWriter& w) {
@@ -156,6 +168,7 @@ void SaveListViewSettings(const ListViewSettings& settings, IniDocument& trgIni,
   writeFields(settings.fields, w);
   writePage(settings.page, w);
   writeProtocol(settings.protocol, w);
+  writeKangaroo(settings.kangarooInputs, w);
 
   QString selected;
   for (const QString& id : settings.selectedGroups) {

@@ -15,8 +15,8 @@ namespace trg::core {
 // Writes `settings` into trg.ini (`trgIni`, section ViewSectionName of its
 // list, marked as the one saved last in "Default0"/"LastSaveString" and
 // "Desktop"/"Aktuell") and into the regatta's "DialogDataWerte" slots and
-// "DiaDataSelectedClasses". Settings the struct does not hold (kangaroo
-// list, fees, fleet split) keep their stored values. Loading the result with
+// "DiaDataSelectedClasses". Settings the struct does not hold (the amount
+// due and fee total boxes, fleet split) keep their stored values. Loading the result with
 // LoadListViewSettings gives back every stored field.
 void SaveListViewSettings(const ListViewSettings& settings, IniDocument& trgIni, TData_RaceFile& store);
 
@@ -27,8 +27,10 @@ ListKind LastSavedListKind(const IniDocument& trgIni);
 
 // The settings the list window opens with: those of LastSavedListKind. A
 // regatta the window has saved before decides its boxes by its slots (an
-// empty slot unticks); one it never saved starts from the defaults, so that
-// its first page lists names, races and points rather than bare sail numbers.
+// empty slot unticks); one it never saved (no list stored in slot 3) takes
+// the boxes trg.ini keeps for the list, or their defaults, so that its first
+// page shows the columns the race office chose last rather than bare sail
+// numbers.
 // Without a stored grouping a regatta that scores ORCint, ORC club or DH is
 // listed by scoring groups; an empty race selection is every race, and
 // without a stored discard count the regatta's "NumDiscards" shows.

@@ -1,8 +1,6 @@
 #include "core/lists/result_cells.h"
 
 #include "core/scoring/orc_certificates.h"
-
-#include "core/store/flag_picture.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
@@ -44,7 +42,7 @@ ResultCells::ResultCells(const TData_RaceFile& store, const ListPage& page, QStr
       page_(page),
       groupId_(std::move(groupId)),
       dateFormat_(store.Getkey(kMasterData, u"DateFormat")),
-      programFolder_(page.environment().programFolder) {}
+      flags_(page.environment().programFolder) {}
 
 QString ResultCells::entry(const QString& id, QStringView key, int idx1) const {
   return page_.data(store_.Getkey(id, key, idx1, 0));
@@ -106,16 +104,7 @@ QString ResultCells::helmCell(const QString& id) const {
 }
 
 QString ResultCells::flagCell(const QString& id) const {
-  if (page_.csv()) {
-    return {};
-  }
-  const QString nation = store_.Getkey(id, u"Nation").trimmed();
-  const QString folder = ListPage::BackslashToSlash(programFolder_);
-  // Only a nation of one to three letters may become part of a path.
-  if (!FlagPicturePath(programFolder_, nation).isEmpty()) {
-    return QStringLiteral("<img src='") + folder + QStringLiteral("Flaggen/") + page_.data(nation) + QStringLiteral(".jpg' alt =\"\">");
-  }
-  return QStringLiteral("<img src='") + folder + QStringLiteral("Flaggen/transparent.gif' alt =\"\">");
+  return page_.csv() ? QString() : flags_.picture(store_.Getkey(id, u"Nation"));
 }
 
 QString ResultCells::handicapCell(const QString& header, const QString& id, const wErgInhType* boat) const {

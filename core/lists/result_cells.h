@@ -3,6 +3,7 @@
 // escaped for the page in HTML mode. Internal to the result list builder.
 #pragma once
 
+#include "core/lists/flag_picture.h"
 #include "core/lists/list_page.h"
 #include "core/lists/result_columns.h"
 #include "core/scoring/race_calculation_types.h"
@@ -58,7 +59,7 @@ class ResultCells {
   const ListPage& page_;
   QString groupId_;
   QString dateFormat_;
-  QString programFolder_;
+  FlagPictures flags_;
   const wDataType* race_ = nullptr;
   const gDataType* series_ = nullptr;
 };

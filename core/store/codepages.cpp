@@ -81,7 +81,8 @@ QByteArray encodeWindows1252(QStringView text) {
   QByteArray bytes(text.size(), Qt::Uninitialized);
   char* out = bytes.data();
   for (const QChar ch : text) {
-    *out++ = windows1252Byte(ch).value_or('?');
+    // Pages are mostly ASCII: only the rest needs the table.
+    *out++ = ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : windows1252Byte(ch).value_or('?');
   }
   return bytes;
 }

@@ -48,7 +48,9 @@ constexpr std::array<Replacement, 5> kMarkupEntities = {{
 }  // namespace
 
 QString UmlautsToHtmlEntities(const QString& text, int mode) {
-  return mode > 0 ? text : replaceEach(text, kUmlautEntities);
+  // Most texts are plain ASCII: they stay as they are, without a copy.
+  const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() < 0x80; });
+  return mode > 0 || ascii ? text : replaceEach(text, kUmlautEntities);
 }
 
 QString HtmlEscape(const QString& text) { return replaceEach(text, kMarkupEntities); }

@@ -4,6 +4,7 @@
 #include "core/store/race_file.h"
 
 #include "core/store/key_catalogue.h"
+#include "core/store/packed_items.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/trg_datetime.h"
@@ -20,6 +21,18 @@ constexpr QStringView kCopiedResultKeys[] = {
     u"Zielzeit",    u"Status",      u"SCP-PlacesPercentage", u"ZFP-PlacesPercentage",
     u"SCP-Count",   u"ZFP-Count",   u"RDG-Type",             u"RDGc-Points",
     u"DPI-Points",  u"Zielplatz",   u"StreichenErlaubt",     u"Zeitkorr"};
+
+// Whether an entry sails race `wf` in its group assignment (`assignment()`,
+// 0 for none, asked only when needed), `item` reading its participation at
+// (assignment, race).
+template <class Items, class Assignment>
+bool sailsRace(const Items& item, const Assignment& assignment, int wf) {
+  if (item(0, wf) == u"N") {
+    return false;
+  }
+  const int n = assignment();
+  return n == 0 || item(n, wf) != u"N";
+}
 
 std::optional<std::int64_t> timeOf(const QString& text) {
   std::int64_t seconds = 0;
@@ -220,22 +233,30 @@ int TData_RaceFile::assignmentOf(QStringView MeldungsID, QStringView groupId) co
 
 bool TData_RaceFile::MeldungNimmtTeilanGruppeBeiWettfahrt(QStringView MeldungsID, QStringView AnGruppenID,
                                                           int wf) const {
-  if (Getkey(MeldungsID, kParticipation, 0, wf) == u"N") {
-    return false;
-  }
-  const int assignment = assignmentOf(MeldungsID, AnGruppenID);
-  return assignment == 0 || Getkey(MeldungsID, kParticipation, assignment, wf) != u"N";
+  const auto item = [&](int n, int race) { return Getkey(MeldungsID, kParticipation, n, race); };
+  return sailsRace(item, [&] { return assignmentOf(MeldungsID, AnGruppenID); }, wf);
 }
 
 QString TData_RaceFile::TeilnahmeUebersicht(QStringView MeldungsID, QStringView AnGruppenID) const {
+  // Entry lists ask this of every entry: each value is read once, not per race.
+  const PackedItems participation(*this, MeldungsID, kParticipation);
+  const PackedItems marks(*this, kMasterData, u"wettfahrtgruppenkennzeichen");
+  const auto item = [&participation](int n, int race) { return participation.at(n, race); };
+  const int assignment = assignmentOf(MeldungsID, AnGruppenID);
   QString overview;
+  overview.reserve(i_AnzWf * 3);
   for (int race = 1; race <= i_AnzWf; ++race) {
-    if (!MeldungNimmtTeilanGruppeBeiWettfahrt(MeldungsID, AnGruppenID, race)) {
+    if (!sailsRace(item, [assignment] { return assignment; }, race)) {
       continue;
     }
-    const QString label = TrimControl(Getkey(kMasterData, u"wettfahrtgruppenkennzeichen", race, 0));
+    const QString label = TrimControl(marks.at(race, 0).toString());
     if (label.isEmpty()) {
-      overview += QString::number(race) + u' ';
+      // Races number at most kMaxRaceCount (32): two digits, appended as they are.
+      if (race >= 10) {
+        overview += QChar(u'0' + race / 10);
+      }
+      overview += QChar(u'0' + race % 10);
+      overview += u' ';
     } else if (!overview.contains(label + u' ')) {
       overview += label + u' ';
     }

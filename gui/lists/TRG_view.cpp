@@ -6,6 +6,8 @@
 
 #include "gui/settings/trg_Logos.h"
 
+#include "core/lists/entry_lists.h"
+#include "core/lists/kangaroo_start.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/list_request.h"
 #include "core/lists/list_selection.h"
@@ -54,6 +56,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace trg::gui {
@@ -106,6 +110,11 @@ const Box<DataFields> kFieldBoxes[] = {
     {"Teamzuordnung", &DataFields::teamzuordnung},
     {"Ranglistenplatz", &DataFields::ranglistenplatz},
     {"Wettfahrten", &DataFields::teilnahme},
+    {"Nachmeldung", &DataFields::nachmeldung},
+    {"Bezahlt", &DataFields::bezahlt},
+    {"TQ Rechnung", &DataFields::tqRechnung},
+    {"Segelanweisung", &DataFields::segelanweisung},
+    {"Kategorie", &DataFields::kategorie},
 };
 const Box<DataFields> kHandicapBoxes[] = {
     {"ORC Club", &DataFields::faktorORC},      {"ORCint", &DataFields::faktorIMS},
@@ -140,7 +149,6 @@ const Box<PageSettings> kPageBoxes[] = {
     {"Logo rechts", &PageSettings::logoRechts},
     {"Logo unten", &PageSettings::logoUnten},
     {"Logo Talvo Regatta", &PageSettings::logoTQ},
-    {"Haftungsausschluß", &PageSettings::haftung},
 };
 
 const char* const kColorNames[] = {"Schwarz", "Kastanienbraun", "Grün", "Oliv",    "Marineblau", "Purpur",
@@ -246,6 +254,7 @@ class TTRGView::Private {
   QWidget* buildFieldsTab();
   QWidget* buildPageTab();
   QWidget* buildBrowserTab();
+  QWidget* buildSpecialTab();
 
   // The state of the window's controls as settings, over `loaded`.
   core::ListViewSettings settingsFromControls() const;
@@ -265,7 +274,11 @@ class TTRGView::Private {
   void memoChanged(QPlainTextEdit* memo, QStringView key);
   void CheckBoxTQClick(bool checked);
   void ButtonSchriftartClick();
+  void OeSVYSClick(int id);
+  void TabSheetSpezialShow();
   void ActionRefreshExecute();
+  // Builds `settings` into its page file and shows it; false when nothing was built.
+  bool buildAndShow(const core::ListViewSettings& settings);
   void ActionDruckenExecute();
   void ActionVorschauExecute();
   void ActionhtmlExecute();
@@ -309,6 +322,21 @@ class TTRGView::Private {
   QSpinBox* SpinEditstreicher = nullptr;
   QCheckBox* vorgezogenenAuswertung = nullptr;
   QComboBox* ComboBoxListenname = nullptr;
+  QWidget* sortPanel = nullptr;
+  QComboBox* ComboBoxSortMeldungen = nullptr;
+  QWidget* signaturePanel = nullptr;
+  QCheckBox* CheckBoxHaftung = nullptr;
+  std::array<QLineEdit*, 6> EditFreiesfeld{};
+  QButtonGroup* GPHorCDL = nullptr;
+  QWidget* spezialTab = nullptr;
+  QLineEdit* EditWfDauer = nullptr;
+  QLineEdit* EditYSTNullboot = nullptr;
+  QLineEdit* TimeStartzeitKaenguruh = nullptr;
+  QComboBox* ComboBoxWfSpezial = nullptr;
+  QGroupBox* oesvFrame = nullptr;
+  QButtonGroup* OeSVYS = nullptr;
+  QButtonGroup* FormatTimeKanguruh = nullptr;
+  QCheckBox* CheckBoxNullboot = nullptr;
   std::vector<BoxControl<DataFields>> fieldBoxes;
   std::vector<BoxControl<ProtocolBoxes>> protocolBoxes;
   std::vector<BoxControl<PageSettings>> pageBoxes;
@@ -422,6 +450,22 @@ QWidget* TTRGView::Private::buildListsTab() {
   vorgezogenenAuswertung = new QCheckBox(QStringLiteral("Vorgezogene Wertung"), tab);
   vorgezogenenAuswertung->setObjectName(QStringLiteral("vorgezogenenAuswertung"));
   left->addWidget(vorgezogenenAuswertung);
+
+  sortPanel = new QWidget(tab);
+  auto* sortForm = new QFormLayout(sortPanel);
+  sortForm->setContentsMargins(0, 0, 0, 0);
+  ComboBoxSortMeldungen = new QComboBox(sortPanel);
+  ComboBoxSortMeldungen->setObjectName(QStringLiteral("ComboBoxSortMeldungen"));
+  sortForm->addRow(QStringLiteral("Sortierung"), ComboBoxSortMeldungen);
+  left->addWidget(sortPanel);
+
+  auto* signatureFrame = new QGroupBox(QStringLiteral("Unterschriften-Liste"), tab);
+  signaturePanel = signatureFrame;
+  auto* signatureLayout = new QVBoxLayout(signatureFrame);
+  CheckBoxHaftung = new QCheckBox(QStringLiteral("Haftungsausschluß"), signatureFrame);
+  CheckBoxHaftung->setObjectName(QStringLiteral("CheckBoxHaftung"));
+  signatureLayout->addWidget(CheckBoxHaftung);
+  left->addWidget(signaturePanel);
   left->addStretch(1);
   columns->addWidget(leftColumn, 0, Qt::AlignLeft);
 
@@ -496,6 +540,22 @@ QWidget* TTRGView::Private::buildFieldsTab() {
   protocolBoxes = addBoxes(kProtocolBoxes, protocol, new QGridLayout(protocol), 2);
   row->addWidget(protocol);
   layout->addLayout(row);
+
+  auto* lower = new QHBoxLayout;
+  auto* free = new QGroupBox(QStringLiteral("freie Felder"), tab);
+  auto* freeGrid = new QGridLayout(free);
+  for (int i = 0; i < 6; ++i) {
+    QLineEdit*& edit = EditFreiesfeld[static_cast<std::size_t>(i)];
+    edit = new QLineEdit(free);
+    edit->setObjectName(QStringLiteral("EditFreiesfeld%1").arg(i + 1));
+    edit->setPlaceholderText(QStringLiteral("freieSpalte"));
+    freeGrid->addWidget(edit, i / 3, i % 3);
+  }
+  lower->addWidget(free, 1);
+  QGroupBox* orcFrame = nullptr;
+  GPHorCDL = radioGroup(QStringLiteral("ORC Meldeliste"), {QStringLiteral("GPH"), QStringLiteral("CDL")}, tab, &orcFrame);
+  lower->addWidget(orcFrame);
+  layout->addLayout(lower);
   layout->addStretch(1);
 
   // The two crew boxes exclude each other.
@@ -590,6 +650,45 @@ QWidget* TTRGView::Private::buildPageTab() {
   return scroll;
 }
 
+QWidget* TTRGView::Private::buildSpecialTab() {
+  auto* tab = new QWidget(&q);
+  tab->setObjectName(QStringLiteral("TabSheetSpezial"));
+  auto* layout = new QHBoxLayout(tab);
+  auto* frame = new QGroupBox(QStringLiteral("Känguruh-Start"), tab);
+  auto* form = new QFormLayout(frame);
+  ComboBoxWfSpezial = new QComboBox(frame);
+  ComboBoxWfSpezial->setObjectName(QStringLiteral("ComboBoxWfSpezial"));
+  form->addRow(QStringLiteral("Wettfahrt"), ComboBoxWfSpezial);
+  EditWfDauer = new QLineEdit(frame);
+  EditWfDauer->setObjectName(QStringLiteral("EditWfDauer"));
+  form->addRow(QStringLiteral("Wettfahrtdauer (Minuten)"), EditWfDauer);
+  EditYSTNullboot = new QLineEdit(frame);
+  EditYSTNullboot->setObjectName(QStringLiteral("EditYSTNullboot"));
+  form->addRow(QStringLiteral("Yardstick Nullboot"), EditYSTNullboot);
+  TimeStartzeitKaenguruh = new QLineEdit(frame);
+  TimeStartzeitKaenguruh->setObjectName(QStringLiteral("TimeStartzeitKaenguruh"));
+  TimeStartzeitKaenguruh->setPlaceholderText(QStringLiteral("hh:mm:ss"));
+  form->addRow(QStringLiteral("Startzeit"), TimeStartzeitKaenguruh);
+  CheckBoxNullboot = new QCheckBox(QStringLiteral("Startzeit bei Nullboot belassen"), frame);
+  CheckBoxNullboot->setObjectName(QStringLiteral("CheckBoxNullboot"));
+  form->addRow(CheckBoxNullboot);
+  layout->addWidget(frame);
+
+  auto* choices = new QVBoxLayout;
+  OeSVYS = radioGroup(QStringLiteral("Yardstick"), {QStringLiteral("Yardstick"), QStringLiteral("YS provisorisch (600)")},
+                      tab, &oesvFrame);
+  choices->addWidget(oesvFrame);
+  QGroupBox* formatFrame = nullptr;
+  FormatTimeKanguruh =
+      radioGroup(QStringLiteral("Zeitformat"), {QStringLiteral("hh:mm"), QStringLiteral("hh:mm:ss")}, tab, &formatFrame);
+  choices->addWidget(formatFrame);
+  choices->addStretch(1);
+  layout->addLayout(choices);
+  layout->addStretch(1);
+  connect(OeSVYS, &QButtonGroup::idClicked, &q, [this](int id) { OeSVYSClick(id); });
+  return tab;
+}
+
 QWidget* TTRGView::Private::buildBrowserTab() {
   WebBrowserTalvo = new QWebEngineView(&q);
   WebBrowserTalvo->setObjectName(QStringLiteral("WebBrowserTalvo"));
@@ -643,6 +742,23 @@ core::ListViewSettings TTRGView::Private::settingsFromControls() const {
   s.page.linieAb = CheckBoxLiniePlatz->isChecked();
   s.page.linieAbWert = SpinEditLinieAb->value();
   s.page.listenname = qMax(0, ComboBoxListenname->currentIndex());
+  s.page.haftung = CheckBoxHaftung->isChecked();
+  if (ComboBoxSortMeldungen->count() > 0) {
+    s.sortIndex = qMax(0, ComboBoxSortMeldungen->currentIndex());
+    s.sortKey = ComboBoxSortMeldungen->itemText(s.sortIndex);
+  }
+  for (std::size_t i = 0; i < EditFreiesfeld.size(); ++i) {
+    s.fields.freeFields[i] = EditFreiesfeld[i]->text().trimmed();
+  }
+  s.fields.cdl = GPHorCDL->checkedId() == 1;
+  core::KangarooInputs& k = s.kangarooInputs;
+  k.duration = EditWfDauer->text().trimmed();
+  k.zeroYardstick = EditYSTNullboot->text().trimmed();
+  k.start = TimeStartzeitKaenguruh->text().trimmed();
+  k.race = qMax(0, ComboBoxWfSpezial->currentIndex()) + 1;
+  k.provisional = OeSVYS->checkedId() == 1;
+  k.seconds = FormatTimeKanguruh->checkedId() == 1;
+  k.keepZeroBoat = CheckBoxNullboot->isChecked();
   return s;
 }
 
@@ -666,6 +782,14 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
   vorgezogenenAuswertung->setChecked(s.vorgezogeneWertung);
 
   showBoxes(fieldBoxes, s.fields);
+  const std::vector<bool DataFields::*> hidden = core::HiddenFieldBoxes(store);
+  for (const BoxControl<DataFields>& control : fieldBoxes) {
+    const bool offered = std::find(hidden.begin(), hidden.end(), control.field) == hidden.end();
+    control.box->setVisible(offered);
+    if (!offered) {
+      control.box->setChecked(false);
+    }
+  }
   normierungWert->setValue(qRound(s.fields.normierungWert));
   showBoxes(protocolBoxes, s.protocol);
   showBoxes(pageBoxes, s.page);
@@ -683,24 +807,37 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
   CheckBoxLiniePlatz->setChecked(s.page.linieAb);
   SpinEditLinieAb->setValue(s.page.linieAbWert);
   ComboBoxListenname->setCurrentIndex(qBound(0, s.page.listenname, ComboBoxListenname->count() - 1));
+  CheckBoxHaftung->setChecked(s.page.haftung);
+  ComboBoxSortMeldungen->clear();
+  ComboBoxSortMeldungen->addItems(core::EntrySortChoices(store));
+  ComboBoxSortMeldungen->setCurrentIndex(s.sortIndex < ComboBoxSortMeldungen->count() ? s.sortIndex : 0);
+  for (std::size_t i = 0; i < EditFreiesfeld.size(); ++i) {
+    EditFreiesfeld[i]->setText(s.fields.freeFields[i]);
+  }
+  checkId(GPHorCDL, s.fields.cdl ? 1 : 0);
+  const core::KangarooInputs& k = s.kangarooInputs;
+  EditWfDauer->setText(k.duration);
+  EditYSTNullboot->setText(k.zeroYardstick);
+  TimeStartzeitKaenguruh->setText(k.start);
+  CheckBoxNullboot->setChecked(k.keepZeroBoat);
+  ComboBoxWfSpezial->clear();
+  ComboBoxWfSpezial->addItems(core::RaceChoiceTexts(store));
+  ComboBoxWfSpezial->setCurrentIndex(qMin(k.race - 1, ComboBoxWfSpezial->count() - 1));
+  checkId(OeSVYS, k.provisional ? 1 : 0);
+  EditYSTNullboot->setEnabled(!k.provisional);
+  checkId(FormatTimeKanguruh, k.seconds ? 1 : 0);
+  PageControlSelect->setTabVisible(PageControlSelect->indexOf(spezialTab), core::HasKangarooRace(store));
 
   {
     const QSignalBlocker groupingBlock(CheckListBoxMeldungen);
     CheckListBoxMeldungen->setCurrentRow(static_cast<int>(s.grouping));
   }
-  // A list the window cannot build yet (or the regatta does not offer) gives
-  // way to the first one it can.
+  // A list the regatta does not offer gives way to the entry list.
   const core::ListSelectionView view = core::ComputeListSelectionView(store, s.list, s.grouping);
-  int row = static_cast<int>(s.list);
-  if (row == 0 || !view.listEnabled[static_cast<std::size_t>(row)]) {
-    row = 1;
-    while (row < core::kListKindCount && !view.listEnabled[static_cast<std::size_t>(row)]) {
-      ++row;
-    }
-  }
+  const int row = static_cast<int>(s.list);
   {
     const QSignalBlocker listBlock(CheckListBoxlisten);
-    CheckListBoxlisten->setCurrentRow(row < core::kListKindCount ? row : -1);
+    CheckListBoxlisten->setCurrentRow(view.listEnabled[static_cast<std::size_t>(row)] ? row : 0);
   }
   CheckListBoxlistenClick();
   applying = wasApplying;
@@ -717,6 +854,10 @@ void TTRGView::Private::FormActivate() {
     settings.fields.bsvbNormierung = current.fields.bsvbNormierung;
     settings.fields.normierungWert = current.fields.normierungWert;
     settings.page.haftung = current.page.haftung;
+    settings.fields.cdl = current.fields.cdl;
+    settings.kangarooInputs.race = current.kangarooInputs.race;
+    settings.kangarooInputs.provisional = current.kangarooInputs.provisional;
+    settings.kangarooInputs.seconds = current.kangarooInputs.seconds;
     settings.page.logoTQ = current.page.logoTQ;
     settings.pressCount = current.pressCount;
   }
@@ -754,8 +895,7 @@ void TTRGView::Private::CheckListBoxlistenClick() {
   const core::ListSelectionView view = core::ComputeListSelectionView(store, list, wantedGrouping());
   for (int i = 0; i < CheckListBoxlisten->count(); ++i) {
     QListWidgetItem* item = CheckListBoxlisten->item(i);
-    // The entry list has a builder of its own that the window does not offer yet.
-    const bool enabled = i != 0 && view.listEnabled[static_cast<std::size_t>(i)];
+    const bool enabled = view.listEnabled[static_cast<std::size_t>(i)];
     item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
     item->setCheckState(i == CheckListBoxlisten->currentRow() ? Qt::Checked : Qt::Unchecked);
   }
@@ -782,6 +922,8 @@ void TTRGView::Private::CheckListBoxMeldungenClick() {
   racesPanel->setVisible(view.raceSelection);
   vorgezogenenAuswertung->setVisible(view.vorgezogeneWertung);
   groupBox->setVisible(view.groupList);
+  sortPanel->setVisible(view.sortPanel);
+  signaturePanel->setVisible(view.signaturePanel);
   RefreshGroupList();
 }
 
@@ -845,35 +987,71 @@ void TTRGView::Private::ButtonSchriftartClick() {
   }
 }
 
+void TTRGView::Private::OeSVYSClick(int id) {
+  if (id != 1) {
+    EditYSTNullboot->setEnabled(true);
+    return;
+  }
+  if (ComboBoxWfSpezial->currentIndex() < 0) {
+    dialogs.message(QStringLiteral("Bitte zuerst die Wettfahrt wählen!"));
+    return;
+  }
+  EditYSTNullboot->setEnabled(false);
+  const std::optional<int> greatest = core::GreatestFederationYardstick(store);
+  EditYSTNullboot->setText(greatest ? QString::number(*greatest) : QString());
+}
+
+void TTRGView::Private::TabSheetSpezialShow() {
+  const bool federation = core::OffersFederationYardstick(store);
+  oesvFrame->setVisible(federation);
+  if (!federation) {
+    checkId(OeSVYS, 0);
+    EditYSTNullboot->setEnabled(true);
+    checkId(FormatTimeKanguruh, 0);
+  }
+}
+
 void TTRGView::Private::ActionRefreshExecute() {
   try {
-    const core::ListViewSettings settings = settingsFromControls();
+    core::ListViewSettings settings = settingsFromControls();
     saveViewSettings(settings);
     RefreshGroupList();
-    if (settings.list == ListKind::Meldeliste) {
+    settings.kangaroo = PageControlSelect->currentWidget() == spezialTab;
+    loaded.kangaroo = settings.kangaroo;
+    if (settings.kangaroo && !core::KangarooMissingInputs(settings.kangarooInputs, store.AnzWf()).isEmpty()) {
+      dialogs.message(QStringLiteral("Missing Data: Kanguru"));
       return;
     }
-    const core::IniDocument ini = readProgramSettings();
-    const core::ListEnvironment environment{programFolder, QDateTime::currentDateTime(), language};
-    const core::ResultListBuild build = core::BuildResultList(store, settings, environment, ini, false, dialogs);
-    if (!build.built) {
+    if (!buildAndShow(settings)) {
       PageControlSelect->setCurrentWidget(listsTab);
       CheckListBoxgruppen->setFocus();
-      return;
     }
-    const QString path = core::findPathIgnoringCase(programFolder, core::PageFileName(1));
-    if (const std::optional<QString> error = core::writeFileAtomically(path, core::PageBytes(build.output))) {
-      dialogs.error(*error);
-      return;
-    }
-    htmlDateiName = path;
-    logoFiles = build.output.logoFiles;
-    PageControlSelect->setCurrentWidget(viewTab);
-    ShowPage();
   } catch (const std::exception& error) {
     qWarning().noquote() << "list refresh:" << error.what();
     dialogs.error(QStringLiteral("Fehler beim Erzeugen der Ansichten !"));
   }
+}
+
+bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
+  const core::IniDocument ini = readProgramSettings();
+  const core::ListEnvironment environment{programFolder, QDateTime::currentDateTime(), language};
+  const bool entryList = settings.kangaroo || settings.list == ListKind::Meldeliste;
+  const core::ResultListBuild build =
+      entryList ? core::BuildEntryList(store, settings, environment, ini, false, dialogs)
+                : core::BuildResultList(store, settings, environment, ini, false, dialogs);
+  if (!build.built) {
+    return false;
+  }
+  const QString path = core::findPathIgnoringCase(programFolder, core::PageFileName(entryList ? 0 : 1));
+  if (const std::optional<QString> error = core::writeFileAtomically(path, core::PageBytes(build.output))) {
+    dialogs.error(*error);
+    return true;
+  }
+  htmlDateiName = path;
+  logoFiles = build.output.logoFiles;
+  PageControlSelect->setCurrentWidget(viewTab);
+  ShowPage();
+  return true;
 }
 
 void TTRGView::Private::ShowPage() {
@@ -970,6 +1148,13 @@ TTRGView::TTRGView(const ListWindowContext& context, QWidget* parent)
   d->PageControlSelect->addTab(d->listsTab, QStringLiteral("Listen"));
   d->PageControlSelect->addTab(d->buildFieldsTab(), QStringLiteral("Datenfelder"));
   d->PageControlSelect->addTab(d->buildPageTab(), QStringLiteral("Layout"));
+  d->spezialTab = d->buildSpecialTab();
+  d->PageControlSelect->addTab(d->spezialTab, QStringLiteral("Spezial"));
+  connect(d->PageControlSelect, &QTabWidget::currentChanged, this, [this](int index) {
+    if (d->PageControlSelect->widget(index) == d->spezialTab) {
+      d->TabSheetSpezialShow();
+    }
+  });
   d->viewTab = d->buildBrowserTab();
   d->PageControlSelect->addTab(d->viewTab, QStringLiteral("Ansicht"));
   layout->addWidget(d->PageControlSelect, 1);

@@ -55,5 +55,45 @@ TEST(CliList, WritesPagesAndCsvAndRefusesBadArguments) {
   }
 }
 
+TEST(CliList, WritesEntryAndKangarooLists) {
+  TempFolder folder;
+  const QString regatta = QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg");
+  const QString entries = folder.path(QStringLiteral("entries.html"));
+  CliRun run = runCli({u"list"_qs, regatta, u"--list"_qs, u"entries"_qs, u"--columns"_qs, u"helm,boat,signature"_qs,
+                       u"--sort"_qs, u"Steuermann/-frau"_qs, u"--group"_qs, u"G 2"_qs, u"--out"_qs, entries});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QByteArray page = folder.read(u"entries.html"_qs);
+  EXPECT_TRUE(page.contains("Unterschriften Haftungsausschluss"));
+  EXPECT_TRUE(page.contains("Gruppe: (1.0) Yardstick (Yardstick) 15 Meldungen"));
+  EXPECT_TRUE(page.contains(">UNTERSCHRIFT</TD>"));
+  EXPECT_FALSE(page.contains(">CLUB</TD>")) << "only the columns asked for";
+
+  const QString kangaroo = folder.path(QStringLiteral("kangaroo.csv"));
+  run = runCli({u"list"_qs, regatta, u"--list"_qs, u"kangaroo"_qs, u"--race"_qs, u"2"_qs, u"--duration"_qs, u"60"_qs,
+                u"--start"_qs, u"11:00:00"_qs, u"--columns"_qs, u"ys"_qs, u"--csv"_qs, u"--out"_qs, kangaroo});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QByteArray csv = folder.read(u"kangaroo.csv"_qs);
+  EXPECT_TRUE(csv.contains("Startzeit K")) << csv.toStdString();
+  EXPECT_TRUE(csv.contains(";122;11:00;")) << "the slowest yardstick starts first, at the start time";
+  EXPECT_TRUE(csv.contains(";95;11:16;")) << "27 points faster, 27 × 36 s later";
+
+  struct Case {
+    QStringList arguments;
+    QString message;
+  };
+  const Case cases[] = {
+      {{u"--list"_qs, u"kangaroo"_qs, u"--start"_qs, u"11:00"_qs}, u"Missing Data: Kanguru (Wettfahrtdauer)"_qs},
+      {{u"--list"_qs, u"entries"_qs, u"--columns"_qs, u"helm,shoe"_qs}, u"unknown column \"shoe\""_qs},
+      {{u"--list"_qs, u"entries"_qs, u"--sort"_qs, u"Farbe"_qs}, u"unknown sort item \"Farbe\""_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    run = runCli(QStringList{u"list"_qs, regatta} + c.arguments + QStringList{u"--out"_qs, folder.path(u"x.html"_qs)});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    EXPECT_FALSE(folder.exists(u"x.html"_qs));
+  }
+}
+
 }  // namespace
 }  // namespace trg::test

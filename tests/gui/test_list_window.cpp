@@ -1,19 +1,23 @@
 // The list window: opened from "Listen" (a new one each time), a refresh
 // writes the page file and the browser shows it, the page is saved under a
-// chosen name and printed to PDF.
+// chosen name and printed to PDF; the entry list and the kangaroo list of
+// the "Spezial" tab keep their choices for the next window.
 #include "gui_tests.h"
 
 #include "gui/app/TRG_Main.h"
 #include "gui/lists/TRG_view.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -74,6 +78,49 @@ class ListWindowTest : public QObject {
     QCOMPARE(main->mdiArea().subWindowList().size(), 2);
     QCOMPARE(second->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->currentRow(), 3);
     QCOMPARE(second->windowTitle(), QStringLiteral("Gesamtergebnis"));
+  }
+
+  void entryAndKangarooListsAreBuiltAndTheirChoicesKept() {
+    QByteArray regatta = kRegatta;
+    regatta.replace("anzahl_wettfahrten=3\r\n", "anzahl_wettfahrten=3\r\nKanguruhStart=\xFFN\xFFY\r\n");
+    regatta.replace("[M 2]\r\nSegelNr=2\r\n", "[M 2]\r\nSegelNr=2\r\nYardstick=110\r\n");
+    regatta.replace("[M 3]\r\nSegelNr=3\r\n", "[M 3]\r\nSegelNr=3\r\nYardstick=100\r\n");
+    folder->write(QStringLiteral("r.trg"), regatta);
+    const auto main = start();
+    gui::TTRGView* view = openListWindow(*main);
+    QVERIFY(view != nullptr);
+    auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("PageControlSelect"));
+    const int special = tabs->indexOf(view->findChild<QWidget*>(QStringLiteral("TabSheetSpezial")));
+    QVERIFY(tabs->isTabVisible(special));
+
+    view->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->setCurrentRow(0);
+    view->findChild<QListWidget*>(QStringLiteral("CheckListBoxMeldungen"))->setCurrentRow(0);
+    view->findChild<QComboBox*>(QStringLiteral("ComboBoxSortMeldungen"))->setCurrentText(QStringLiteral("Segelnr"));
+    QSignalSpy shown(view, &gui::TTRGView::pageShown);
+    view->findChild<QAction*>(QStringLiteral("Aktualisieren"))->trigger();
+    QVERIFY(shown.wait(kBrowserWaitMs));
+    QCOMPARE(view->pageFileName(), folder->path(QStringLiteral("tempM.html")));
+    QVERIFY(folder->read(QStringLiteral("tempM.html")).contains("<strong>3 Meldungen</strong>"));
+
+    tabs->setCurrentIndex(special);
+    view->findChild<QAction*>(QStringLiteral("Aktualisieren"))->trigger();
+    QCOMPARE(dialogs->messages.last(), QStringLiteral("Missing Data: Kanguru"));
+    view->findChild<QComboBox*>(QStringLiteral("ComboBoxWfSpezial"))->setCurrentIndex(1);
+    view->findChild<QLineEdit*>(QStringLiteral("EditWfDauer"))->setText(QStringLiteral("60"));
+    view->findChild<QLineEdit*>(QStringLiteral("TimeStartzeitKaenguruh"))->setText(QStringLiteral("11:00:00"));
+    shown.clear();
+    view->findChild<QAction*>(QStringLiteral("Aktualisieren"))->trigger();
+    QVERIFY(shown.wait(kBrowserWaitMs));
+    const QByteArray page = folder->read(QStringLiteral("tempM.html"));
+    QVERIFY2(page.contains(">KAENGURUH STARTZEIT</TD>") && page.contains(">11:00</TD>") && page.contains(">11:06</TD>"),
+             page.constData());
+    QCOMPARE(dialogs->errors, QStringList());
+
+    gui::TTRGView* second = openListWindow(*main);
+    QVERIFY(second != nullptr && second != view);
+    QCOMPARE(second->findChild<QComboBox*>(QStringLiteral("ComboBoxSortMeldungen"))->currentText(),
+             QStringLiteral("Segelnr"));
+    QCOMPARE(second->findChild<QLineEdit*>(QStringLiteral("EditWfDauer"))->text(), QStringLiteral("60"));
   }
 
   void pageIsSavedUnderTheChosenNameAndPrintedToPdf() {

@@ -108,6 +108,36 @@ TEST_F(SavedSettings, WindowStartsAFreshRegattaWithTheUsefulPageAndLaterFollowsI
   EXPECT_TRUE(saved.fields.punkte);
 }
 
+TEST_F(SavedSettings, EntryListSortFeesAndKangarooInputsSurvive) {
+  IniDocument ini;
+  set(u"Zentral_Mannschaften", QStringLiteral("Y"));
+  ListViewSettings saved = LoadListViewSettings(*store, ini, ListKind::Meldeliste, EmptySlot::KeepsDefault);
+  saved.sortIndex = 9;
+  saved.fields.bezahlt = true;
+  saved.fields.kategorie = true;
+  saved.kangarooInputs.duration = QStringLiteral("90");
+  saved.kangarooInputs.zeroYardstick = QStringLiteral("115");
+  saved.kangarooInputs.start = QStringLiteral("11:30:00");
+  saved.kangarooInputs.keepZeroBoat = true;
+  SaveListViewSettings(saved, ini, *store);
+
+  const ListViewSettings loaded = LoadWindowViewSettings(*store, ini);
+  EXPECT_EQ(loaded.list, ListKind::Meldeliste);
+  EXPECT_EQ(loaded.sortIndex, 9);
+  EXPECT_EQ(loaded.sortKey, u"Team"_qs);
+  EXPECT_TRUE(loaded.fields.bezahlt);
+  EXPECT_TRUE(loaded.fields.kategorie);
+  EXPECT_FALSE(loaded.fields.nachmeldung);
+  EXPECT_EQ(loaded.kangarooInputs.duration, u"90"_qs);
+  EXPECT_EQ(loaded.kangarooInputs.zeroYardstick, u"115"_qs);
+  EXPECT_EQ(loaded.kangarooInputs.start, u"11:30:00"_qs);
+  EXPECT_TRUE(loaded.kangarooInputs.keepZeroBoat);
+  EXPECT_EQ(*ini.value(u"Default", u"KDauer"), u"90"_qs);
+  EXPECT_EQ(store->Getkey(u"STAMMDATEN", u"DialogDataWerte", 73, 0), u"90"_qs);
+  EXPECT_EQ(store->Getkey(u"STAMMDATEN", u"DialogDataWerte", 89, 0), u"Y"_qs) << "Bezahlt";
+  EXPECT_EQ(*ini.value(u"Default0", u"LastSaveString"), u"Default"_qs);
+}
+
 TEST(ListViewSettingsSave, TheListSavedLastIsNamedByItsSection) {
   const struct {
     const char* name;

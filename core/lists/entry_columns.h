@@ -1,0 +1,109 @@
+// The columns of the entry lists: which columns a list part has, from the
+// data-field boxes, the grouping and the group of the part, and the text of
+// each cell for an entry. Internal to the entry list builder (entry_lists.h).
+#pragma once
+
+#include "core/lists/flag_picture.h"
+#include "core/lists/list_page.h"
+#include "core/lists/list_view_settings.h"
+#include "core/store/race_file.h"
+
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+namespace trg::core {
+
+enum class EntryColumnKind {
+  ID,
+  Lfnr,
+  Startnr,
+  Flaggen,
+  Segelnr,
+  Bootsname,
+  Imsbrief,
+  Steuermann,
+  Akkreditierung,
+  Jahrgang,
+  Eigner,
+  Mannschaft,  // crew member `index`
+  Bootsklasse,
+  LoA,
+  Schiffsfarbe,
+  RacerCruiser,
+  Handicap,  // the header names the value: "YS", "TCC", "ORC-Club" ...
+  Club,
+  Clubno,
+  Clubname,
+  Heimat,
+  Meldedatum,
+  AmtlKz,
+  UKW,
+  Mail,
+  Nachmeldung,
+  Bezahlt,
+  TQRechnung,
+  Segelanweisung,
+  Kategorie,
+  Wettfahrten,
+  Kaenguruh,
+  Team,
+  Gruppen,
+  FreeField,  // free field `index`, headed by its text
+  Ranglistenplatz,
+  Unterschrift,
+};
+
+struct EntryColumn {
+  QString Name;  // header text
+  EntryColumnKind kind = EntryColumnKind::ID;
+  int index = 0;
+};
+
+// One table of an entry list: all entries (no group) or one group's.
+struct EntryListPart {
+  QString groupId;
+  int race = 0;  // the race of the list part; 0 for none
+};
+
+// The columns of a list part, descriptor 0 the hidden "ID".
+std::vector<EntryColumn> EntryColumns(const TData_RaceFile& store, const ListViewSettings& settings,
+                                      const EntryListPart& part);
+
+// True for the columns whose cells stand centred.
+bool CentredEntryColumn(const EntryColumn& column);
+
+class EntryCells {
+ public:
+  EntryCells(const TData_RaceFile& store, const ListPage& page, EntryListPart part);
+
+  // The cell of `column` for entry `id`, escaped for the page in HTML mode.
+  // `rowNumber` counts the table's rows from 1; `kangaroo` is the entry's
+  // start time cell of a kangaroo list.
+  QString cell(const EntryColumn& column, const QString& id, int rowNumber, const QString& kangaroo) const;
+
+ private:
+  QString entry(const QString& id, QStringView key, int idx1 = 0, int idx2 = 0) const;
+  QString crewValues(const QString& id, QStringView key, bool trimmed = false) const;
+  QString helmCell(const QString& id) const;
+  QString accreditationCell(const QString& id) const;
+  QString handicapCell(const QString& header, const QString& id) const;
+  QString orcClubCell(const QString& id) const;
+  QString orcIntCell(const QString& id) const;
+  QString orcFleetCell(const QString& id) const;
+  QString groupsCell(const QString& id) const;
+  QString sep() const { return page_.csv() ? QStringLiteral(";") : QStringLiteral("<br>"); }
+  bool crew() const;
+
+  const TData_RaceFile& store_;
+  const ListPage& page_;
+  EntryListPart part_;
+  int certificateRace_;
+  QString dateFormat_;
+  bool crewKept_;  // "Zentral_Vorschoter" is not "N"
+  QLocale locale_;
+  QString currencySymbol_;
+  FlagPictures flags_;
+};
+
+}  // namespace trg::core

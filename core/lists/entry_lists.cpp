@@ -1,0 +1,319 @@
+#include "core/lists/entry_lists.h"
+
+#include "core/lists/entry_columns.h"
+#include "core/lists/kangaroo_start.h"
+#include "core/lists/list_groups.h"
+#include "core/lists/list_selection.h"
+#include "core/store/race_file_lists.h"
+#include "core/store/trg_datetime.h"
+#include "core/store/value_text.h"
+
+#include <algorithm>
+
+// One builder object per list: a pass per table (all entries, or one per
+// group of the group list), each with its own columns (the handicap columns
+// follow the group), heading, header row and rows.
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+
+class EntryListBuilder {
+ public:
+  EntryListBuilder(const TData_RaceFile& store, const ListViewSettings& settings, const ListEnvironment& environment,
+                   const IniDocument& trgIni, bool csv, Reporter& reporter)
+      : store_(store),
+        settings_(settings),
+        page_(store, settings_, environment, trgIni, csv),
+        csv_(csv),
+        reporter_(reporter),
+        starts_(settings.kangarooInputs) {}
+
+  ResultListBuild run() {
+    const std::vector<EntryListPart> listParts = parts();
+    if (listParts.empty()) {
+      reporter_.message(QStringLiteral("Keine Gruppe selektiert !"));
+      return {};
+    }
+    if (!csv_) {
+      page_.WritePageHead(0);
+    }
+    page_.WriteMemoTop();
+    for (const EntryListPart& part : listParts) {
+      if (!buildPart(part)) {
+        break;
+      }
+    }
+    if (csv_) {
+      reporter_.message(QStringLiteral("Export erfolgreich:"));
+    } else {
+      page_.WriteMemoBottom();
+      page_.WriteBottomLogo();
+      page_.WritePageFoot();
+    }
+    return {true, page_.finish()};
+  }
+
+ private:
+  bool grouped() const { return !settings_.kangaroo && settings_.grouping != Grouping::AlleMeldungen; }
+  bool byRace() const {
+    return settings_.grouping == Grouping::Startgruppen || settings_.grouping == Grouping::SpezWettfahrt;
+  }
+
+  std::vector<EntryListPart> parts() const {
+    if (settings_.kangaroo) {
+      return {{QString(), settings_.kangarooInputs.race}};
+    }
+    if (!grouped()) {
+      return {{}};
+    }
+    // A list of one group lists it even when it is not checked.
+    const std::vector<ListGroupItem> groups = ListGroupItems(store_, settings_);
+    std::vector<EntryListPart> parts;
+    for (const ListGroupItem& group : groups) {
+      if (group.checked || groups.size() == 1) {
+        parts.push_back({group.id, byRace() ? settings_.race : 0});
+      }
+    }
+    return parts;
+  }
+
+  QStringList entriesOf(const EntryListPart& part) const {
+    if (settings_.kangaroo) {
+      return KangarooOrder(store_, part.race, settings_.kangarooInputs.provisional);
+    }
+    const EntrySort sort = EntrySortKey(settings_.sortKey);
+    TData_Meldeliste list(store_);
+    list.GetMeldeliste(part.groupId, part.race > 0 ? QString::number(part.race) : QString(), {}, {}, false, sort.key,
+                       sort.idx1, 0);
+    QStringList ids = list.ids();
+    if (teamSort()) {
+      ids.removeIf([this](const QString& id) { return store_.Getkey(id, u"Mannschaftskennung").trimmed().isEmpty(); });
+    }
+    return ids;
+  }
+
+  bool teamSort() const { return !settings_.kangaroo && settings_.sortKey == u"Team"; }
+
+  // Writes one table; false when the list ends here.
+  bool buildPart(const EntryListPart& part) {
+    const std::vector<EntryColumn> columns = EntryColumns(store_, settings_, part);
+    const QStringList ids = entriesOf(part);
+    writeHeading(part, static_cast<int>(ids.size()));
+    const bool table = !ids.isEmpty() || csv_;
+    if (table) {
+      writeTableStart(columns);
+    }
+    if (settings_.kangaroo && !starts_.hasDuration() && !ids.isEmpty()) {
+      page_.line(QStringLiteral("ERROR - Race duration missing"));
+      endPart(table);
+      return false;
+    }
+    // A cell takes some fifty characters of markup and text.
+    page_.reserveMore(ids.size() * (static_cast<qsizetype>(columns.size()) * 56 + 32));
+    writeRows(part, columns, ids);
+    endPart(table);
+    return true;
+  }
+
+  QString startText(const EntryListPart& part) const {
+    const std::int64_t start = store_.GetWertungsgruppenStartzeit(part.groupId, part.race);
+    QString time;
+    if (start >= 0 && start < 86400) {
+      time = SecondsToTimeText(start);
+    } else if (start > 86400) {
+      time = SecondsToDateTimeDisplay(start, store_.Getkey(kMasterData, u"DateFormat"));
+    } else {
+      return {};
+    }
+    return QStringLiteral("Startzeit: ") + time + QStringLiteral(" Start: ") +
+           QString::number(store_.GetStartGruppe(part.groupId, part.race));
+  }
+
+  void writeHeading(const EntryListPart& part, int count) {
+    const QString entries = QString::number(count) + QStringLiteral(" Meldungen");
+    if (settings_.kangaroo) {
+      const KangarooInputs& inputs = settings_.kangarooInputs;
+      const QString start = page_.data(inputs.seconds ? inputs.start.trimmed() : inputs.start.trimmed().left(5));
+      if (csv_) {
+        page_.line(QStringLiteral("Startzeit Känguruh:: ") + start);
+      } else {
+        page_.line(QStringLiteral("<P align=\"left\" class=\"normal\">"));
+        page_.line(QStringLiteral("Startzeit Känguruh:: ") + start + QStringLiteral("</P>"));
+      }
+    }
+    if (part.groupId.isEmpty()) {
+      if (csv_) {
+        page_.line(entries);
+      } else {
+        page_.line(QStringLiteral("<DIV>"));
+        page_.line(QStringLiteral("<P><strong>") + entries + QStringLiteral("</strong><br></P>"));
+        page_.line(QStringLiteral("</DIV>"));
+      }
+      return;
+    }
+    const QString factor = store_.Getkey(part.groupId, u"GruppenRanglistenpkte");
+    const QString heading = QStringLiteral("Gruppe: ") +
+                            (factor != u"0" ? QStringLiteral("(") + page_.data(factor) + QStringLiteral(") ") : QStringLiteral(" ")) +
+                            page_.data(store_.Getkey(part.groupId, u"Name")) + QStringLiteral(" (") +
+                            page_.data(store_.Getkey(part.groupId, u"Wertungsart")) + QStringLiteral(") ") + entries;
+    const QString start = settings_.grouping == Grouping::Startgruppen ? startText(part) : QString();
+    if (csv_) {
+      page_.line(heading);
+      if (!start.isEmpty()) {
+        page_.WriteCsvField(start);
+      }
+      return;
+    }
+    page_.line(QStringLiteral("<P align=\"left\" class=\"normalhead\">"));
+    page_.line(page_.converted(heading));
+    page_.line(start.isEmpty() ? QStringLiteral("</P>") : QStringLiteral("<br>") + start + QStringLiteral("</P>"));
+  }
+
+  void writeHeaderRow(const std::vector<EntryColumn>& columns) {
+    if (!csv_) {
+      page_.line(page_.headerRowStart());
+    }
+    for (const EntryColumn& column : columns) {
+      if (column.kind == EntryColumnKind::ID) {
+        continue;
+      }
+      QString name = page_.data(column.Name.toUpper());
+      if (csv_) {
+        page_.WriteCsvField(name);
+        continue;
+      }
+      if (column.kind == EntryColumnKind::Steuermann && settings_.fields.crewBelowHelm) {
+        name += QStringLiteral("<br>CREW");
+      }
+      page_.WriteCell(name, u"normalhead", column.kind == EntryColumnKind::Bezahlt ? u"center" : u"left");
+    }
+    page_.line(csv_ ? QString() : QStringLiteral("</TR>"));
+  }
+
+  void writeTableStart(const std::vector<EntryColumn>& columns) {
+    if (!csv_) {
+      page_.line(page_.tableStart());
+    }
+    writeHeaderRow(columns);
+  }
+
+  void writeTeamRow(const QString& mark, int rowIndex) {
+    if (csv_) {
+      page_.WriteCsvField(mark);
+      page_.line(QString());
+      return;
+    }
+    page_.line(page_.rowStart(rowIndex));
+    page_.WriteCell(QStringLiteral("<b>") + page_.data(mark) + QStringLiteral("</b>"), u"normal", u"right");
+    page_.line(QStringLiteral("</TR>"));
+  }
+
+  void writeRows(const EntryListPart& part, const std::vector<EntryColumn>& columns, const QStringList& ids) {
+    const EntryCells cells(store_, page_, part);
+    QString previousTeam;
+    const int count = static_cast<int>(ids.size());
+    for (int i = 0; i < count; ++i) {
+      const QString& id = ids[i];
+      const QString kangaroo =
+          settings_.kangaroo
+              ? starts_.next(store_.Getkey(id, u"Yardstick", 0, settings_.kangarooInputs.provisional ? 1 : 0))
+              : QString();
+      if (teamSort()) {
+        const QString team = store_.Getkey(id, u"Mannschaftskennung").trimmed();
+        if (i == 0 || team != previousTeam) {
+          writeTeamRow(team, i);
+        }
+        previousTeam = team;
+      }
+      if (!csv_) {
+        page_.line(page_.rowStart(i));
+      }
+      for (const EntryColumn& column : columns) {
+        if (column.kind == EntryColumnKind::ID) {
+          continue;
+        }
+        const QString value = cells.cell(column, id, i + 1, kangaroo);
+        if (csv_) {
+          page_.WriteCsvField(value);
+        } else {
+          page_.WriteCell(value, u"normal", CentredEntryColumn(column) ? u"center" : u"left");
+        }
+      }
+      page_.line(csv_ ? QString() : QStringLiteral("</TR>"));
+      ruleAfterRow(i + 1, count - i - 1, columns);
+    }
+  }
+
+  // "Linien bei Platz": once the table holds the set number of rows, a rule
+  // and a new header follow (when rows remain).
+  void ruleAfterRow(int rowsWritten, int rowsLeft, const std::vector<EntryColumn>& columns) {
+    if (csv_ || !settings_.page.linieAb || rowsWritten != settings_.page.linieAbWert || rowsLeft == 0) {
+      return;
+    }
+    page_.line(QStringLiteral("</TABLE>"));
+    page_.line(QStringLiteral("<hr noshade width=\"300\" size=\"1\" align=\"left\">"));
+    writeTableStart(columns);
+  }
+
+  void endPart(bool table) {
+    if (csv_) {
+      return;
+    }
+    if (table) {
+      page_.line(QStringLiteral("</TABLE>"));
+    }
+    page_.writeRule();
+    if (table) {
+      page_.line(settings_.page.pageBreakPerGroup ? QStringLiteral("<p style=\"page-break-before:always\"></p>")
+                                                  : QStringLiteral("<p></p>"));
+    }
+  }
+
+  const TData_RaceFile& store_;
+  const ListViewSettings& settings_;
+  ListPage page_;
+  bool csv_;
+  Reporter& reporter_;
+  KangarooStarts starts_;
+};
+
+}  // namespace
+
+QStringList KangarooOrder(const TData_RaceFile& store, int race, bool provisional) {
+  TData_Meldeliste list(store);
+  list.GetMeldeliste({}, QString::number(race), {}, {}, false, {}, 0, 0);
+  // Yardsticks are compared as numbers ("90" is faster than "110"); boats
+  // without one come last, so that they cannot move everybody's start.
+  struct Row {
+    QString id;
+    bool known;
+    double yardstick;
+  };
+  std::vector<Row> rows;
+  for (const QString& id : list.ids()) {
+    double value = 0;
+    const bool known = TryTextToFloat(store.Getkey(id, u"Yardstick", 0, provisional ? 1 : 0), value) == 0;
+    rows.push_back({id, known, known ? value : 0});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+    if (a.known != b.known) {
+      return a.known;
+    }
+    return a.yardstick > b.yardstick;
+  });
+  QStringList ids;
+  for (const Row& row : rows) {
+    ids.append(row.id);
+  }
+  return ids;
+}
+
+ResultListBuild BuildEntryList(const TData_RaceFile& store, const ListViewSettings& settings,
+                               const ListEnvironment& environment, const IniDocument& trgIni, bool csv,
+                               Reporter& reporter) {
+  return EntryListBuilder(store, settings, environment, trgIni, csv, reporter).run();
+}
+
+}  // namespace trg::core
