@@ -87,7 +87,7 @@ void printHelp() {
   std::puts("                           flag, boat, reference, helm, accreditation, born, owner, crew,");
   std::puts("                           crew-columns, class, loa, colour, racer-cruiser, ys, ys-oesv, baz, tcf,");
   std::puts("                           orc, orcint, club, club-no, club-name, home, entry-date, plate, vhf,");
-  std::puts("                           email, late-entry, paid, invoice, instructions, category, races, team,");
+  std::puts("                           email, due, late-entry, paid, fee-total, invoice, instructions, category, races, team,");
   std::puts("                           groups, ranking, address, phone, replace-helm, sail-only, signature");
   std::puts("                           (signature: the signature list \"Haftungsausschluss\")");
   std::puts("  --sort ITEM              (list --list entries) a sort item of the list window: Nat+Segelnr,");

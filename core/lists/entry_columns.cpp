@@ -1,5 +1,7 @@
 #include "core/lists/entry_columns.h"
 
+#include "core/entries/entry_fees.h"
+
 #include "core/lists/result_columns.h"
 #include "core/scoring/orc_certificates.h"
 #include "core/scoring/race_calculation_types.h"
@@ -80,6 +82,7 @@ class Catalogue {
     if (f_.amtlKz) add(u"amtl. Kz", EntryColumnKind::AmtlKz);
     if (f_.ukw) add(u"UKW", EntryColumnKind::UKW);
     if (f_.email) add(u"Mail", EntryColumnKind::Mail);
+    if (f_.faellig) add(u"Fällig", EntryColumnKind::Faellig);
     if (f_.nachmeldung) add(u"Nachmeldung", EntryColumnKind::Nachmeldung);
     if (f_.bezahlt) add(u"Bezahlt", EntryColumnKind::Bezahlt);
     if (f_.tqRechnung) add(u"TQ Rechnung", EntryColumnKind::TQRechnung);
@@ -159,6 +162,7 @@ std::vector<EntryColumn> EntryColumns(const TData_RaceFile& store, const ListVie
 bool CentredEntryColumn(const EntryColumn& column) {
   switch (column.kind) {
     case EntryColumnKind::Flaggen:
+    case EntryColumnKind::Faellig:
     case EntryColumnKind::Nachmeldung:
     case EntryColumnKind::Bezahlt:
     case EntryColumnKind::TQRechnung:
@@ -168,6 +172,17 @@ bool CentredEntryColumn(const EntryColumn& column) {
     default:
       return false;
   }
+}
+
+double EntryAmountDue(const TData_RaceFile& store, const QString& id) { return MeldegeldAmountDue(store, id); }
+
+double EntryAmountPaid(const TData_RaceFile& store, const QString& id) {
+  double paid = 0;
+  return TryTextToFloat(NumberTextToLocal(store.Getkey(id, u"Meldung_AmountPaid")), paid) == 0 ? paid : 0;
+}
+
+QString EntryCells::money(double amount) const {
+  return page_.data(locale_.toCurrencyString(amount, currencySymbol_, 2));
 }
 
 EntryCells::EntryCells(const TData_RaceFile& store, const ListPage& page, EntryListPart part)
@@ -359,14 +374,9 @@ QString EntryCells::cell(const EntryColumn& column, const QString& id, int rowNu
     case EntryColumnKind::AmtlKz: return entry(id, u"AmtKennz");
     case EntryColumnKind::UKW: return entry(id, u"Ukw");
     case EntryColumnKind::Mail: return entry(id, u"Email");
+    case EntryColumnKind::Faellig: return money(EntryAmountDue(store_, id));
     case EntryColumnKind::Nachmeldung: return entry(id, u"Meldung_AdditionalCharge");
-    case EntryColumnKind::Bezahlt: {
-      double paid = 0;
-      if (TryTextToFloat(NumberTextToLocal(store_.Getkey(id, u"Meldung_AmountPaid")), paid) != 0) {
-        paid = 0;
-      }
-      return page_.data(locale_.toCurrencyString(paid, currencySymbol_, 2));
-    }
+    case EntryColumnKind::Bezahlt: return money(EntryAmountPaid(store_, id));
     case EntryColumnKind::TQRechnung: {
       const QString date = entry(id, u"Meldedatum", 0, 2);
       const QString number = entry(id, u"Meldedatum", 0, 3);

@@ -40,6 +40,7 @@ enum class EntryColumnKind {
   AmtlKz,
   UKW,
   Mail,
+  Faellig,
   Nachmeldung,
   Bezahlt,
   TQRechnung,
@@ -73,6 +74,11 @@ std::vector<EntryColumn> EntryColumns(const TData_RaceFile& store, const ListVie
 // True for the columns whose cells stand centred.
 bool CentredEntryColumn(const EntryColumn& column);
 
+// The entry fee due under the fee rules, and the amount paid (0 when none
+// is stored or it is no number).
+double EntryAmountDue(const TData_RaceFile& store, const QString& id);
+double EntryAmountPaid(const TData_RaceFile& store, const QString& id);
+
 class EntryCells {
  public:
   EntryCells(const TData_RaceFile& store, const ListPage& page, EntryListPart part);
@@ -81,6 +87,8 @@ class EntryCells {
   // `rowNumber` counts the table's rows from 1; `kangaroo` is the entry's
   // start time cell of a kangaroo list.
   QString cell(const EntryColumn& column, const QString& id, int rowNumber, const QString& kangaroo) const;
+  // An amount in the system's currency form with two decimals.
+  QString money(double amount) const;
 
  private:
   QString entry(const QString& id, QStringView key, int idx1 = 0, int idx2 = 0) const;

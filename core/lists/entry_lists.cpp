@@ -244,6 +244,52 @@ class EntryListBuilder {
       page_.line(csv_ ? QString() : QStringLiteral("</TR>"));
       ruleAfterRow(i + 1, count - i - 1, columns);
     }
+    if (settings_.fields.summeMeldegeld) {
+      writeFeeTotals(cells, columns, ids);
+    }
+  }
+
+  // "Summe Meldegeld": the due and paid totals of the table under their
+  // columns, "Total" in the column before the due one.
+  void writeFeeTotals(const EntryCells& cells, const std::vector<EntryColumn>& columns, const QStringList& ids) {
+    double due = 0;
+    double paid = 0;
+    for (const QString& id : ids) {
+      if (!teamSort() || !store_.Getkey(id, u"Mannschaftskennung").trimmed().isEmpty()) {
+        due += EntryAmountDue(store_, id);
+        paid += EntryAmountPaid(store_, id);
+      }
+    }
+    QStringList totals;
+    for (const EntryColumn& column : columns) {
+      if (column.kind == EntryColumnKind::ID) {
+        continue;
+      }
+      totals.append(column.kind == EntryColumnKind::Faellig   ? cells.money(due)
+                    : column.kind == EntryColumnKind::Bezahlt ? cells.money(paid)
+                                                              : QString());
+    }
+    const auto dueAt = std::find_if(columns.begin(), columns.end(),
+                                    [](const EntryColumn& c) { return c.kind == EntryColumnKind::Faellig; });
+    // Columns before the due one, without the hidden ID column.
+    const qsizetype before = std::count_if(columns.begin(), dueAt, [](const EntryColumn& c) {
+      return c.kind != EntryColumnKind::ID;
+    });
+    if (dueAt != columns.end() && before > 0) {
+      totals[before - 1] = QStringLiteral("Total");
+    }
+    if (!csv_) {
+      page_.line(QStringLiteral("<TR valign=top BGCOLOR=\"") + page_.color1() +
+                 QStringLiteral("\" font color=\"#FFFFFF\">"));
+    }
+    for (const QString& total : totals) {
+      if (csv_) {
+        page_.WriteCsvField(total);
+      } else {
+        page_.WriteCell(total.isEmpty() ? QStringLiteral("&nbsp;") : total, u"normal", u"center");
+      }
+    }
+    page_.line(csv_ ? QString() : QStringLiteral("</TR>"));
   }
 
   // "Linien bei Platz": once the table holds the set number of rows, a rule

@@ -62,6 +62,7 @@ constexpr ColumnName kColumnNames[] = {
     {u"home", &DataFields::heimat, true},          {u"entry-date", &DataFields::meldedatum, true},
     {u"plate", &DataFields::amtlKz, true},         {u"vhf", &DataFields::ukw, true},
     {u"email", &DataFields::email, true},          {u"late-entry", &DataFields::nachmeldung, true},
+    {u"due", &DataFields::faellig, true},          {u"fee-total", &DataFields::summeMeldegeld, true},
     {u"paid", &DataFields::bezahlt, true},         {u"invoice", &DataFields::tqRechnung, true},
     {u"instructions", &DataFields::segelanweisung, true}, {u"category", &DataFields::kategorie, true},
     {u"races", &DataFields::teilnahme, true},      {u"team", &DataFields::teamzuordnung, true},

@@ -104,6 +104,8 @@ void readFields(const ViewSection& ini, const TData_RaceFile& store, DataFields&
   f.racerCruiser = ini.flag(u"VRacerCruiser", false);
   f.flaggen = ini.flag(u"VFlaggen", false);
   f.akkreditierung = ini.flag(u"VAkkreditierung", false);
+  f.faellig = ini.flag(u"Vfaellig", false);
+  f.summeMeldegeld = ini.flag(u"VSumme", false);
   f.nachmeldung = ini.flag(u"VNachmeldung", false);
   f.bezahlt = ini.flag(u"Vbezahlt", false);
   f.tqRechnung = ini.flag(u"VTQRechnr", false);

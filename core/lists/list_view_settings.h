@@ -63,6 +63,8 @@ struct DataFields {
   bool nurSegelnr = false;  // "nur Segelnr (ohne NAT)"
   bool teilnahme = false;   // "Wettfahrten"
   // Fee columns of the entry list.
+  bool faellig = false;         // the amount due under the fee rules
+  bool summeMeldegeld = false;  // a row with the due and paid totals
   bool nachmeldung = false;
   bool bezahlt = false;
   bool tqRechnung = false;

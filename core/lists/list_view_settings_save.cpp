@@ -91,11 +91,13 @@ void writeFields(const DataFields& f, ViewWriter& w) {
   w.flag(QStringLiteral("VAkkreditierung"), f.akkreditierung, 68);
   w.flag(QStringLiteral("VAmtlKz"), f.amtlKz, 119);
   w.flag(QStringLiteral("VTeamZ"), f.teamzuordnung, 127);
+  w.flag(QStringLiteral("Vfaellig"), f.faellig, 88);
   w.flag(QStringLiteral("Vbezahlt"), f.bezahlt, 89);
   w.flag(QStringLiteral("VTQRechnr"), f.tqRechnung, 90);
   w.flag(QStringLiteral("VSegelanw"), f.segelanweisung, 91);
   w.flag(QStringLiteral("VKategorie"), f.kategorie, 92);
   w.flag(QStringLiteral("VNachmeldung"), f.nachmeldung, 93);
+  w.flag(QStringLiteral("VSumme"), f.summeMeldegeld, 94);
   w.flag(QStringLiteral("VTeilnahme"), f.teilnahme, 95);
   // The "untereinander" boxes live in the regatta file only.
   w.slot(103, slotText(f.timesStacked));

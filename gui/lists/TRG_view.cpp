@@ -110,11 +110,13 @@ const Box<DataFields> kFieldBoxes[] = {
     {"Teamzuordnung", &DataFields::teamzuordnung},
     {"Ranglistenplatz", &DataFields::ranglistenplatz},
     {"Wettfahrten", &DataFields::teilnahme},
+    {"Fällig", &DataFields::faellig},
     {"Nachmeldung", &DataFields::nachmeldung},
     {"Bezahlt", &DataFields::bezahlt},
     {"TQ Rechnung", &DataFields::tqRechnung},
     {"Segelanweisung", &DataFields::segelanweisung},
     {"Kategorie", &DataFields::kategorie},
+    {"Summe Meldegeld", &DataFields::summeMeldegeld},
 };
 const Box<DataFields> kHandicapBoxes[] = {
     {"ORC Club", &DataFields::faktorORC},      {"ORCint", &DataFields::faktorIMS},

@@ -1,6 +1,7 @@
 // The entry lists: the columns the boxes ask for, the headings of the list
 // parts, sort orders and team rows, the signature list, the CSV form and the
 // kangaroo start times, as the race office prints them.
+#include "core/entries/entry_fees.h"
 #include "core/lists/entry_lists.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_selection.h"
@@ -187,6 +188,27 @@ TEST(EntryLists, TeamSortLeavesOutBoatsWithoutATeamAndAnnouncesEachTeam) {
   EXPECT_TRUE(page.contains(u"<strong>3 Meldungen</strong>"_qs));
   EXPECT_LT(page.indexOf(u"<b>Nord</b>"_qs), page.indexOf(u"Huber"_qs));
   EXPECT_LT(page.indexOf(u"Rossi"_qs), page.indexOf(u"<b>S&uuml;d</b>"_qs));
+}
+
+TEST(EntryLists, FeeColumnsShowTheAmountDueAndATotalRow) {
+  test::RegattaBuilder regatta = entryRegatta();
+  // One rule: every boat owes 50; one boat paid 30 so far.
+  regatta.set(kFeeSection, u"fee_counter", 0, 0, QStringLiteral("1"));
+  regatta.set(kFeeSection, kFeeRuleKeys[5], 0, 0, QStringLiteral("50"));
+  regatta.set(u"M 1", u"Meldung_AmountPaid", 0, 0, QStringLiteral("30"));
+  test::TempFolder folder;
+  ListViewSettings settings = entrySettings();
+  settings.fields.faellig = true;
+  settings.fields.bezahlt = true;
+  settings.fields.summeMeldegeld = true;
+  const QStringList lines = entryList(regatta.store(), settings, folder, true).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_TRUE(lines[1].contains(u"F\u00C4LLIG"_qs)) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].contains(u"50,00"_qs)) << lines[2].toStdString();
+  const QString& totals = lines.back();
+  EXPECT_TRUE(totals.contains(u"Total"_qs)) << totals.toStdString();
+  EXPECT_TRUE(totals.contains(u"200,00"_qs)) << totals.toStdString();
+  EXPECT_TRUE(totals.contains(u"30,00"_qs)) << totals.toStdString();
 }
 
 TEST(EntryLists, SignatureListHasItsHeadingAndColumn) {
