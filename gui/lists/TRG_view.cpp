@@ -13,10 +13,12 @@
 #include "core/lists/list_selection.h"
 #include "core/lists/list_view_settings_save.h"
 #include "core/lists/result_lists.h"
+#include "core/lists/scratch_sheet_pieces.h"
 #include "core/store/atomic_file.h"
 #include "core/store/help_page.h"
 #include "core/store/program_folder_files.h"
 #include "gui/app/window_helpers.h"
+#include "gui/widgets/html_printing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -282,6 +284,7 @@ class TTRGView::Private {
   // Builds `settings` into its page file and shows it; false when nothing was built.
   bool buildAndShow(const core::ListViewSettings& settings);
   void ActionDruckenExecute();
+  void printScratchSheets();
   void ActionVorschauExecute();
   void ActionhtmlExecute();
   void ActionHilfeExecute();
@@ -302,6 +305,7 @@ class TTRGView::Private {
   core::ListViewSettings loaded;
   QStringList selectedGroups;
   QString htmlDateiName;
+  bool scratchSheetsShown = false;  // the page holds scratch sheets, printed sheet by sheet
   QStringList logoFiles;  // of the page shown
   bool applying = false;  // the controls are being set from settings, not by the user
   bool activatedOnce = false;
@@ -1050,6 +1054,7 @@ bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
     return true;
   }
   htmlDateiName = path;
+  scratchSheetsShown = !entryList && settings.list == ListKind::ScratchSheets;
   logoFiles = build.output.logoFiles;
   PageControlSelect->setCurrentWidget(viewTab);
   ShowPage();
@@ -1075,9 +1080,36 @@ void TTRGView::Private::ActionDruckenExecute() {
   }
   printer.setPageOrientation(settingsFromControls().page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   QPrintDialog dialog(&printer, &q);
-  if (dialog.exec() == QDialog::Accepted) {
+  if (dialog.exec() != QDialog::Accepted) {
+    return;
+  }
+  if (scratchSheetsShown) {
+    printScratchSheets();
+  } else {
     q.printTo(printer);
   }
+}
+
+// Each sheet is a print of its own, so that every boat's sheet starts on a
+// new page: the page is cut at its rules into numbered files beside it.
+void TTRGView::Private::printScratchSheets() {
+  QFile file(htmlDateiName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
+    return;
+  }
+  const std::vector<QByteArray> pieces = core::ScratchSheetPieces(file.readAll());
+  printing = true;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const QString piece = core::NumberedPiecePath(htmlDateiName, static_cast<int>(i) + 1);
+    if (core::writeFileAtomically(piece, pieces[i]) || !LoadPageAndWait(*WebBrowserTalvo, piece) ||
+        !PrintPageAndWait(*WebBrowserTalvo, printer)) {
+      dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
+      break;
+    }
+  }
+  printing = false;
+  ShowPage();
 }
 
 void TTRGView::Private::ActionVorschauExecute() {
