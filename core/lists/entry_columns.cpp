@@ -174,13 +174,6 @@ bool CentredEntryColumn(const EntryColumn& column) {
   }
 }
 
-double EntryAmountDue(const TData_RaceFile& store, const QString& id) { return MeldegeldAmountDue(store, id); }
-
-double EntryAmountPaid(const TData_RaceFile& store, const QString& id) {
-  double paid = 0;
-  return TryTextToFloat(NumberTextToLocal(store.Getkey(id, u"Meldung_AmountPaid")), paid) == 0 ? paid : 0;
-}
-
 QString EntryCells::money(double amount) const {
   return page_.data(locale_.toCurrencyString(amount, currencySymbol_, 2));
 }
@@ -374,9 +367,20 @@ QString EntryCells::cell(const EntryColumn& column, const QString& id, int rowNu
     case EntryColumnKind::AmtlKz: return entry(id, u"AmtKennz");
     case EntryColumnKind::UKW: return entry(id, u"Ukw");
     case EntryColumnKind::Mail: return entry(id, u"Email");
-    case EntryColumnKind::Faellig: return money(EntryAmountDue(store_, id));
+    case EntryColumnKind::Faellig: {
+      const double due = MeldegeldAmountDue(store_, id);
+      dueTotal_ += due;
+      return money(due);
+    }
     case EntryColumnKind::Nachmeldung: return entry(id, u"Meldung_AdditionalCharge");
-    case EntryColumnKind::Bezahlt: return money(EntryAmountPaid(store_, id));
+    case EntryColumnKind::Bezahlt: {
+      double paid = 0;
+      if (TryTextToFloat(NumberTextToLocal(store_.Getkey(id, u"Meldung_AmountPaid")), paid) != 0) {
+        paid = 0;
+      }
+      paidTotal_ += paid;
+      return money(paid);
+    }
     case EntryColumnKind::TQRechnung: {
       const QString date = entry(id, u"Meldedatum", 0, 2);
       const QString number = entry(id, u"Meldedatum", 0, 3);

@@ -74,11 +74,6 @@ std::vector<EntryColumn> EntryColumns(const TData_RaceFile& store, const ListVie
 // True for the columns whose cells stand centred.
 bool CentredEntryColumn(const EntryColumn& column);
 
-// The entry fee due under the fee rules, and the amount paid (0 when none
-// is stored or it is no number).
-double EntryAmountDue(const TData_RaceFile& store, const QString& id);
-double EntryAmountPaid(const TData_RaceFile& store, const QString& id);
-
 class EntryCells {
  public:
   EntryCells(const TData_RaceFile& store, const ListPage& page, EntryListPart part);
@@ -89,6 +84,9 @@ class EntryCells {
   QString cell(const EntryColumn& column, const QString& id, int rowNumber, const QString& kangaroo) const;
   // An amount in the system's currency form with two decimals.
   QString money(double amount) const;
+  // The sums of the due and paid cells written so far.
+  double dueTotal() const { return dueTotal_; }
+  double paidTotal() const { return paidTotal_; }
 
  private:
   QString entry(const QString& id, QStringView key, int idx1 = 0, int idx2 = 0) const;
@@ -103,6 +101,8 @@ class EntryCells {
   QString sep() const { return page_.csv() ? QStringLiteral(";") : QStringLiteral("<br>"); }
   bool crew() const;
 
+  mutable double dueTotal_ = 0;
+  mutable double paidTotal_ = 0;
   const TData_RaceFile& store_;
   const ListPage& page_;
   EntryListPart part_;

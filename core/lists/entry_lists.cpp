@@ -245,28 +245,20 @@ class EntryListBuilder {
       ruleAfterRow(i + 1, count - i - 1, columns);
     }
     if (settings_.fields.summeMeldegeld) {
-      writeFeeTotals(cells, columns, ids);
+      writeFeeTotals(cells, columns);
     }
   }
 
   // "Summe Meldegeld": the due and paid totals of the table under their
   // columns, "Total" in the column before the due one.
-  void writeFeeTotals(const EntryCells& cells, const std::vector<EntryColumn>& columns, const QStringList& ids) {
-    double due = 0;
-    double paid = 0;
-    for (const QString& id : ids) {
-      if (!teamSort() || !store_.Getkey(id, u"Mannschaftskennung").trimmed().isEmpty()) {
-        due += EntryAmountDue(store_, id);
-        paid += EntryAmountPaid(store_, id);
-      }
-    }
+  void writeFeeTotals(const EntryCells& cells, const std::vector<EntryColumn>& columns) {
     QStringList totals;
     for (const EntryColumn& column : columns) {
       if (column.kind == EntryColumnKind::ID) {
         continue;
       }
-      totals.append(column.kind == EntryColumnKind::Faellig   ? cells.money(due)
-                    : column.kind == EntryColumnKind::Bezahlt ? cells.money(paid)
+      totals.append(column.kind == EntryColumnKind::Faellig   ? cells.money(cells.dueTotal())
+                    : column.kind == EntryColumnKind::Bezahlt ? cells.money(cells.paidTotal())
                                                               : QString());
     }
     const auto dueAt = std::find_if(columns.begin(), columns.end(),
