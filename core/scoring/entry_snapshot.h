@@ -3,6 +3,7 @@
 // exactly as `Getkey` would read them.
 #pragma once
 
+#include "core/store/packed_value.h"
 #include "core/store/race_file.h"
 
 #include <QString>
@@ -13,21 +14,6 @@
 #include <vector>
 
 namespace trg::core {
-
-// A decoded packed value with the start of every item, so that an item is
-// found without scanning the value.
-class PackedValue {
- public:
-  PackedValue() = default;
-  explicit PackedValue(QString text);
-  // The item at (idx1, idx2); empty when missing.
-  QStringView item(int idx1, int idx2 = 0) const;
-
- private:
-  QString text_;
-  std::vector<qsizetype> itemStarts_;     // every item's first character, in order
-  std::vector<std::size_t> firstItemOf_;  // per segment, its first entry in itemStarts_
-};
 
 // The per-entry keys the engine reads for every race.
 enum class EntryKey {

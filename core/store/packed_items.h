@@ -5,10 +5,9 @@
 #pragma once
 
 #include "core/store/key_catalogue.h"
+#include "core/store/packed_value.h"
 #include "core/store/race_file.h"
 
-#include <QList>
-#include <QString>
 #include <QStringView>
 
 namespace trg::core {
@@ -25,8 +24,7 @@ class PackedItems {
 
  private:
   const KeyCatalogueRow& row_;
-  QString value_;
-  QList<QList<QStringView>> segments_;  // views into value_
+  PackedValue value_;
 };
 
 }  // namespace trg::core

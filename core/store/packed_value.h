@@ -6,6 +6,9 @@
 #include "core/store/key_catalogue.h"
 
 #include <QString>
+#include <QStringView>
+
+#include <vector>
 
 namespace trg::core {
 
@@ -46,6 +49,21 @@ PackedChange TruncateAtIndex(const QString& value, int idx1, int idx2);
 // Removes separators at the end of the value and the "þ" runs that end a
 // segment, so that a stored value has one canonical form.
 QString OptimizeKeyString(const QString& value);
+
+// A decoded packed value with the start of every item, so that an item is
+// found without scanning the value.
+class PackedValue {
+ public:
+  PackedValue() = default;
+  explicit PackedValue(QString text);
+  // The item at (idx1, idx2); empty when missing.
+  QStringView item(int idx1, int idx2 = 0) const;
+
+ private:
+  QString text_;
+  std::vector<qsizetype> itemStarts_;     // every item's first character, in order
+  std::vector<std::size_t> firstItemOf_;  // per segment, its first entry in itemStarts_
+};
 
 // Type-aware equality: equal texts, or for integer keys equal integers, or for
 // float keys equal numbers after rounding value x 1e8 to an integer.
