@@ -293,13 +293,6 @@ void TTRGMain::Private::buildPanels() {
 
   mdi = new QMdiArea(&q);
   mdi->setObjectName(QStringLiteral("mdiArea"));
-  // A window brought up shows what other windows changed meanwhile.
-  connect(mdi, &QMdiArea::subWindowActivated, &q, [](QMdiSubWindow* frame) {
-    QWidget* window = frame != nullptr ? frame->widget() : nullptr;
-    if (window != nullptr && window->metaObject()->indexOfMethod("reload()") >= 0) {
-      QMetaObject::invokeMethod(window, "reload");
-    }
-  });
   auto* left = new QWidget(&q);
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,24 @@ QWidget& FrameOf(QWidget& window) {
   return frame != nullptr ? *frame : window;
 }
 
+bool FollowActivation(QWidget& window, const std::function<void()>& activated,
+                      const std::function<void()>& deactivated) {
+  auto* frame = qobject_cast<QMdiSubWindow*>(&FrameOf(window));
+  if (frame == nullptr || frame->property("trgFollowsActivation").toBool()) {
+    return false;
+  }
+  frame->setProperty("trgFollowsActivation", true);
+  QObject::connect(frame, &QMdiSubWindow::windowStateChanged, &window,
+                   [activated, deactivated](Qt::WindowStates before, Qt::WindowStates now) {
+                     if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) {
+                       activated();
+                     } else if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive)) {
+                       deactivated();
+                     }
+                   });
+  return true;
+}
+
 void SaveWindowGeometry(const core::IniFile& settings, QWidget& window, const QString& componentName) {
   const QRect rect = FrameOf(window).geometry();
   const core::WindowGeometry geometry{rect.height(), rect.width(), rect.left(), rect.top(), window.font().pointSize()};

@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 namespace trg::gui {
 
 void ApplyFontSize(QWidget& window, int pointSize);
@@ -21,6 +23,14 @@ void SaveWindowGeometry(const core::IniFile& settings, QWidget& window, const QS
 // Restores them, fitted to `workArea`.
 void RestoreWindowGeometry(const core::IniFile& settings, QWidget& window, const QString& componentName,
                            const QRect& workArea);
+
+// Ties a child window to its MDI frame: `activated` runs each time the frame
+// becomes the active one (the window shows what others changed meanwhile),
+// `deactivated` when it stops being it. Once per frame, so it may be called
+// from every showEvent; does nothing for a window without a frame. True the
+// first time.
+bool FollowActivation(QWidget& window, const std::function<void()>& activated,
+                      const std::function<void()>& deactivated);
 
 // Brings every open child window of class `Window` to the front and returns
 // the last one brought; creates one with `create` when there is none. The

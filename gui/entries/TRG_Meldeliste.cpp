@@ -1275,20 +1275,11 @@ void TTRGMeldeliste::showEvent(QShowEvent* event) {
     width = kCappedWidth;
   }
   d->listSplitter->setSizes({width, qMax(1, d->listSplitter->width() - width)});
-  auto* sub = qobject_cast<QMdiSubWindow*>(&frame);
-  if (sub != nullptr && !sub->property("trgConnected").toBool()) {
-    sub->setProperty("trgConnected", true);
+  if (FollowActivation(*this, [this] { reload(); }, [this] { d->store.flushfile(); })) {
     // The whole child area at first; a size kept in trg.ini replaces it.
-    if (const QWidget* area = sub->parentWidget(); area != nullptr) {
-      sub->setGeometry(area->rect());
+    if (const QWidget* area = frame.parentWidget(); area != nullptr) {
+      frame.setGeometry(area->rect());
     }
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-      if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) {
-        reload();
-      } else if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive)) {
-        d->store.flushfile();
-      }
-    });
   }
 }
 

@@ -169,18 +169,11 @@ TtrgTeam::~TtrgTeam() = default;
 
 void TtrgTeam::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  auto* sub = qobject_cast<QMdiSubWindow*>(&FrameOf(*this));
-  if (sub != nullptr && !sub->property("trgConnected").toBool()) {
-    sub->setProperty("trgConnected", true);
+  if (FollowActivation(*this, [this] { reload(); }, [] {})) {
     // The first size; a size kept in trg.ini replaces it.
-    if (const QWidget* area = sub->parentWidget(); area != nullptr) {
-      sub->resize(kFirstSize.boundedTo(area->size()));
+    if (const QWidget* area = FrameOf(*this).parentWidget(); area != nullptr) {
+      FrameOf(*this).resize(kFirstSize.boundedTo(area->size()));
     }
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-      if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) {
-        reload();
-      }
-    });
   }
 }
 

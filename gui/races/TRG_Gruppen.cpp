@@ -542,6 +542,11 @@ bool TTRGGruppen::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void TTRGGruppen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FollowActivation(*this, [this] { reload(); }, [this] { context_.racefile.flushfile(); });
+}
+
 // Every edit of the grid is written at once, so closing has none left to write.
 void TTRGGruppen::closeEvent(QCloseEvent* event) {
   const QStringList missing = core::GroupsWithoutScoringMethod(context_.racefile);

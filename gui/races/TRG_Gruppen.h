@@ -38,11 +38,12 @@ class TTRGGruppen final : public QWidget {
   ~TTRGGruppen() override;
 
   // Rebuilds every page from the store; done on every activation.
-  Q_INVOKABLE void reload();
+  void reload();
   // Shows the page "Startzeitdefinition".
   void showStartTimes();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -487,8 +487,6 @@ void TTRGWettfahrt::reload() {
 }
 
 void TTRGWettfahrt::raceChosen() {
-  // Kept at once, so that coming back to the window shows the same race.
-  saveRaceIndex();
   const bool placeMode = race() >= 1 && core::IsPlaceMode(context_.racefile, race());
   ui->pcTime->setVisible(!placeMode);
   fillLists();
@@ -874,6 +872,14 @@ bool TTRGWettfahrt::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TTRGWettfahrt::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FollowActivation(*this, [this] { reload(); }, [this] {
+    saveRaceIndex();
+    context_.racefile.flushfile();
+  });
 }
 
 void TTRGWettfahrt::closeEvent(QCloseEvent* event) {

@@ -41,10 +41,11 @@ class TTRGWettfahrt final : public QWidget {
 
   // Restores the race last chosen and rebuilds every page; done on every
   // activation.
-  Q_INVOKABLE void reload();
+  void reload();
   int race() const;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

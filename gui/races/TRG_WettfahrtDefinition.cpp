@@ -105,6 +105,11 @@ void TTRGWettfahrtDef::cellEdited(int row, int column) {
   }
 }
 
+void TTRGWettfahrtDef::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FollowActivation(*this, [this] { reload(); }, [this] { context_.racefile.flushfile(); });
+}
+
 void TTRGWettfahrtDef::closeEvent(QCloseEvent* event) {
   std::vector<QStringList> rows;
   for (int row = 0; row < grid_->rowCount(); ++row) {

@@ -29,9 +29,10 @@ class TTRGWettfahrtDef final : public QWidget {
   explicit TTRGWettfahrtDef(WettfahrtDefContext context, QWidget* parent = nullptr);
 
   // Fills the grid from the store; done on every activation.
-  Q_INVOKABLE void reload();
+  void reload();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -557,14 +557,7 @@ void TTRGStammdaten::showEvent(QShowEvent* event) {
     return;
   }
   shownOnce_ = true;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(&frame); sub != nullptr) {
-    connect(sub, &QMdiSubWindow::aboutToActivate, this, &TTRGStammdaten::reload);
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-      if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive)) {
-        context_.racefile.flushfile();
-      }
-    });
-  }
+  FollowActivation(*this, [this] { reload(); }, [this] { context_.racefile.flushfile(); });
   // Once the layout has its final size.
   QTimer::singleShot(0, this, &TTRGStammdaten::restoreSplitters);
 }
