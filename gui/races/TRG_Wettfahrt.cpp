@@ -127,6 +127,10 @@ TTRGWettfahrt::TTRGWettfahrt(WettfahrtContext context, QWidget* parent)
   setObjectName(kComponentName);
   setWindowTitle(QStringLiteral("Talvo RS Wettfahrt"));
   build();
+  // The sort is the one kept at the last close; coming back to the window
+  // keeps the one chosen since.
+  ui->placedSort->setCurrentIndex(
+      std::clamp(context_.settings.readInteger(kSection, QStringLiteral("Sort"), 0), 0, ui->placedSort->count() - 1));
   reload();
   connect(&ui->timer, &QTimer::timeout, this, [this] { showClock(); });
   ui->timer.start(1000);
@@ -475,8 +479,6 @@ void TTRGWettfahrt::reload() {
   ui->races->addItems(core::RaceSelectorItems(store));
   const int stored = context_.settings.readInteger(kSection, QStringLiteral("Wf"), 0);
   ui->races->setCurrentIndex(stored >= 0 && stored < ui->races->count() ? stored : 0);
-  ui->placedSort->setCurrentIndex(
-      std::clamp(context_.settings.readInteger(kSection, QStringLiteral("Sort"), 0), 0, ui->placedSort->count() - 1));
   loading_ = false;
   ui->startGroups->setVisible(store.Getkey(kMasterData, u"Zentral_Gruppen") == u"Y");
   ui->groups->setVisible(store.Getkey(kMasterData, u"Zentral_Gruppen") == u"Y");
