@@ -783,6 +783,9 @@ void TTRGWettfahrt::exportRace() {
 }
 
 void TTRGWettfahrt::exportLines(const QString& title, const QStringList& lines) {
+  if (race() < 1) {
+    return;
+  }
   const QStringList chosen = context_.dialogs.chooseFiles(
       {FileRequest::Mode::Save, title, context_.programFolder, kExchangeFilter});
   if (chosen.isEmpty()) {
@@ -796,6 +799,9 @@ void TTRGWettfahrt::exportLines(const QString& title, const QStringList& lines) 
 }
 
 void TTRGWettfahrt::importResults() {
+  if (race() < 1) {
+    return;
+  }
   const QStringList chosen = context_.dialogs.chooseFiles(
       {FileRequest::Mode::Open, QStringLiteral("Import"), context_.programFolder, kExchangeFilter});
   if (chosen.isEmpty()) {
