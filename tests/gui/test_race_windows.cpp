@@ -195,6 +195,35 @@ class RaceWindowsTest : public QObject {
     QCOMPARE(store.Getkey(u"M 1", u"Zielplatz", 2, 0), QStringLiteral("3"));
   }
 
+  void groupsAreRenamedMovedAndDeletedAndAGroupWithoutAMethodIsAskedAbout() {
+    const auto main = start(kEmptyRegatta);
+    core::TData_RaceFile& store = main->racefile();
+    auto* groups = openWindow<gui::TTRGGruppen>(*main, QStringLiteral("Gruppen"));
+    QVERIFY(groups != nullptr);
+    dialogs->texts = {QStringLiteral("Opti"), QStringLiteral("Laser"), QStringLiteral("ILCA 7")};
+    child<QPushButton>(*groups, QStringLiteral("Neu"))->click();
+    child<QPushButton>(*groups, QStringLiteral("Neu"))->click();
+    child<QPushButton>(*groups, QStringLiteral("Umbenennen"))->click();
+    QCOMPARE(store.Getkey(u"G 2", u"Name"), QStringLiteral("ILCA 7"));
+    auto* list = child<QListWidget>(*groups, QStringLiteral("groups"));
+    child<QPushButton>(*groups, QStringLiteral("up"))->click();
+    QCOMPARE(list->item(0)->text(), QStringLiteral("ILCA 7"));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("ILCA 7"));
+
+    store.Setkey(u"G 1", u"Wertungsart", 0, 0, QString());
+    dialogs->yesNo = {false};
+    QVERIFY(!groups->close());
+    QVERIFY(dialogs->messages.contains(QStringLiteral("ACHTUNG Gruppe hat keine  ? Opti!")));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("Opti"));
+
+    dialogs->yesNo = {true};
+    child<QPushButton>(*groups, QStringLiteral("Löschen"))->click();
+    QCOMPARE(dialogs->questions.last(), QStringLiteral("Soll die Gruppe gelöscht werden ?\rOpti"));
+    QVERIFY(!store.document().hasSection(u"G 1"));
+    QCOMPARE(list->count(), 1);
+    QVERIFY(groups->close());
+  }
+
   void raceDefinitionGridRefusesToCloseOnAnInvalidDate() {
     const auto main = start(kEmptyRegatta);
     core::TData_RaceFile& store = main->racefile();
