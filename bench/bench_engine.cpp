@@ -4,6 +4,7 @@
 //
 // Usage: bench_engine [benchmark options]
 #include "bench/generate_regatta.h"
+#include "bench/quiet_services.h"
 
 #include "core/lists/entry_lists.h"
 #include "core/lists/list_request.h"
@@ -25,13 +26,7 @@ namespace {
 
 using trg::core::TData_RaceFile;
 
-class QuietReporter final : public trg::core::Reporter {
- public:
-  void error(const QString&) override {}
-  void message(const QString&) override {}
-};
-
-QuietReporter reporter;
+trg::bench::QuietServices reporter;
 
 std::unique_ptr<TData_RaceFile> openOrSkip(benchmark::State& state, const QString& path) {
   auto opened = TData_RaceFile::openDetached(path, reporter);

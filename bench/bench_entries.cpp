@@ -7,6 +7,7 @@
 // Usage: bench_entries [benchmark options] [REGATTA.trg]
 // Without a file the regatta is generated into a temporary folder first.
 #include "bench/generate_regatta.h"
+#include "bench/quiet_services.h"
 
 #include "core/entries/entry_fees.h"
 #include "core/entries/entry_list.h"
@@ -28,12 +29,7 @@ namespace {
 
 using trg::core::TData_RaceFile;
 
-class QuietServices final : public trg::core::Reporter, public trg::core::Questioner {
- public:
-  void error(const QString&) override {}
-  void message(const QString&) override {}
-  bool askYesNo(const QString&) override { return false; }
-};
+using trg::bench::QuietServices;
 
 std::unique_ptr<TData_RaceFile> open(const QString& path, QuietServices& services) {
   return TData_RaceFile::openDetached(path, services).store;

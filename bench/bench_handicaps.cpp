@@ -4,6 +4,7 @@
 // written through the store, as a race office's file would hold them.
 //
 // Usage: bench_handicaps [benchmark options]
+#include "bench/quiet_services.h"
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
 #include "core/store/race_file.h"
@@ -23,13 +24,7 @@ namespace {
 
 using trg::core::TData_RaceFile;
 
-class QuietReporter final : public trg::core::Reporter {
- public:
-  void error(const QString&) override {}
-  void message(const QString&) override {}
-};
-
-QuietReporter reporter;
+trg::bench::QuietServices reporter;
 constexpr int kRaces = 10;
 const QString kGroup = QStringLiteral("G 1");
 

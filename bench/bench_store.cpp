@@ -7,6 +7,7 @@
 // Usage: bench_store [benchmark options] [REGATTA.trg]
 // Without a file the regatta is generated into a temporary folder first.
 #include "bench/generate_regatta.h"
+#include "bench/quiet_services.h"
 
 #include "core/store/atomic_file.h"
 #include "core/store/ini_document.h"
@@ -28,15 +29,7 @@ using trg::core::TData_RaceFile;
 
 constexpr int kGetkeyCalls = 1'000'000;
 
-// Counts what the store would show; every question is answered No.
-class QuietServices final : public trg::core::Reporter, public trg::core::Questioner {
- public:
-  void error(const QString&) override { ++errors; }
-  void message(const QString&) override {}
-  bool askYesNo(const QString&) override { return false; }
-
-  int errors = 0;
-};
+using trg::bench::QuietServices;
 
 QByteArray fileBytes(const QString& path) {
   QFile file(path);

@@ -19,13 +19,9 @@ bool isYes(const TData_RaceFile& store, QStringView key, int race) {
   return store.Getkey(kMasterData, key, race, 0).trimmed() == u"Y";
 }
 
-QString raceValue(const TData_RaceFile& store, const QString& entry, QStringView key, int race) {
-  return store.Getkey(entry, key, race, 0).trimmed();
-}
-
 bool hasResult(const TData_RaceFile& store, const QString& entry, int race) {
-  return !raceValue(store, entry, u"Zielplatz", race).isEmpty() ||
-         !raceValue(store, entry, u"Zielzeit", race).isEmpty() || !raceValue(store, entry, u"Status", race).isEmpty();
+  return !RaceValue(store, entry, u"Zielplatz", race).isEmpty() ||
+         !RaceValue(store, entry, u"Zielzeit", race).isEmpty() || !RaceValue(store, entry, u"Status", race).isEmpty();
 }
 
 QStringView sortKeyOf(UnplacedSort sort) {
@@ -44,23 +40,16 @@ QStringView sortKeyOf(UnplacedSort sort) {
   return u"Nat+Segelnr";
 }
 
-// The boats sailing the race, sorted by `sortKey` read at (idx1, 0).
-QStringList raceEntries(const TData_RaceFile& store, int race, const QString& sortKey, int idx1) {
-  TData_Meldeliste entries(store);
-  entries.GetMeldeliste({}, QString::number(race), {}, {}, false, sortKey, idx1, 0);
-  return entries.ids();
-}
-
 QString helmName(const TData_RaceFile& store, const QString& entry) {
   return store.Getkey(entry, u"Steuermann", 0, 0) + QStringLiteral(", ") + store.Getkey(entry, u"Steuermann", 1, 0);
 }
 
 int placeOf(const TData_RaceFile& store, const QString& entry, int race) {
-  return TextToIntDef(raceValue(store, entry, u"Zielplatz", race), 0);
+  return TextToIntDef(RaceValue(store, entry, u"Zielplatz", race), 0);
 }
 
 QString finishTimeText(const TData_RaceFile& store, const QString& entry, int race) {
-  const QString stored = raceValue(store, entry, u"Zielzeit", race);
+  const QString stored = RaceValue(store, entry, u"Zielzeit", race);
   if (stored.isEmpty()) {
     return {};
   }
@@ -73,17 +62,27 @@ QString finishTimeText(const TData_RaceFile& store, const QString& entry, int ra
 QString timeCell(const TData_RaceFile& store, const QString& entry, int race) {
   QString time = finishTimeText(store, entry, race);
   if (!time.isEmpty() && isYes(store, u"Zentral_Tonnenwertung", race)) {
-    time += QStringLiteral(" (") + raceValue(store, entry, u"TonnenBisZumZiel", race) + u')';
+    time += QStringLiteral(" (") + RaceValue(store, entry, u"TonnenBisZumZiel", race) + u')';
   }
   const QString code = ResultCodeText(store, entry, race);
   if (!code.isEmpty()) {
     return time.isEmpty() ? code : time + u'-' + code;
   }
-  const QString correction = raceValue(store, entry, u"Zeitkorr", race);
+  const QString correction = RaceValue(store, entry, u"Zeitkorr", race);
   return correction.isEmpty() ? time : time + QStringLiteral(" (") + correction + u')';
 }
 
 }  // namespace
+
+QString RaceValue(const TData_RaceFile& store, const QString& entryId, QStringView key, int race) {
+  return store.Getkey(entryId, key, race, 0).trimmed();
+}
+
+QStringList RaceEntryIds(const TData_RaceFile& store, int race, const QString& sortKey, int idx1) {
+  TData_Meldeliste entries(store);
+  entries.GetMeldeliste({}, QString::number(race), {}, {}, false, sortKey, idx1, 0);
+  return entries.ids();
+}
 
 bool IsPlaceMode(const TData_RaceFile& store, int race) {
   return store.NurKlassenwertungen() || isYes(store, u"KanguruhStart", race);
@@ -111,7 +110,7 @@ std::vector<RaceListLine> UnplacedLines(const TData_RaceFile& store, int race, U
                                         const QString& search) {
   const QStringView sailKey = sort == UnplacedSort::SailNumber ? QStringView(u"SegelNr") : QStringView(u"Nat+Segelnr");
   QStringList unplaced;
-  for (const QString& entry : raceEntries(store, race, sortKeyOf(sort).toString(), 0)) {
+  for (const QString& entry : RaceEntryIds(store, race, sortKeyOf(sort).toString())) {
     if (!hasResult(store, entry, race) && store.Getkey(entry, sailKey, 0, 0).contains(search)) {
       unplaced.append(entry);
     }
@@ -146,28 +145,12 @@ std::vector<RaceListLine> UnplacedLines(const TData_RaceFile& store, int race, U
 
 PlacedTable PlacedRows(const TData_RaceFile& store, int race, PlacedSort sort) {
   const bool placeMode = IsPlaceMode(store, race);
-  QStringList entries;
-  switch (sort) {
-    case PlacedSort::Result:
-      entries = raceEntries(store, race, placeMode ? QStringLiteral("ZielplatzÿStatus") : QStringLiteral("ZielzeitÿStatus"),
-                            race);
-      break;
-    case PlacedSort::NatSailNumber:
-      entries = raceEntries(store, race, QStringLiteral("Nat+Segelnr"), 0);
-      break;
-    case PlacedSort::SailNumber:
-      entries = raceEntries(store, race, QStringLiteral("SegelNr"), 0);
-      break;
-    case PlacedSort::StartNumber:
-      entries = raceEntries(store, race, QStringLiteral("StartNr"), 0);
-      break;
-    case PlacedSort::BoatName:
-      entries = raceEntries(store, race, QStringLiteral("Bootsname"), 0);
-      break;
-    case PlacedSort::Helm:
-      entries = raceEntries(store, race, QStringLiteral("Steuermann"), 0);
-      break;
-  }
+  // After "Ergebnis" the placed list offers the sorts of the unplaced one, in its order.
+  const QStringList entries =
+      sort == PlacedSort::Result
+          ? RaceEntryIds(store, race, placeMode ? QStringLiteral("ZielplatzÿStatus") : QStringLiteral("ZielzeitÿStatus"),
+                         race)
+          : RaceEntryIds(store, race, sortKeyOf(static_cast<UnplacedSort>(static_cast<int>(sort) - 1)).toString());
   PlacedTable table;
   switch (sort) {
     case PlacedSort::BoatName:
@@ -210,7 +193,7 @@ PlacedTable PlacedRows(const TData_RaceFile& store, int race, PlacedSort sort) {
         break;
     }
     if (placeMode) {
-      cells << raceValue(store, entry, u"Zielplatz", race) << ResultCodeText(store, entry, race);
+      cells << RaceValue(store, entry, u"Zielplatz", race) << ResultCodeText(store, entry, race);
     } else {
       cells << timeCell(store, entry, race);
     }
@@ -223,19 +206,19 @@ PlacedTable PlacedRows(const TData_RaceFile& store, int race, PlacedSort sort) {
 }
 
 QString ResultCodeText(const TData_RaceFile& store, const QString& entryId, int race) {
-  const QString code = raceValue(store, entryId, u"Status", race);
+  const QString code = RaceValue(store, entryId, u"Status", race);
   if (code == u"ZFP") {
-    return code + raceValue(store, entryId, u"ZFP-Count", race);
+    return code + RaceValue(store, entryId, u"ZFP-Count", race);
   }
   if (code == u"SCP") {
-    return code + raceValue(store, entryId, u"SCP-Count", race);
+    return code + RaceValue(store, entryId, u"SCP-Count", race);
   }
   return code;
 }
 
 int HighestPlace(const TData_RaceFile& store, int race) {
   int highest = 0;
-  for (const QString& entry : raceEntries(store, race, {}, 0)) {
+  for (const QString& entry : RaceEntryIds(store, race)) {
     highest = std::max(highest, placeOf(store, entry, race));
   }
   return highest;
@@ -263,7 +246,7 @@ void DeleteResult(TData_RaceFile& store, int race, const QString& entryId) {
   if (!IsPlaceMode(store, race) || place <= 0) {
     return;
   }
-  for (const QString& entry : raceEntries(store, race, {}, 0)) {
+  for (const QString& entry : RaceEntryIds(store, race)) {
     if (const int other = placeOf(store, entry, race); other >= place) {
       store.Setkey(entry, u"Zielplatz", race, 0, QString::number(other - 1));
     }
@@ -272,7 +255,7 @@ void DeleteResult(TData_RaceFile& store, int race, const QString& entryId) {
 
 bool ShiftFinishTime(TData_RaceFile& store, int race, const QString& entryId, int seconds) {
   std::int64_t time = 0;
-  if (TimeTextToSeconds(raceValue(store, entryId, u"Zielzeit", race), time) != 0) {
+  if (TimeTextToSeconds(RaceValue(store, entryId, u"Zielzeit", race), time) != 0) {
     return false;
   }
   store.Setkey(entryId, u"Zielzeit", race, 0, SecondsToTimeText(((time + seconds) % kDay + kDay) % kDay));

@@ -17,6 +17,12 @@
 
 namespace trg::core {
 
+// An entry's value of a race key, trimmed.
+QString RaceValue(const TData_RaceFile& store, const QString& entryId, QStringView key, int race);
+// The boats sailing the race, sorted by `sortKey` read at (idx1, 0); in file
+// order without one.
+QStringList RaceEntryIds(const TData_RaceFile& store, int race, const QString& sortKey = {}, int idx1 = 0);
+
 // Places instead of times: a class-only regatta or a pursuit start.
 bool IsPlaceMode(const TData_RaceFile& store, int race);
 // Finish times are times of day unless the race runs over several days.
@@ -27,7 +33,8 @@ QStringList RaceSelectorItems(const TData_RaceFile& store);
 
 // The sorts of the list of boats still to finish, in the order offered.
 enum class UnplacedSort { NatSailNumber, SailNumber, StartNumber, BoatName, Helm };
-// The sorts of the list of boats with a result, in the order offered.
+// The sorts of the list of boats with a result, in the order offered: after
+// "Ergebnis" those of the other list, in its order.
 enum class PlacedSort { Result, NatSailNumber, SailNumber, StartNumber, BoatName, Helm };
 
 struct RaceListLine {

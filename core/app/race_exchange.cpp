@@ -5,6 +5,7 @@
 #include "core/store/value_text.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 
@@ -18,9 +19,11 @@ QString resultColumns(bool placeMode) {
   return placeMode ? QStringLiteral(";Result") : QStringLiteral(";Result-Time;Result-Day");
 }
 
-QStringList headerLines(bool placeMode, const QString& columns) {
-  QStringList lines{kExchangeFileHeader.toString(), kComment};
-  if (!placeMode) {
+// The import code, `comments` comment lines, another before time columns,
+// and the column line.
+QStringList headerLines(bool placeMode, const QString& columns, int comments) {
+  QStringList lines{kExchangeFileHeader.toString()};
+  for (int i = placeMode ? 0 : -1; i < comments; ++i) {
     lines.append(kComment);
   }
   lines.append(columns + resultColumns(placeMode));
@@ -114,7 +117,7 @@ QStringList ExportUnplacedLines(const TData_RaceFile& store, int race, UnplacedS
   const QString columns = sort == UnplacedSort::StartNumber ? QStringLiteral("TRGID;Startno;Sailno;helmsman")
                           : sort == UnplacedSort::Helm      ? QStringLiteral("TRGID;Boatname;Sailno;helmsman")
                                                             : QStringLiteral("TRGID;Sailno;helmsman;Boatname");
-  QStringList lines = headerLines(placeMode, columns);
+  QStringList lines = headerLines(placeMode, columns, 1);
   for (const RaceListLine& line : UnplacedLines(store, race, sort)) {
     QString text = line.text;
     if (sort != UnplacedSort::StartNumber && sort != UnplacedSort::Helm) {
@@ -132,8 +135,7 @@ QStringList ExportUnplacedLines(const TData_RaceFile& store, int race, UnplacedS
 
 QStringList ExportRaceLines(const TData_RaceFile& store, int race) {
   const bool placeMode = IsPlaceMode(store, race);
-  QStringList lines = headerLines(placeMode, QStringLiteral("TRGID;Sailno"));
-  lines.removeAt(1);  // one comment line fewer than the export of boats to finish
+  QStringList lines = headerLines(placeMode, QStringLiteral("TRGID;Sailno"), 0);
   for (const PlacedTable::Row& row : PlacedRows(store, race, PlacedSort::Result).rows) {
     const QString sail = store.Getkey(row.entryId, u"Nat+Segelnr", 0, 0).trimmed();
     const QString code = store.Getkey(row.entryId, u"Status", race, 0).trimmed();
@@ -184,6 +186,11 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
     return import;
   }
   const ResultColumns columns = findResultColumns(lines[header]);
+  // The boats still to finish, by ID; a boat leaves once it has a result.
+  QHash<QString, QString> unplaced;
+  for (const RaceListLine& line : UnplacedLines(store, race, UnplacedSort::NatSailNumber)) {
+    unplaced.insert(line.entryId, line.text.trimmed());
+  }
   for (qsizetype i = header + 1; i < lines.size(); ++i) {
     const QString& line = lines[i];
     if (!line.contains(u';')) {
@@ -199,17 +206,15 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
       continue;
     }
     const QString entry = fields.front().trimmed();
-    const std::vector<RaceListLine> unplaced = UnplacedLines(store, race, UnplacedSort::NatSailNumber);
-    const auto listed = std::find_if(unplaced.cbegin(), unplaced.cend(),
-                                     [&entry](const RaceListLine& candidate) { return candidate.entryId == entry; });
-    if (listed == unplaced.cend()) {
+    const auto listed = unplaced.constFind(entry);
+    if (listed == unplaced.constEnd()) {
       continue;
     }
     if (const QString error = takeResult(store, race, entry, fields, columns, clock); !error.isEmpty()) {
-      import.messages.append(error + QStringLiteral("\rSegelnummer:") + listed->text.trimmed() + QStringLiteral(" (") +
-                             entry + u')');
+      import.messages.append(error + QStringLiteral("\rSegelnummer:") + *listed + QStringLiteral(" (") + entry + u')');
       continue;
     }
+    unplaced.erase(listed);
     ++import.taken;
     import.lines[i] = line + QStringLiteral(";Bib found - time asigned");
   }

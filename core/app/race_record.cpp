@@ -105,7 +105,7 @@ QString AverageSpeedText(const TData_RaceFile& store, int race, Language languag
   return speed < 0 ? kFailed : FloatToLocalText(speed, 5, 1);
 }
 
-std::vector<RaceGroupColumn> RaceGroupColumns(const TData_RaceFile& store, int race) {
+std::vector<RaceGroupColumn> RaceGroupColumns(TData_RaceFile& store, int race) {
   const QString dateFormat = dateFormatOf(store);
   const DateAndTime raceStart = DisplayedDateAndTime(raceKey(store, u"wettfahrtstart", race), dateFormat);
   std::vector<RaceGroupColumn> columns;
@@ -114,8 +114,7 @@ std::vector<RaceGroupColumn> RaceGroupColumns(const TData_RaceFile& store, int r
     column.groupId = group;
     column.name = store.Getkey(group, u"Name", 0, 0);
     column.method = store.Getkey(group, u"Wertungsart", 0, 0);
-    const QString included = store.Getkey(group, u"includes", 0, 0).trimmed();
-    column.starts = store.Getkey(group, u"freigabe", race, 0) == u"Y" && (included.isEmpty() || included == u"0");
+    column.starts = GroupStartsInRace(store, group, race);
     if (column.starts) {
       column.startDay = raceStart.date;
       column.startTime = raceStart.time;
@@ -129,27 +128,16 @@ std::vector<RaceGroupColumn> RaceGroupColumns(const TData_RaceFile& store, int r
     } else {
       column.startDay = column.startTime = column.offset = kNotStartingCell.toString();
     }
-    column.first = DateTimeTextToDisplay(store.Getkey(group, u"ClassWettfahrterster", race, 0), dateFormat);
-    column.last = DateTimeTextToDisplay(store.Getkey(group, u"ClassWettfahrtende", race, 0), dateFormat);
     if (!IsPlaceMode(store, race)) {
       const FirstLastFinish finishes = FirstAndLastFinish(store, race, group);
-      column.first = DateTimeTextToDisplay(finishes.first, dateFormat);
-      column.last = DateTimeTextToDisplay(finishes.last, dateFormat);
+      store.Setkey(group, u"ClassWettfahrterster", race, 0, finishes.first);
+      store.Setkey(group, u"ClassWettfahrtende", race, 0, finishes.last);
     }
+    column.first = DateTimeTextToDisplay(store.Getkey(group, u"ClassWettfahrterster", race, 0), dateFormat);
+    column.last = DateTimeTextToDisplay(store.Getkey(group, u"ClassWettfahrtende", race, 0), dateFormat);
     columns.push_back(column);
   }
   return columns;
-}
-
-void StoreGroupFinishes(TData_RaceFile& store, int race) {
-  if (IsPlaceMode(store, race)) {
-    return;
-  }
-  for (const QString& group : groupsInOrder(store)) {
-    const FirstLastFinish finishes = FirstAndLastFinish(store, race, group);
-    store.Setkey(group, u"ClassWettfahrterster", race, 0, finishes.first);
-    store.Setkey(group, u"ClassWettfahrtende", race, 0, finishes.last);
-  }
 }
 
 void WriteGroupRaceTime(TData_RaceFile& store, int race, const QString& groupId, GroupRaceTime which,

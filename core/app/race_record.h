@@ -46,9 +46,9 @@ struct RaceGroupColumn {
   QString first;
   QString last;
 };
-std::vector<RaceGroupColumn> RaceGroupColumns(const TData_RaceFile& store, int race);
-// In a race with times, stores each group's first and last finishing time.
-void StoreGroupFinishes(TData_RaceFile& store, int race);
+// In a race with times the first and last finisher of each group are the
+// engine's, and they are stored for the group as well.
+std::vector<RaceGroupColumn> RaceGroupColumns(TData_RaceFile& store, int race);
 
 enum class GroupRaceTime { Start, First, Last };
 // Stores a typed date and time of a group; one that does not read stores

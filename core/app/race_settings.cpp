@@ -2,6 +2,8 @@
 
 #include "core/store/trg_datetime.h"
 
+#include <algorithm>
+
 namespace trg::core {
 namespace {
 
@@ -30,17 +32,13 @@ bool handicapFunctionsOff(const TData_RaceFile& store) {
   return true;
 }
 
-// A cell that holds nothing but an empty edit mask counts as empty.
-bool isBlankCell(const QString& text) {
-  for (const QChar c : text) {
-    if (c != u' ' && c != u'_' && c != u'.' && c != u':' && c != u'-') {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
+
+bool IsBlankMaskText(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) {
+    return c == u' ' || c == u'_' || c == u'.' || c == u':' || c == u'-';
+  });
+}
 
 QString NormalizeSwitch(const QString& text, QStringView otherwise) {
   static const QString kYes = QStringLiteral("JjyY");
@@ -151,11 +149,11 @@ std::optional<GridCell> FirstInvalidStartCell(const std::vector<QStringList>& ro
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const QString date = rows[i].value(kStartDateColumn).trimmed();
     QString stored;
-    if (!isBlankCell(date) && (DateTextToFileForm(date, stored) != 0 || DateTextToDisplay(stored, dateFormat) != date)) {
+    if (!IsBlankMaskText(date) && (DateTextToFileForm(date, stored) != 0 || DateTextToDisplay(stored, dateFormat) != date)) {
       return GridCell{i + 1, kStartDateColumn};
     }
     const QString time = rows[i].value(kStartTimeColumn).trimmed();
-    if (!isBlankCell(time) && (TimeTextToFileForm(time, stored) != 0 || TimeTextToDisplay(stored) != time)) {
+    if (!IsBlankMaskText(time) && (TimeTextToFileForm(time, stored) != 0 || TimeTextToDisplay(stored) != time)) {
       return GridCell{i + 1, kStartTimeColumn};
     }
   }

@@ -13,6 +13,10 @@
 
 namespace trg::core {
 
+// A typed text holding nothing but the blanks and separators of an edit mask
+// ("__:__:__", "  .  .    "): nothing was typed.
+bool IsBlankMaskText(const QString& text);
+
 // "J", "j", "y", "Y" give "Y"; "n", "N" give "N"; empty stays empty; any
 // other text gives `otherwise`.
 QString NormalizeSwitch(const QString& text, QStringView otherwise);

@@ -1,7 +1,7 @@
 #include "core/app/result_correction.h"
 
 #include "core/app/race_entry.h"
-#include "core/store/race_file_lists.h"
+#include "core/app/race_settings.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
@@ -11,10 +11,6 @@ namespace {
 constexpr QStringView kMasterData = u"STAMMDATEN";
 // "Platz tauschen" to no place moves every boat behind the old place up.
 constexpr int kBeyondLastPlace = 999;
-
-QString raceValue(const TData_RaceFile& store, const QString& entry, QStringView key, int race) {
-  return store.Getkey(entry, key, race, 0).trimmed();
-}
 
 int wholeNumber(const QString& text) { return TextToIntDef(text, 0); }
 
@@ -33,12 +29,6 @@ QString shownNumber(const QString& stored) {
     value = 0;
   }
   return QString::number(value, 'f', 2).replace(u'.', u',');
-}
-
-QStringList raceEntries(const TData_RaceFile& store, int race) {
-  TData_Meldeliste entries(store);
-  entries.GetMeldeliste({}, QString::number(race), {}, {}, false, {}, 0, 0);
-  return entries.ids();
 }
 
 QStringList informationLines(const TData_RaceFile& store, const QString& entry) {
@@ -101,9 +91,7 @@ FinishTime finishTimeOf(const ResultDetails& details) {
   QString time;
   if (TimeTextToFileForm(details.time, time) != 0) {
     // Only a box left empty (or as the bare mask) deletes the finish.
-    QString digits = details.time;
-    digits.remove(u':').remove(u'_').remove(u' ');
-    if (digits.isEmpty()) {
+    if (IsBlankMaskText(details.time)) {
       return {};
     }
     return {{}, QStringLiteral("Keine gültige Zielzeit: \"") + details.time.trimmed() +
@@ -131,8 +119,8 @@ void movePlace(TData_RaceFile& store, const QString& entryId, int race, const Re
       current = details.maxPlace + 1;
     }
     const int target = wanted == 0 ? kBeyondLastPlace : wanted;
-    for (const QString& entry : raceEntries(store, race)) {
-      const int place = wholeNumber(raceValue(store, entry, u"Zielplatz", race));
+    for (const QString& entry : RaceEntryIds(store, race)) {
+      const int place = wholeNumber(RaceValue(store, entry, u"Zielplatz", race));
       if (place == 0 || entry == entryId) {
         continue;
       }
@@ -164,35 +152,35 @@ ResultDetails LoadResultDetails(const TData_RaceFile& store, const QString& entr
   details.markScoring = store.Getkey(kMasterData, u"Zentral_Tonnenwertung", race, 0) == u"Y";
   details.userDiscards = store.Getkey(kMasterData, u"UserModifiedDiscards") == u"Y";
   details.information = informationLines(store, entryId);
-  details.marksToGo = wholeNumber(raceValue(store, entryId, u"TonnenBisZumZiel", race));
+  details.marksToGo = wholeNumber(RaceValue(store, entryId, u"TonnenBisZumZiel", race));
   if (details.placeMode) {
-    details.currentPlace = raceValue(store, entryId, u"Zielplatz", race);
+    details.currentPlace = RaceValue(store, entryId, u"Zielplatz", race);
     details.newPlace = details.currentPlace;
     details.maxPlace = std::max(1, HighestPlace(store, race));
   } else {
-    const QString finish = raceValue(store, entryId, u"Zielzeit", race);
+    const QString finish = RaceValue(store, entryId, u"Zielzeit", race);
     details.time = TimeTextToDisplay(TimeTokenOf(finish));
     details.date = DateTextToDisplay(DateTokenOf(finish), store.Getkey(kMasterData, u"DateFormat"));
-    loadCorrection(raceValue(store, entryId, u"Zeitkorr", race), details);
+    loadCorrection(RaceValue(store, entryId, u"Zeitkorr", race), details);
   }
-  details.storedCode = raceValue(store, entryId, u"Status", race);
+  details.storedCode = RaceValue(store, entryId, u"Status", race);
   details.chosenCode = ResultDetailCodes().contains(preset) ? preset : QString();
   if (const qsizetype at = ResultDetailCodes().indexOf(details.storedCode); at >= 1) {
     details.chosenCode = details.storedCode;
   }
   if (details.storedCode == u"SCP" || details.storedCode == u"ZFP") {
     const QString code = details.storedCode;
-    details.penaltyCount = wholeNumber(raceValue(store, entryId, QString(code + QStringLiteral("-Count")), race));
+    details.penaltyCount = wholeNumber(RaceValue(store, entryId, QString(code + QStringLiteral("-Count")), race));
     details.penaltyPercent = QString::number(
-        wholeNumber(raceValue(store, entryId, QString(code + QStringLiteral("-PlacesPercentage")), race)));
+        wholeNumber(RaceValue(store, entryId, QString(code + QStringLiteral("-PlacesPercentage")), race)));
   } else if (details.storedCode == u"DPI") {
-    details.dpiPoints = shownNumber(raceValue(store, entryId, u"DPI-Points", race));
+    details.dpiPoints = shownNumber(RaceValue(store, entryId, u"DPI-Points", race));
   } else if (details.storedCode == u"RDG") {
-    const QString kind = raceValue(store, entryId, u"RDG-Type", race);
+    const QString kind = RaceValue(store, entryId, u"RDG-Type", race);
     details.redressKind = kind == u"RDGa"   ? RedressKind::AllRaces
                           : kind == u"RDGb" ? RedressKind::PreviousRaces
                                             : RedressKind::Individual;
-    details.redressPoints = shownNumber(raceValue(store, entryId, u"RDGc-Points", race));
+    details.redressPoints = shownNumber(RaceValue(store, entryId, u"RDGc-Points", race));
   }
   details.discardAllowed = store.Getkey(entryId, u"StreichenErlaubt", race, 0) == u"Y";
   return details;

@@ -13,13 +13,6 @@ constexpr std::int64_t kLastSecondOfDay = 86399;
 
 QString dateFormatOf(const TData_RaceFile& store) { return store.Getkey(kMasterData, u"DateFormat"); }
 
-// A group that does not start in the race: not released for it, or scored
-// from the groups it includes.
-bool startsInRace(const TData_RaceFile& store, const QString& group, int race) {
-  const QString included = store.Getkey(group, u"includes", 0, 0).trimmed();
-  return store.Getkey(group, u"freigabe", race, 0) == u"Y" && (included.isEmpty() || included == u"0");
-}
-
 // An offset cell as shown: "undefiniert" for none. A zero offset shows as
 // such: the engine scores only groups with an offset, so writing the grid
 // back must not turn a start with the race into none.
@@ -31,17 +24,12 @@ QString offsetCellText(const QString& stored) {
   return SecondsToTimeText(std::min(seconds, kLastSecondOfDay));
 }
 
-// Nothing but the blanks and separators of an edit mask.
-bool isEmptyMask(const QString& text) {
-  for (const QChar c : text) {
-    if (c != u'_' && c != u':' && c != u' ' && c != u'.' && c != u'-') {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
+
+bool GroupStartsInRace(const TData_RaceFile& store, const QString& group, int race) {
+  const QString included = store.Getkey(group, u"includes", 0, 0).trimmed();
+  return store.Getkey(group, u"freigabe", race, 0) == u"Y" && (included.isEmpty() || included == u"0");
+}
 
 bool StartTimeGrid::editable(int row, int column) const {
   return row >= kDateRow && row < rows() && column >= 1 && column <= races() && cell(row, column) != kNotStartingCell;
@@ -99,7 +87,7 @@ StartTimeGrid ReadStartTimeGrid(const TData_RaceFile& store, Language language) 
     for (int k = 0; k < groups.anzahl(); ++k) {
       const QString& group = grid.groupIds_[k];
       grid.cells_[StartTimeGrid::kFirstGroupRow + k][race] =
-          startsInRace(store, group, race) ? offsetCellText(store.Getkey(group, u"RelStartzeit", race, 0))
+          GroupStartsInRace(store, group, race) ? offsetCellText(store.Getkey(group, u"RelStartzeit", race, 0))
                                            : kNotStartingCell.toString();
     }
   }
@@ -112,7 +100,7 @@ CheckedCell CheckStartTimeCell(int row, const QString& text, QStringView dateFor
   }
   if (row == StartTimeGrid::kDateRow) {
     QString stored;
-    if (isEmptyMask(text)) {
+    if (IsBlankMaskText(text)) {
       return {QString(), false};
     }
     const bool valid = DateTextToFileForm(text, stored) == 0;
@@ -121,11 +109,11 @@ CheckedCell CheckStartTimeCell(int row, const QString& text, QStringView dateFor
   if (row == StartTimeGrid::kTimeRow) {
     QString stored;
     if (TimeTextToFileForm(text, stored) != 0) {
-      return {kUndefinedCell.toString(), !isEmptyMask(text)};
+      return {kUndefinedCell.toString(), !IsBlankMaskText(text)};
     }
     return {stored, false};
   }
-  if (isEmptyMask(text)) {
+  if (IsBlankMaskText(text)) {
     return {kUndefinedCell.toString(), false};
   }
   std::int64_t seconds = 0;
@@ -156,7 +144,7 @@ void WriteStartTimeGrid(TData_RaceFile& store, const StartTimeGrid& grid) {
         continue;
       }
       QString offset;
-      if (text != kUndefinedCell && !isEmptyMask(text)) {
+      if (text != kUndefinedCell && !IsBlankMaskText(text)) {
         const CheckedCell checked = CheckStartTimeCell(StartTimeGrid::kFirstGroupRow + k, text, {});
         (void)TimeTextToFileForm(checked.text, offset);
       }

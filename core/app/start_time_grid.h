@@ -20,6 +20,10 @@ inline constexpr QStringView kUndefinedCell = u"undefiniert";
 // A group cell of a race the group does not start in.
 inline constexpr QStringView kNotStartingCell = u"***";
 
+// Whether the group starts in the race: released for it and not scored from
+// groups it includes.
+bool GroupStartsInRace(const TData_RaceFile& store, const QString& group, int race);
+
 class StartTimeGrid {
  public:
   // Rows: 0 race label, 1 race name, 2 start date, 3 start time, 4 + k

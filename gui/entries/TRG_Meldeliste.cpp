@@ -428,7 +428,7 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   ownerRow->addWidget(addressOwner);
   addressForm->insertRow(0, QString(), owner);
   for (auto [button, value] : {std::pair{addressHelm, "0"}, {addressOwner, "1"}}) {
-    connect(button, &QRadioButton::clicked, &q, [this, value] {
+    connect(button, &QRadioButton::clicked, &q, [this, value = value] {
       if (!loading && !rechteMeldeID.isEmpty()) {
         store.Setkey(rechteMeldeID, u"ZuordnungAdresse", 0, 0, QLatin1String(value));
       }
@@ -658,7 +658,7 @@ QWidget* TTRGMeldeliste::Private::buildSettingsPage() {
     box->setObjectName(QStringLiteral("master ") + caption);
     masterBoxes[which] = box;
     centralLayout->addRow(box);
-    connect(box, &QCheckBox::clicked, &q, [this, which](bool on) {
+    connect(box, &QCheckBox::clicked, &q, [this, which = which](bool on) {
       core::WriteEntryMasterSwitch(store, which, on);
       rebuildChoices();
       applySwitches();

@@ -109,7 +109,7 @@ struct TTRGWettfahrt::Controls {
   QLineEdit* weather = nullptr;
   QLineEdit* courseLength = nullptr;
   QLineEdit* dayRace = nullptr;
-  QWidget* dayRaceRow = nullptr;
+  QFormLayout* record = nullptr;
   QLineEdit* fixedPoints = nullptr;
   QTableWidget* groups = nullptr;
   QLabel* speed = nullptr;
@@ -392,7 +392,7 @@ QWidget* TTRGWettfahrt::buildRecordPage() {
   ui->courseLength = text(QStringLiteral("Bahnlänge (sm)"), QStringLiteral("courseLength"));
   ui->dayRace = text(QStringLiteral("Tages Wettfahrt / DayRace"), QStringLiteral("dayRace"));
   ui->dayRace->setMaxLength(1);
-  ui->dayRaceRow = ui->dayRace;
+  ui->record = form;
   ui->fixedPoints = text(QStringLiteral("fester Wert (DNF, DNS, DSQ,,...)"), QStringLiteral("fixedPoints"));
   layout->addLayout(form);
 
@@ -483,7 +483,7 @@ void TTRGWettfahrt::reload() {
   ui->startGroups->setVisible(store.Getkey(kMasterData, u"Zentral_Gruppen") == u"Y");
   ui->groups->setVisible(store.Getkey(kMasterData, u"Zentral_Gruppen") == u"Y");
   ui->clockCorrection->setVisible(!store.NurKlassenwertungen());
-  ui->dayRaceRow->setVisible(!store.NurKlassenwertungen());
+  ui->record->setRowVisible(ui->dayRace, !store.NurKlassenwertungen());
   raceChosen();
   showClock();
 }
@@ -576,7 +576,6 @@ void TTRGWettfahrt::fillRecord() {
   ui->dayRace->setText(record.dayRace);
   ui->fixedPoints->setText(record.fixedPoints);
 
-  core::StoreGroupFinishes(context_.racefile, race());
   const std::vector<core::RaceGroupColumn> columns = core::RaceGroupColumns(context_.racefile, race());
   ui->groups->setColumnCount(static_cast<int>(columns.size()));
   for (int column = 0; column < static_cast<int>(columns.size()); ++column) {

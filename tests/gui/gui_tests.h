@@ -5,10 +5,15 @@
 
 #include "gui/app/dialogs.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QObject>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -103,6 +108,37 @@ inline const QByteArray kRegatta =
     "[M 3]\r\nSegelNr=3\r\nClassesAssignedToYacht=G 2;\r\nParticipationsOfYacht=\xFFG 2\r\n\r\n"
     "[Counter]\r\nMeldungen=3\r\nGruppen=2\r\n\r\n"
     "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n\r\n";
+
+// The child of `parent` named `name`; a warning names a missing one.
+template <class T>
+T* child(QObject& parent, const QString& name) {
+  T* found = parent.findChild<T*>(name);
+  if (found == nullptr) {
+    qWarning("no child %s", qPrintable(name));
+  }
+  return found;
+}
+
+// The first child window of class `Window` in the area.
+template <class Window>
+Window* childWindow(QMdiArea& area) {
+  for (QMdiSubWindow* frame : area.subWindowList()) {
+    if (auto* window = qobject_cast<Window*>(frame->widget())) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+// Runs `answer` on the modal dialog the next step opens.
+template <class Dialog>
+void answerModal(const std::function<void(Dialog&)>& answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    answer(*dialog);
+  });
+}
 
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
 std::map<QString, TestFactory>& GuiTests();

@@ -24,25 +24,6 @@
 namespace trg::test {
 namespace {
 
-template <class T>
-T* child(QObject& parent, const QString& name) {
-  T* found = parent.findChild<T*>(name);
-  if (found == nullptr) {
-    qWarning("no child %s", qPrintable(name));
-  }
-  return found;
-}
-
-template <class Window>
-Window* openedWindow(gui::TTRGMain& main) {
-  for (QMdiSubWindow* sub : main.mdiArea().subWindowList()) {
-    if (auto* window = qobject_cast<Window*>(sub->widget())) {
-      return window;
-    }
-  }
-  return nullptr;
-}
-
 // Controls removed by a rebuild go at the next turn of the event loop.
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -68,7 +49,7 @@ class EntryWindowTest : public QObject {
   }
   static gui::TTRGMeldeliste* openEntries(gui::TTRGMain& main) {
     main.findChild<QAction*>(QStringLiteral("tool Meldungen"))->trigger();
-    return openedWindow<gui::TTRGMeldeliste>(main);
+    return childWindow<gui::TTRGMeldeliste>(main.mdiArea());
   }
   static void type(QWidget& window, const char* name, const QString& text) {
     auto* edit = child<QLineEdit>(window, QLatin1String(name));
@@ -201,7 +182,7 @@ class EntryWindowTest : public QObject {
   void feesFromTheRulesWindow() {
     const auto main = start(withMaster("DiaDataYachtsDiologSettings=\xFF\xFEY\r\n"));
     main->findChild<QAction*>(QStringLiteral("Meldegeld"))->trigger();
-    auto* fees = openedWindow<gui::TTRGMeldegeld>(*main);
+    auto* fees = childWindow<gui::TTRGMeldegeld>(main->mdiArea());
     QVERIFY(fees != nullptr);
     QCOMPARE(fees->windowTitle(), QStringLiteral("Talvo RS Meldegeld"));
     child<QPushButton>(*fees, QStringLiteral("Neu"))->click();
@@ -234,13 +215,13 @@ class EntryWindowTest : public QObject {
     const auto main = start();
     gui::TTRGMeldeliste* window = openEntries(*main);
     child<QPushButton>(*window, QStringLiteral("Meldegeld"))->click();
-    QVERIFY(openedWindow<gui::TTRGMeldegeld>(*main) != nullptr);
+    QVERIFY(childWindow<gui::TTRGMeldegeld>(main->mdiArea()) != nullptr);
     main->mdiArea().closeAllSubWindows();
     settle();
     main->findChild<QAction*>(QStringLiteral("Einstellungen"))->trigger();
     QWidget* settings = main->mdiArea().subWindowList().front()->widget();
     child<QPushButton>(*settings, QStringLiteral("Meldegeld"))->click();
-    QVERIFY(openedWindow<gui::TTRGMeldegeld>(*main) != nullptr);
+    QVERIFY(childWindow<gui::TTRGMeldegeld>(main->mdiArea()) != nullptr);
     QVERIFY(dialogs->errors.isEmpty());
   }
 
@@ -252,7 +233,7 @@ class EntryWindowTest : public QObject {
     QCOMPARE(main->racefile().Getkey(u"STAMMDATEN", u"Zentral_Mannschaften"), QStringLiteral("Y"));
     QVERIFY(main->findChild<QAction*>(QStringLiteral("Team"))->isEnabled());
     main->findChild<QAction*>(QStringLiteral("Team"))->trigger();
-    auto* team = openedWindow<gui::TtrgTeam>(*main);
+    auto* team = childWindow<gui::TtrgTeam>(main->mdiArea());
     QVERIFY(team != nullptr);
     auto* teams = child<QListWidget>(*team, QStringLiteral("Team"));
     QCOMPARE(teams->count(), 0);

@@ -35,34 +35,12 @@ const QByteArray kEmptyRegatta =
     "[Counter]\r\nMeldungen=4\r\nGruppen=0\r\n\r\n"
     "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n\r\n";
 
-template <class T>
-T* child(QObject& parent, const QString& name) {
-  T* found = parent.findChild<T*>(name);
-  if (found == nullptr) {
-    qWarning("no child %s", qPrintable(name));
-  }
-  return found;
-}
-
 template <class Window>
 Window* openWindow(gui::TTRGMain& main, const QString& command) {
   main.findChild<QAction*>(command)->trigger();
-  for (QMdiSubWindow* frame : main.mdiArea().subWindowList()) {
-    if (auto* window = qobject_cast<Window*>(frame->widget())) {
-      return window;
-    }
-  }
-  return nullptr;
+  return childWindow<Window>(main.mdiArea());
 }
 
-// Runs `answer` on the result details dialog the next step opens.
-void answerDetails(const std::function<void(gui::TTRGWf_Korrektur&)>& answer) {
-  QTimer::singleShot(0, [answer] {
-    auto* dialog = qobject_cast<gui::TTRGWf_Korrektur*>(QApplication::activeModalWidget());
-    QVERIFY(dialog != nullptr);
-    answer(*dialog);
-  });
-}
 
 }  // namespace
 
@@ -141,7 +119,7 @@ class RaceWindowsTest : public QObject {
         placed->selectRow(row);
       }
     }
-    answerDetails([](gui::TTRGWf_Korrektur& dialog) {
+    answerModal<gui::TTRGWf_Korrektur>([](gui::TTRGWf_Korrektur& dialog) {
       child<QLineEdit>(dialog, QStringLiteral("time"))->setText(QStringLiteral("11:04:00"));
       child<QPushButton>(dialog, QStringLiteral("Uebernehmen"))->click();
     });
@@ -149,7 +127,7 @@ class RaceWindowsTest : public QObject {
     QCOMPARE(store.Getkey(u"M 1", u"Zielzeit", 1, 0), QStringLiteral("11:04:00"));
 
     // A mistyped time is refused and the finish stays.
-    answerDetails([](gui::TTRGWf_Korrektur& dialog) {
+    answerModal<gui::TTRGWf_Korrektur>([](gui::TTRGWf_Korrektur& dialog) {
       child<QLineEdit>(dialog, QStringLiteral("time"))->setText(QStringLiteral("11:9"));
       child<QPushButton>(dialog, QStringLiteral("Uebernehmen"))->click();
       QVERIFY(dialog.isVisible());

@@ -31,25 +31,6 @@
 namespace trg::test {
 namespace {
 
-template <class T>
-T* child(QObject& parent, const QString& name) {
-  T* found = parent.findChild<T*>(name);
-  if (found == nullptr) {
-    qWarning("no child %s", qPrintable(name));
-  }
-  return found;
-}
-
-// Runs `answer` on the modal dialog the next step opens.
-template <class Dialog>
-void answerModal(const std::function<void(Dialog&)>& answer) {
-  QTimer::singleShot(0, [answer] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    QVERIFY(dialog != nullptr);
-    answer(*dialog);
-  });
-}
-
 // A picture of 40 x 30 pixels in the form asked for.
 QByteArray picture(const char* format, bool progressive = false) {
   QImage image(40, 30, QImage::Format_RGB32);
