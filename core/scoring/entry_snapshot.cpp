@@ -4,6 +4,7 @@
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace trg::core {
@@ -13,7 +14,7 @@ constexpr QStringView kKeyNames[] = {
     u"Zielzeit",     u"Status",      u"Zielplatz",            u"Zeitkorr",
     u"TonnenBisZumZiel", u"StreichenErlaubt", u"SCP-Count",    u"SCP-PlacesPercentage",
     u"ZFP-Count",    u"ZFP-PlacesPercentage", u"RDG-Type",     u"RDGc-Points",
-    u"DPI-Points",   u"ParticipationsOfYacht"};
+    u"DPI-Points",   u"ParticipationsOfYacht", u"Yardstick"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(EntryKey::Count));
 
 const KeyCatalogueRow& rowOf(EntryKey key) {
@@ -41,10 +42,13 @@ const std::unordered_map<QString, EntryKey, CaseInsensitiveHash, CaseInsensitive
 
 }  // namespace
 
-EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id) : id_(id) {
+int EntryNumber(QStringView id) {
   bool ok = false;
   const int number = id.mid(2).toInt(&ok);
-  number_ = ok ? number : 8191;
+  return ok ? number : 8191;
+}
+
+EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id) : id_(id) {
   sail_ = store.Getkey(id, u"Nat+Segelnr");
   assignedGroups_ = store.Getkey(id, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts);
   const auto& slots = slotsByName();
@@ -56,18 +60,51 @@ EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id) : i
     PackedValue& target = values_[static_cast<std::size_t>(slot->second)];
     target = PackedValue(StringFromIniFileString(entry.value, rowOf(slot->second).type));
   }
+  for (int race = 0; race < kMaskedRaces; ++race) {
+    sails_ |= std::uint64_t{readTakesPart({}, race)} << race;
+  }
+  for (int k = 1;; ++k) {
+    const QStringView group = stored(EntryKey::ParticipationsOfYacht, k, 0);
+    if (group.isEmpty()) {
+      break;
+    }
+    if (std::any_of(sailsFor_.begin(), sailsFor_.end(), [&](const auto& listed) { return listed.first == group; })) {
+      continue;
+    }
+    std::uint64_t mask = 0;
+    for (int race = 0; race < kMaskedRaces; ++race) {
+      mask |= std::uint64_t{readTakesPart(group, race)} << race;
+    }
+    sailsFor_.emplace_back(group.toString(), mask);
+  }
 }
 
 QStringView EntrySnapshot::stored(EntryKey key, int idx1, int idx2) const {
   return values_[static_cast<std::size_t>(key)].item(idx1, idx2);
 }
 
-QString EntrySnapshot::value(EntryKey key, int idx1, int idx2) const {
+QStringView EntrySnapshot::value(EntryKey key, int idx1, int idx2) const {
   const QStringView item = stored(key, idx1, idx2);
-  return item.isEmpty() ? rowOf(key).defaultValue.toString() : item.toString();
+  return item.isEmpty() ? rowOf(key).defaultValue : item;
 }
 
 bool EntrySnapshot::takesPart(const QString& group, int race) const {
+  if (race < 0 || race >= kMaskedRaces) {
+    return readTakesPart(group, race);
+  }
+  const std::uint64_t bit = std::uint64_t{1} << race;
+  if (group.isEmpty() || (sails_ & bit) == 0) {
+    return (sails_ & bit) != 0;
+  }
+  for (const auto& [listed, mask] : sailsFor_) {
+    if (listed == group) {
+      return (mask & bit) != 0;
+    }
+  }
+  return true;
+}
+
+bool EntrySnapshot::readTakesPart(QStringView group, int race) const {
   if (stored(EntryKey::ParticipationsOfYacht, 0, race) == u"N") {
     return false;
   }

@@ -11,6 +11,8 @@
 #include <QStringView>
 
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace trg::core {
@@ -31,22 +33,25 @@ enum class EntryKey {
   RDGcPoints,
   DPIPoints,
   ParticipationsOfYacht,
+  Yardstick,
   Count
 };
+
+// The number after "M " of an entry ID (8191 when it is not a number), for
+// tie orders.
+int EntryNumber(QStringView id);
 
 class EntrySnapshot {
  public:
   EntrySnapshot(const TData_RaceFile& store, const QString& id);
 
   const QString& id() const { return id_; }
-  // The number after "M " (8191 when it is not a number), for tie orders.
-  int number() const { return number_; }
   // "Nat+Segelnr", as error texts name the boat.
   const QString& sail() const { return sail_; }
   const QStringList& assignedGroups() const { return assignedGroups_; }
 
   // The key at (idx1, idx2), with the catalogue default for an empty item.
-  QString value(EntryKey key, int idx1, int idx2 = 0) const;
+  QStringView value(EntryKey key, int idx1, int idx2 = 0) const;
   // The same without the default: empty when nothing is stored.
   QStringView stored(EntryKey key, int idx1, int idx2 = 0) const;
 
@@ -55,8 +60,14 @@ class EntrySnapshot {
   bool takesPart(const QString& group, int race) const;
 
  private:
+  // Races 0..63 in bits: whether the entry sails the race at all, and for
+  // each group its participation lists (first listing only).
+  static constexpr int kMaskedRaces = 64;
+  bool readTakesPart(QStringView group, int race) const;
+  std::uint64_t sails_ = 0;
+  std::vector<std::pair<QString, std::uint64_t>> sailsFor_;
+
   QString id_;
-  int number_ = 8191;
   QString sail_;
   QStringList assignedGroups_;
   std::array<PackedValue, static_cast<std::size_t>(EntryKey::Count)> values_;

@@ -100,7 +100,8 @@ class OrcIntScoring final : public RatingSystem {
     if (course != nullptr && *course == OrcCourseKind::VariableCourse) {
       readLegs(race);
     }
-    for (const EntrySnapshot& entry : race.entries) {
+    for (const EntrySnapshot* listed : race.entries) {
+      const EntrySnapshot& entry = *listed;
       if (race.store.GetCertificateType(entry.id()) == certificateType::_NoCertificate) {
         throw ERaceCalculationError(QStringLiteral("[E:655] No valid certificate for yacht ") + Quoted(entry.sail()));
       }

@@ -18,6 +18,23 @@ std::int64_t PointsKey(float points) { return RoundHalfEven(static_cast<double>(
 
 std::int64_t RoundTime(double seconds) { return RoundHalfEven(seconds + 1e-7); }
 
-QString Quoted(const QString& text) { return u'"' + text + u'"'; }
+const QString& NimmtNichtTeilStatus() {
+  static const QString status = kNimmtNichtTeil.toString();
+  return status;
+}
+
+const QString& NochNichtDurchsZielStatus() {
+  static const QString status = kNochNichtDurchsZiel.toString();
+  return status;
+}
+
+QString Quoted(QStringView text) {
+  QString quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += u'"';
+  quoted += text;
+  quoted += u'"';
+  return quoted;
+}
 
 }  // namespace trg::core

@@ -42,6 +42,9 @@ struct IMSvblspeztype {
 // The engine's own statuses beside the result codes; never stored in a file.
 inline constexpr QStringView kNimmtNichtTeil = u"NimmtNichtTeil";
 inline constexpr QStringView kNochNichtDurchsZiel = u"NochNichtDurchsZiel";
+// The same as shared texts, so that setting a boat's status copies nothing.
+const QString& NimmtNichtTeilStatus();
+const QString& NochNichtDurchsZielStatus();
 
 // One boat in one race.
 struct wErgInhType {
@@ -164,6 +167,6 @@ std::int64_t RoundTime(double seconds);
 std::int64_t RoundHalfEven(double value);
 
 // `text` in double quotes, as every error text quotes its values.
-QString Quoted(const QString& text);
+QString Quoted(QStringView text);
 
 }  // namespace trg::core

@@ -27,15 +27,19 @@ QString raceText(int race) { return QString::number(race); }
 
 }  // namespace
 
-bool IsResultCode(const QString& status) {
+const QString* KnownResultCode(QStringView status) {
   // "NSC" is scored exactly like DNF, as the racing rules have it.
   static const QStringList codes = {u"DNC"_qs, u"DNS"_qs, u"OCS"_qs, u"UFD"_qs, u"ZFP"_qs, u"BFD"_qs,
                                     u"DNF"_qs, u"RAF"_qs, u"RET"_qs, u"SCP"_qs, u"DPI"_qs, u"DSQ"_qs,
                                     u"DNE"_qs, u"DGM"_qs, u"RDG"_qs, u"NSC"_qs};
-  return codes.contains(status);
+  const auto found = std::find(codes.begin(), codes.end(), status);
+  return found == codes.end() ? nullptr : &*found;
 }
 
 int StatusRank(const QString& status) {
+  if (status.isEmpty()) {
+    return 0;
+  }
   struct Rank {
     QStringView status;
     int rank;
@@ -74,9 +78,13 @@ PointSystem PointSystemOf(const wDataType& data) {
   throw ERaceCalculationError(QStringLiteral("[E:598] Invalid point system: ") + Quoted(data.pktsystem));
 }
 
-float PointsForPlace(int place, const wDataType& data) {
+namespace {
+
+// P(n) of a point system already looked up: points are computed for every
+// place of every race.
+float pointsForPlace(PointSystem system, int place, const wDataType& data) {
   const double n = place;
-  switch (PointSystemOf(data)) {
+  switch (system) {
     case PointSystem::LowPoint:
       return static_cast<float>(n);
     case PointSystem::LowPoint075:
@@ -101,6 +109,10 @@ float PointsForPlace(int place, const wDataType& data) {
   }
   return static_cast<float>(n);
 }
+
+}  // namespace
+
+float PointsForPlace(int place, const wDataType& data) { return pointsForPlace(PointSystemOf(data), place, data); }
 
 int PlaceForPoints(float points, const wDataType& data) {
   double distance = 1e38;
@@ -142,7 +154,7 @@ class RacePointScorer {
   }
 
  private:
-  float P(int place) const { return PointsForPlace(place, data_); }
+  float P(int place) const { return pointsForPlace(system_, place, data_); }
 
   const EntrySnapshot& entry(const wErgInhType& boat) const { return *in_.entries.value(boat.ID); }
 
@@ -206,7 +218,7 @@ class RacePointScorer {
   }
 
   int readPercentage(const wErgInhType& boat, EntryKey key) const {
-    const QString text = entry(boat).value(key, in_.race);
+    const QString text = entry(boat).value(key, in_.race).toString();
     int percentage = 0;
     if (TryTextToInt(text, percentage) != 0) {
       throw ERaceCalculationError(QStringLiteral("[E:634] Invalid input for penalty calculation \"") + text);
@@ -216,7 +228,7 @@ class RacePointScorer {
 
   float readPoints(const wErgInhType& boat, EntryKey key, const QString& what) const {
     double value = 0;
-    if (TryTextToFloat(entry(boat).value(key, in_.race), value) != 0) {
+    if (TryTextToFloat(entry(boat).value(key, in_.race).toString(), value) != 0) {
       throw ERaceCalculationError(QStringLiteral("[E:625] Invalid points for %1 scoring given for yacht ").arg(what) +
                                   raceSuffix(boat));
     }
@@ -248,6 +260,9 @@ class RacePointScorer {
   }
 
   void applyPenalty(wErgInhType& boat) {
+    if (boat.status.isEmpty()) {
+      return;
+    }
     if (boat.status == u"ZFP") {
       placePenalty(boat, EntryKey::ZFPCount, EntryKey::ZFPPlacesPercentage, "ZFP");
     } else if (boat.status == u"SCP") {
@@ -293,7 +308,7 @@ class RacePointScorer {
 
   void finalOrder() {
     StableSortByKey(results_, [this](const wErgInhType& boat) {
-      return std::tuple(sign_ * PointsKey(boat.punkte), StatusRank(boat.status), entry(boat).number());
+      return std::tuple(sign_ * PointsKey(boat.punkte), StatusRank(boat.status), EntryNumber(boat.ID));
     });
     int counter = 1;
     for (std::size_t i = 0; i < results_.size(); ++i) {

@@ -31,8 +31,9 @@ int PlaceForPoints(float points, const wDataType& data);
 // "NimmtNichtTeil"; 0 for a regular finisher.
 int StatusRank(const QString& status);
 
-// Whether `status` is a code the engine knows (the stored codes only).
-bool IsResultCode(const QString& status);
+// The code `status` names as a shared text, or null when the engine does
+// not know it (the stored codes only).
+const QString* KnownResultCode(QStringView status);
 
 struct RacePointInputs {
   const TData_RaceFile& store;

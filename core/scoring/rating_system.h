@@ -23,7 +23,7 @@ struct RaceContext {
   bool markScoring = false;
   // Every entry of the list, participating or not (reference values such as
   // the largest yardstick are taken over all of them).
-  const std::vector<EntrySnapshot>& entries;
+  const std::vector<const EntrySnapshot*>& entries;
   // The start time of a boat (seconds), as the core computed it.
   std::function<std::int64_t(const EntrySnapshot&)> startTime;
 

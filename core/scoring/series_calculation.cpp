@@ -35,14 +35,18 @@ class Series {
       throw ERaceCalculationError(QStringLiteral("[E:702] No races to calculate"));
     }
     readDiscards();
-    entries_ = ScoringEntries(store_, groupId_, wettfahrten);
+    entries_ = scoring_->entries(groupId_, wettfahrten);
     if (teamsOnly) {
-      std::erase_if(entries_, [&](const EntrySnapshot& e) {
-        return TrimControl(store_.Getkey(e.id(), u"Mannschaftskennung")).isEmpty();
-      });
+      ScoringEntryList withTeams;
+      for (const EntrySnapshot* entry : entries_.entries) {
+        if (!TrimControl(store_.Getkey(entry->id(), u"Mannschaftskennung")).isEmpty()) {
+          withTeams.append(*entry);
+        }
+      }
+      entries_ = std::move(withTeams);
     }
     const int raceCount = static_cast<int>(races_.size());
-    data_.gesamtzahl = static_cast<int>(entries_.size());
+    data_.gesamtzahl = static_cast<int>(entries_.entries.size());
     data_.wettfahrtanzahl = raceCount;
     data_.wettfahrtnummern = races_;
     data_.gemeldet.assign(races_.size(), 0);
@@ -51,9 +55,10 @@ class Series {
     data_.raceHandicapHeaders.assign(races_.size(), {});
     data_.lastSeriesEffectiveWfIdx = raceCount - 1;
     results_.clear();
-    for (const EntrySnapshot& entry : entries_) {
+    for (const EntrySnapshot* entry : entries_.entries) {
+      positionOf_.insert(entry->id(), static_cast<int>(results_.size()));
       gErgInhType boat;
-      boat.ID = entry.id();
+      boat.ID = entry->id();
       boat.wErgs.assign(races_.size(), gErgWfErg());
       results_.push_back(std::move(boat));
     }
@@ -64,7 +69,7 @@ class Series {
       } else {
         wDataType race;
         wErgType raceResults;
-        CalculateRace(store_, entries_, groupId_, special_, race, raceResults, 0.0f, false, races_[i]);
+        CalculateRace(*scoring_, entries_, groupId_, special_, race, raceResults, 0.0f, false, races_[i]);
         merge(i, race, raceResults, false);
       }
     }
@@ -111,36 +116,35 @@ class Series {
       data_.handicapheaders = race.handicapheaders;
       data_.raceHandicapHeaders[static_cast<std::size_t>(i)] = race.handicapheaders;
     }
-    QHash<QString, const wErgInhType*> byId;
-    for (const wErgInhType& boat : raceResults) {
-      byId.insert(boat.ID, &boat);
-    }
-    for (gErgInhType& boat : results_) {
-      const wErgInhType* result = byId.value(boat.ID);
-      if (result == nullptr) {
-        if (pickUp) {
-          continue;
-        }
-        throw ERaceCalculationError(
-            QStringLiteral("[E:694] Unexpected error: yachts race result required for series result not found."));
+    int merged = 0;
+    for (const wErgInhType& result : raceResults) {
+      const auto position = positionOf_.constFind(result.ID);
+      if (position == positionOf_.cend()) {
+        continue;  // a pick-up source boat the series does not hold
       }
+      gErgInhType& boat = results_[static_cast<std::size_t>(*position)];
+      ++merged;
       gErgWfErg& slot = boat.wErgs[static_cast<std::size_t>(i)];
       if (pickUp && slot.wPlatz >= 0) {
         throw ERaceCalculationError(QStringLiteral("[E:695] Yacht ") + Quoted(store_.Getkey(boat.ID, u"Nat+Segelnr")) +
                                     QStringLiteral(" should not receive results from more than 1 pick-up class."));
       }
-      boat.gPunkte += result->punkte;
-      slot.wGesZeit = result->gesZeit;
-      slot.wBerZeit = result->berZeit;
-      slot.wflag_StatusOnlyNoTimes = result->flag_StatusOnlyNoTimes;
-      slot.wPunkte = result->punkte;
-      slot.wPlatz = result->platz;
-      slot.wStatus = result->status;
-      slot.teilgenommen = result->status != kNimmtNichtTeil;
-      slot.gestrichen = result->flag_discardable ? Streichung::_NeinDarf : Streichung::_NeinDarfNicht;
-      slot.RDGMode = result->RDGMode;
-      slot.handicaps = result->handicaps;
-      slot.impwind = result->impwind;
+      boat.gPunkte += result.punkte;
+      slot.wGesZeit = result.gesZeit;
+      slot.wBerZeit = result.berZeit;
+      slot.wflag_StatusOnlyNoTimes = result.flag_StatusOnlyNoTimes;
+      slot.wPunkte = result.punkte;
+      slot.wPlatz = result.platz;
+      slot.wStatus = result.status;
+      slot.teilgenommen = result.status != kNimmtNichtTeil;
+      slot.gestrichen = result.flag_discardable ? Streichung::_NeinDarf : Streichung::_NeinDarfNicht;
+      slot.RDGMode = result.RDGMode;
+      slot.handicaps = result.handicaps;
+      slot.impwind = result.impwind;
+    }
+    if (!pickUp && merged != static_cast<int>(results_.size())) {
+      throw ERaceCalculationError(
+          QStringLiteral("[E:694] Unexpected error: yachts race result required for series result not found."));
     }
   }
 
@@ -168,10 +172,10 @@ class Series {
     QStringList expanded;
     sourceGroups(groupId_, race, sources, expanded);
     for (const QString& source : sources) {
-      const std::vector<EntrySnapshot> sourceEntries = ScoringEntries(store_, source, wettfahrten);
+      const ScoringEntryList& sourceEntries = scoring_->entries(source, wettfahrten);
       wDataType raceData;
       wErgType raceResults;
-      CalculateRace(store_, sourceEntries, source, special_, raceData, raceResults, 0.0f, false, race);
+      CalculateRace(*scoring_, sourceEntries, source, special_, raceData, raceResults, 0.0f, false, race);
       merge(i, raceData, raceResults, true);
     }
     for (const gErgInhType& boat : results_) {
@@ -211,25 +215,29 @@ class Series {
 
   void applyDiscards() {
     const int sign = data_.pktsystemSign;
+    std::vector<std::int64_t> keys;
     for (gErgInhType& boat : results_) {
+      keys.clear();
+      for (const gErgWfErg& result : boat.wErgs) {
+        keys.push_back(sign * PointsKey(result.wPunkte));
+      }
       for (int d = 0; d < kDiscardDefinitions; ++d) {
         const Twettfahrtenliste& restriction = data_.streicherDetail_wf[d];
         for (int n = 0; n < data_.streicherDetail_anz[d]; ++n) {
-          gErgWfErg* worst = nullptr;
+          std::size_t worst = boat.wErgs.size();
           for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
-            gErgWfErg& result = boat.wErgs[i];
             const bool allowed = data_.streicherDetail_wfanz[d] == 0 ||
                                  std::find(restriction.begin(), restriction.end(), races_[i]) != restriction.end();
-            if (!allowed || result.gestrichen != Streichung::_NeinDarf) {
+            if (!allowed || boat.wErgs[i].gestrichen != Streichung::_NeinDarf) {
               continue;
             }
-            if (worst == nullptr || sign * PointsKey(result.wPunkte) > sign * PointsKey(worst->wPunkte)) {
-              worst = &result;
+            if (worst == boat.wErgs.size() || keys[i] > keys[worst]) {
+              worst = i;
             }
           }
-          if (worst != nullptr) {
-            worst->gestrichen = Streichung::_ja;
-            boat.gPunkte -= worst->wPunkte;
+          if (worst != boat.wErgs.size()) {
+            boat.wErgs[worst].gestrichen = Streichung::_ja;
+            boat.gPunkte -= boat.wErgs[worst].wPunkte;
           }
         }
       }
@@ -293,7 +301,9 @@ class Series {
   gDataType& data_;
   gErgType& results_;
   Twettfahrtenliste races_;
-  std::vector<EntrySnapshot> entries_;
+  std::shared_ptr<ScoringData> scoring_ = ScoringData::of(store_);
+  ScoringEntryList entries_;
+  QHash<QString, int> positionOf_;  // a boat's place in `results_` before ranking
 };
 
 void rankTeams(const TData_RaceFile& store, const gDataType& data, gErgType& results) {

@@ -6,13 +6,11 @@
 #include "core/scoring/race_points.h"
 #include "core/scoring/rating_system.h"
 #include "core/scoring/sort_by_key.h"
-#include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 
@@ -33,19 +31,13 @@ QString inRace(int race) { return QStringLiteral(" in race ") + QString::number(
 // `errorText` builds the message only when it is needed: switches are read
 // for every boat in every race.
 template <typename ErrorText>
-bool readSwitch(const QString& text, ErrorText errorText) {
+bool readSwitch(QStringView text, ErrorText errorText) {
   bool flag = false;
   if (TryTextToYN(text, flag) != 0) {
     throw ERaceCalculationError(errorText());
   }
   return flag;
 }
-
-struct StartGroup {
-  QString label;  // Name "[" time "]", for E:610
-  std::int64_t offset;
-  QSet<QString> members;  // the group and the groups it includes
-};
 
 // The ranking key of Algorithm 8 as a comparable tuple: timed boats first by
 // mark and time; the others by status rank and entry number (a pair, so that
@@ -59,10 +51,12 @@ struct RankingKey {
 
 class RaceCore {
  public:
-  RaceCore(const TData_RaceFile& store, const std::vector<EntrySnapshot>& entries, const QString& groupId,
-           const QString& special, wDataType& data, wErgType& results, float pointsFactor, bool preliminary, int race)
-      : store_(store),
-        entries_(entries),
+  RaceCore(ScoringData& scoring, const ScoringEntryList& entries, const QString& groupId, const QString& special,
+           wDataType& data, wErgType& results, float pointsFactor, bool preliminary, int race)
+      : scoring_(scoring),
+        store_(scoring.store()),
+        entries_(entries.entries),
+        byId_(entries.byId),
         groupId_(groupId),
         special_(special),
         data_(data),
@@ -70,11 +64,8 @@ class RaceCore {
         pointsFactor_(pointsFactor),
         preliminary_(preliminary),
         race_(race),
-        context_{store, groupId, race, data, true, false, entries, {}, {}} {
+        context_{store_, groupId, race, data, true, false, entries_, {}, {}} {
     context_.startTime = [this](const EntrySnapshot& entry) { return startTime(entry); };
-    for (const EntrySnapshot& entry : entries_) {
-      byId_.insert(entry.id(), &entry);
-    }
   }
 
   void run() {
@@ -84,17 +75,17 @@ class RaceCore {
     readRaceSettings();
     results_.assign(entries_.size(), wErgInhType());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-      results_[i].ID = entries_[i].id();
+      results_[i].ID = entries_[i]->id();
     }
     if (!handicapsOnly()) {
       for (std::size_t i = 0; i < entries_.size(); ++i) {
-        readBoat(entries_[i], results_[i]);
+        readBoat(*entries_[i], results_[i]);
       }
     }
     if (rating_ && !courseSpeed()) {
       for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (results_[i].status != kNimmtNichtTeil) {
-          rating_->boatHandicaps(context_, entries_[i], results_[i]);
+          rating_->boatHandicaps(context_, *entries_[i], results_[i]);
         }
       }
     }
@@ -102,9 +93,9 @@ class RaceCore {
   }
 
  private:
-  bool handicapsOnly() const { return special_ == kSpecialHandicapsOnly; }
-  bool finishingTimes() const { return special_ == kSpecialFinishingTimes; }
-  bool courseSpeed() const { return special_ == kSpecialCourseSpeed; }
+  bool handicapsOnly() const { return handicapsOnly_; }
+  bool finishingTimes() const { return finishingTimes_; }
+  bool courseSpeed() const { return courseSpeed_; }
   bool byPlaces() const { return store_.NurKlassenwertungen() || pursuit_; }
 
   QString raceKey(QStringView key) const { return store_.Getkey(kMasterData, key, race_, 0); }
@@ -177,42 +168,30 @@ class RaceCore {
       withoutStartGroups_ = true;
       return;
     }
-    TData_Wertungsgruppenliste groups(store_);
-    groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
-    for (const QString& group : groups.ids()) {
-      const QString time = TrimControl(store_.Getkey(group, u"RelStartzeit", race_, 0));
-      std::int64_t offset = 0;
-      if (time.isEmpty() || TimeTextToSeconds(time, offset) != 0) {
-        continue;
-      }
-      QString listing;
-      store_.AddGroupListingRecursive(group, listing);
-      const QStringList members = listing.split(u';', Qt::SkipEmptyParts);
-      startGroups_.push_back({store_.Getkey(group, u"Name") + u'[' + time + u']', offset,
-                              QSet<QString>(members.begin(), members.end())});
-    }
+    startGroups_ = &scoring_.startGroups(race_);
   }
 
-  // Whether the entry sails race r in the start group (its group or one the
-  // group includes). Cheap set lookups first: this runs for every boat and
-  // start group in every race.
-  static bool inStartGroup(const EntrySnapshot& entry, const StartGroup& group, int race) {
-    return std::any_of(entry.assignedGroups().begin(), entry.assignedGroups().end(), [&](const QString& assigned) {
-      return group.members.contains(assigned) && entry.takesPart(assigned, race);
-    });
-  }
-
-  std::int64_t relativeStart(const EntrySnapshot& entry) const {
+  // The start group of a boat: that of a group it is assigned to and sails
+  // the race in, or of a group including that one. Several with different
+  // offsets are an error, named in group order.
+  std::int64_t relativeStart(const EntrySnapshot& entry) {
     if (withoutStartGroups_) {
       return 0;
     }
-    const StartGroup* found = nullptr;
+    matched_.clear();
     // A boat that does not sail the race at all is in no start group.
-    const bool sails = entry.takesPart({}, race_);
-    for (const StartGroup& group : startGroups_) {
-      if (!sails || !inStartGroup(entry, group, race_)) {
-        continue;
+    if (entry.takesPart({}, race_)) {
+      for (const QString& assigned : entry.assignedGroups()) {
+        const auto of = startGroups_->startGroupsOf.constFind(assigned);
+        if (of != startGroups_->startGroupsOf.cend() && entry.takesPart(assigned, race_)) {
+          matched_.insert(matched_.end(), of->begin(), of->end());
+        }
       }
+    }
+    std::sort(matched_.begin(), matched_.end());
+    const StartGroup* found = nullptr;
+    for (const int index : matched_) {
+      const StartGroup& group = startGroups_->groups[static_cast<std::size_t>(index)];
       if (found == nullptr) {
         found = &group;
       } else if (group.offset != found->offset) {
@@ -266,19 +245,25 @@ class RaceCore {
 
   void readBoat(const EntrySnapshot& entry, wErgInhType& boat) {
     if (!entry.takesPart(groupId_, race_)) {
-      boat.status = kNimmtNichtTeil.toString();
+      boat.status = NimmtNichtTeilStatus();
       ++nonParticipants_;
     } else {
-      boat.status = entry.value(EntryKey::Status, race_);
-      if (!boat.status.isEmpty() && !IsResultCode(boat.status)) {
-        throw ERaceCalculationError(QStringLiteral("[E:657] Invalid status value ") + Quoted(boat.status) +
-                                    QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
+      const QStringView status = entry.value(EntryKey::Status, race_);
+      if (!status.isEmpty()) {
+        const QString* code = KnownResultCode(status);
+        if (code == nullptr) {
+          throw ERaceCalculationError(QStringLiteral("[E:657] Invalid status value ") + Quoted(status) +
+                                      QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
+        }
+        boat.status = *code;
       }
-      dns_ += boat.status == u"DNS";
-      dnc_ += boat.status == u"DNC";
     }
-    if (boat.status == u"RDG") {
-      const QString kind = entry.value(EntryKey::RDGType, race_);
+    // Nearly every boat has no code: skip the comparisons for them.
+    const bool coded = !boat.status.isEmpty();
+    dns_ += coded && boat.status == u"DNS";
+    dnc_ += coded && boat.status == u"DNC";
+    if (coded && boat.status == u"RDG") {
+      const QStringView kind = entry.value(EntryKey::RDGType, race_);
       if (kind == u"RDGa") {
         boat.RDGMode = RDGModeType::_RDGa;
       } else if (kind == u"RDGb") {
@@ -290,15 +275,16 @@ class RaceCore {
                                     QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
       }
     }
-    if (!raceDiscardable_ || boat.status == u"DNE" || boat.status == u"DGM") {
+    if (!raceDiscardable_ || (coded && (boat.status == u"DNE" || boat.status == u"DGM"))) {
       boat.flag_discardable = false;
     } else {
-      const QString allowed = entry.value(EntryKey::StreichenErlaubt, race_);
-      boat.flag_discardable = readSwitch(allowed, [&] { return QStringLiteral("[E:659] Invalid boolean value ") + Quoted(allowed) +
+      const QStringView allowed = entry.value(EntryKey::StreichenErlaubt, race_);
+      boat.flag_discardable = readSwitch(allowed, [&] { return QStringLiteral("[E:659] Invalid boolean value ") +
+                                                      Quoted(allowed) +
                                                       QStringLiteral(" in `discardable´ option of yacht ") +
                                                       Quoted(entry.sail()) + inRace(race_); });
     }
-    const bool statusOnly = !boat.status.isEmpty() && boat.status != u"ZFP" && boat.status != u"SCP" &&
+    const bool statusOnly = coded && boat.status != u"ZFP" && boat.status != u"SCP" &&
                             boat.status != u"DPI" && boat.status != u"RDG";
     if (statusOnly) {
       makeStatusOnly(boat);
@@ -312,7 +298,7 @@ class RaceCore {
 
   void readFinish(const EntrySnapshot& entry, wErgInhType& boat) {
     const bool places = byPlaces();
-    const QString text = entry.value(places ? EntryKey::Zielplatz : EntryKey::Zielzeit, race_);
+    const QStringView text = entry.value(places ? EntryKey::Zielplatz : EntryKey::Zielzeit, race_);
     bool read = false;
     if (places) {
       int place = 0;
@@ -339,10 +325,10 @@ class RaceCore {
       if (boat.status == u"RDG") {
         makeStatusOnly(boat);
       } else if (preliminary_) {
-        boat.status = kNochNichtDurchsZiel.toString();
+        boat.status = NochNichtDurchsZielStatus();
         ++notFinished_;
       } else if (assumeA9_) {
-        boat.status = kNimmtNichtTeil.toString();
+        boat.status = NimmtNichtTeilStatus();
         makeStatusOnly(boat);
         ++nonParticipants_;
       } else {
@@ -358,8 +344,12 @@ class RaceCore {
   }
 
   void applyTimeCorrection(const EntrySnapshot& entry, wErgInhType& boat) {
-    QString correction = entry.value(EntryKey::Zeitkorr, race_).toUpper();
-    if (correction.isEmpty() || correction.contains(u'Y')) {
+    const QStringView stored = entry.value(EntryKey::Zeitkorr, race_);
+    if (stored.isEmpty()) {
+      return;
+    }
+    QString correction = stored.toString().toUpper();
+    if (correction.contains(u'Y')) {
       return;
     }
     const bool percent = correction.contains(u'%');
@@ -367,7 +357,7 @@ class RaceCore {
     double value = 0;
     if (TryTextToFloat(correction, value) != 0) {
       throw ERaceCalculationError(QStringLiteral("[E:663] Invalid time correction value/percentage ") +
-                                  Quoted(entry.value(EntryKey::Zeitkorr, race_)) + QStringLiteral(" of yacht ") +
+                                  Quoted(stored) + QStringLiteral(" of yacht ") +
                                   Quoted(entry.sail()) + inRace(race_));
     }
     boat.timecorrection = static_cast<float>(value);
@@ -385,9 +375,9 @@ class RaceCore {
       boat.tonne = 0;
       return;
     }
-    QString text = TrimControl(entry.value(EntryKey::TonnenBisZumZiel, race_));
+    QStringView text = TrimControl(entry.value(EntryKey::TonnenBisZumZiel, race_));
     if (text.isEmpty()) {
-      text = QStringLiteral("0");
+      text = u"0";
     }
     int mark = 0;
     if (TryTextToInt(text, mark) != 0 || mark < 0 || mark > 49) {
@@ -420,7 +410,7 @@ class RaceCore {
     if (timed(boat)) {
       return {false, boat.tonne, byElapsed ? boat.gesZeit : boat.berZeit};
     }
-    return {true, StatusRank(boat.status), byId_.value(boat.ID)->number()};
+    return {true, StatusRank(boat.status), EntryNumber(boat.ID)};
   }
 
   void rankAndPlace(bool byElapsed) {
@@ -479,11 +469,16 @@ class RaceCore {
     }
   }
 
+  ScoringData& scoring_;
   const TData_RaceFile& store_;
-  const std::vector<EntrySnapshot>& entries_;
-  QHash<QString, const EntrySnapshot*> byId_;
+  const std::vector<const EntrySnapshot*>& entries_;
+  const QHash<QString, const EntrySnapshot*>& byId_;
   QString groupId_;
   QString special_;
+  // The special calculation, asked for every boat.
+  bool handicapsOnly_ = special_ == kSpecialHandicapsOnly;
+  bool finishingTimes_ = special_ == kSpecialFinishingTimes;
+  bool courseSpeed_ = special_ == kSpecialCourseSpeed;
   wDataType& data_;
   wErgType& results_;
   float pointsFactor_;
@@ -497,7 +492,8 @@ class RaceCore {
   bool assumeA9_ = false;
   bool pursuit_ = false;
   bool withoutStartGroups_ = false;
-  std::vector<StartGroup> startGroups_;
+  const RaceStartGroups* startGroups_ = nullptr;
+  std::vector<int> matched_;
   std::optional<std::int64_t> raceStart_;
   int nonParticipants_ = 0;
   int dns_ = 0;
@@ -517,22 +513,10 @@ bool validSpecial(const QString& groupId, const QString& special) {
 
 }  // namespace
 
-void CalculateRace(const TData_RaceFile& store, const std::vector<EntrySnapshot>& entries, const QString& groupId,
+void CalculateRace(ScoringData& scoring, const ScoringEntryList& entries, const QString& groupId,
                    const QString& special, wDataType& data, wErgType& results, float pointsFactor, bool preliminary,
                    int race) {
-  RaceCore(store, entries, groupId, special, data, results, pointsFactor, preliminary, race).run();
-}
-
-std::vector<EntrySnapshot> ScoringEntries(const TData_RaceFile& store, const QString& groupId, const QString& races,
-                                          const QString& sortKey) {
-  TData_Meldeliste list(store);
-  list.GetMeldeliste(groupId, races, {}, {}, false, sortKey, 0, 0);
-  std::vector<EntrySnapshot> entries;
-  entries.reserve(static_cast<std::size_t>(list.anzahl()));
-  for (const QString& id : list.ids()) {
-    entries.emplace_back(store, id);
-  }
-  return entries;
+  RaceCore(scoring, entries, groupId, special, data, results, pointsFactor, preliminary, race).run();
 }
 
 QString SingleRaceCalculation(const TData_RaceFile& store, const QString& groupId, const QString& special,
@@ -551,9 +535,10 @@ QString SingleRaceCalculation(const TData_RaceFile& store, const QString& groupI
     if (races.size() != 1) {
       throw ERaceCalculationError(QStringLiteral("[E:700] Invalid race number"));
     }
-    const std::vector<EntrySnapshot> entries =
-        ScoringEntries(store, groupId, QString::number(races.front()), QStringLiteral("SegelNr"));
-    CalculateRace(store, entries, groupId, special, data, results, 0.0f, preliminary, races.front());
+    const std::shared_ptr<ScoringData> scoring = ScoringData::of(store);
+    const ScoringEntryList& entries =
+        scoring->entries(groupId, QString::number(races.front()), QStringLiteral("SegelNr"));
+    CalculateRace(*scoring, entries, groupId, special, data, results, 0.0f, preliminary, races.front());
   });
 }
 

@@ -2,7 +2,7 @@
 // core the series calculation runs for every race.
 #pragma once
 
-#include "core/scoring/entry_snapshot.h"
+#include "core/scoring/scoring_data.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/race_file.h"
 
@@ -21,14 +21,9 @@ QString SingleRaceCalculation(const TData_RaceFile& store, const QString& groupI
 // The single-race core: scores race `race` for the entries of `entries` (in
 // list order) into `data` and `results`. A points factor below 1e-7 means
 // "read it from the race". Raises ERaceCalculationError.
-void CalculateRace(const TData_RaceFile& store, const std::vector<EntrySnapshot>& entries, const QString& groupId,
+void CalculateRace(ScoringData& scoring, const ScoringEntryList& entries, const QString& groupId,
                    const QString& special, wDataType& data, wErgType& results, float pointsFactor, bool preliminary,
                    int race);
-
-// The entries of a group (all entries without one) that sail one of the
-// races of `races`, in file order or by `sortKey`, read for scoring.
-std::vector<EntrySnapshot> ScoringEntries(const TData_RaceFile& store, const QString& groupId, const QString& races,
-                                          const QString& sortKey = {});
 
 // Any failure inside an entry point, scoring error or not, as its error text:
 // a damaged file must never end the program.

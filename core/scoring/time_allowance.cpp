@@ -72,7 +72,8 @@ class YardstickScoring final : public PerBoatRatingSystem {
                                   raceTail(race.race));
     }
     race.data.YS_Seemeilenzeitfaktor = static_cast<float>(value);
-    for (const EntrySnapshot& entry : race.entries) {
+    for (const EntrySnapshot* listed : race.entries) {
+      const EntrySnapshot& entry = *listed;
       maxYardstick_ = std::max(maxYardstick_, yardstickOf(race, entry, nullptr));
     }
   }
@@ -108,16 +109,16 @@ class YardstickScoring final : public PerBoatRatingSystem {
     const int low = austrian_ ? 200 : 10;
     const int high = austrian_ ? 900 : 300;
     int yardstick = 0;
-    if (TryTextToInt(race.store.Getkey(entry.id(), u"Yardstick", 0, austrian_ ? 1 : 0), yardstick) != 0 ||
+    if (TryTextToInt(entry.value(EntryKey::Yardstick, 0, austrian_ ? 1 : 0), yardstick) != 0 ||
         yardstick < low || yardstick > high) {
       return 0;
     }
-    QString correction = entry.value(EntryKey::Zeitkorr, race.race).toUpper();
-    const qsizetype y = correction.indexOf(u'Y');
-    if (y < 0) {
+    const QStringView stored = entry.value(EntryKey::Zeitkorr, race.race);
+    if (!stored.contains(u'Y', Qt::CaseInsensitive)) {
       return yardstick;
     }
-    correction[y] = u' ';
+    QString correction = stored.toString().toUpper();
+    correction[correction.indexOf(u'Y')] = u' ';
     int points = 0;
     if (TryTextToInt(correction, points) != 0) {
       return -1;
@@ -237,7 +238,8 @@ class DanishScoring final : public PerBoatRatingSystem {
       return;
     }
     minimum_ = std::numeric_limits<double>::max();
-    for (const EntrySnapshot& entry : race.entries) {
+    for (const EntrySnapshot* listed : race.entries) {
+      const EntrySnapshot& entry = *listed;
       double value = 0;
       if (TryTextToFloat(race.store.Getkey(entry.id(), u"Dansk-TOD"), value) != 0) {
         throw ERaceCalculationError(QStringLiteral("[E:641] Invalid DH for yacht ") + race.yachtInRace(entry));

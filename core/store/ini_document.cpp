@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <atomic>
+
 namespace trg::core {
 namespace {
 
@@ -99,8 +101,14 @@ bool CaseInsensitiveEqual::operator()(QStringView a, QStringView b) const noexce
   return true;
 }
 
+void IniDocument::touch() {
+  static std::atomic<std::uint64_t> lastRevision{0};
+  revision_ = ++lastRevision;
+}
+
 IniDocument IniDocument::parse(QByteArrayView bytes) {
   IniDocument document;
+  document.touch();
   DecodedText decoded = decode(bytes);
   document.encoding_ = decoded.encoding;
   const QStringView text(decoded.text);
@@ -181,6 +189,7 @@ IniDocument::Section& IniDocument::sectionForWrite(const QString& name) {
   if (Section* existing = findSection(name)) {
     return *existing;
   }
+  touch();
   auto section = std::make_unique<Section>();
   section->name = name;
   Section& added = *section;
@@ -215,6 +224,7 @@ const QString* IniDocument::value(QStringView section, QStringView key, int tag)
 }
 
 void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+  touch();
   Section& target = sectionForWrite(section);
   const auto entry = target.index.find(QStringView(key));
   if (entry != target.index.end()) {
@@ -236,6 +246,7 @@ bool IniDocument::removeKey(QStringView section, QStringView key) {
     return false;
   }
   const std::size_t position = entry->second;
+  touch();
   target->byTag.clear();
   target->index.erase(entry);
   target->entries.erase(target->entries.begin() + static_cast<std::ptrdiff_t>(position));
@@ -252,6 +263,7 @@ bool IniDocument::removeSection(QStringView section) {
   if (found == sectionIndex_.end()) {
     return false;
   }
+  touch();
   const Section* target = found->second;
   sectionIndex_.erase(found);
   std::erase_if(sections_, [target](const auto& s) { return s.get() == target; });

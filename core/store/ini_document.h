@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -47,6 +48,11 @@ class IniDocument {
   // The whole document in its encoding, with the line breaks it was read with
   // (CR LF for new documents).
   QByteArray serialize() const;
+
+  // A number that changes with every change of the content and is never
+  // shared by two different contents in one process, so that data derived
+  // from a document can tell whether it is still current.
+  std::uint64_t revision() const { return revision_; }
 
   TextEncoding encoding() const { return encoding_; }
   void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
@@ -91,11 +97,13 @@ class IniDocument {
   const Section* findSection(QStringView name) const;
   Section& sectionForWrite(const QString& name);
   void addParsedLine(Section*& current, QStringView line);
+  void touch();
 
   std::vector<std::unique_ptr<Section>> sections_;
   std::unordered_map<QString, Section*, CaseInsensitiveHash, CaseInsensitiveEqual> sectionIndex_;
   TextEncoding encoding_ = TextEncoding::Windows1252;
   bool lineFeedOnly_ = false;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace trg::core

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace trg::core {
 
@@ -127,6 +129,22 @@ class TData_RaceFile {
   // Where the store and the lists built on it report misuse.
   Reporter& reporter() const { return reporter_; }
 
+  // Data derived from the document (a T built from the store), kept until
+  // the document changes. The scoring engine keeps its decoded entries here,
+  // so that every race and group of a result list decodes each entry once.
+  template <typename T>
+  std::shared_ptr<T> derived() const {
+    if (derivedRevision_ != MemIniFile.revision()) {
+      derived_.clear();
+      derivedRevision_ = MemIniFile.revision();
+    }
+    std::shared_ptr<void>& slot = derived_[std::type_index(typeid(T))];
+    if (!slot) {
+      slot = std::make_shared<T>(*this);
+    }
+    return std::static_pointer_cast<T>(slot);
+  }
+
  private:
   TData_RaceFile(QString programFolder, Reporter& reporter, Questioner* questioner);
 
@@ -163,6 +181,8 @@ class TData_RaceFile {
   Questioner* questioner_;  // null for a detached store, which never asks
   IniFile settings_;
   bool b_detached = false;
+  mutable std::unordered_map<std::type_index, std::shared_ptr<void>> derived_;
+  mutable std::uint64_t derivedRevision_ = 0;
 };
 
 // `path` with its extension (if any) replaced by `extension` (with the dot).

@@ -18,7 +18,7 @@ namespace {
 
 // The stored form "hh:mm:ss" read directly: finish times are read for every
 // boat in every race, and nearly all of them are in this form.
-std::optional<std::int64_t> storedClockTime(const QString& text) {
+std::optional<std::int64_t> storedClockTime(QStringView text) {
   if (text.size() != 8 || text[2] != u':' || text[5] != u':') {
     return std::nullopt;
   }
@@ -255,8 +255,15 @@ int DateTextToSeconds(const QString& text, std::int64_t& seconds) {
   return deliver(readDate(text), seconds);
 }
 
-bool ReadRaceClockTime(const QString& text, bool oneDayRace, std::int64_t& seconds) {
-  return oneDayRace ? TimeTextToSeconds(TimeTokenOf(text), seconds) == 0 : DateTimeTextToSeconds(text, seconds) == 0;
+bool ReadRaceClockTime(QStringView text, bool oneDayRace, std::int64_t& seconds) {
+  if (oneDayRace) {
+    if (const auto clock = storedClockTime(text)) {
+      seconds = *clock;
+      return true;
+    }
+  }
+  const QString copy = text.toString();
+  return oneDayRace ? TimeTextToSeconds(TimeTokenOf(copy), seconds) == 0 : DateTimeTextToSeconds(copy, seconds) == 0;
 }
 
 QString SecondsToTimeText(std::int64_t seconds) {

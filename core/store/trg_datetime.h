@@ -47,7 +47,7 @@ QDate DayNumberToDate(int dayNumber);
 
 // A race's clock reading: in a one-day race the time part of the text as a
 // time of day, otherwise a full date and time. True when it reads.
-[[nodiscard]] bool ReadRaceClockTime(const QString& text, bool oneDayRace, std::int64_t& seconds);
+[[nodiscard]] bool ReadRaceClockTime(QStringView text, bool oneDayRace, std::int64_t& seconds);
 
 // "hh:mm:ss" of the absolute value with hours modulo 24, "-" in front when
 // negative.

@@ -79,7 +79,7 @@ std::string roundDecimalDigits(std::string digits, std::size_t keep) {
 
 }  // namespace
 
-QString TrimControl(const QString& text) {
+QStringView TrimControl(QStringView text) {
   qsizetype first = 0;
   qsizetype last = text.size();
   while (first < last && text[first].unicode() <= 32) {
@@ -88,11 +88,16 @@ QString TrimControl(const QString& text) {
   while (last > first && text[last - 1].unicode() <= 32) {
     --last;
   }
-  return (first == 0 && last == text.size()) ? text : text.mid(first, last - first);
+  return text.mid(first, last - first);
 }
 
-int TryTextToInt(const QString& text, int& value) {
-  const QString trimmed = TrimControl(text);
+QString TrimControl(const QString& text) {
+  const QStringView trimmed = TrimControl(QStringView(text));
+  return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
+int TryTextToInt(QStringView text, int& value) {
+  const QStringView trimmed = TrimControl(text);
   qsizetype i = 0;
   if (i < trimmed.size() && (trimmed[i] == u'+' || trimmed[i] == u'-')) {
     ++i;
@@ -160,8 +165,8 @@ int TryTextToSingle(const QString& text, float& value) {
   return 0;
 }
 
-int TryTextToYN(const QString& text, bool& flag) {
-  const QString trimmed = TrimControl(text);
+int TryTextToYN(QStringView text, bool& flag) {
+  const QStringView trimmed = TrimControl(text);
   if (trimmed == u"Y") {
     flag = true;
     return 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ int TextToIntDef(const QString& text, int fallback);
 
 // 0 on success, else the 1-based position of the first offending character
 // of the trimmed text; `value` is set only on success.
-[[nodiscard]] int TryTextToInt(const QString& text, int& value);
+[[nodiscard]] int TryTextToInt(QStringView text, int& value);
 
 // Finite decimal numbers only ("nan", "inf" and overflowing exponents fail).
 // The first system decimal separator is taken as "."; a second one fails.
@@ -26,7 +27,7 @@ int TextToIntDef(const QString& text, int fallback);
 
 // Trimmed "Y" gives true, "N" false (result 0); else result 1 and the flag
 // stays as it was.
-[[nodiscard]] int TryTextToYN(const QString& text, bool& flag);
+[[nodiscard]] int TryTextToYN(QStringView text, bool& flag);
 
 // The one decimal mark of a number text converted to the system separator;
 // "" becomes "0"; texts with both marks or several of one are returned as is.
@@ -49,5 +50,6 @@ QString ColorToHtml(std::uint32_t colour);
 // Trims blanks and control characters at both ends (code <= 32), as the
 // regatta file's own trim does.
 QString TrimControl(const QString& text);
+QStringView TrimControl(QStringView text);
 
 }  // namespace trg::core

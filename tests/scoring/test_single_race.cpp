@@ -270,5 +270,36 @@ TEST(SingleRace, CodeOnlyBoatsKeepTheirOrderForAnyEntryNumber) {
   expectRace(results, {{"M 4", 1, 1, ""}, {"M 3", 2, 5, "NSC"}, {"M 16384", 2, 5, "DNF"}, {"M 1", 2, 5, "OCS"}});
 }
 
+// The engine keeps what it decoded from the file between calculations: each
+// kind of change must still reach the next one.
+TEST(SingleRace, EveryChangeOfTheFileReachesTheNextCalculation) {
+  RegattaBuilder regatta(1);
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("10:30:00")});
+  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2")).results(QStringLiteral("M 2"), {QStringLiteral("10:25:00")});
+  const auto score = [&] {
+    wDataType data;
+    wErgType results;
+    EXPECT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+              u"");
+    return results;
+  };
+  expectRace(score(), {{"M 2", 1, 1, ""}, {"M 1", 2, 2, ""}});
+
+  regatta.set(u"M 1", u"Zielzeit", 1, 0, QStringLiteral("10:20:00"));
+  EXPECT_EQ(score().front().ID, u"M 1");
+
+  regatta.set(u"G 1", u"RelStartzeit", 1, 0, QStringLiteral("00:05:00"));
+  EXPECT_EQ(score().front().gesZeit, 900);
+
+  // A boat that sails none of the races is not listed at all.
+  regatta.set(u"M 1", u"ParticipationsOfYacht", 0, 1, QStringLiteral("N"));
+  expectRace(score(), {{"M 2", 1, 1, ""}});
+
+  regatta.set(u"M 1", u"ParticipationsOfYacht", 0, 1, QString());
+  regatta.store().DeleteID(u"M 2");
+  expectRace(score(), {{"M 1", 1, 1, ""}});
+}
+
 }  // namespace
 }  // namespace trg::core

@@ -1,0 +1,64 @@
+#include "core/scoring/scoring_data.h"
+
+#include "core/store/race_file_lists.h"
+#include "core/store/trg_datetime.h"
+#include "core/store/value_text.h"
+
+namespace trg::core {
+
+void ScoringEntryList::append(const EntrySnapshot& entry) {
+  entries.push_back(&entry);
+  byId.insert(entry.id(), &entry);
+}
+
+const EntrySnapshot& ScoringData::entry(const QString& id) {
+  std::unique_ptr<EntrySnapshot>& slot = snapshots_[id];
+  if (!slot) {
+    slot = std::make_unique<EntrySnapshot>(store_, id);
+  }
+  return *slot;
+}
+
+const ScoringEntryList& ScoringData::entries(const QString& groupId, const QString& races, const QString& sortKey) {
+  const auto key = std::make_tuple(groupId, races, sortKey);
+  if (const auto found = lists_.find(key); found != lists_.end()) {
+    return found->second;
+  }
+  TData_Meldeliste list(store_);
+  list.GetMeldeliste(groupId, races, {}, {}, false, sortKey, 0, 0);
+  ScoringEntryList& entries = lists_[key];
+  entries.entries.reserve(static_cast<std::size_t>(list.anzahl()));
+  for (const QString& id : list.ids()) {
+    entries.append(entry(id));
+  }
+  return entries;
+}
+
+const RaceStartGroups& ScoringData::startGroups(int race) {
+  if (const auto found = startGroups_.find(race); found != startGroups_.end()) {
+    return found->second;
+  }
+  RaceStartGroups& starts = startGroups_[race];
+  TData_Wertungsgruppenliste groups(store_);
+  groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+  for (const QString& group : groups.ids()) {
+    const QString time = TrimControl(store_.Getkey(group, u"RelStartzeit", race, 0));
+    std::int64_t offset = 0;
+    if (time.isEmpty() || TimeTextToSeconds(time, offset) != 0) {
+      continue;
+    }
+    QString listing;
+    store_.AddGroupListingRecursive(group, listing);
+    const int index = static_cast<int>(starts.groups.size());
+    for (const QString& member : listing.split(u';', Qt::SkipEmptyParts)) {
+      std::vector<int>& of = starts.startGroupsOf[member];
+      if (of.empty() || of.back() != index) {
+        of.push_back(index);
+      }
+    }
+    starts.groups.push_back({store_.Getkey(group, u"Name") + u'[' + time + u']', offset});
+  }
+  return starts;
+}
+
+}  // namespace trg::core
