@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace trg::cli {
 
@@ -14,17 +13,18 @@ void JsonWriter::separate() {
     return;
   }
   if (!hasItems_.empty()) {
-    if (hasItems_.back()) {
+    char& hasItems = hasItems_.back();
+    if (hasItems != 0) {
       out_ += ',';
     }
-    hasItems_.back() = true;
+    hasItems = 1;
   }
 }
 
 void JsonWriter::beginObject() {
   separate();
   out_ += '{';
-  hasItems_.push_back(false);
+  hasItems_.push_back(0);
 }
 
 void JsonWriter::endObject() {
@@ -35,7 +35,7 @@ void JsonWriter::endObject() {
 void JsonWriter::beginArray() {
   separate();
   out_ += '[';
-  hasItems_.push_back(false);
+  hasItems_.push_back(0);
 }
 
 void JsonWriter::endArray() {
@@ -43,10 +43,10 @@ void JsonWriter::endArray() {
   hasItems_.pop_back();
 }
 
-void JsonWriter::key(const char* name) {
+void JsonWriter::key(std::string_view name) {
   separate();
   out_ += '"';
-  out_.append(name, static_cast<qsizetype>(std::strlen(name)));
+  out_ += name;
   out_.append("\":", 2);
   afterKey_ = true;
 }
@@ -58,8 +58,8 @@ void JsonWriter::value(QStringView text) {
     return ch.unicode() >= 0x20 && ch.unicode() < 0x80 && ch != u'"' && ch != u'\\';
   });
   if (plain) {
-    const qsizetype start = out_.size();
-    out_.resize(start + text.size());
+    const std::size_t start = out_.size();
+    out_.resize(start + static_cast<std::size_t>(text.size()));
     char* write = out_.data() + start;
     for (const QChar ch : text) {
       *write++ = static_cast<char>(ch.unicode());
@@ -80,7 +80,7 @@ void JsonWriter::value(QStringView text) {
       out_ += static_cast<char>(code);
     } else {
       const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-      out_ += text.mid(i, pair ? 2 : 1).toUtf8();
+      out_ += text.mid(i, pair ? 2 : 1).toUtf8().toStdString();
       i += pair ? 1 : 0;
     }
   }
@@ -89,9 +89,13 @@ void JsonWriter::value(QStringView text) {
 
 void JsonWriter::value(std::int64_t number) {
   separate();
+  writeInteger(number);
+}
+
+void JsonWriter::writeInteger(std::int64_t number) {
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  out_.append(buffer, static_cast<qsizetype>(result.ptr - buffer));
+  out_.append(buffer, result.ptr);
 }
 
 void JsonWriter::value(float number) {
@@ -100,9 +104,16 @@ void JsonWriter::value(float number) {
     out_ += "null";
     return;
   }
+  // Whole points are the common case; they print as the integer they are
+  // (as the shortest form would, "-0" aside).
+  constexpr float kExactIntegers = 16777216.0f;
+  if (std::fabs(number) < kExactIntegers && number == std::trunc(number) && !std::signbit(number)) {
+    writeInteger(static_cast<std::int64_t>(number));
+    return;
+  }
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  out_.append(buffer, static_cast<qsizetype>(result.ptr - buffer));
+  out_.append(buffer, result.ptr);
 }
 
 void JsonWriter::value(bool flag) {

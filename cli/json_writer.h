@@ -1,12 +1,14 @@
 // A small streaming JSON writer for large outputs: QJsonObject builds a tree
-// first and is several times slower on a thousand-boat regatta.
+// first and is several times slower on a thousand-boat regatta. The text
+// grows in a std::string, whose appends of a few bytes are inlined.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace trg::cli {
@@ -18,7 +20,7 @@ class JsonWriter {
   void beginArray();
   void endArray();
   // `name` is plain ASCII (the fixed field names) and needs no escaping.
-  void key(const char* name);
+  void key(std::string_view name);
 
   void value(QStringView text);
   void value(std::int64_t number);
@@ -28,14 +30,15 @@ class JsonWriter {
   void value(float number);
   void value(bool flag);
 
-  void reserve(qsizetype bytes) { out_.reserve(bytes); }
-  const QByteArray& text() const { return out_; }
+  void reserve(std::size_t bytes) { out_.reserve(bytes); }
+  const std::string& text() const { return out_; }
 
  private:
   void separate();
+  void writeInteger(std::int64_t number);
 
-  QByteArray out_;
-  std::vector<bool> hasItems_;
+  std::string out_;
+  std::vector<char> hasItems_;  // per open object or array: written an item yet
   bool afterKey_ = false;
 };
 

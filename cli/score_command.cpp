@@ -299,9 +299,18 @@ void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const 
   }
 }
 
-QByteArray jsonOf(const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
+std::string jsonOf(const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
+  // Room for every boat's races up front: a series of a large regatta runs
+  // to megabytes, and growing the buffer step by step copies it each time.
+  constexpr std::size_t kBytesPerGroup = 4096;
+  constexpr std::size_t kBytesPerRace = 160;
+  std::size_t estimate = 0;
+  for (const GroupResult& result : results) {
+    estimate += kBytesPerGroup + kBytesPerRace * (result.raceBoats.size() + result.seriesBoats.size() *
+                                                                              result.seriesData.wettfahrtnummern.size());
+  }
   JsonWriter json;
-  json.reserve(static_cast<qsizetype>(results.size()) * 4096);
+  json.reserve(estimate);
   json.beginObject();
   json.key("file");
   json.value(store.filename());
@@ -495,8 +504,8 @@ int runScore(const Invocation& invocation) {
   }
   switch (format) {
     case Format::Json: {
-      const QByteArray json = jsonOf(*store, results, invocation.teams);
-      std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+      const std::string json = jsonOf(*store, results, invocation.teams);
+      std::fwrite(json.data(), 1, json.size(), stdout);
       std::fputc('\n', stdout);
       break;
     }

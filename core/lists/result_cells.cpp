@@ -49,7 +49,11 @@ QString ResultCells::entry(const QString& id, QStringView key, int idx1) const {
 }
 
 bool ResultCells::oneDayRace(int race) const {
-  return store_.Getkey(kMasterData, u"Zentral_EintaegigeWf", race, 0) == u"Y";
+  const auto known = oneDayRaces_.find(race);
+  if (known != oneDayRaces_.end()) {
+    return known->second;
+  }
+  return oneDayRaces_[race] = store_.Getkey(kMasterData, u"Zentral_EintaegigeWf", race, 0) == u"Y";
 }
 
 QString ResultCells::timeText(std::int64_t seconds, bool oneDay, bool asDuration) const {

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <map>
+
 namespace trg::core {
 
 // Which footnotes the cells of a table called for.
@@ -62,6 +64,7 @@ class ResultCells {
   FlagPictures flags_;
   const wDataType* race_ = nullptr;
   const gDataType* series_ = nullptr;
+  mutable std::map<int, bool> oneDayRaces_;  // asked for every time cell
 };
 
 // The points of a list, two decimals in the system's form.

@@ -14,7 +14,7 @@ constexpr QStringView kKeyNames[] = {
     u"Zielzeit",     u"Status",      u"Zielplatz",            u"Zeitkorr",
     u"TonnenBisZumZiel", u"StreichenErlaubt", u"SCP-Count",    u"SCP-PlacesPercentage",
     u"ZFP-Count",    u"ZFP-PlacesPercentage", u"RDG-Type",     u"RDGc-Points",
-    u"DPI-Points",   u"ParticipationsOfYacht", u"Yardstick"};
+    u"DPI-Points",   u"Yardstick"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(EntryKey::Count));
 
 const KeyCatalogueRow& rowOf(EntryKey key) {
@@ -48,7 +48,8 @@ int EntryNumber(QStringView id) {
   return ok ? number : 8191;
 }
 
-EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id) : id_(id) {
+EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id)
+    : id_(id), participation_(store, id) {
   sail_ = store.Getkey(id, u"Nat+Segelnr");
   assignedGroups_ = store.Getkey(id, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts);
   const auto& slots = slotsByName();
@@ -60,22 +61,23 @@ EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id) : i
     PackedValue& target = values_[static_cast<std::size_t>(slot->second)];
     target = PackedValue(StringFromIniFileString(entry.value, rowOf(slot->second).type));
   }
-  for (int race = 0; race < kMaskedRaces; ++race) {
-    sails_ |= std::uint64_t{readTakesPart({}, race)} << race;
-  }
+  const auto maskOf = [&](int assignment) {
+    std::uint64_t mask = 0;
+    for (int race = 0; race < kMaskedRaces; ++race) {
+      mask |= std::uint64_t{participation_.sails(race, assignment)} << race;
+    }
+    return mask;
+  };
+  sails_ = maskOf(0);
   for (int k = 1;; ++k) {
-    const QStringView group = stored(EntryKey::ParticipationsOfYacht, k, 0);
+    const QStringView group = participation_.groupOf(k);
     if (group.isEmpty()) {
       break;
     }
-    if (std::any_of(sailsFor_.begin(), sailsFor_.end(), [&](const auto& listed) { return listed.first == group; })) {
-      continue;
+    // A group listed twice is read from its first list, as everywhere else.
+    if (std::none_of(sailsFor_.begin(), sailsFor_.end(), [&](const auto& listed) { return listed.first == group; })) {
+      sailsFor_.emplace_back(group.toString(), maskOf(k));
     }
-    std::uint64_t mask = 0;
-    for (int race = 0; race < kMaskedRaces; ++race) {
-      mask |= std::uint64_t{readTakesPart(group, race)} << race;
-    }
-    sailsFor_.emplace_back(group.toString(), mask);
   }
 }
 
@@ -90,7 +92,7 @@ QStringView EntrySnapshot::value(EntryKey key, int idx1, int idx2) const {
 
 bool EntrySnapshot::takesPart(const QString& group, int race) const {
   if (race < 0 || race >= kMaskedRaces) {
-    return readTakesPart(group, race);
+    return participation_.sailsInGroup(group, race);
   }
   const std::uint64_t bit = std::uint64_t{1} << race;
   if (group.isEmpty() || (sails_ & bit) == 0) {
@@ -102,24 +104,6 @@ bool EntrySnapshot::takesPart(const QString& group, int race) const {
     }
   }
   return true;
-}
-
-bool EntrySnapshot::readTakesPart(QStringView group, int race) const {
-  if (stored(EntryKey::ParticipationsOfYacht, 0, race) == u"N") {
-    return false;
-  }
-  if (group.isEmpty()) {
-    return true;
-  }
-  for (int k = 1;; ++k) {
-    const QStringView assigned = stored(EntryKey::ParticipationsOfYacht, k, 0);
-    if (assigned.isEmpty()) {
-      return true;
-    }
-    if (assigned == group) {
-      return stored(EntryKey::ParticipationsOfYacht, k, race) != u"N";
-    }
-  }
 }
 
 }  // namespace trg::core

@@ -3,6 +3,7 @@
 // exactly as `Getkey` would read them.
 #pragma once
 
+#include "core/store/entry_participation.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file.h"
 
@@ -32,7 +33,6 @@ enum class EntryKey {
   RDGType,
   RDGcPoints,
   DPIPoints,
-  ParticipationsOfYacht,
   Yardstick,
   Count
 };
@@ -58,12 +58,13 @@ class EntrySnapshot {
   // Whether the entry sails race r at all, and for group `group` (when it is
   // assigned to it).
   bool takesPart(const QString& group, int race) const;
+  const EntryParticipation& participation() const { return participation_; }
 
  private:
-  // Races 0..63 in bits: whether the entry sails the race at all, and for
-  // each group its participation lists (first listing only).
-  static constexpr int kMaskedRaces = 64;
-  bool readTakesPart(QStringView group, int race) const;
+  EntryParticipation participation_;
+  // The same for races 0..kMaxRaceCount in bits, asked for every boat in
+  // every race: overall, and for each group of the participation lists.
+  static constexpr int kMaskedRaces = kMaxRaceCount + 1;
   std::uint64_t sails_ = 0;
   std::vector<std::pair<QString, std::uint64_t>> sailsFor_;
 

@@ -1,7 +1,7 @@
 #include "core/scoring/race_labels.h"
 
+#include "core/scoring/scoring_data.h"
 #include "core/scoring/single_race.h"
-#include "core/store/race_file_lists.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
@@ -66,19 +66,17 @@ FirstLastFinish FirstAndLastFinish(const TData_RaceFile& store, int race, const 
     return result;
   }
   const bool oneDay = readsYes(store.Getkey(kMasterData, u"Zentral_EintaegigeWf", race, 0));
-  TData_Meldeliste entries(store);
-  entries.GetMeldeliste(groupId, {}, {}, {}, false, {}, 0, 0);
+  const std::shared_ptr<ScoringData> scoring = ScoringData::of(store);
   std::optional<std::int64_t> first;
   std::optional<std::int64_t> last;
-  for (const QString& entry : entries.ids()) {
-    QString markText = TrimControl(store.Getkey(entry, u"TonnenBisZumZiel", race, 0));
+  for (const EntrySnapshot* entry : scoring->entries(groupId, {}).entries) {
+    const QStringView markText = TrimControl(entry->value(EntryKey::TonnenBisZumZiel, race));
     int marks = 0;
-    if (TryTextToInt(markText.isEmpty() ? QStringLiteral("0") : markText, marks) != 0 || marks != 0) {
+    if (TryTextToInt(markText.isEmpty() ? u"0" : markText, marks) != 0 || marks != 0) {
       continue;
     }
-    const QString text = store.Getkey(entry, u"Zielzeit", race, 0);
     std::int64_t seconds = 0;
-    if (!ReadRaceClockTime(text, oneDay, seconds)) {
+    if (!ReadRaceClockTime(entry->value(EntryKey::Zielzeit, race), oneDay, seconds)) {
       continue;
     }
     if (!first || seconds < *first) {

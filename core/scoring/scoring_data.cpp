@@ -1,6 +1,8 @@
 #include "core/scoring/scoring_data.h"
 
+#include "core/store/entry_participation.h"
 #include "core/store/race_file_lists.h"
+#include "core/store/race_list.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
@@ -24,12 +26,26 @@ const ScoringEntryList& ScoringData::entries(const QString& groupId, const QStri
   if (const auto found = lists_.find(key); found != lists_.end()) {
     return found->second;
   }
-  TData_Meldeliste list(store_);
-  list.GetMeldeliste(groupId, races, {}, {}, false, sortKey, 0, 0);
   ScoringEntryList& entries = lists_[key];
-  entries.entries.reserve(static_cast<std::size_t>(list.anzahl()));
-  for (const QString& id : list.ids()) {
-    entries.append(entry(id));
+  if (!sortKey.isEmpty()) {
+    TData_Meldeliste list(store_);
+    list.GetMeldeliste(groupId, races, {}, {}, false, sortKey, 0, 0);
+    for (const QString& id : list.ids()) {
+      entries.append(entry(id));
+    }
+    return entries;
+  }
+  // In file order, by the entry list's own rule, from the decoded entries.
+  QString groupListing;
+  if (!groupId.isEmpty()) {
+    store_.AddGroupListingRecursive(groupId, groupListing);
+  }
+  const Twettfahrtenliste raceList = ParseRaceList(races);
+  for (const QString& id : store_.document().sectionNames(u"M ")) {
+    const EntrySnapshot& snapshot = entry(id);
+    if (SailsInListedGroup(snapshot.participation(), snapshot.assignedGroups(), raceList, groupListing)) {
+      entries.append(snapshot);
+    }
   }
   return entries;
 }

@@ -235,13 +235,24 @@ bool KeyValuesEqual(const QString& a, QStringView b, KEYTYP_type type) {
 }
 
 PackedValue::PackedValue(QString text) : text_(std::move(text)) {
+  // Counted first so that both indexes are allocated once: entry lists and
+  // the engine decode every entry's race values.
+  const QStringView chars(text_);
+  std::size_t segments = 1;
+  std::size_t items = 1;
+  for (const QChar ch : chars) {
+    segments += ch == kSegmentSeparator;
+    items += ch == kSegmentSeparator || ch == kItemSeparator;
+  }
+  firstItemOf_.reserve(segments + 1);
+  itemStarts_.reserve(items);
   firstItemOf_.push_back(0);
   itemStarts_.push_back(0);
-  for (qsizetype i = 0; i < text_.size(); ++i) {
-    if (text_[i] == kSegmentSeparator) {
+  for (qsizetype i = 0; i < chars.size(); ++i) {
+    if (chars[i] == kSegmentSeparator) {
       firstItemOf_.push_back(itemStarts_.size());
       itemStarts_.push_back(i + 1);
-    } else if (text_[i] == kItemSeparator) {
+    } else if (chars[i] == kItemSeparator) {
       itemStarts_.push_back(i + 1);
     }
   }

@@ -166,7 +166,6 @@ class TData_RaceFile {
   // The highest idx1 that has a segment in the stored value of a key: the
   // bound for counts read from the file.
   int lastStoredSegment(QStringView ID, QStringView key) const;
-  int assignmentOf(QStringView MeldungsID, QStringView groupId) const;
   void removeGroupReferences(const QString& groupId);
 
   IniDocument MemIniFile;

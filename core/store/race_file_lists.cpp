@@ -5,6 +5,7 @@
 #include "core/store/race_file_lists.h"
 
 #include "core/store/certificate_records.h"
+#include "core/store/entry_participation.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_list.h"
@@ -143,11 +144,6 @@ void TData_Meldeliste::GetMeldeliste(const QString& wertungsgruppenID, const QSt
 bool TData_Meldeliste::passesFilter(const QString& entry, const std::vector<int>& races, const QString& groupListing,
                                     const QString& wildcard, const QStringList& words) const {
   const TData_RaceFile& store = LocalRacefile;
-  if (!races.empty() && std::none_of(races.begin(), races.end(), [&](int race) {
-        return store.Getkey(entry, u"ParticipationsOfYacht", 0, race) != u"N";
-      })) {
-    return false;
-  }
   if (!wildcard.isEmpty()) {
     const QStringList parts = wildcard.split(kSegmentSeparator);
     bool found = false;
@@ -169,23 +165,10 @@ bool TData_Meldeliste::passesFilter(const QString& entry, const std::vector<int>
       }
     }
   }
-  if (groupListing.isEmpty()) {
-    return true;
-  }
-  for (const QString& group : store.Getkey(entry, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts)) {
-    if (!groupListing.contains(group + u';')) {
-      continue;
-    }
-    if (races.empty()) {
-      return true;
-    }
-    if (std::any_of(races.begin(), races.end(), [&](int race) {
-          return store.MeldungNimmtTeilanGruppeBeiWettfahrt(entry, group, race);
-        })) {
-      return true;
-    }
-  }
-  return false;
+  const QStringList assigned =
+      groupListing.isEmpty() ? QStringList()
+                             : store.Getkey(entry, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts);
+  return SailsInListedGroup(EntryParticipation(store, entry), assigned, races, groupListing);
 }
 
 QString TData_Meldeliste::sortKey(const QString& entry, const QStringList& sortKeys, int idx1, int idx2) const {

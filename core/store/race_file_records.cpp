@@ -3,6 +3,7 @@
 // the participation questions every list asks.
 #include "core/store/race_file.h"
 
+#include "core/store/entry_participation.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_items.h"
 #include "core/store/packed_value.h"
@@ -21,18 +22,6 @@ constexpr QStringView kCopiedResultKeys[] = {
     u"Zielzeit",    u"Status",      u"SCP-PlacesPercentage", u"ZFP-PlacesPercentage",
     u"SCP-Count",   u"ZFP-Count",   u"RDG-Type",             u"RDGc-Points",
     u"DPI-Points",  u"Zielplatz",   u"StreichenErlaubt",     u"Zeitkorr"};
-
-// Whether an entry sails race `wf` in its group assignment (`assignment()`,
-// 0 for none, asked only when needed), `item` reading its participation at
-// (assignment, race).
-template <class Items, class Assignment>
-bool sailsRace(const Items& item, const Assignment& assignment, int wf) {
-  if (item(0, wf) == u"N") {
-    return false;
-  }
-  const int n = assignment();
-  return n == 0 || item(n, wf) != u"N";
-}
 
 std::optional<std::int64_t> timeOf(const QString& text) {
   std::int64_t seconds = 0;
@@ -216,37 +205,20 @@ void TData_RaceFile::CopyWettfahrtErgebnisse(int VONwettfahrtnummer, int NACHwet
   }
 }
 
-int TData_RaceFile::assignmentOf(QStringView MeldungsID, QStringView groupId) const {
-  if (groupId.isEmpty()) {
-    return 0;
-  }
-  for (int k = 1;; ++k) {
-    const QString group = Getkey(MeldungsID, kParticipation, k, 0);
-    if (group.isEmpty()) {
-      return 0;
-    }
-    if (group == groupId) {
-      return k;
-    }
-  }
-}
-
 bool TData_RaceFile::MeldungNimmtTeilanGruppeBeiWettfahrt(QStringView MeldungsID, QStringView AnGruppenID,
                                                           int wf) const {
-  const auto item = [&](int n, int race) { return Getkey(MeldungsID, kParticipation, n, race); };
-  return sailsRace(item, [&] { return assignmentOf(MeldungsID, AnGruppenID); }, wf);
+  return EntryParticipation(*this, MeldungsID).sailsInGroup(AnGruppenID, wf);
 }
 
 QString TData_RaceFile::TeilnahmeUebersicht(QStringView MeldungsID, QStringView AnGruppenID) const {
   // Entry lists ask this of every entry: each value is read once, not per race.
-  const PackedItems participation(*this, MeldungsID, kParticipation);
+  const EntryParticipation participation(*this, MeldungsID);
   const PackedItems marks(*this, kMasterData, u"wettfahrtgruppenkennzeichen");
-  const auto item = [&participation](int n, int race) { return participation.at(n, race); };
-  const int assignment = assignmentOf(MeldungsID, AnGruppenID);
+  const int assignment = participation.assignmentOf(AnGruppenID);
   QString overview;
   overview.reserve(i_AnzWf * 3);
   for (int race = 1; race <= i_AnzWf; ++race) {
-    if (!sailsRace(item, [assignment] { return assignment; }, race)) {
+    if (!participation.sails(race, assignment)) {
       continue;
     }
     const QString label = TrimControl(marks.at(race, 0).toString());

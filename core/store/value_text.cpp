@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace trg::core {
@@ -198,10 +199,49 @@ QString NumberTextToLocal(const QString& text) {
   return result;
 }
 
+namespace {
+
+// The common case of FloatToDotText without the exact decimal expansion: a
+// moderate value whose scaled fraction is clearly away from a half rounds
+// the same either way. Nothing for the others.
+std::optional<QString> plainDotText(double value, int decimals) {
+  constexpr int kMaxDecimals = 6;
+  constexpr double kLargest = 1e9;
+  constexpr double kHalfMargin = 1e-6;
+  if (decimals > kMaxDecimals || !(std::fabs(value) < kLargest)) {
+    return std::nullopt;
+  }
+  std::int64_t scale = 1;
+  for (int i = 0; i < decimals; ++i) {
+    scale *= 10;
+  }
+  const double scaled = std::fabs(value) * static_cast<double>(scale);
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) < kHalfMargin) {
+    return std::nullopt;
+  }
+  const std::int64_t digits = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  QString text;
+  if (value < 0 && digits != 0) {
+    text += u'-';
+  }
+  text += QString::number(digits / scale);
+  if (decimals > 0) {
+    text += u'.';
+    text += QString::number(digits % scale).rightJustified(decimals, u'0');
+  }
+  return text;
+}
+
+}  // namespace
+
 QString FloatToDotText(double value, int width, int decimals) {
   decimals = std::max(0, decimals);
   QString text;
-  if (!std::isfinite(value)) {
+  if (const std::optional<QString> plain = plainDotText(value, decimals)) {
+    text = *plain;
+  } else if (!std::isfinite(value)) {
     text = QString::number(value);
   } else {
     // The binary value written out exactly to 20 decimals, then rounded as a

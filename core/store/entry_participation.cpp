@@ -1,0 +1,60 @@
+#include "core/store/entry_participation.h"
+
+#include <algorithm>
+
+namespace trg::core {
+
+EntryParticipation::EntryParticipation(const TData_RaceFile& store, QStringView entryId)
+    : items_(store, entryId, u"ParticipationsOfYacht") {}
+
+int EntryParticipation::assignmentOf(QStringView group) const {
+  if (group.isEmpty()) {
+    return 0;
+  }
+  for (int k = 1;; ++k) {
+    const QStringView listed = groupOf(k);
+    if (listed.isEmpty()) {
+      return 0;
+    }
+    if (listed == group) {
+      return k;
+    }
+  }
+}
+
+bool EntryParticipation::sails(int race, int assignment) const {
+  if (items_.at(0, race) == u"N") {
+    return false;
+  }
+  return assignment == 0 || items_.at(assignment, race) != u"N";
+}
+
+bool EntryParticipation::sailsInGroup(QStringView group, int race) const {
+  return sails(race, assignmentOf(group));
+}
+
+bool SailsInListedGroup(const EntryParticipation& participation, const QStringList& assignedGroups,
+                        const std::vector<int>& races, const QString& groupListing) {
+  if (!races.empty() &&
+      std::none_of(races.begin(), races.end(), [&](int race) { return participation.sails(race); })) {
+    return false;
+  }
+  if (groupListing.isEmpty()) {
+    return true;
+  }
+  for (const QString& group : assignedGroups) {
+    if (!groupListing.contains(group + u';')) {
+      continue;
+    }
+    if (races.empty()) {
+      return true;
+    }
+    const int assignment = participation.assignmentOf(group);
+    if (std::any_of(races.begin(), races.end(), [&](int race) { return participation.sails(race, assignment); })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace trg::core
