@@ -3,6 +3,7 @@
 #include "core/store/ini_document.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
+#include "core/store/value_text.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -43,9 +44,22 @@ const std::unordered_map<QString, EntryKey, CaseInsensitiveHash, CaseInsensitive
 }  // namespace
 
 int EntryNumber(QStringView id) {
-  bool ok = false;
-  const int number = id.mid(2).toInt(&ok);
-  return ok ? number : 8191;
+  // "M " and up to four digits, as the store numbers entries, read directly:
+  // results are sorted by it in every race.
+  constexpr qsizetype kPlainDigits = 4;
+  if (id.size() > 2 && id.size() <= 2 + kPlainDigits) {
+    int number = 0;
+    bool digits = true;
+    for (const QChar ch : id.mid(2)) {
+      digits = digits && ch >= u'0' && ch <= u'9';
+      number = number * 10 + (ch.unicode() - u'0');
+    }
+    if (digits) {
+      return number;
+    }
+  }
+  int number = 0;
+  return TryTextToInt(id.mid(2), number) == 0 ? number : 8191;
 }
 
 EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id)

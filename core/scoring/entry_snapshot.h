@@ -61,17 +61,16 @@ class EntrySnapshot {
   const EntryParticipation& participation() const { return participation_; }
 
  private:
+  QString id_;
+  QString sail_;
+  QStringList assignedGroups_;
+  std::array<PackedValue, static_cast<std::size_t>(EntryKey::Count)> values_;
   EntryParticipation participation_;
   // The same for races 0..kMaxRaceCount in bits, asked for every boat in
   // every race: overall, and for each group of the participation lists.
   static constexpr int kMaskedRaces = kMaxRaceCount + 1;
   std::uint64_t sails_ = 0;
   std::vector<std::pair<QString, std::uint64_t>> sailsFor_;
-
-  QString id_;
-  QString sail_;
-  QStringList assignedGroups_;
-  std::array<PackedValue, static_cast<std::size_t>(EntryKey::Count)> values_;
 };
 
 }  // namespace trg::core

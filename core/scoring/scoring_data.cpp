@@ -50,7 +50,7 @@ const ScoringEntryList& ScoringData::entries(const QString& groupId, const QStri
   return entries;
 }
 
-const RaceStartGroups& ScoringData::startGroups(int race) {
+RaceStartGroups& ScoringData::startGroups(int race) {
   if (const auto found = startGroups_.find(race); found != startGroups_.end()) {
     return found->second;
   }

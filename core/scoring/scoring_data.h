@@ -38,6 +38,9 @@ struct StartGroup {
 struct RaceStartGroups {
   std::vector<StartGroup> groups;
   QHash<QString, std::vector<int>> startGroupsOf;
+  // The offset of each entry found so far: asked for every boat of every
+  // list that shows the race.
+  std::unordered_map<const EntrySnapshot*, std::int64_t> offsetOf;
 };
 
 class ScoringData {
@@ -53,7 +56,7 @@ class ScoringData {
   // The entries of a group (all entries without one) that sail one of the
   // races of `races`, in file order or by `sortKey`.
   const ScoringEntryList& entries(const QString& groupId, const QString& races, const QString& sortKey = {});
-  const RaceStartGroups& startGroups(int race);
+  RaceStartGroups& startGroups(int race);
 
  private:
   const TData_RaceFile& store_;

@@ -178,6 +178,9 @@ class RaceCore {
     if (withoutStartGroups_) {
       return 0;
     }
+    if (const auto known = startGroups_->offsetOf.find(&entry); known != startGroups_->offsetOf.end()) {
+      return known->second;
+    }
     matched_.clear();
     // A boat that does not sail the race at all is in no start group.
     if (entry.takesPart({}, race_)) {
@@ -201,6 +204,7 @@ class RaceCore {
       }
     }
     if (found != nullptr) {
+      startGroups_->offsetOf.emplace(&entry, found->offset);
       return found->offset;
     }
     if (groupId_.isEmpty()) {
@@ -376,8 +380,9 @@ class RaceCore {
       return;
     }
     QStringView text = TrimControl(entry.value(EntryKey::TonnenBisZumZiel, race_));
-    if (text.isEmpty()) {
-      text = u"0";
+    if (text.isEmpty() || (text.size() == 1 && text[0] == u'0')) {
+      boat.tonne = 0;  // finished: the common case
+      return;
     }
     int mark = 0;
     if (TryTextToInt(text, mark) != 0 || mark < 0 || mark > 49) {
@@ -492,7 +497,7 @@ class RaceCore {
   bool assumeA9_ = false;
   bool pursuit_ = false;
   bool withoutStartGroups_ = false;
-  const RaceStartGroups* startGroups_ = nullptr;
+  RaceStartGroups* startGroups_ = nullptr;
   std::vector<int> matched_;
   std::optional<std::int64_t> raceStart_;
   int nonParticipants_ = 0;

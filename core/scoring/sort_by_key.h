@@ -17,8 +17,11 @@ void StableSortByKey(std::vector<Record>& records, KeyOf keyOf) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     keyed.emplace_back(keyOf(records[i]), i);
   }
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The position breaks ties, so a plain sort gives the stable order without
+  // the merge buffer a stable sort allocates.
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    return a.first < b.first || (!(b.first < a.first) && a.second < b.second);
+  });
   std::vector<Record> sorted;
   sorted.reserve(records.size());
   for (const auto& [key, index] : keyed) {

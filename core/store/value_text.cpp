@@ -110,12 +110,21 @@ int TryTextToInt(QStringView text, int& value) {
   if (i == firstDigit || i != trimmed.size()) {
     return static_cast<int>(i + 1);
   }
-  bool ok = false;
-  const int parsed = trimmed.toInt(&ok, 10);
-  if (!ok) {
+  // Summed here rather than by the locale-aware converter: numbers are read
+  // for every boat in every race.
+  constexpr std::int64_t kBound = std::int64_t{std::numeric_limits<int>::max()} + 1;
+  std::int64_t magnitude = 0;
+  for (qsizetype k = firstDigit; k < trimmed.size(); ++k) {
+    magnitude = magnitude * 10 + (trimmed[k].unicode() - u'0');
+    if (magnitude > kBound) {
+      return static_cast<int>(trimmed.size());
+    }
+  }
+  const bool negative = trimmed[0] == u'-';
+  if (!negative && magnitude == kBound) {
     return static_cast<int>(trimmed.size());
   }
-  value = parsed;
+  value = static_cast<int>(negative ? -magnitude : magnitude);
   return 0;
 }
 
@@ -168,12 +177,8 @@ int TryTextToSingle(const QString& text, float& value) {
 
 int TryTextToYN(QStringView text, bool& flag) {
   const QStringView trimmed = TrimControl(text);
-  if (trimmed == u"Y") {
-    flag = true;
-    return 0;
-  }
-  if (trimmed == u"N") {
-    flag = false;
+  if (trimmed.size() == 1 && (trimmed[0] == u'Y' || trimmed[0] == u'N')) {
+    flag = trimmed[0] == u'Y';
     return 0;
   }
   return 1;
