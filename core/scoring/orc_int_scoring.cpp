@@ -100,10 +100,9 @@ class OrcIntScoring final : public RatingSystem {
     if (course != nullptr && *course == OrcCourseKind::VariableCourse) {
       readLegs(race);
     }
-    for (const EntrySnapshot* listed : race.entries) {
-      const EntrySnapshot& entry = *listed;
-      if (race.store.GetCertificateType(entry.id()) == certificateType::_NoCertificate) {
-        throw ERaceCalculationError(QStringLiteral("[E:655] No valid certificate for yacht ") + Quoted(entry.sail()));
+    for (const EntrySnapshot* entry : race.entries) {
+      if (race.store.GetCertificateType(entry->id()) == certificateType::_NoCertificate) {
+        throw ERaceCalculationError(QStringLiteral("[E:655] No valid certificate for yacht ") + Quoted(entry->sail()));
       }
     }
     if (course != nullptr) {

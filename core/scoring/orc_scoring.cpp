@@ -65,11 +65,10 @@ class OrcClubScoring final : public PerBoatRatingSystem {
       // Checked per boat, where the error says which triple number it is.
       race.data.ORCTriNumWind = race.store.Getkey(race.groupId, u"ORC-TriNum-Wind", race.race, 0);
     }
-    for (const EntrySnapshot* listed : race.entries) {
-      const EntrySnapshot& entry = *listed;
-      if (race.store.GetCertificateType(entry.id()) == certificateType::_NoCertificate) {
+    for (const EntrySnapshot* entry : race.entries) {
+      if (race.store.GetCertificateType(entry->id()) == certificateType::_NoCertificate) {
         throw ERaceCalculationError(QStringLiteral("[E:644] No valid ORC calculation handicaps for yacht ") +
-                                    race.yachtInRace(entry));
+                                    race.yachtInRace(*entry));
       }
     }
   }

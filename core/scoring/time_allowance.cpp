@@ -72,9 +72,8 @@ class YardstickScoring final : public PerBoatRatingSystem {
                                   raceTail(race.race));
     }
     race.data.YS_Seemeilenzeitfaktor = static_cast<float>(value);
-    for (const EntrySnapshot* listed : race.entries) {
-      const EntrySnapshot& entry = *listed;
-      maxYardstick_ = std::max(maxYardstick_, yardstickOf(race, entry, nullptr));
+    for (const EntrySnapshot* entry : race.entries) {
+      maxYardstick_ = std::max(maxYardstick_, yardstickOf(race, *entry, nullptr));
     }
   }
 
@@ -238,11 +237,10 @@ class DanishScoring final : public PerBoatRatingSystem {
       return;
     }
     minimum_ = std::numeric_limits<double>::max();
-    for (const EntrySnapshot* listed : race.entries) {
-      const EntrySnapshot& entry = *listed;
+    for (const EntrySnapshot* entry : race.entries) {
       double value = 0;
-      if (TryTextToFloat(race.store.Getkey(entry.id(), u"Dansk-TOD"), value) != 0) {
-        throw ERaceCalculationError(QStringLiteral("[E:641] Invalid DH for yacht ") + race.yachtInRace(entry));
+      if (TryTextToFloat(race.store.Getkey(entry->id(), u"Dansk-TOD"), value) != 0) {
+        throw ERaceCalculationError(QStringLiteral("[E:641] Invalid DH for yacht ") + race.yachtInRace(*entry));
       }
       minimum_ = std::min(minimum_, value);
     }
