@@ -403,17 +403,17 @@ class ResultListBuilder {
       page_.WriteCsvField(value);
       return;
     }
-    if (value.trimmed().isEmpty()) {
-      page_.line((leftAligned(column) || column.kind == ColumnKind::Segelnr ? QStringLiteral("<TD align=\"left\" class=\"normal\">")
-                                                                            : QStringLiteral("<TD align=\"center\" class=\"normal\">")) +
-                 u"&nbsp</TD>"_qs);
-    } else if (column.kind == ColumnKind::Segelnr) {
-      page_.line(QStringLiteral("<TD align=\"left\" class=\"normal\">") + value + QStringLiteral("</TD>"));
-    } else if (leftAligned(column)) {
-      page_.line(QStringLiteral("<TD align=\"left\" class=\"normal\">") + page_.converted(value) + QStringLiteral("</TD>"));
+    // Written piece by piece into the page: a series list has a cell for
+    // every boat in every race.
+    const bool left = leftAligned(column) || column.kind == ColumnKind::Segelnr;
+    page_.text(left ? QStringLiteral("<TD align=\"left\" class=\"normal\">")
+                    : QStringLiteral("<TD align=\"center\" class=\"normal\">"));
+    if (QStringView(value).trimmed().isEmpty()) {
+      page_.text(QStringLiteral("&nbsp"));
     } else {
-      page_.line(QStringLiteral("<TD align=\"center\" class=\"normal\">") + page_.converted(value) + QStringLiteral("</TD>"));
+      page_.text(column.kind == ColumnKind::Segelnr ? value : page_.converted(value));
     }
+    page_.line(QStringLiteral("</TD>"));
   }
 
   void rowStart(int rowIndex) {

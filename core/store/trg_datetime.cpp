@@ -267,22 +267,22 @@ bool ReadRaceClockTime(QStringView text, bool oneDayRace, std::int64_t& seconds)
 }
 
 QString SecondsToTimeText(std::int64_t seconds) {
-  // Written digit by digit: lists show a time in nearly every cell.
+  // Written into one buffer: lists show a time in nearly every cell.
   const std::int64_t magnitude = std::llabs(seconds);
   const std::int64_t parts[] = {magnitude / 3600 % 24, magnitude / 60 % 60, magnitude % 60};
-  QString text;
-  text.reserve(9);
+  char16_t text[9];
+  qsizetype length = 0;
   if (seconds < 0) {
-    text += u'-';
+    text[length++] = u'-';
   }
   for (std::size_t i = 0; i < std::size(parts); ++i) {
     if (i > 0) {
-      text += u':';
+      text[length++] = u':';
     }
-    text += QChar(static_cast<char16_t>(u'0' + parts[i] / 10));
-    text += QChar(static_cast<char16_t>(u'0' + parts[i] % 10));
+    text[length++] = static_cast<char16_t>(u'0' + parts[i] / 10);
+    text[length++] = static_cast<char16_t>(u'0' + parts[i] % 10);
   }
-  return text;
+  return QString(reinterpret_cast<const QChar*>(text), length);
 }
 
 QString SecondsToDurationText(std::int64_t seconds) {

@@ -208,12 +208,13 @@ namespace {
 
 // The common case of FloatToDotText without the exact decimal expansion: a
 // moderate value whose scaled fraction is clearly away from a half rounds
-// the same either way. Nothing for the others.
-std::optional<QString> plainDotText(double value, int decimals) {
+// the same either way. Nothing for the others. Lists format a number in
+// nearly every cell, so the text is written in one buffer.
+std::optional<QString> plainDotText(double value, int width, int decimals) {
   constexpr int kMaxDecimals = 6;
   constexpr double kLargest = 1e9;
   constexpr double kHalfMargin = 1e-6;
-  if (decimals > kMaxDecimals || !(std::fabs(value) < kLargest)) {
+  if (decimals > kMaxDecimals || width > 32 || !(std::fabs(value) < kLargest)) {
     return std::nullopt;
   }
   std::int64_t scale = 1;
@@ -227,26 +228,40 @@ std::optional<QString> plainDotText(double value, int decimals) {
     return std::nullopt;
   }
   const std::int64_t digits = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-  QString text;
+  char text[64];
+  char* end = text;
   if (value < 0 && digits != 0) {
-    text += u'-';
+    *end++ = '-';
   }
-  text += QString::number(digits / scale);
+  end = std::to_chars(end, text + sizeof text, digits / scale).ptr;
   if (decimals > 0) {
-    text += u'.';
-    text += QString::number(digits % scale).rightJustified(decimals, u'0');
+    *end++ = '.';
+    std::int64_t fractionDigits = digits % scale;
+    for (int i = decimals; i-- > 0;) {
+      end[i] = static_cast<char>('0' + fractionDigits % 10);
+      fractionDigits /= 10;
+    }
+    end += decimals;
   }
-  return text;
+  const qsizetype length = end - text;
+  const qsizetype padding = std::max<qsizetype>(0, width - length);
+  QString padded(padding + length, u' ');
+  QChar* out = padded.data() + padding;
+  for (qsizetype i = 0; i < length; ++i) {
+    out[i] = QLatin1Char(text[i]);
+  }
+  return padded;
 }
 
 }  // namespace
 
 QString FloatToDotText(double value, int width, int decimals) {
   decimals = std::max(0, decimals);
+  if (std::optional<QString> plain = plainDotText(value, width, decimals)) {
+    return std::move(*plain);
+  }
   QString text;
-  if (const std::optional<QString> plain = plainDotText(value, decimals)) {
-    text = *plain;
-  } else if (!std::isfinite(value)) {
+  if (!std::isfinite(value)) {
     text = QString::number(value);
   } else {
     // The binary value written out exactly to 20 decimals, then rounded as a
