@@ -95,10 +95,6 @@ EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id)
   }
 }
 
-QStringView EntrySnapshot::stored(EntryKey key, int idx1, int idx2) const {
-  return values_[static_cast<std::size_t>(key)].item(idx1, idx2);
-}
-
 QStringView EntrySnapshot::value(EntryKey key, int idx1, int idx2) const {
   const QStringView item = stored(key, idx1, idx2);
   return item.isEmpty() ? rowOf(key).defaultValue : item;

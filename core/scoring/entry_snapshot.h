@@ -53,7 +53,9 @@ class EntrySnapshot {
   // The key at (idx1, idx2), with the catalogue default for an empty item.
   QStringView value(EntryKey key, int idx1, int idx2 = 0) const;
   // The same without the default: empty when nothing is stored.
-  QStringView stored(EntryKey key, int idx1, int idx2 = 0) const;
+  QStringView stored(EntryKey key, int idx1, int idx2 = 0) const {
+    return values_[static_cast<std::size_t>(key)].item(idx1, idx2);
+  }
 
   // Whether the entry sails race r at all, and for group `group` (when it is
   // assigned to it).

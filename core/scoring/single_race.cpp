@@ -455,11 +455,13 @@ class RaceCore {
     if (courseSpeed()) {
       return;
     }
+    // The results are still in list order here, beside their entries.
     std::vector<TimedBoat> timedBoats;
-    for (wErgInhType& boat : results_) {
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+      wErgInhType& boat = results_[i];
       if (timed(boat)) {
         boat.berZeit = boat.gesZeit;
-        timedBoats.push_back({byId_.value(boat.ID), &boat});
+        timedBoats.push_back({entries_[i], &boat});
       }
     }
     // Places entered (a class regatta or a pursuit start) are final as they are.

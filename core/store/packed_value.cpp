@@ -259,17 +259,4 @@ PackedValue::PackedValue(QString text) : text_(std::move(text)) {
   firstItemOf_.push_back(itemStarts_.size());
 }
 
-QStringView PackedValue::item(int idx1, int idx2) const {
-  if (idx1 < 0 || idx2 < 0 || static_cast<std::size_t>(idx1) + 1 >= firstItemOf_.size()) {
-    return {};
-  }
-  const std::size_t index = firstItemOf_[static_cast<std::size_t>(idx1)] + static_cast<std::size_t>(idx2);
-  if (index >= firstItemOf_[static_cast<std::size_t>(idx1) + 1]) {
-    return {};
-  }
-  const qsizetype start = itemStarts_[index];
-  const qsizetype end = index + 1 < itemStarts_.size() ? itemStarts_[index + 1] - 1 : text_.size();
-  return QStringView(text_).mid(start, end - start);
-}
-
 }  // namespace trg::core

@@ -56,8 +56,20 @@ class PackedValue {
  public:
   PackedValue() = default;
   explicit PackedValue(QString text);
-  // The item at (idx1, idx2); empty when missing.
-  QStringView item(int idx1, int idx2 = 0) const;
+  // The item at (idx1, idx2); empty when missing. Inline: the engine asks
+  // for several items of every boat in every race.
+  QStringView item(int idx1, int idx2 = 0) const {
+    if (idx1 < 0 || idx2 < 0 || static_cast<std::size_t>(idx1) + 1 >= firstItemOf_.size()) {
+      return {};
+    }
+    const std::size_t index = firstItemOf_[static_cast<std::size_t>(idx1)] + static_cast<std::size_t>(idx2);
+    if (index >= firstItemOf_[static_cast<std::size_t>(idx1) + 1]) {
+      return {};
+    }
+    const qsizetype start = itemStarts_[index];
+    const qsizetype end = index + 1 < itemStarts_.size() ? itemStarts_[index + 1] - 1 : text_.size();
+    return QStringView(text_).mid(start, end - start);
+  }
 
  private:
   QString text_;
