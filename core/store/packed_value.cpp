@@ -250,13 +250,13 @@ PackedValue::PackedValue(QString text) : text_(std::move(text)) {
   itemStarts_.push_back(0);
   for (qsizetype i = 0; i < chars.size(); ++i) {
     if (chars[i] == kSegmentSeparator) {
-      firstItemOf_.push_back(itemStarts_.size());
-      itemStarts_.push_back(i + 1);
+      firstItemOf_.push_back(static_cast<std::uint32_t>(itemStarts_.size()));
+      itemStarts_.push_back(static_cast<std::uint32_t>(i + 1));
     } else if (chars[i] == kItemSeparator) {
-      itemStarts_.push_back(i + 1);
+      itemStarts_.push_back(static_cast<std::uint32_t>(i + 1));
     }
   }
-  firstItemOf_.push_back(itemStarts_.size());
+  firstItemOf_.push_back(static_cast<std::uint32_t>(itemStarts_.size()));
 }
 
 }  // namespace trg::core

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <vector>
 
 namespace trg::core {
@@ -67,14 +68,16 @@ class PackedValue {
       return {};
     }
     const qsizetype start = itemStarts_[index];
-    const qsizetype end = index + 1 < itemStarts_.size() ? itemStarts_[index + 1] - 1 : text_.size();
+    const qsizetype end = index + 1 < itemStarts_.size() ? qsizetype{itemStarts_[index + 1]} - 1 : text_.size();
     return QStringView(text_).mid(start, end - start);
   }
 
  private:
   QString text_;
-  std::vector<qsizetype> itemStarts_;     // every item's first character, in order
-  std::vector<std::size_t> firstItemOf_;  // per segment, its first entry in itemStarts_
+  // 32-bit positions: the engine keeps a decoded value of every race key of
+  // every entry, and no value in a regatta file comes near 4 G characters.
+  std::vector<std::uint32_t> itemStarts_;   // every item's first character, in order
+  std::vector<std::uint32_t> firstItemOf_;  // per segment, its first entry in itemStarts_
 };
 
 // Type-aware equality: equal texts, or for integer keys equal integers, or for
