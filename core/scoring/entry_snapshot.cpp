@@ -95,10 +95,7 @@ EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id)
   }
 }
 
-QStringView EntrySnapshot::value(EntryKey key, int idx1, int idx2) const {
-  const QStringView item = stored(key, idx1, idx2);
-  return item.isEmpty() ? rowOf(key).defaultValue : item;
-}
+QStringView EntrySnapshot::defaultOf(EntryKey key) { return rowOf(key).defaultValue; }
 
 bool EntrySnapshot::takesPart(const QString& group, int race) const {
   if (race < 0 || race >= kMaskedRaces) {

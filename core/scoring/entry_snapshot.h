@@ -51,7 +51,10 @@ class EntrySnapshot {
   const QStringList& assignedGroups() const { return assignedGroups_; }
 
   // The key at (idx1, idx2), with the catalogue default for an empty item.
-  QStringView value(EntryKey key, int idx1, int idx2 = 0) const;
+  QStringView value(EntryKey key, int idx1, int idx2 = 0) const {
+    const QStringView item = stored(key, idx1, idx2);
+    return item.isEmpty() ? defaultOf(key) : item;
+  }
   // The same without the default: empty when nothing is stored.
   QStringView stored(EntryKey key, int idx1, int idx2 = 0) const {
     return values_[static_cast<std::size_t>(key)].item(idx1, idx2);
@@ -63,6 +66,8 @@ class EntrySnapshot {
   const EntryParticipation& participation() const { return participation_; }
 
  private:
+  static QStringView defaultOf(EntryKey key);
+
   QString id_;
   QString sail_;
   QStringList assignedGroups_;
