@@ -144,8 +144,10 @@ void IniDocument::addParsedLine(Section*& current, QStringView rawLine) {
     return;
   }
   current->byTag.clear();
-  current->index.emplace(key.toString(), current->entries.size());
-  current->entries.push_back({key.toString(), trimView(line.mid(equals + 1)).toString()});
+  // One copy of the name serves the index and the entry (shared text).
+  QString name = key.toString();
+  current->index.emplace(name, current->entries.size());
+  current->entries.push_back({std::move(name), trimView(line.mid(equals + 1)).toString()});
 }
 
 QByteArray IniDocument::serialize() const {
