@@ -22,11 +22,19 @@ int EntryParticipation::assignmentOf(QStringView group) const {
   }
 }
 
+namespace {
+
+// "N" marks a race not sailed; compared by hand, as this runs for every
+// entry and race of every list.
+bool isNo(QStringView item) { return item.size() == 1 && item.front() == u'N'; }
+
+}  // namespace
+
 bool EntryParticipation::sails(int race, int assignment) const {
-  if (items_.at(0, race) == u"N") {
+  if (isNo(items_.at(0, race))) {
     return false;
   }
-  return assignment == 0 || items_.at(assignment, race) != u"N";
+  return assignment == 0 || !isNo(items_.at(assignment, race));
 }
 
 bool EntryParticipation::sailsInGroup(QStringView group, int race) const {
