@@ -8,39 +8,32 @@
 namespace trg::cli {
 
 void JsonWriter::separate() {
-  if (afterKey_) {
-    afterKey_ = false;
-    return;
+  if (needsComma_) {
+    out_ += ',';
   }
-  if (!hasItems_.empty()) {
-    char& hasItems = hasItems_.back();
-    if (hasItems != 0) {
-      out_ += ',';
-    }
-    hasItems = 1;
-  }
+  needsComma_ = true;
 }
 
 void JsonWriter::beginObject() {
   separate();
   out_ += '{';
-  hasItems_.push_back(0);
+  needsComma_ = false;
 }
 
 void JsonWriter::endObject() {
   out_ += '}';
-  hasItems_.pop_back();
+  needsComma_ = true;
 }
 
 void JsonWriter::beginArray() {
   separate();
   out_ += '[';
-  hasItems_.push_back(0);
+  needsComma_ = false;
 }
 
 void JsonWriter::endArray() {
   out_ += ']';
-  hasItems_.pop_back();
+  needsComma_ = true;
 }
 
 void JsonWriter::key(std::string_view name) {
@@ -48,7 +41,7 @@ void JsonWriter::key(std::string_view name) {
   out_ += '"';
   out_ += name;
   out_.append("\":", 2);
-  afterKey_ = true;
+  needsComma_ = false;
 }
 
 void JsonWriter::value(QStringView text) {

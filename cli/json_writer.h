@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace trg::cli {
 
@@ -38,8 +37,8 @@ class JsonWriter {
   void writeInteger(std::int64_t number);
 
   std::string out_;
-  std::vector<char> hasItems_;  // per open object or array: written an item yet
-  bool afterKey_ = false;
+  // After a value or a closed object or array; not after an opening or a key.
+  bool needsComma_ = false;
 };
 
 }  // namespace trg::cli
