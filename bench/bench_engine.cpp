@@ -3,7 +3,7 @@
 // single race a file whose groups hold 200 boats each.
 //
 // Usage: bench_engine [benchmark options]
-#include "bench/generate_regatta.h"
+#include "bench/bench_regatta.h"
 #include "bench/quiet_services.h"
 
 #include "core/lists/entry_lists.h"
@@ -19,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -94,14 +93,13 @@ void BM_OneRaceOf200Boats(benchmark::State& state, const QString& path) {
   }
 }
 
-void BM_SeriesPageOfEveryGroup(benchmark::State& state, const QString& path) {
+// A list page as the list window or `trg-cli list` writes it to a file.
+void BM_ListPage(benchmark::State& state, const QString& path, const trg::core::ListRequest& request) {
   const auto store = openOrSkip(state, path);
   QTemporaryDir folder;
   const trg::core::ListEnvironment environment{folder.path() + u'/', QDateTime::currentDateTime(),
                                                trg::core::Language::German};
-  trg::core::ListRequest request;
-  request.list = QStringLiteral("series");
-  const QString out = folder.filePath(QStringLiteral("series.html"));
+  const QString out = folder.filePath(QStringLiteral("list.html"));
   for (auto _ : state) {
     const trg::core::ListFileResult result = trg::core::WriteRequestedList(*store, request, environment, out, reporter);
     if (!result.written) {
@@ -111,24 +109,19 @@ void BM_SeriesPageOfEveryGroup(benchmark::State& state, const QString& path) {
   }
 }
 
-// The entry list of every entry with every column, as the list window or
-// `trg-cli list --list entries --columns all` writes it.
-void BM_EntryPageAllColumns(benchmark::State& state, const QString& path) {
-  const auto store = openOrSkip(state, path);
-  QTemporaryDir folder;
-  const trg::core::ListEnvironment environment{folder.path() + u'/', QDateTime::currentDateTime(),
-                                               trg::core::Language::German};
+// The series results of every group, and the entry list of every entry with
+// every column (`trg-cli list --list entries --columns all`).
+trg::core::ListRequest seriesRequest() {
+  trg::core::ListRequest request;
+  request.list = QStringLiteral("series");
+  return request;
+}
+
+trg::core::ListRequest allEntryColumnsRequest() {
   trg::core::ListRequest request;
   request.list = QStringLiteral("entries");
   request.columns = QStringList{QStringLiteral("all")};
-  const QString out = folder.filePath(QStringLiteral("entries.html"));
-  for (auto _ : state) {
-    const trg::core::ListFileResult result = trg::core::WriteRequestedList(*store, request, environment, out, reporter);
-    if (!result.written) {
-      state.SkipWithError(qPrintable(result.error));
-      return;
-    }
-  }
+  return request;
 }
 
 // The same page built in memory (text and bytes), without the file.
@@ -137,11 +130,8 @@ void BM_EntryPageAllColumnsInMemory(benchmark::State& state, const QString& path
   QTemporaryDir folder;
   const trg::core::ListEnvironment environment{folder.path() + u'/', QDateTime::currentDateTime(),
                                                trg::core::Language::German};
-  trg::core::ListRequest request;
-  request.list = QStringLiteral("entries");
-  request.columns = QStringList{QStringLiteral("all")};
   const trg::core::IniDocument trgIni;
-  const auto settings = trg::core::RequestSettings(*store, trgIni, request);
+  const auto settings = trg::core::RequestSettings(*store, trgIni, allEntryColumnsRequest());
   for (auto _ : state) {
     const trg::core::ResultListBuild build =
         trg::core::BuildEntryList(*store, *settings, environment, trgIni, false, reporter);
@@ -149,22 +139,15 @@ void BM_EntryPageAllColumnsInMemory(benchmark::State& state, const QString& path
   }
 }
 
-QString generate(const QTemporaryDir& folder, const QString& name, const trg::bench::RegattaShape& shape) {
-  const QString path = folder.filePath(name);
-  if (const auto error = trg::bench::writeGeneratedRegatta(path, shape)) {
-    std::fprintf(stderr, "bench_engine: %s\n", qPrintable(*error));
-    std::exit(1);
-  }
-  return path;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   QTemporaryDir folder;
-  const QString regatta = generate(folder, QStringLiteral("bench-1000x32.trg"), {});
-  const QString wideGroups = generate(folder, QStringLiteral("bench-5x200.trg"), {1000, 5, 32, 1});
+  const QString regatta = trg::bench::generatedRegattaOrExit(folder, QStringLiteral("bench-1000x32.trg"), {}, "bench_engine");
+  const QString wideGroups = trg::bench::generatedRegattaOrExit(folder, QStringLiteral("bench-5x200.trg"), {1000, 5, 32, 1},
+                                                                     "bench_engine");
 
   benchmark::RegisterBenchmark("lists/entry_list_by_sail_number", BM_EntryListBySailNumber, regatta)
       ->Unit(benchmark::kMillisecond);
@@ -175,9 +158,9 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("scoring/one_race_of_200_boats", BM_OneRaceOf200Boats, wideGroups)
       ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("lists/series_page_of_every_group", BM_SeriesPageOfEveryGroup, regatta)
+  benchmark::RegisterBenchmark("lists/series_page_of_every_group", BM_ListPage, regatta, seriesRequest())
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("lists/entry_page_all_columns", BM_EntryPageAllColumns, regatta)
+  benchmark::RegisterBenchmark("lists/entry_page_all_columns", BM_ListPage, regatta, allEntryColumnsRequest())
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("lists/entry_page_all_columns_in_memory", BM_EntryPageAllColumnsInMemory, regatta)
       ->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@
 //
 // Usage: bench_entries [benchmark options] [REGATTA.trg]
 // Without a file the regatta is generated into a temporary folder first.
-#include "bench/generate_regatta.h"
+#include "bench/bench_regatta.h"
 #include "bench/quiet_services.h"
 
 #include "core/entries/entry_fees.h"
@@ -17,12 +17,10 @@
 #include "core/store/race_file_lists.h"
 #include "core/store/services.h"
 
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -95,25 +93,8 @@ void BM_FilterList(benchmark::State& state, const QString& path, int sortIndex, 
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-    std::fprintf(stderr, "Usage: bench_entries [benchmark options] [REGATTA.trg]\n");
-    return 2;
-  }
   QTemporaryDir generated;
-  QString path;
-  if (argc == 2) {
-    path = QString::fromLocal8Bit(argv[1]);
-  } else {
-    path = generated.filePath(QStringLiteral("bench-1000x32.trg"));
-    if (const auto error = trg::bench::writeGeneratedRegatta(path, trg::bench::RegattaShape{})) {
-      std::fprintf(stderr, "bench_entries: %s\n", qPrintable(*error));
-      return 1;
-    }
-  }
-  if (!QFileInfo(path).isFile()) {
-    std::fprintf(stderr, "bench_entries: no regatta file \"%s\"\n", qPrintable(path));
-    return 2;
-  }
+  const QString path = trg::bench::regattaArgumentOrExit(argc, argv, generated, "bench_entries");
   benchmark::RegisterBenchmark("entries/show_entry", BM_ShowEntry, path)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("entries/list_all_by_sail_number", BM_FilterList, path, 0, QString(), QString())
       ->Unit(benchmark::kMillisecond);

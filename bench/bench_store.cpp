@@ -6,7 +6,7 @@
 //
 // Usage: bench_store [benchmark options] [REGATTA.trg]
 // Without a file the regatta is generated into a temporary folder first.
-#include "bench/generate_regatta.h"
+#include "bench/bench_regatta.h"
 #include "bench/quiet_services.h"
 
 #include "core/store/atomic_file.h"
@@ -20,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -218,25 +217,8 @@ void BM_WriteFileAtomically(benchmark::State& state, const QString& path) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-    std::fprintf(stderr, "Usage: bench_store [benchmark options] [REGATTA.trg]\n");
-    return 2;
-  }
   QTemporaryDir generated;
-  QString path;
-  if (argc == 2) {
-    path = QString::fromLocal8Bit(argv[1]);
-  } else {
-    path = generated.filePath(QStringLiteral("bench-1000x32.trg"));
-    if (const auto error = trg::bench::writeGeneratedRegatta(path, trg::bench::RegattaShape{})) {
-      std::fprintf(stderr, "bench_store: %s\n", qPrintable(*error));
-      return 1;
-    }
-  }
-  if (!QFileInfo(path).isFile()) {
-    std::fprintf(stderr, "bench_store: no regatta file \"%s\"\n", qPrintable(path));
-    return 2;
-  }
+  const QString path = trg::bench::regattaArgumentOrExit(argc, argv, generated, "bench_store");
 
   benchmark::RegisterBenchmark("store/open_detached", BM_OpenDetached, path)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("store/getkey_1M", BM_Getkey1M, path)->Unit(benchmark::kMillisecond);

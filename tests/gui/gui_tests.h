@@ -3,6 +3,7 @@
 // program folder with a regatta.
 #pragma once
 
+#include "gui/app/TRG_Main.h"
 #include "gui/app/dialogs.h"
 
 #include <QApplication>
@@ -95,6 +96,11 @@ class ProgramFolder {
  private:
   QTemporaryDir dir_;
 };
+
+// The main window's context that opens "r.trg" of the program folder.
+inline gui::MainWindowContext RegattaContext(const ProgramFolder& folder, gui::Dialogs& dialogs, core::Shell& shell) {
+  return gui::MainWindowContext{folder.path(), {folder.path(QStringLiteral("r.trg"))}, dialogs, shell};
+}
 
 // Two groups, three entries, three races with results.
 inline const QByteArray kRegatta =

@@ -44,8 +44,7 @@ class EntryWindowTest : public QObject {
 
   std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta = kRegatta) {
     folder->write(QStringLiteral("r.trg"), regatta);
-    return std::make_unique<gui::TTRGMain>(
-        gui::MainWindowContext{folder->path(), {folder->path(QStringLiteral("r.trg"))}, *dialogs, shell});
+    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
   }
   static gui::TTRGMeldeliste* openEntries(gui::TTRGMain& main) {
     main.findChild<QAction*>(QStringLiteral("tool Meldungen"))->trigger();

@@ -31,8 +31,7 @@ class FileToolsTest : public QObject {
   RecordingShell shell;
 
   std::unique_ptr<gui::TTRGMain> start() {
-    return std::make_unique<gui::TTRGMain>(
-        gui::MainWindowContext{folder->path(), {folder->path(QStringLiteral("r.trg"))}, *dialogs, shell});
+    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
   }
   static gui::TTRGFileSplit* openSplitWindow(gui::TTRGMain& window) {
     window.findChild<QAction*>(QStringLiteral("Datei teilen"))->trigger();

@@ -34,8 +34,7 @@ class ListWindowTest : public QObject {
   static constexpr int kBrowserWaitMs = 60000;
 
   std::unique_ptr<gui::TTRGMain> start() {
-    return std::make_unique<gui::TTRGMain>(
-        gui::MainWindowContext{folder->path(), {folder->path(QStringLiteral("r.trg"))}, *dialogs, shell});
+    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
   }
   static gui::TTRGView* openListWindow(gui::TTRGMain& window) {
     window.findChild<QAction*>(QStringLiteral("Listen"))->trigger();

@@ -29,8 +29,7 @@ class MainWindowTest : public QObject {
   RecordingShell shell;
 
   std::unique_ptr<gui::TTRGMain> start() {
-    return std::make_unique<gui::TTRGMain>(
-        gui::MainWindowContext{folder->path(), {folder->path(QStringLiteral("r.trg"))}, *dialogs, shell});
+    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
   }
   static void trigger(gui::TTRGMain& window, const QString& command) {
     auto* action = window.findChild<QAction*>(command);

@@ -55,7 +55,7 @@ class RaceWindowsTest : public QObject {
 
   std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta) {
     folder->write(QStringLiteral("r.trg"), regatta);
-    gui::MainWindowContext context{folder->path(), {folder->path(QStringLiteral("r.trg"))}, *dialogs, shell};
+    gui::MainWindowContext context = RegattaContext(*folder, *dialogs, shell);
     context.clock = [this] { return now; };
     return std::make_unique<gui::TTRGMain>(context);
   }

@@ -56,8 +56,7 @@ class SettingsWindowTest : public QObject {
 
   std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta = kRegatta) {
     folder->write(QStringLiteral("r.trg"), regatta);
-    return std::make_unique<gui::TTRGMain>(
-        gui::MainWindowContext{folder->path(), {folder->path(QStringLiteral("r.trg"))}, *dialogs, shell});
+    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
   }
   static gui::TTRGStammdaten* openSettings(gui::TTRGMain& window) {
     window.findChild<QAction*>(QStringLiteral("Einstellungen"))->trigger();
