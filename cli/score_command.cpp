@@ -160,14 +160,14 @@ GroupResult scoreGroup(const ScoreRequest& request, const QString& group, int ra
 // --- JSON: the machine form; its field names are fixed.
 
 // The fields of one boat in one race, from a race or a series record.
-void writeRaceFields(JsonWriter& json, float points, int place, const QString& code, std::int64_t elapsed,
+void writeRaceFields(JsonWriter& json, float points, int place, core::BoatStatus code, std::int64_t elapsed,
                      std::int64_t corrected) {
   json.key("points");
   json.value(points);
   json.key("place");
   json.value(place);
   json.key("code");
-  json.value(code);
+  json.value(core::StatusText(code));
   json.key("elapsed");
   json.value(elapsed);
   json.key("corrected");
@@ -348,7 +348,7 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<GroupResu
       }
       for (const wErgInhType& boat : result.raceBoats) {
         lines.append(QStringList{csvField(result.group), QString::number(boat.platz), csvField(boat.ID),
-                                 csvField(sailOf(store, boat.ID)), pointsText(boat.punkte), csvField(boat.status),
+                                 csvField(sailOf(store, boat.ID)), pointsText(boat.punkte), csvField(core::StatusText(boat.status)),
                                  QString::number(boat.gesZeit), QString::number(boat.berZeit)}
                          .join(u','));
       }
@@ -369,7 +369,7 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<GroupResu
       QStringList cells = {csvField(result.group), QString::number(boat.gPlatz), csvField(boat.ID),
                            csvField(sailOf(store, boat.ID)), pointsText(boat.gPunkte)};
       for (const core::gErgWfErg& race : boat.wErgs) {
-        cells << pointsText(race.wPunkte) << csvField(race.wStatus) << (discarded(race) ? u"true"_qs : u"false"_qs);
+        cells << pointsText(race.wPunkte) << csvField(core::StatusText(race.wStatus)) << (discarded(race) ? u"true"_qs : u"false"_qs);
       }
       if (teams) {
         cells << csvField(teamOf(store, boat.ID)) << QString::number(boat.tPlatz) << pointsText(boat.tPunkte);
@@ -414,7 +414,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
                          .arg(timeText(boat.gesZeit), 10)
                          .arg(timeText(boat.berZeit), 10)
                          .arg(pointsText(boat.punkte), 7)
-                         .arg(boat.status));
+                         .arg(core::StatusText(boat.status)));
       }
     } else {
       const QStringList headings = headingsOf(result.seriesData.handicapheaders);
@@ -432,8 +432,8 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
         QString line = QStringLiteral("%1  %2").arg(boat.gPlatz, 3).arg(sailOf(store, boat.ID), -14);
         for (const core::gErgWfErg& race : boat.wErgs) {
           QString cell = pointsText(race.wPunkte);
-          if (!race.wStatus.isEmpty() && race.wStatus != core::kNimmtNichtTeil) {
-            cell += u' ' + race.wStatus;
+          if (race.wStatus != core::BoatStatus::None && race.wStatus != core::BoatStatus::NimmtNichtTeil) {
+            cell += u' ' + core::StatusText(race.wStatus);
           }
           if (discarded(race)) {
             cell = u'(' + cell + u')';

@@ -14,27 +14,25 @@ constexpr QStringView kMasterData = u"STAMMDATEN";
 // than this many.
 constexpr int kMaxCrew = 100;
 
-bool isMarkedCode(const QString& status) {
-  return status == u"RDG" || status == u"SCP" || status == u"ZFP" || status == u"DPI";
-}
-
-void noteMarker(const QString& status, TableNotes& notes) {
-  notes.dpi |= status == u"DPI";
-  notes.zfp |= status == u"ZFP";
-  notes.rdg |= status == u"RDG";
-  notes.scp |= status == u"SCP";
+void noteMarker(BoatStatus status, TableNotes& notes) {
+  notes.dpi |= status == BoatStatus::DPI;
+  notes.zfp |= status == BoatStatus::ZFP;
+  notes.rdg |= status == BoatStatus::RDG;
+  notes.scp |= status == BoatStatus::SCP;
 }
 
 }  // namespace
 
 QString PointsText(float points) { return FloatToLocalText(points, 0, 2); }
 
-QString ResultMarker(const QString& status) {
-  if (status == u"DPI") return QStringLiteral("p");
-  if (status == u"ZFP") return QStringLiteral("z");
-  if (status == u"RDG") return QStringLiteral("r");
-  if (status == u"SCP") return QStringLiteral("s");
-  return {};
+QString ResultMarker(BoatStatus status) {
+  switch (status) {
+    case BoatStatus::DPI: return QStringLiteral("p");
+    case BoatStatus::ZFP: return QStringLiteral("z");
+    case BoatStatus::RDG: return QStringLiteral("r");
+    case BoatStatus::SCP: return QStringLiteral("s");
+    default: return {};
+  }
 }
 
 ResultCells::ResultCells(const TData_RaceFile& store, const ListPage& page, QString groupId)
@@ -245,11 +243,11 @@ QString ResultCells::entryCell(const spaltentyp& column, const QString& id) cons
 }
 
 QString ResultCells::markedTime(const wErgInhType& boat, bool duration, TableNotes& notes) const {
-  const QString& status = boat.status;
+  const BoatStatus status = boat.status;
   const bool oneDay = oneDayRace(page_.settings().race);
-  if (status.isEmpty() || isMarkedCode(status)) {
+  if (status == BoatStatus::None || KeepsFinish(status)) {
     QString text = boat.gesZeit >= 0 ? timeText(boat.gesZeit, oneDay, duration) : QString();
-    if (!status.isEmpty()) {
+    if (status != BoatStatus::None) {
       noteMarker(status, notes);
       return text + ResultMarker(status) + QStringLiteral(")");
     }
@@ -260,33 +258,35 @@ QString ResultCells::markedTime(const wErgInhType& boat, bool duration, TableNot
     }
     return text;
   }
-  if (status == kNochNichtDurchsZiel) {
+  if (status == BoatStatus::NochNichtDurchsZiel) {
     notes.notScored = true;
     return QStringLiteral("1)");
   }
-  if (status == kNimmtNichtTeil) {
+  if (status == BoatStatus::NimmtNichtTeil) {
     if (boat.RDGMode != RDGModeType::_KeinRDG) {
       return QStringLiteral("RDG");
     }
     notes.notScored = true;
     return QStringLiteral("1)");
   }
-  return page_.data(status);
+  return page_.data(StatusText(status));
 }
 
 QString ResultCells::raceCell(const spaltentyp& column, const wErgInhType& boat, int rowNumber,
                               TableNotes& notes) const {
-  const QString& status = boat.status;
+  const BoatStatus status = boat.status;
   switch (column.kind) {
     case ColumnKind::LaufendeNr:
-      return status.isEmpty() || status == u"RDG" || status == u"SCP" || status == u"ZFP" ? QString::number(rowNumber)
-                                                                                         : QStringLiteral("-");
+      return status == BoatStatus::None || status == BoatStatus::RDG || status == BoatStatus::SCP ||
+                     status == BoatStatus::ZFP
+                 ? QString::number(rowNumber)
+                 : QStringLiteral("-");
     case ColumnKind::RacePlace: {
-      if (status == kNochNichtDurchsZiel) {
+      if (status == BoatStatus::NochNichtDurchsZiel) {
         notes.notScored = true;
         return QStringLiteral("1)");
       }
-      if (status == kNimmtNichtTeil) {
+      if (status == BoatStatus::NimmtNichtTeil) {
         if (boat.RDGMode != RDGModeType::_KeinRDG) {
           return QStringLiteral("r");
         }
@@ -301,10 +301,10 @@ QString ResultCells::raceCell(const spaltentyp& column, const wErgInhType& boat,
     case ColumnKind::GesZeit:
       return markedTime(boat, true, notes);
     case ColumnKind::Tonne:
-      notes.marks |= status.isEmpty() && boat.tonne > 0;
-      return status.isEmpty() ? QString::number(boat.tonne) : QString();
+      notes.marks |= status == BoatStatus::None && boat.tonne > 0;
+      return status == BoatStatus::None ? QString::number(boat.tonne) : QString();
     case ColumnKind::BerZeit:
-      if (status == kNochNichtDurchsZiel) {
+      if (status == BoatStatus::NochNichtDurchsZiel) {
         notes.notScored = true;
         return QStringLiteral("1)");
       }
@@ -313,7 +313,7 @@ QString ResultCells::raceCell(const spaltentyp& column, const wErgInhType& boat,
       }
       return (page_.csv() ? QStringLiteral("/") : QStringLiteral("")) + SecondsToDurationText(boat.berZeit);
     case ColumnKind::Punkte:
-      if (status == kNochNichtDurchsZiel) {
+      if (status == BoatStatus::NochNichtDurchsZiel) {
         notes.notScored = true;
         return QStringLiteral("1)");
       }
@@ -332,33 +332,33 @@ QString ResultCells::raceCell(const spaltentyp& column, const wErgInhType& boat,
 }
 
 QString ResultCells::seriesPlaceText(const gErgWfErg& race) const {
-  if (race.wStatus == kNochNichtDurchsZiel) return QStringLiteral("1)");
-  if (race.wStatus == kNimmtNichtTeil) return QStringLiteral("2)");
-  if (race.wStatus.isEmpty()) return QString::number(race.wPlatz);
-  if (isMarkedCode(race.wStatus)) return QString::number(race.wPlatz) + ResultMarker(race.wStatus) + QStringLiteral(")");
-  return page_.data(race.wStatus);
+  if (race.wStatus == BoatStatus::NochNichtDurchsZiel) return QStringLiteral("1)");
+  if (race.wStatus == BoatStatus::NimmtNichtTeil) return QStringLiteral("2)");
+  if (race.wStatus == BoatStatus::None) return QString::number(race.wPlatz);
+  if (KeepsFinish(race.wStatus)) return QString::number(race.wPlatz) + ResultMarker(race.wStatus) + QStringLiteral(")");
+  return page_.data(StatusText(race.wStatus));
 }
 
 QString ResultCells::seriesValue(const spaltentyp& column, const gErgWfErg& race, TableNotes& notes) const {
-  const QString& status = race.wStatus;
-  if (status == kNochNichtDurchsZiel) {
+  const BoatStatus status = race.wStatus;
+  if (status == BoatStatus::NochNichtDurchsZiel) {
     notes.notScored = true;
-  } else if (status == kNimmtNichtTeil) {
+  } else if (status == BoatStatus::NimmtNichtTeil) {
     notes.notParticipating = true;
   } else {
     noteMarker(status, notes);
   }
   const QString place = seriesPlaceText(race);
   QString points;
-  if (status == kNochNichtDurchsZiel || status == kNimmtNichtTeil) {
+  if (status == BoatStatus::NochNichtDurchsZiel || status == BoatStatus::NimmtNichtTeil) {
     points = place;
-  } else if (status.isEmpty()) {
+  } else if (status == BoatStatus::None) {
     points = PointsText(race.wPunkte);
-  } else if (isMarkedCode(status)) {
+  } else if (KeepsFinish(status)) {
     points = PointsText(race.wPunkte) + ResultMarker(status) + QStringLiteral(")");
   } else {
     // Codes show with their points, so that the series total can be followed.
-    points = PointsText(race.wPunkte) + QStringLiteral(" ") + page_.data(status);
+    points = PointsText(race.wPunkte) + QStringLiteral(" ") + page_.data(StatusText(status));
   }
   QString value = column.kind == ColumnKind::SeriesPL    ? place
                   : column.kind == ColumnKind::SeriesPKT ? points

@@ -71,6 +71,6 @@ class ResultCells {
 QString PointsText(float points);
 
 // "p", "z", "r" or "s" for DPI, ZFP, RDG, SCP; empty for other statuses.
-QString ResultMarker(const QString& status);
+QString ResultMarker(BoatStatus status);
 
 }  // namespace trg::core

@@ -62,18 +62,35 @@ int EntryNumber(QStringView id) {
   return TryTextToInt(id.mid(2), number) == 0 ? number : 8191;
 }
 
-EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id)
-    : id_(id), participation_(store, id) {
+EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id, std::size_t serial)
+    : id_(id), number_(EntryNumber(id)), serial_(serial), participation_(store, id) {
   sail_ = store.Getkey(id, u"Nat+Segelnr");
   assignedGroups_ = store.Getkey(id, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts);
   const auto& slots = slotsByName();
+  std::array<bool, static_cast<std::size_t>(EntryKey::Count)> stored{};
   for (const IniDocument::Entry& entry : store.document().entries(id)) {
     const auto slot = slots.find(QStringView(entry.key));
     if (slot == slots.end()) {
       continue;
     }
-    PackedValue& target = values_[static_cast<std::size_t>(slot->second)];
-    target = PackedValue(StringFromIniFileString(entry.value, rowOf(slot->second).type));
+    const auto k = static_cast<std::size_t>(slot->second);
+    values_[k] = PackedValue(StringFromIniFileString(entry.value, rowOf(slot->second).type));
+    stored[k] = true;
+  }
+  // Reserved first: the pointers below must not move.
+  ownRaceItems_.reserve(static_cast<std::size_t>(std::count(stored.begin(), stored.end(), true)));
+  for (std::size_t k = 0; k < raceItems_.size(); ++k) {
+    const auto key = static_cast<EntryKey>(k);
+    if (!stored[k]) {
+      raceItems_[k] = &defaultRaceItems(key);
+      continue;
+    }
+    RaceItems& items = ownRaceItems_.emplace_back();
+    for (int race = 0; race < kMaskedRaces; ++race) {
+      const QStringView item = values_[k].item(race);
+      items[static_cast<std::size_t>(race)] = item.isEmpty() ? defaultOf(key) : item;
+    }
+    raceItems_[k] = &items;
   }
   const auto maskOf = [&](int assignment) {
     std::uint64_t mask = 0;
@@ -97,20 +114,35 @@ EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id)
 
 QStringView EntrySnapshot::defaultOf(EntryKey key) { return rowOf(key).defaultValue; }
 
+const EntrySnapshot::RaceItems& EntrySnapshot::defaultRaceItems(EntryKey key) {
+  static const auto defaults = [] {
+    std::array<RaceItems, static_cast<std::size_t>(EntryKey::Count)> all;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      all[k].fill(defaultOf(static_cast<EntryKey>(k)));
+    }
+    return all;
+  }();
+  return defaults[static_cast<std::size_t>(key)];
+}
+
 bool EntrySnapshot::takesPart(const QString& group, int race) const {
   if (race < 0 || race >= kMaskedRaces) {
     return participation_.sailsInGroup(group, race);
   }
-  const std::uint64_t bit = std::uint64_t{1} << race;
-  if (group.isEmpty() || (sails_ & bit) == 0) {
-    return (sails_ & bit) != 0;
+  return (racesSailed(group) & (std::uint64_t{1} << race)) != 0;
+}
+
+std::uint64_t EntrySnapshot::racesSailed(const QString& group) const {
+  if (group.isEmpty()) {
+    return sails_;
   }
+  // A group's list narrows the races the entry sails at all.
   for (const auto& [listed, mask] : sailsFor_) {
     if (listed == group) {
-      return (mask & bit) != 0;
+      return sails_ & mask;
     }
   }
-  return true;
+  return sails_;
 }
 
 }  // namespace trg::core

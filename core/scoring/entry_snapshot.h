@@ -43,15 +43,28 @@ int EntryNumber(QStringView id);
 
 class EntrySnapshot {
  public:
-  EntrySnapshot(const TData_RaceFile& store, const QString& id);
+  // Races 0..kMaxRaceCount are read from tables; others from the stored text.
+  static constexpr int kMaskedRaces = kMaxRaceCount + 1;
+
+  // `serial` numbers the snapshots of one file content from 0, so that
+  // per-entry data can be kept in vectors.
+  EntrySnapshot(const TData_RaceFile& store, const QString& id, std::size_t serial);
 
   const QString& id() const { return id_; }
+  // `EntryNumber` of the ID: results are ordered by it in every race.
+  int number() const { return number_; }
+  std::size_t serial() const { return serial_; }
   // "Nat+Segelnr", as error texts name the boat.
   const QString& sail() const { return sail_; }
   const QStringList& assignedGroups() const { return assignedGroups_; }
 
   // The key at (idx1, idx2), with the catalogue default for an empty item.
+  // Inline for the races: the engine reads several keys of every boat in
+  // every race.
   QStringView value(EntryKey key, int idx1, int idx2 = 0) const {
+    if (idx2 == 0 && idx1 >= 0 && idx1 < kMaskedRaces) {
+      return (*raceItems_[static_cast<std::size_t>(key)])[static_cast<std::size_t>(idx1)];
+    }
     const QStringView item = stored(key, idx1, idx2);
     return item.isEmpty() ? defaultOf(key) : item;
   }
@@ -63,19 +76,34 @@ class EntrySnapshot {
   // Whether the entry sails race r at all, and for group `group` (when it is
   // assigned to it).
   bool takesPart(const QString& group, int race) const;
+  // The same for races 0..kMaxRaceCount as bits (bit r for race r).
+  std::uint64_t racesSailed(const QString& group) const;
   const EntryParticipation& participation() const { return participation_; }
 
+  // The race items point into the snapshot itself.
+  EntrySnapshot(const EntrySnapshot&) = delete;
+  EntrySnapshot& operator=(const EntrySnapshot&) = delete;
+
  private:
+  // Item (race, 0) of a key for races 0..kMaxRaceCount, defaults filled in.
+  using RaceItems = std::array<QStringView, kMaskedRaces>;
+
   static QStringView defaultOf(EntryKey key);
+  static const RaceItems& defaultRaceItems(EntryKey key);
 
   QString id_;
+  int number_ = 0;
+  std::size_t serial_;
   QString sail_;
   QStringList assignedGroups_;
   std::array<PackedValue, static_cast<std::size_t>(EntryKey::Count)> values_;
+  // Per key the entry's own items, or the shared defaults of a key it does
+  // not store.
+  std::array<const RaceItems*, static_cast<std::size_t>(EntryKey::Count)> raceItems_;
+  std::vector<RaceItems> ownRaceItems_;
   EntryParticipation participation_;
-  // The same for races 0..kMaxRaceCount in bits, asked for every boat in
-  // every race: overall, and for each group of the participation lists.
-  static constexpr int kMaskedRaces = kMaxRaceCount + 1;
+  // Participation for races 0..kMaxRaceCount in bits, asked for every boat
+  // in every race: overall, and for each group of the participation lists.
   std::uint64_t sails_ = 0;
   std::vector<std::pair<QString, std::uint64_t>> sailsFor_;
 };

@@ -1,31 +1,38 @@
 #include "core/scoring/race_calculation_types.h"
 
-#include <cmath>
+#include <array>
 
 namespace trg::core {
 
-std::int64_t RoundHalfEven(double value) {
-  // Inputs are bounded where they are read; this only keeps a value no
-  // integer can hold (or NaN) from being undefined.
-  constexpr double kLimit = 9.0e18;
-  if (!(std::fabs(value) < kLimit)) {
-    return value < 0 ? -static_cast<std::int64_t>(kLimit) : static_cast<std::int64_t>(kLimit);
+namespace {
+
+constexpr QStringView kStatusNames[] = {u"",    u"DNC", u"DNS", u"OCS", u"UFD", u"ZFP", u"BFD",
+                                        u"DNF", u"RAF", u"RET", u"SCP", u"DPI", u"DSQ", u"DNE",
+                                        u"DGM", u"RDG", u"NSC", u"NimmtNichtTeil", u"NochNichtDurchsZiel"};
+constexpr std::size_t kStatusCount = std::size(kStatusNames);
+static_assert(kStatusCount == static_cast<std::size_t>(BoatStatus::NochNichtDurchsZiel) + 1);
+
+}  // namespace
+
+const QString& StatusText(BoatStatus status) {
+  static const auto texts = [] {
+    std::array<QString, kStatusCount> all;
+    for (std::size_t i = 0; i < kStatusCount; ++i) {
+      all[i] = kStatusNames[i].toString();
+    }
+    return all;
+  }();
+  return texts[static_cast<std::size_t>(status)];
+}
+
+bool ReadResultCode(QStringView text, BoatStatus& status) {
+  for (std::size_t i = static_cast<std::size_t>(BoatStatus::DNC); i <= static_cast<std::size_t>(BoatStatus::NSC); ++i) {
+    if (text == kStatusNames[i]) {
+      status = static_cast<BoatStatus>(i);
+      return true;
+    }
   }
-  return static_cast<std::int64_t>(std::nearbyint(value));
-}
-
-std::int64_t PointsKey(float points) { return RoundHalfEven(static_cast<double>(points) * 10000.0); }
-
-std::int64_t RoundTime(double seconds) { return RoundHalfEven(seconds + 1e-7); }
-
-const QString& NimmtNichtTeilStatus() {
-  static const QString status = kNimmtNichtTeil.toString();
-  return status;
-}
-
-const QString& NochNichtDurchsZielStatus() {
-  static const QString status = kNochNichtDurchsZiel.toString();
-  return status;
+  return false;
 }
 
 QString Quoted(QStringView text) {

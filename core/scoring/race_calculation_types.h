@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -39,16 +40,35 @@ struct IMSvblspeztype {
   float stromges = 0;        // current speed, knots
 };
 
-// The engine's own statuses beside the result codes; never stored in a file.
-inline constexpr QStringView kNimmtNichtTeil = u"NimmtNichtTeil";
-inline constexpr QStringView kNochNichtDurchsZiel = u"NochNichtDurchsZiel";
-// The same as shared texts, so that setting a boat's status copies nothing.
-const QString& NimmtNichtTeilStatus();
-const QString& NochNichtDurchsZielStatus();
+// A boat's status in a race: none (a regular finisher), one of the result
+// codes, or one of the engine's own statuses, which are never stored in a
+// file. Held as a code: every boat of every race is ranked and scored by it.
+// "NSC" is scored exactly like DNF, as the racing rules have it.
+enum class BoatStatus : std::uint8_t {
+  None,
+  DNC, DNS, OCS, UFD, ZFP, BFD, DNF, RAF, RET, SCP, DPI, DSQ, DNE, DGM, RDG, NSC,
+  NimmtNichtTeil,
+  NochNichtDurchsZiel
+};
+
+// The text lists and exports show: the code, the engine's status name, or
+// empty for a regular finisher.
+const QString& StatusText(BoatStatus status);
+
+// The result code a stored status text names (exact, as the race window
+// stores it); false for any other text, the engine's own names included.
+bool ReadResultCode(QStringView text, BoatStatus& status);
+
+// Codes scored from the boat's finishing place, which keep its times.
+inline bool KeepsFinish(BoatStatus status) {
+  return status == BoatStatus::ZFP || status == BoatStatus::SCP || status == BoatStatus::DPI ||
+         status == BoatStatus::RDG;
+}
 
 // One boat in one race.
 struct wErgInhType {
   QString ID;
+  int listIndex = -1;  // the boat's position in the entry list the race was scored from
   std::int64_t gesZeit = -1;  // elapsed seconds, or the entered place, or the finishing time
   std::int64_t berZeit = -1;  // corrected seconds (or the place)
   int tonne = 0;              // marks still to round; 0 = finished
@@ -58,7 +78,7 @@ struct wErgInhType {
   QString timecorrectionLetter;  // "s", "%", "Y" or empty
   float impwind = -1.0f;
   IMSHandicapLineType handicaps = {-1, -1, -1, -1, -1, -1, -1};
-  QString status;  // result code, kNimmtNichtTeil, kNochNichtDurchsZiel or empty
+  BoatStatus status = BoatStatus::None;
   RDGModeType RDGMode = RDGModeType::_KeinRDG;
   bool Flag_IMSunterClub = false;
   bool flag_discardable = true;
@@ -105,7 +125,7 @@ struct gErgWfErg {
   bool wflag_StatusOnlyNoTimes = true;
   float wPunkte = -1.0f;
   int wPlatz = -1;
-  QString wStatus;
+  BoatStatus wStatus = BoatStatus::None;
   bool teilgenommen = false;
   Streichung gestrichen = Streichung::_NeinDarf;
   RDGModeType RDGMode = RDGModeType::_KeinRDG;
@@ -157,14 +177,23 @@ inline constexpr QStringView kSpecialHandicapsOnly = u"specialcalculation_handic
 inline constexpr QStringView kSpecialFinishingTimes = u"specialcalculation_finishingtimes";
 inline constexpr QStringView kSpecialCourseSpeed = u"specialcalculation_RO_Geschwindigkeit";
 
+// Rounding to the nearest integer, halves to even (the plain Round).
+// Inline, like the two below: every boat of every race is rounded.
+inline std::int64_t RoundHalfEven(double value) {
+  // Inputs are bounded where they are read; this only keeps a value no
+  // integer can hold (or NaN) from being undefined.
+  constexpr double kLimit = 9.0e18;
+  if (!(std::fabs(value) < kLimit)) {
+    return value < 0 ? -static_cast<std::int64_t>(kLimit) : static_cast<std::int64_t>(kLimit);
+  }
+  return static_cast<std::int64_t>(std::nearbyint(value));
+}
+
 // Points are compared only through this: Round(points x 10000).
-std::int64_t PointsKey(float points);
+inline std::int64_t PointsKey(float points) { return RoundHalfEven(static_cast<double>(points) * 10000.0); }
 
 // Corrected times are whole seconds: Round(x + 1e-7), so exact halves go up.
-std::int64_t RoundTime(double seconds);
-
-// Rounding to the nearest integer, halves to even (the plain Round).
-std::int64_t RoundHalfEven(double value);
+inline std::int64_t RoundTime(double seconds) { return RoundHalfEven(seconds + 1e-7); }
 
 // `text` in double quotes, as every error text quotes its values.
 QString Quoted(QStringView text);

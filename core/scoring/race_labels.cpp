@@ -69,7 +69,7 @@ FirstLastFinish FirstAndLastFinish(const TData_RaceFile& store, int race, const 
   const std::shared_ptr<ScoringData> scoring = ScoringData::of(store);
   std::optional<std::int64_t> first;
   std::optional<std::int64_t> last;
-  for (const EntrySnapshot* entry : scoring->entries(groupId, {}).entries) {
+  for (const EntrySnapshot* entry : scoring->entries(groupId, {}).entries()) {
     const QStringView markText = TrimControl(entry->value(EntryKey::TonnenBisZumZiel, race));
     int marks = 0;
     if (TryTextToInt(markText.isEmpty() ? u"0" : markText, marks) != 0 || marks != 0) {
@@ -122,7 +122,7 @@ CourseSpeed CourseSpeedStatistics(const TData_RaceFile& store, const QString& gr
   double sum = 0;
   int counted = 0;
   for (const wErgInhType& boat : boats) {
-    if (boat.status == kNochNichtDurchsZiel) {
+    if (boat.status == BoatStatus::NochNichtDurchsZiel) {
       ++result.notFinished;
       continue;
     }

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <limits>
 
 namespace trg::core {
 namespace {
@@ -27,37 +27,34 @@ QString raceText(int race) { return QString::number(race); }
 
 }  // namespace
 
-const QString* KnownResultCode(QStringView status) {
-  // "NSC" is scored exactly like DNF, as the racing rules have it.
-  static const QStringList codes = {u"DNC"_qs, u"DNS"_qs, u"OCS"_qs, u"UFD"_qs, u"ZFP"_qs, u"BFD"_qs,
-                                    u"DNF"_qs, u"RAF"_qs, u"RET"_qs, u"SCP"_qs, u"DPI"_qs, u"DSQ"_qs,
-                                    u"DNE"_qs, u"DGM"_qs, u"RDG"_qs, u"NSC"_qs};
-  const auto found = std::find(codes.begin(), codes.end(), status);
-  return found == codes.end() ? nullptr : &*found;
-}
-
-int StatusRank(const QString& status) {
-  if (status.isEmpty()) {
-    return 0;
-  }
-  struct Rank {
-    QStringView status;
-    int rank;
-  };
-  static constexpr Rank ranks[] = {{kNochNichtDurchsZiel, 1}, {u"DPI", 2}, {u"RDG", 3}, {u"SCP", 4}, {u"RAF", 5},
-                                   {u"RET", 5}, {u"DNF", 6}, {u"NSC", 6}, {u"OCS", 7}, {u"ZFP", 8}, {u"BFD", 9},
-                                   {u"DGM", 10}, {u"DSQ", 11}, {u"DNE", 12}, {u"DNS", 13}, {u"DNC", 14},
-                                   {u"UFD", 15}, {kNimmtNichtTeil, 16}};
-  for (const Rank& r : ranks) {
-    if (status == r.status) {
-      return r.rank;
-    }
+int StatusRank(BoatStatus status) {
+  using S = BoatStatus;
+  switch (status) {
+    case S::None: return 0;
+    case S::NochNichtDurchsZiel: return 1;
+    case S::DPI: return 2;
+    case S::RDG: return 3;
+    case S::SCP: return 4;
+    case S::RAF:
+    case S::RET: return 5;
+    case S::DNF:
+    case S::NSC: return 6;
+    case S::OCS: return 7;
+    case S::ZFP: return 8;
+    case S::BFD: return 9;
+    case S::DGM: return 10;
+    case S::DSQ: return 11;
+    case S::DNE: return 12;
+    case S::DNS: return 13;
+    case S::DNC: return 14;
+    case S::UFD: return 15;
+    case S::NimmtNichtTeil: return 16;
   }
   return 0;
 }
 
-void ReadPointSystem(const TData_RaceFile& store, wDataType& data) {
-  const QString name = store.Getkey(u"STAMMDATEN", u"wertungssystem");
+void ReadPointSystem(ScoringData& scoring, wDataType& data) {
+  const QString& name = scoring.setting(u"STAMMDATEN", u"wertungssystem");
   const auto found = std::find_if(std::begin(kPointSystems), std::end(kPointSystems),
                                   [&](const PointSystemName& p) { return p.name == name; });
   if (found == std::end(kPointSystems)) {
@@ -65,8 +62,8 @@ void ReadPointSystem(const TData_RaceFile& store, wDataType& data) {
   }
   data.pktsystem = name;
   data.pktsystemSign = found->system == PointSystem::ZurichLC ? -1 : 1;
-  data.DNFbetterDNS = store.Getkey(u"STAMMDATEN", u"DNFbetterDNS");
-  data.DNCaccA9 = store.Getkey(u"STAMMDATEN", u"DNCA9");
+  data.DNFbetterDNS = scoring.setting(u"STAMMDATEN", u"DNFbetterDNS");
+  data.DNCaccA9 = scoring.setting(u"STAMMDATEN", u"DNCA9");
 }
 
 PointSystem PointSystemOf(const wDataType& data) {
@@ -146,7 +143,7 @@ class RacePointScorer {
       applyPenalty(boat);
     }
     for (wErgInhType& boat : results_) {
-      if (boat.flag_StatusOnlyNoTimes && !(boat.status == u"RDG" && boat.RDGMode == RDGModeType::_RDGc)) {
+      if (boat.flag_StatusOnlyNoTimes && !(boat.status == BoatStatus::RDG && boat.RDGMode == RDGModeType::_RDGc)) {
         boat.punkte = codePoints(boat);
       }
     }
@@ -156,7 +153,9 @@ class RacePointScorer {
  private:
   float P(int place) const { return pointsForPlace(system_, place, data_); }
 
-  const EntrySnapshot& entry(const wErgInhType& boat) const { return *in_.entries.value(boat.ID); }
+  const EntrySnapshot& entry(const wErgInhType& boat) const {
+    return *in_.entries[static_cast<std::size_t>(boat.listIndex)];
+  }
 
   QString raceSuffix(const wErgInhType& boat) const {
     return Quoted(entry(boat).sail()) + QStringLiteral(" in race ") + raceText(in_.race);
@@ -183,14 +182,14 @@ class RacePointScorer {
   void readDnfPoints() {
     const int n = static_cast<int>(results_.size());
     if (system_ == PointSystem::ZurichLC) {
-      dnf_ = readNumber(in_.store.Getkey(u"STAMMDATEN", u"WertungZLC_PointsDNF"),
+      dnf_ = readNumber(in_.scoring.setting(u"STAMMDATEN", u"WertungZLC_PointsDNF"),
                         QStringLiteral("[E:614] Invalid DNF point number for ZLC point system. "));
-      dsq_ = readNumber(in_.store.Getkey(u"STAMMDATEN", u"WertungZLC_PointsDSQ"),
+      dsq_ = readNumber(in_.scoring.setting(u"STAMMDATEN", u"WertungZLC_PointsDSQ"),
                         QStringLiteral("[E:615] Invalid DSQ point number for ZLC point system. "));
       return;
     }
     double fixed = 0;
-    if (TryTextToFloat(in_.store.Getkey(u"STAMMDATEN", u"fixDNFpoints", in_.race, 0), fixed) == 0) {
+    if (TryTextToFloat(in_.scoring.setting(u"STAMMDATEN", u"fixDNFpoints", in_.race), fixed) == 0) {
       dnf_ = static_cast<float>(fixed);
     } else if (data_.DNCaccA9 == u"Y") {
       dnf_ = P(n - in_.nonParticipants - in_.dnc + 1);
@@ -260,23 +259,29 @@ class RacePointScorer {
   }
 
   void applyPenalty(wErgInhType& boat) {
-    if (boat.status.isEmpty()) {
-      return;
-    }
-    if (boat.status == u"ZFP") {
-      placePenalty(boat, EntryKey::ZFPCount, EntryKey::ZFPPlacesPercentage, "ZFP");
-    } else if (boat.status == u"SCP") {
-      placePenalty(boat, EntryKey::SCPCount, EntryKey::SCPPlacesPercentage, "SCP");
-    } else if (boat.status == u"DPI") {
-      if (boat.platz < 0) {
-        throw ERaceCalculationError(QStringLiteral("[E:622] DPI scoring needs regular finishing place. ") +
-                                    raceSuffix(boat));
-      }
-      boat.punkte = boat.punkte + sign_ * readPoints(boat, EntryKey::DPIPoints, QStringLiteral("DPI"));
-      limitAndPlace(boat);
-    } else if (boat.status == u"RDG" && boat.RDGMode == RDGModeType::_RDGc) {
-      boat.punkte = readPoints(boat, EntryKey::RDGcPoints, QStringLiteral("RDG c)"));
-      limitAndPlace(boat);
+    switch (boat.status) {
+      case BoatStatus::ZFP:
+        placePenalty(boat, EntryKey::ZFPCount, EntryKey::ZFPPlacesPercentage, "ZFP");
+        break;
+      case BoatStatus::SCP:
+        placePenalty(boat, EntryKey::SCPCount, EntryKey::SCPPlacesPercentage, "SCP");
+        break;
+      case BoatStatus::DPI:
+        if (boat.platz < 0) {
+          throw ERaceCalculationError(QStringLiteral("[E:622] DPI scoring needs regular finishing place. ") +
+                                      raceSuffix(boat));
+        }
+        boat.punkte = boat.punkte + sign_ * readPoints(boat, EntryKey::DPIPoints, QStringLiteral("DPI"));
+        limitAndPlace(boat);
+        break;
+      case BoatStatus::RDG:
+        if (boat.RDGMode == RDGModeType::_RDGc) {
+          boat.punkte = readPoints(boat, EntryKey::RDGcPoints, QStringLiteral("RDG c)"));
+          limitAndPlace(boat);
+        }
+        break;
+      default:
+        break;
     }
   }
 
@@ -290,9 +295,10 @@ class RacePointScorer {
   float codePoints(const wErgInhType& boat) const {
     const int n = static_cast<int>(results_.size());
     const bool a9 = data_.DNCaccA9 == u"Y";
-    const QString& s = boat.status;
-    const bool notScoredHere = s == kNimmtNichtTeil || (s == u"DNC" && a9) || s == u"RDG";
-    const bool dnfLike = s == u"DNF" || s == u"NSC";
+    const BoatStatus s = boat.status;
+    const bool notScoredHere =
+        s == BoatStatus::NimmtNichtTeil || (s == BoatStatus::DNC && a9) || s == BoatStatus::RDG;
+    const bool dnfLike = s == BoatStatus::DNF || s == BoatStatus::NSC;
     switch (system_) {
       case PointSystem::BSVbFormel:
         return dnfLike ? 10.0f : 11.0f;
@@ -306,9 +312,20 @@ class RacePointScorer {
     return dnf_;
   }
 
+  // Points, then status rank, then entry number.
+  struct FinalKey {
+    std::int64_t points;
+    std::int64_t rankAndNumber;
+    bool operator<(const FinalKey& b) const {
+      return points != b.points ? points < b.points : rankAndNumber < b.rankAndNumber;
+    }
+  };
+
   void finalOrder() {
-    StableSortByKey(results_, [this](const wErgInhType& boat) {
-      return std::tuple(sign_ * PointsKey(boat.punkte), StatusRank(boat.status), EntryNumber(boat.ID));
+    const std::vector<FinalKey> keys = StableSortByKey(results_, [this](const wErgInhType& boat) {
+      return FinalKey{sign_ * PointsKey(boat.punkte),
+                      (std::int64_t{StatusRank(boat.status)} << 32) +
+                          (std::int64_t{entry(boat).number()} - std::numeric_limits<std::int32_t>::min())};
     });
     int counter = 1;
     for (std::size_t i = 0; i < results_.size(); ++i) {
@@ -318,7 +335,7 @@ class RacePointScorer {
       } else if (i == 0) {
         boat.platz = 1;
         counter = 1;
-      } else if (PointsKey(boat.punkte) != PointsKey(results_[i - 1].punkte)) {
+      } else if (keys[i].points != keys[i - 1].points) {
         boat.platz = ++counter;
       } else {
         boat.platz = counter;

@@ -3,7 +3,7 @@
 // single-race core (single_race.cpp) calls this once per race.
 #pragma once
 
-#include "core/scoring/entry_snapshot.h"
+#include "core/scoring/scoring_data.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/race_file.h"
 
@@ -15,7 +15,7 @@ enum class PointSystem { LowPoint, LowPoint075, Bonuspunkt, BSVbFormel, ZurichLC
 
 // Reads "wertungssystem" (E:598 for an unknown name), "DNFbetterDNS" and
 // "DNCA9" into the race header and sets its sign.
-void ReadPointSystem(const TData_RaceFile& store, wDataType& data);
+void ReadPointSystem(ScoringData& scoring, wDataType& data);
 
 // The point system named in the header; the header must have been read.
 PointSystem PointSystemOf(const wDataType& data);
@@ -29,15 +29,11 @@ int PlaceForPoints(float points, const wDataType& data);
 
 // The status rank of the ranking key: 1 "NochNichtDurchsZiel", 2 DPI ... 16
 // "NimmtNichtTeil"; 0 for a regular finisher.
-int StatusRank(const QString& status);
-
-// The code `status` names as a shared text, or null when the engine does
-// not know it (the stored codes only).
-const QString* KnownResultCode(QStringView status);
+int StatusRank(BoatStatus status);
 
 struct RacePointInputs {
-  const TData_RaceFile& store;
-  const QHash<QString, const EntrySnapshot*>& entries;  // by entry ID
+  ScoringData& scoring;
+  const std::vector<const EntrySnapshot*>& entries;  // the list the race was scored from
   int race;
   int nonParticipants;  // X
   int dnc;              // C

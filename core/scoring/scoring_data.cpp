@@ -9,14 +9,14 @@
 namespace trg::core {
 
 void ScoringEntryList::append(const EntrySnapshot& entry) {
-  entries.push_back(&entry);
-  byId.insert(entry.id(), &entry);
+  entries_.push_back(&entry);
+  racesSailed_.push_back(entry.racesSailed(group_));
 }
 
 const EntrySnapshot& ScoringData::entry(const QString& id) {
   std::unique_ptr<EntrySnapshot>& slot = snapshots_[id];
   if (!slot) {
-    slot = std::make_unique<EntrySnapshot>(store_, id);
+    slot = std::make_unique<EntrySnapshot>(store_, id, snapshots_.size() - 1);
   }
   return *slot;
 }
@@ -26,7 +26,7 @@ const ScoringEntryList& ScoringData::entries(const QString& groupId, const QStri
   if (const auto found = lists_.find(key); found != lists_.end()) {
     return found->second;
   }
-  ScoringEntryList& entries = lists_[key];
+  ScoringEntryList& entries = lists_.try_emplace(key, groupId).first->second;
   if (!sortKey.isEmpty()) {
     TData_Meldeliste list(store_);
     list.GetMeldeliste(groupId, races, {}, {}, false, sortKey, 0, 0);
@@ -75,6 +75,15 @@ RaceStartGroups& ScoringData::startGroups(int race) {
     starts.groups.push_back({store_.Getkey(group, u"Name") + u'[' + time + u']', offset});
   }
   return starts;
+}
+
+const QString& ScoringData::setting(QStringView section, QStringView key, int idx1, int idx2) {
+  const SettingAt at{section, key, idx1, idx2};
+  if (const auto found = settings_.find(at); found != settings_.end()) {
+    return found->second;
+  }
+  StoredSetting stored{section.toString(), key.toString(), idx1, idx2};
+  return settings_.emplace(std::move(stored), store_.Getkey(section, key, idx1, idx2)).first->second;
 }
 
 }  // namespace trg::core

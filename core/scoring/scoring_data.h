@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -19,12 +20,27 @@
 
 namespace trg::core {
 
-// The entries a calculation scores, in list order, and the same by ID.
-struct ScoringEntryList {
-  std::vector<const EntrySnapshot*> entries;
-  QHash<QString, const EntrySnapshot*> byId;
+// The entries a calculation of `group` (empty: overall) scores, in list
+// order, with the races each sails in that group, read once for every race.
+class ScoringEntryList {
+ public:
+  explicit ScoringEntryList(QString group = {}) : group_(std::move(group)) {}
 
   void append(const EntrySnapshot& entry);
+  const QString& group() const { return group_; }
+  std::size_t size() const { return entries_.size(); }
+  const std::vector<const EntrySnapshot*>& entries() const { return entries_; }
+  const EntrySnapshot& operator[](std::size_t i) const { return *entries_[i]; }
+  // Whether entry i sails `race` in the group (`EntrySnapshot::takesPart`).
+  bool sails(std::size_t i, int race) const {
+    return race >= 0 && race < EntrySnapshot::kMaskedRaces ? (racesSailed_[i] >> race & 1) != 0
+                                                          : entries_[i]->takesPart(group_, race);
+  }
+
+ private:
+  QString group_;
+  std::vector<const EntrySnapshot*> entries_;
+  std::vector<std::uint64_t> racesSailed_;
 };
 
 // A group with a valid start offset in one race.
@@ -38,9 +54,11 @@ struct StartGroup {
 struct RaceStartGroups {
   std::vector<StartGroup> groups;
   QHash<QString, std::vector<int>> startGroupsOf;
-  // The offset of each entry found so far: asked for every boat of every
-  // list that shows the race.
-  std::unordered_map<const EntrySnapshot*, std::int64_t> offsetOf;
+  // The offset of each entry found so far, by its serial (kUnknownOffset
+  // when not yet found): asked for every boat of every list that shows the
+  // race.
+  static constexpr std::int64_t kUnknownOffset = std::numeric_limits<std::int64_t>::min();
+  std::vector<std::int64_t> offsetOf;
 };
 
 class ScoringData {
@@ -57,9 +75,41 @@ class ScoringData {
   // races of `races`, in file order or by `sortKey`.
   const ScoringEntryList& entries(const QString& groupId, const QString& races, const QString& sortKey = {});
   RaceStartGroups& startGroups(int race);
+  // A race, group or regatta setting exactly as `Getkey` reads it, read
+  // once: every group and race list reads the same settings again.
+  const QString& setting(QStringView section, QStringView key, int idx1 = 0, int idx2 = 0);
 
  private:
+  struct SettingAt {
+    QStringView section;
+    QStringView key;
+    int idx1;
+    int idx2;
+  };
+  struct StoredSetting {
+    QString section;
+    QString key;
+    int idx1;
+    int idx2;
+    operator SettingAt() const { return {section, key, idx1, idx2}; }
+  };
+  // Found by the views, so that a look-up copies nothing.
+  struct SettingHash {
+    using is_transparent = void;
+    std::size_t operator()(const SettingAt& at) const {
+      return qHashMulti(0, at.section, at.key, at.idx1, at.idx2);
+    }
+    std::size_t operator()(const StoredSetting& stored) const { return (*this)(SettingAt(stored)); }
+  };
+  struct SettingEqual {
+    using is_transparent = void;
+    bool operator()(const SettingAt& a, const SettingAt& b) const {
+      return a.idx1 == b.idx1 && a.idx2 == b.idx2 && a.key == b.key && a.section == b.section;
+    }
+  };
+
   const TData_RaceFile& store_;
+  std::unordered_map<StoredSetting, QString, SettingHash, SettingEqual> settings_;
   std::unordered_map<QString, std::unique_ptr<EntrySnapshot>> snapshots_;
   std::map<std::tuple<QString, QString, QString>, ScoringEntryList> lists_;
   std::unordered_map<int, RaceStartGroups> startGroups_;

@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <numeric>
 
 namespace trg::core {
 namespace {
@@ -37,8 +38,8 @@ class Series {
     readDiscards();
     entries_ = scoring_->entries(groupId_, wettfahrten);
     if (teamsOnly) {
-      ScoringEntryList withTeams;
-      for (const EntrySnapshot* entry : entries_.entries) {
+      ScoringEntryList withTeams(groupId_);
+      for (const EntrySnapshot* entry : entries_.entries()) {
         if (!TrimControl(store_.Getkey(entry->id(), u"Mannschaftskennung")).isEmpty()) {
           withTeams.append(*entry);
         }
@@ -46,7 +47,7 @@ class Series {
       entries_ = std::move(withTeams);
     }
     const int raceCount = static_cast<int>(races_.size());
-    data_.gesamtzahl = static_cast<int>(entries_.entries.size());
+    data_.gesamtzahl = static_cast<int>(entries_.size());
     data_.wettfahrtanzahl = raceCount;
     data_.wettfahrtnummern = races_;
     data_.gemeldet.assign(races_.size(), 0);
@@ -55,14 +56,16 @@ class Series {
     data_.raceHandicapHeaders.assign(races_.size(), {});
     data_.lastSeriesEffectiveWfIdx = raceCount - 1;
     results_.clear();
-    for (const EntrySnapshot* entry : entries_.entries) {
-      positionOf_.insert(entry->id(), static_cast<int>(results_.size()));
+    const bool pickUp = !groupId_.isEmpty() && store_.Getkey(groupId_, u"Wertungsart") == u"PickUp";
+    for (const EntrySnapshot* entry : entries_.entries()) {
+      if (pickUp) {
+        positionOf_.insert(entry->id(), static_cast<int>(results_.size()));
+      }
       gErgInhType boat;
       boat.ID = entry->id();
       boat.wErgs.assign(races_.size(), gErgWfErg());
       results_.push_back(std::move(boat));
     }
-    const bool pickUp = !groupId_.isEmpty() && store_.Getkey(groupId_, u"Wertungsart") == u"PickUp";
     for (int i = 0; i < raceCount; ++i) {
       if (pickUp) {
         scorePickUpRace(i, wettfahrten);
@@ -104,7 +107,8 @@ class Series {
   }
 
   // Adds race i to the series; a pick-up race skips boats the source group
-  // does not hold and refuses a second result for a boat.
+  // does not hold and refuses a second result for a boat. A race of the
+  // series' own list has its boats at their list positions.
   void merge(int i, const wDataType& race, const wErgType& raceResults, bool pickUp) {
     data_.gemeldet[i] += race.gemeldet;
     data_.gestartet[i] += race.gestartet;
@@ -118,11 +122,15 @@ class Series {
     }
     int merged = 0;
     for (const wErgInhType& result : raceResults) {
-      const auto position = positionOf_.constFind(result.ID);
-      if (position == positionOf_.cend()) {
-        continue;  // a pick-up source boat the series does not hold
+      int position = result.listIndex;
+      if (pickUp) {
+        const auto found = positionOf_.constFind(result.ID);
+        if (found == positionOf_.cend()) {
+          continue;  // a pick-up source boat the series does not hold
+        }
+        position = *found;
       }
-      gErgInhType& boat = results_[static_cast<std::size_t>(*position)];
+      gErgInhType& boat = results_[static_cast<std::size_t>(position)];
       ++merged;
       gErgWfErg& slot = boat.wErgs[static_cast<std::size_t>(i)];
       if (pickUp && slot.wPlatz >= 0) {
@@ -136,7 +144,7 @@ class Series {
       slot.wPunkte = result.punkte;
       slot.wPlatz = result.platz;
       slot.wStatus = result.status;
-      slot.teilgenommen = result.status != kNimmtNichtTeil;
+      slot.teilgenommen = result.status != BoatStatus::NimmtNichtTeil;
       slot.gestrichen = result.flag_discardable ? Streichung::_NeinDarf : Streichung::_NeinDarfNicht;
       slot.RDGMode = result.RDGMode;
       slot.handicaps = result.handicaps;
@@ -244,29 +252,39 @@ class Series {
     }
   }
 
-  // Negative: a is better; 0: tied after every tie-break.
-  int compare(const gErgInhType& a, const gErgInhType& b) const {
-    const int sign = data_.pktsystemSign;
-    const auto byPoints = [sign](float x, float y) {
-      const std::int64_t kx = sign * PointsKey(x);
-      const std::int64_t ky = sign * PointsKey(y);
-      return kx < ky ? -1 : kx > ky ? 1 : 0;
-    };
-    if (const int total = byPoints(a.gPunkte, b.gPunkte); total != 0 || a.ID == b.ID) {
-      return total;
-    }
-    const auto kept = [&](const gErgInhType& boat) {
-      std::vector<float> points;
-      for (const gErgWfErg& result : boat.wErgs) {
+  // What a boat is ranked by: its total, and only for a tie its kept races'
+  // points best first (A8.1) and its races from the last back (A8.2), read
+  // when first needed.
+  struct RankKey {
+    const gErgInhType* boat;
+    std::int64_t total;
+    std::vector<std::int64_t> kept;
+    bool keptRead = false;
+  };
+
+  std::int64_t pointsKey(float points) const { return data_.pktsystemSign * PointsKey(points); }
+
+  const std::vector<std::int64_t>& keptOf(RankKey& key) const {
+    if (!key.keptRead) {
+      for (const gErgWfErg& result : key.boat->wErgs) {
         if (result.gestrichen != Streichung::_ja) {
-          points.push_back(result.wPunkte);
+          key.kept.push_back(pointsKey(result.wPunkte));
         }
       }
-      std::sort(points.begin(), points.end(), [&](float x, float y) { return byPoints(x, y) < 0; });
-      return points;
-    };
-    const std::vector<float> keptA = kept(a);
-    const std::vector<float> keptB = kept(b);
+      std::sort(key.kept.begin(), key.kept.end());
+      key.keptRead = true;
+    }
+    return key.kept;
+  }
+
+  // Negative: a is better; 0: tied after every tie-break.
+  int compare(RankKey& a, RankKey& b) const {
+    const auto order = [](std::int64_t x, std::int64_t y) { return x < y ? -1 : x > y ? 1 : 0; };
+    if (const int total = order(a.total, b.total); total != 0 || a.boat == b.boat) {
+      return total;
+    }
+    const std::vector<std::int64_t>& keptA = keptOf(a);
+    const std::vector<std::int64_t>& keptB = keptOf(b);
     for (std::size_t i = 0; i < std::max(keptA.size(), keptB.size()); ++i) {
       if (i >= keptA.size()) {
         return 1;
@@ -274,12 +292,14 @@ class Series {
       if (i >= keptB.size()) {
         return -1;
       }
-      if (const int c = byPoints(keptA[i], keptB[i]); c != 0) {
+      if (const int c = order(keptA[i], keptB[i]); c != 0) {
         return c;
       }
     }
-    for (std::size_t i = a.wErgs.size(); i-- > 0;) {
-      if (const int c = byPoints(a.wErgs[i].wPunkte, b.wErgs[i].wPunkte); c != 0) {
+    const std::vector<gErgWfErg>& racesA = a.boat->wErgs;
+    const std::vector<gErgWfErg>& racesB = b.boat->wErgs;
+    for (std::size_t i = racesA.size(); i-- > 0;) {
+      if (const int c = order(pointsKey(racesA[i].wPunkte), pointsKey(racesB[i].wPunkte)); c != 0) {
         return c;
       }
     }
@@ -287,12 +307,31 @@ class Series {
   }
 
   void rank() {
-    std::stable_sort(results_.begin(), results_.end(),
-                     [this](const gErgInhType& a, const gErgInhType& b) { return compare(a, b) < 0; });
-    for (std::size_t i = 0; i < results_.size(); ++i) {
-      const bool better = i > 0 && compare(results_[i - 1], results_[i]) < 0;
-      results_[i].gPlatz = i == 0 ? 1 : better ? static_cast<int>(i) + 1 : results_[i - 1].gPlatz;
+    std::vector<RankKey> keys;
+    keys.reserve(results_.size());
+    for (const gErgInhType& boat : results_) {
+      keys.push_back({&boat, pointsKey(boat.gPunkte), {}, false});
     }
+    std::vector<std::size_t> order(results_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return compare(keys[a], keys[b]) < 0; });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      gErgInhType& boat = results_[order[i]];
+      if (i == 0) {
+        boat.gPlatz = 1;
+      } else {
+        const bool better = compare(keys[order[i - 1]], keys[order[i]]) < 0;
+        boat.gPlatz = better ? static_cast<int>(i) + 1 : results_[order[i - 1]].gPlatz;
+      }
+    }
+    // Moved only now: the keys point into the records.
+    gErgType ranked;
+    ranked.reserve(results_.size());
+    for (const std::size_t index : order) {
+      ranked.push_back(std::move(results_[index]));
+    }
+    results_ = std::move(ranked);
   }
 
   const TData_RaceFile& store_;
@@ -303,7 +342,7 @@ class Series {
   Twettfahrtenliste races_;
   std::shared_ptr<ScoringData> scoring_ = ScoringData::of(store_);
   ScoringEntryList entries_;
-  QHash<QString, int> positionOf_;  // a boat's place in `results_` before ranking
+  QHash<QString, int> positionOf_;  // of a pick-up series: a boat's place in `results_` before ranking
 };
 
 void rankTeams(const TData_RaceFile& store, const gDataType& data, gErgType& results) {

@@ -46,7 +46,13 @@ struct RankingKey {
   bool other;
   std::int64_t first;
   std::int64_t second;
-  auto operator<=>(const RankingKey&) const = default;
+  // Written out: the ranking sorts every race.
+  bool operator<(const RankingKey& b) const {
+    if (other != b.other) {
+      return b.other;
+    }
+    return first != b.first ? first < b.first : second < b.second;
+  }
 };
 
 class RaceCore {
@@ -55,8 +61,8 @@ class RaceCore {
            wDataType& data, wErgType& results, float pointsFactor, bool preliminary, int race)
       : scoring_(scoring),
         store_(scoring.store()),
-        entries_(entries.entries),
-        byId_(entries.byId),
+        list_(entries),
+        entries_(entries.entries()),
         groupId_(groupId),
         special_(special),
         data_(data),
@@ -76,15 +82,16 @@ class RaceCore {
     results_.assign(entries_.size(), wErgInhType());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       results_[i].ID = entries_[i]->id();
+      results_[i].listIndex = static_cast<int>(i);
     }
     if (!handicapsOnly()) {
       for (std::size_t i = 0; i < entries_.size(); ++i) {
-        readBoat(*entries_[i], results_[i]);
+        readBoat(i, results_[i]);
       }
     }
     if (rating_ && !courseSpeed()) {
       for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (results_[i].status != kNimmtNichtTeil) {
+        if (results_[i].status != BoatStatus::NimmtNichtTeil) {
           rating_->boatHandicaps(context_, *entries_[i], results_[i]);
         }
       }
@@ -98,19 +105,19 @@ class RaceCore {
   bool courseSpeed() const { return courseSpeed_; }
   bool byPlaces() const { return store_.NurKlassenwertungen() || pursuit_; }
 
-  QString raceKey(QStringView key) const { return store_.Getkey(kMasterData, key, race_, 0); }
+  const QString& raceKey(QStringView key) const { return scoring_.setting(kMasterData, key, race_); }
 
   void readRaceSettings() {
-    const QString oneDay = raceKey(u"Zentral_EintaegigeWf");
+    const QString& oneDay = raceKey(u"Zentral_EintaegigeWf");
     oneDay_ = readSwitch(oneDay, [&] { return QStringLiteral("[E:626] Invalid boolean data for <single-day-race>-option: ") +
                                      Quoted(oneDay) + inRace(race_); });
-    const QString marks = raceKey(u"Zentral_Tonnenwertung");
+    const QString& marks = raceKey(u"Zentral_Tonnenwertung");
     markScoring_ = readSwitch(marks, [&] { return QStringLiteral("[E:627] Invalid boolean data for <score-at-various-marks>-option: ") +
                                          Quoted(marks) + inRace(race_); });
-    const QString discardable = raceKey(u"Zentral_RaceDiscardable");
+    const QString& discardable = raceKey(u"Zentral_RaceDiscardable");
     raceDiscardable_ = readSwitch(discardable, [&] { return QStringLiteral("[E:628] Invalid boolean data for <race discardable>-option: ") +
                                                    Quoted(discardable) + inRace(race_); });
-    const QString a9 = store_.Getkey(kMasterData, u"AssumeA9ifNotScored");
+    const QString& a9 = scoring_.setting(kMasterData, u"AssumeA9ifNotScored");
     assumeA9_ = readSwitch(a9, [&] {
       return QStringLiteral("[E:629] Invalid boolean data for <assume A9 if not scored>-option: ") + Quoted(a9);
     });
@@ -118,9 +125,9 @@ class RaceCore {
     context_.markScoring = markScoring_;
 
     if (!handicapsOnly() && !finishingTimes() && !courseSpeed()) {
-      ReadPointSystem(store_, data_);
+      ReadPointSystem(scoring_, data_);
       if (pointsFactor_ < 1e-7f) {
-        const QString factor = raceKey(u"wettfahrtpunktefak");
+        const QString& factor = raceKey(u"wettfahrtpunktefak");
         double value = 0;
         if (TryTextToFloat(factor, value) != 0) {
           throw ERaceCalculationError(QStringLiteral("[E:630] Invalid point factor: ") + Quoted(factor) + inRace(race_));
@@ -128,7 +135,7 @@ class RaceCore {
         pointsFactor_ = static_cast<float>(value);
       }
       if (!store_.NurKlassenwertungen()) {
-        const QString start = raceKey(u"wettfahrtstart");
+        const QString& start = raceKey(u"wettfahrtstart");
         std::int64_t seconds = 0;
         if (!ReadRaceClockTime(start, oneDay_, seconds)) {
           throw ERaceCalculationError(QStringLiteral("[E:608] Invalid time of race start: ") + Quoted(start) +
@@ -139,7 +146,7 @@ class RaceCore {
     if (!courseSpeed()) {
       readScoringMethod();
     }
-    const QString pursuit = raceKey(u"KanguruhStart");
+    const QString& pursuit = raceKey(u"KanguruhStart");
     pursuit_ = readSwitch(pursuit, [&] { return QStringLiteral("[E:633] Invalid boolean data for Australian start option: ") +
                                        Quoted(pursuit) + inRace(race_); });
     if (rating_ && !courseSpeed()) {
@@ -150,7 +157,7 @@ class RaceCore {
   void readScoringMethod() {
     QString method;
     if (!groupId_.isEmpty()) {
-      method = store_.Getkey(groupId_, u"Wertungsart");
+      method = scoring_.setting(groupId_, u"Wertungsart");
     } else if (special_ == kSpecialClassOverall) {
       method = QStringLiteral("Class");
     } else if (special_ == kSpecialYardOverall) {
@@ -164,7 +171,7 @@ class RaceCore {
   }
 
   void buildStartGroups() {
-    if (store_.Getkey(kMasterData, u"Zentral_Gruppen") == u"N") {
+    if (scoring_.setting(kMasterData, u"Zentral_Gruppen") == u"N") {
       withoutStartGroups_ = true;
       return;
     }
@@ -178,8 +185,11 @@ class RaceCore {
     if (withoutStartGroups_) {
       return 0;
     }
-    if (const auto known = startGroups_->offsetOf.find(&entry); known != startGroups_->offsetOf.end()) {
-      return known->second;
+    std::vector<std::int64_t>& offsetOf = startGroups_->offsetOf;
+    if (entry.serial() >= offsetOf.size()) {
+      offsetOf.resize(entry.serial() + 1, RaceStartGroups::kUnknownOffset);
+    } else if (offsetOf[entry.serial()] != RaceStartGroups::kUnknownOffset) {
+      return offsetOf[entry.serial()];
     }
     matched_.clear();
     // A boat that does not sail the race at all is in no start group.
@@ -204,7 +214,7 @@ class RaceCore {
       }
     }
     if (found != nullptr) {
-      startGroups_->offsetOf.emplace(&entry, found->offset);
+      offsetOf[entry.serial()] = found->offset;
       return found->offset;
     }
     if (groupId_.isEmpty()) {
@@ -216,7 +226,7 @@ class RaceCore {
 
   std::int64_t raceStart() {
     if (!raceStart_) {
-      const QString text = raceKey(u"wettfahrtstart");
+      const QString& text = raceKey(u"wettfahrtstart");
       std::int64_t seconds = 0;
       if (DateTimeTextToSeconds(text, seconds) != 0 && !(oneDay_ && TimeTextToSeconds(text, seconds) == 0)) {
         throw ERaceCalculationError(QStringLiteral("[E:608] Time of race start ") + Quoted(text) +
@@ -247,26 +257,21 @@ class RaceCore {
     ++statusOnly_;
   }
 
-  void readBoat(const EntrySnapshot& entry, wErgInhType& boat) {
-    if (!entry.takesPart(groupId_, race_)) {
-      boat.status = NimmtNichtTeilStatus();
+  void readBoat(std::size_t i, wErgInhType& boat) {
+    const EntrySnapshot& entry = list_[i];
+    if (!list_.sails(i, race_)) {
+      boat.status = BoatStatus::NimmtNichtTeil;
       ++nonParticipants_;
     } else {
       const QStringView status = entry.value(EntryKey::Status, race_);
-      if (!status.isEmpty()) {
-        const QString* code = KnownResultCode(status);
-        if (code == nullptr) {
-          throw ERaceCalculationError(QStringLiteral("[E:657] Invalid status value ") + Quoted(status) +
-                                      QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
-        }
-        boat.status = *code;
+      if (!status.isEmpty() && !ReadResultCode(status, boat.status)) {
+        throw ERaceCalculationError(QStringLiteral("[E:657] Invalid status value ") + Quoted(status) +
+                                    QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
       }
     }
-    // Nearly every boat has no code: skip the comparisons for them.
-    const bool coded = !boat.status.isEmpty();
-    dns_ += coded && boat.status == u"DNS";
-    dnc_ += coded && boat.status == u"DNC";
-    if (coded && boat.status == u"RDG") {
+    dns_ += boat.status == BoatStatus::DNS;
+    dnc_ += boat.status == BoatStatus::DNC;
+    if (boat.status == BoatStatus::RDG) {
       const QStringView kind = entry.value(EntryKey::RDGType, race_);
       if (kind == u"RDGa") {
         boat.RDGMode = RDGModeType::_RDGa;
@@ -279,7 +284,7 @@ class RaceCore {
                                     QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
       }
     }
-    if (!raceDiscardable_ || (coded && (boat.status == u"DNE" || boat.status == u"DGM"))) {
+    if (!raceDiscardable_ || boat.status == BoatStatus::DNE || boat.status == BoatStatus::DGM) {
       boat.flag_discardable = false;
     } else {
       const QStringView allowed = entry.value(EntryKey::StreichenErlaubt, race_);
@@ -288,9 +293,7 @@ class RaceCore {
                                                       QStringLiteral(" in `discardable´ option of yacht ") +
                                                       Quoted(entry.sail()) + inRace(race_); });
     }
-    const bool statusOnly = coded && boat.status != u"ZFP" && boat.status != u"SCP" &&
-                            boat.status != u"DPI" && boat.status != u"RDG";
-    if (statusOnly) {
+    if (boat.status != BoatStatus::None && !KeepsFinish(boat.status)) {
       makeStatusOnly(boat);
       return;
     }
@@ -326,13 +329,13 @@ class RaceCore {
     }
     if (!read) {
       boat.gesZeit = -1;
-      if (boat.status == u"RDG") {
+      if (boat.status == BoatStatus::RDG) {
         makeStatusOnly(boat);
       } else if (preliminary_) {
-        boat.status = NochNichtDurchsZielStatus();
+        boat.status = BoatStatus::NochNichtDurchsZiel;
         ++notFinished_;
       } else if (assumeA9_) {
-        boat.status = NimmtNichtTeilStatus();
+        boat.status = BoatStatus::NimmtNichtTeil;
         makeStatusOnly(boat);
         ++nonParticipants_;
       } else {
@@ -375,7 +378,7 @@ class RaceCore {
   }
 
   void readMark(const EntrySnapshot& entry, wErgInhType& boat) {
-    if (boat.status == kNochNichtDurchsZiel) {
+    if (boat.status == BoatStatus::NochNichtDurchsZiel) {
       boat.tonne = 0;
       return;
     }
@@ -401,7 +404,7 @@ class RaceCore {
   }
 
   bool timed(const wErgInhType& boat) const {
-    return !boat.flag_StatusOnlyNoTimes && boat.status != kNochNichtDurchsZiel;
+    return !boat.flag_StatusOnlyNoTimes && boat.status != BoatStatus::NochNichtDurchsZiel;
   }
 
   void countBoats() {
@@ -415,14 +418,15 @@ class RaceCore {
     if (timed(boat)) {
       return {false, boat.tonne, byElapsed ? boat.gesZeit : boat.berZeit};
     }
-    return {true, StatusRank(boat.status), EntryNumber(boat.ID)};
+    return {true, StatusRank(boat.status), entries_[static_cast<std::size_t>(boat.listIndex)]->number()};
   }
 
   void rankAndPlace(bool byElapsed) {
     if (results_.empty()) {
       return;
     }
-    StableSortByKey(results_, [&](const wErgInhType& boat) { return rankingKey(boat, byElapsed); });
+    const std::vector<RankingKey> keys =
+        StableSortByKey(results_, [&](const wErgInhType& boat) { return rankingKey(boat, byElapsed); });
     const std::size_t placed = results_.size() - static_cast<std::size_t>(statusOnly_);
     for (std::size_t i = 0; i < placed; ++i) {
       wErgInhType& boat = results_[i];
@@ -430,8 +434,7 @@ class RaceCore {
       if (i == 0) {
         boat.platz = 1;
       } else if (timed(boat)) {
-        const bool greater = rankingKey(results_[i - 1], byElapsed) < rankingKey(boat, byElapsed);
-        boat.platz = greater ? position : results_[i - 1].platz;
+        boat.platz = keys[i - 1] < keys[i] ? position : results_[i - 1].platz;
       } else {
         boat.platz = timed(results_[i - 1]) ? position : results_[i - 1].platz;
       }
@@ -470,7 +473,7 @@ class RaceCore {
     }
     data_.IMSPCSOption = QStringLiteral("PCS-Option: WindOfWinner");
     rankAndPlace(false);
-    ScoreRacePoints(results_, data_, RacePointInputs{store_, byId_, race_, nonParticipants_, dnc_});
+    ScoreRacePoints(results_, data_, RacePointInputs{scoring_, entries_, race_, nonParticipants_, dnc_});
     for (wErgInhType& boat : results_) {
       boat.punkte = static_cast<float>(boat.punkte * static_cast<double>(pointsFactor_));
     }
@@ -478,8 +481,8 @@ class RaceCore {
 
   ScoringData& scoring_;
   const TData_RaceFile& store_;
+  const ScoringEntryList& list_;
   const std::vector<const EntrySnapshot*>& entries_;
-  const QHash<QString, const EntrySnapshot*>& byId_;
   QString groupId_;
   QString special_;
   // The special calculation, asked for every boat.

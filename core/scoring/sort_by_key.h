@@ -1,33 +1,48 @@
 // Stable sort of large records by a key computed once per record: the
-// records are moved once instead of at every comparison, and the key (which
-// may need a lookup) is not recomputed in every comparison either.
+// records are moved once instead of at every comparison (not at all when
+// they are in order already, as points after the ranking nearly always are),
+// and the key (which may need a lookup) is not recomputed in every
+// comparison either.
 #pragma once
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace trg::core {
 
+// Returns the keys in the new order of the records.
 template <typename Record, typename KeyOf>
-void StableSortByKey(std::vector<Record>& records, KeyOf keyOf) {
+auto StableSortByKey(std::vector<Record>& records, KeyOf keyOf) {
   using Key = decltype(keyOf(records.front()));
-  std::vector<std::pair<Key, std::size_t>> keyed;
+  struct Keyed {
+    Key key;
+    std::size_t index;
+  };
+  std::vector<Keyed> keyed;
   keyed.reserve(records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
-    keyed.emplace_back(keyOf(records[i]), i);
+    keyed.push_back({keyOf(records[i]), i});
   }
-  // The position breaks ties, so a plain sort gives the stable order without
-  // the merge buffer a stable sort allocates.
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    return a.first < b.first || (!(b.first < a.first) && a.second < b.second);
-  });
-  std::vector<Record> sorted;
-  sorted.reserve(records.size());
-  for (const auto& [key, index] : keyed) {
-    sorted.push_back(std::move(records[index]));
+  std::vector<Key> keys;
+  keys.reserve(records.size());
+  const auto before = [](const Keyed& a, const Keyed& b) { return a.key < b.key; };
+  if (!std::is_sorted(keyed.begin(), keyed.end(), before)) {
+    // The position breaks ties, so a plain sort gives the stable order
+    // without the merge buffer a stable sort allocates.
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+      return a.key < b.key || (!(b.key < a.key) && a.index < b.index);
+    });
+    std::vector<Record> sorted;
+    sorted.reserve(records.size());
+    for (const Keyed& k : keyed) {
+      sorted.push_back(std::move(records[k.index]));
+    }
+    records = std::move(sorted);
   }
-  records = std::move(sorted);
+  for (const Keyed& k : keyed) {
+    keys.push_back(k.key);
+  }
+  return keys;
 }
 
 }  // namespace trg::core

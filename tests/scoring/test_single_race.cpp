@@ -26,7 +26,7 @@ void expectRace(const wErgType& results, std::initializer_list<Expected> expecte
     EXPECT_EQ(results[i].ID, QString::fromUtf8(e.id));
     EXPECT_EQ(results[i].platz, e.place);
     EXPECT_EQ(PointsKey(results[i].punkte), PointsKey(e.points));
-    EXPECT_EQ(results[i].status, QString::fromUtf8(e.code));
+    EXPECT_EQ(StatusText(results[i].status), QString::fromUtf8(e.code));
     ++i;
   }
 }
@@ -163,7 +163,7 @@ TEST(SingleRace, TimeCorrectionsAndPreliminaryScoring) {
   EXPECT_EQ(results[2].gesZeit, 3603);  // a yardstick correction leaves a Class time alone
   for (int i = 5; i < 8; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(results[i].status, kNochNichtDurchsZiel);
+    EXPECT_EQ(results[i].status, BoatStatus::NochNichtDurchsZiel);
     EXPECT_EQ(results[i].platz, 6);
   }
   EXPECT_EQ(data.gezeitet, 5);
@@ -175,7 +175,7 @@ TEST(SingleRace, TimeCorrectionsAndPreliminaryScoring) {
   regatta.master(u"AssumeA9ifNotScored", QStringLiteral("Y"));
   ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
   EXPECT_EQ(data.gemeldet, 5);
-  EXPECT_EQ(results.back().status, kNimmtNichtTeil);
+  EXPECT_EQ(results.back().status, BoatStatus::NimmtNichtTeil);
 }
 
 TEST(SingleRace, StartOffsetsMarksAndOneDayRaces) {
