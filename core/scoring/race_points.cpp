@@ -53,8 +53,8 @@ int StatusRank(BoatStatus status) {
   return 0;
 }
 
-void ReadPointSystem(ScoringData& scoring, wDataType& data) {
-  const QString& name = scoring.setting(u"STAMMDATEN", u"wertungssystem");
+void ReadPointSystem(const RaceSettingTexts& settings, wDataType& data) {
+  const QString& name = settings.pointSystem;
   const auto found = std::find_if(std::begin(kPointSystems), std::end(kPointSystems),
                                   [&](const PointSystemName& p) { return p.name == name; });
   if (found == std::end(kPointSystems)) {
@@ -62,8 +62,8 @@ void ReadPointSystem(ScoringData& scoring, wDataType& data) {
   }
   data.pktsystem = name;
   data.pktsystemSign = found->system == PointSystem::ZurichLC ? -1 : 1;
-  data.DNFbetterDNS = scoring.setting(u"STAMMDATEN", u"DNFbetterDNS");
-  data.DNCaccA9 = scoring.setting(u"STAMMDATEN", u"DNCA9");
+  data.DNFbetterDNS = settings.dnfBetterDns;
+  data.DNCaccA9 = settings.dncA9;
 }
 
 PointSystem PointSystemOf(const wDataType& data) {
@@ -182,14 +182,14 @@ class RacePointScorer {
   void readDnfPoints() {
     const int n = static_cast<int>(results_.size());
     if (system_ == PointSystem::ZurichLC) {
-      dnf_ = readNumber(in_.scoring.setting(u"STAMMDATEN", u"WertungZLC_PointsDNF"),
+      dnf_ = readNumber(in_.settings.zlcDnfPoints,
                         QStringLiteral("[E:614] Invalid DNF point number for ZLC point system. "));
-      dsq_ = readNumber(in_.scoring.setting(u"STAMMDATEN", u"WertungZLC_PointsDSQ"),
+      dsq_ = readNumber(in_.settings.zlcDsqPoints,
                         QStringLiteral("[E:615] Invalid DSQ point number for ZLC point system. "));
       return;
     }
     double fixed = 0;
-    if (TryTextToFloat(in_.scoring.setting(u"STAMMDATEN", u"fixDNFpoints", in_.race), fixed) == 0) {
+    if (TryTextToFloat(in_.settings.fixedDnfPoints, fixed) == 0) {
       dnf_ = static_cast<float>(fixed);
     } else if (data_.DNCaccA9 == u"Y") {
       dnf_ = P(n - in_.nonParticipants - in_.dnc + 1);

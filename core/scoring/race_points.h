@@ -15,7 +15,7 @@ enum class PointSystem { LowPoint, LowPoint075, Bonuspunkt, BSVbFormel, ZurichLC
 
 // Reads "wertungssystem" (E:598 for an unknown name), "DNFbetterDNS" and
 // "DNCA9" into the race header and sets its sign.
-void ReadPointSystem(ScoringData& scoring, wDataType& data);
+void ReadPointSystem(const RaceSettingTexts& settings, wDataType& data);
 
 // The point system named in the header; the header must have been read.
 PointSystem PointSystemOf(const wDataType& data);
@@ -32,7 +32,7 @@ int PlaceForPoints(float points, const wDataType& data);
 int StatusRank(BoatStatus status);
 
 struct RacePointInputs {
-  ScoringData& scoring;
+  const RaceSettingTexts& settings;
   const std::vector<const EntrySnapshot*>& entries;  // the list the race was scored from
   int race;
   int nonParticipants;  // X

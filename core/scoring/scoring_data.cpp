@@ -7,6 +7,11 @@
 #include "core/store/value_text.h"
 
 namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+
+}  // namespace
 
 void ScoringEntryList::append(const EntrySnapshot& entry) {
   entries_.push_back(&entry);
@@ -77,13 +82,18 @@ RaceStartGroups& ScoringData::startGroups(int race) {
   return starts;
 }
 
-const QString& ScoringData::setting(QStringView section, QStringView key, int idx1, int idx2) {
-  const SettingAt at{section, key, idx1, idx2};
-  if (const auto found = settings_.find(at); found != settings_.end()) {
+const RaceSettingTexts& ScoringData::raceSettings(int race) {
+  if (const auto found = raceSettings_.find(race); found != raceSettings_.end()) {
     return found->second;
   }
-  StoredSetting stored{section.toString(), key.toString(), idx1, idx2};
-  return settings_.emplace(std::move(stored), store_.Getkey(section, key, idx1, idx2)).first->second;
+  const auto raceKey = [&](QStringView key) { return store_.Getkey(kMasterData, key, race, 0); };
+  const auto regattaKey = [&](QStringView key) { return store_.Getkey(kMasterData, key); };
+  return raceSettings_[race] = RaceSettingTexts{
+             raceKey(u"Zentral_EintaegigeWf"), raceKey(u"Zentral_Tonnenwertung"), raceKey(u"Zentral_RaceDiscardable"),
+             raceKey(u"wettfahrtpunktefak"),   raceKey(u"wettfahrtstart"),        raceKey(u"KanguruhStart"),
+             raceKey(u"fixDNFpoints"),         regattaKey(u"AssumeA9ifNotScored"), regattaKey(u"Zentral_Gruppen"),
+             regattaKey(u"wertungssystem"),    regattaKey(u"DNFbetterDNS"),       regattaKey(u"DNCA9"),
+             regattaKey(u"WertungZLC_PointsDNF"), regattaKey(u"WertungZLC_PointsDSQ")};
 }
 
 }  // namespace trg::core

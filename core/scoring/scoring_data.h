@@ -61,6 +61,27 @@ struct RaceStartGroups {
   std::vector<std::int64_t> offsetOf;
 };
 
+// What a race calculation reads of the regatta's and the race's settings,
+// exactly as `Getkey` reads it.
+struct RaceSettingTexts {
+  // Of the race.
+  QString oneDay;          // "Zentral_EintaegigeWf"
+  QString markScoring;     // "Zentral_Tonnenwertung"
+  QString discardable;     // "Zentral_RaceDiscardable"
+  QString pointsFactor;    // "wettfahrtpunktefak"
+  QString start;           // "wettfahrtstart"
+  QString pursuit;         // "KanguruhStart"
+  QString fixedDnfPoints;  // "fixDNFpoints"
+  // Of the regatta.
+  QString assumeA9;        // "AssumeA9ifNotScored"
+  QString startGroups;     // "Zentral_Gruppen"
+  QString pointSystem;     // "wertungssystem"
+  QString dnfBetterDns;    // "DNFbetterDNS"
+  QString dncA9;           // "DNCA9"
+  QString zlcDnfPoints;    // "WertungZLC_PointsDNF"
+  QString zlcDsqPoints;    // "WertungZLC_PointsDSQ"
+};
+
 class ScoringData {
  public:
   explicit ScoringData(const TData_RaceFile& store) : store_(store) {}
@@ -75,44 +96,15 @@ class ScoringData {
   // races of `races`, in file order or by `sortKey`.
   const ScoringEntryList& entries(const QString& groupId, const QString& races, const QString& sortKey = {});
   RaceStartGroups& startGroups(int race);
-  // A race, group or regatta setting exactly as `Getkey` reads it, read
-  // once: every group and race list reads the same settings again.
-  const QString& setting(QStringView section, QStringView key, int idx1 = 0, int idx2 = 0);
+  // Read once: every group and race list reads the same settings again.
+  const RaceSettingTexts& raceSettings(int race);
 
  private:
-  struct SettingAt {
-    QStringView section;
-    QStringView key;
-    int idx1;
-    int idx2;
-  };
-  struct StoredSetting {
-    QString section;
-    QString key;
-    int idx1;
-    int idx2;
-    operator SettingAt() const { return {section, key, idx1, idx2}; }
-  };
-  // Found by the views, so that a look-up copies nothing.
-  struct SettingHash {
-    using is_transparent = void;
-    std::size_t operator()(const SettingAt& at) const {
-      return qHashMulti(0, at.section, at.key, at.idx1, at.idx2);
-    }
-    std::size_t operator()(const StoredSetting& stored) const { return (*this)(SettingAt(stored)); }
-  };
-  struct SettingEqual {
-    using is_transparent = void;
-    bool operator()(const SettingAt& a, const SettingAt& b) const {
-      return a.idx1 == b.idx1 && a.idx2 == b.idx2 && a.key == b.key && a.section == b.section;
-    }
-  };
-
   const TData_RaceFile& store_;
-  std::unordered_map<StoredSetting, QString, SettingHash, SettingEqual> settings_;
   std::unordered_map<QString, std::unique_ptr<EntrySnapshot>> snapshots_;
   std::map<std::tuple<QString, QString, QString>, ScoringEntryList> lists_;
   std::unordered_map<int, RaceStartGroups> startGroups_;
+  std::unordered_map<int, RaceSettingTexts> raceSettings_;
 };
 
 }  // namespace trg::core

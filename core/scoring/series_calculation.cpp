@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace trg::core {
@@ -221,32 +222,39 @@ class Series {
     }
   }
 
+  // Each definition discards, one after the other, the worst results (the
+  // first of equal ones) among the races it may discard that are still
+  // discardable.
   void applyDiscards() {
-    const int sign = data_.pktsystemSign;
-    std::vector<std::int64_t> keys;
-    for (gErgInhType& boat : results_) {
-      keys.clear();
-      for (const gErgWfErg& result : boat.wErgs) {
-        keys.push_back(sign * PointsKey(result.wPunkte));
+    std::array<std::vector<bool>, kDiscardDefinitions> allowed;
+    for (int d = 0; d < kDiscardDefinitions; ++d) {
+      const Twettfahrtenliste& restriction = data_.streicherDetail_wf[d];
+      for (const int race : races_) {
+        allowed[d].push_back(data_.streicherDetail_wfanz[d] == 0 ||
+                             std::find(restriction.begin(), restriction.end(), race) != restriction.end());
       }
+    }
+    constexpr std::int64_t kNotDiscardable = std::numeric_limits<std::int64_t>::min();
+    std::vector<std::int64_t> candidates;
+    for (gErgInhType& boat : results_) {
       for (int d = 0; d < kDiscardDefinitions; ++d) {
-        const Twettfahrtenliste& restriction = data_.streicherDetail_wf[d];
+        if (data_.streicherDetail_anz[d] <= 0) {
+          continue;
+        }
+        candidates.clear();
+        for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
+          const bool open = allowed[d][i] && boat.wErgs[i].gestrichen == Streichung::_NeinDarf;
+          candidates.push_back(open ? pointsKey(boat.wErgs[i].wPunkte) : kNotDiscardable);
+        }
         for (int n = 0; n < data_.streicherDetail_anz[d]; ++n) {
-          std::size_t worst = boat.wErgs.size();
-          for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
-            const bool allowed = data_.streicherDetail_wfanz[d] == 0 ||
-                                 std::find(restriction.begin(), restriction.end(), races_[i]) != restriction.end();
-            if (!allowed || boat.wErgs[i].gestrichen != Streichung::_NeinDarf) {
-              continue;
-            }
-            if (worst == boat.wErgs.size() || keys[i] > keys[worst]) {
-              worst = i;
-            }
+          const auto worst = std::max_element(candidates.begin(), candidates.end());
+          if (worst == candidates.end() || *worst == kNotDiscardable) {
+            break;
           }
-          if (worst != boat.wErgs.size()) {
-            boat.wErgs[worst].gestrichen = Streichung::_ja;
-            boat.gPunkte -= boat.wErgs[worst].wPunkte;
-          }
+          gErgWfErg& discarded = boat.wErgs[static_cast<std::size_t>(worst - candidates.begin())];
+          discarded.gestrichen = Streichung::_ja;
+          boat.gPunkte -= discarded.wPunkte;
+          *worst = kNotDiscardable;
         }
       }
     }

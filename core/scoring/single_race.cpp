@@ -17,7 +17,6 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 constexpr std::int64_t kDay = 86400;
 
 const QStringList& scoringMethods() {
@@ -39,20 +38,24 @@ bool readSwitch(QStringView text, ErrorText errorText) {
   return flag;
 }
 
-// The ranking key of Algorithm 8 as a comparable tuple: timed boats first by
-// mark and time; the others by status rank and entry number (a pair, so that
-// entry numbers of any size sort right).
-struct RankingKey {
-  bool other;
-  std::int64_t first;
-  std::int64_t second;
-  // Written out: the ranking sorts every race.
-  bool operator<(const RankingKey& b) const {
-    if (other != b.other) {
-      return b.other;
-    }
-    return first != b.first ? first < b.first : second < b.second;
+// The ranking key as one comparable number: timed boats first by mark and
+// time; the others by status rank and entry number (compared as a pair, so
+// that entry numbers of any size sort right). Packed into 128 bits because
+// every race is sorted by it; `first`, a mark or a status rank, is small and
+// never negative.
+class RankingKey {
+ public:
+  RankingKey(bool other, int first, std::int64_t second)
+      : value_(static_cast<unsigned __int128>(std::uint64_t{other} << 63 | static_cast<std::uint32_t>(first)) << 64 |
+               orderPreserving(second)) {}
+  bool operator<(const RankingKey& b) const { return value_ < b.value_; }
+
+ private:
+  // A signed number as an unsigned one of the same order.
+  static std::uint64_t orderPreserving(std::int64_t x) {
+    return static_cast<std::uint64_t>(x) ^ (std::uint64_t{1} << 63);
   }
+  unsigned __int128 value_;
 };
 
 class RaceCore {
@@ -70,6 +73,7 @@ class RaceCore {
         pointsFactor_(pointsFactor),
         preliminary_(preliminary),
         race_(race),
+        settings_(scoring.raceSettings(race)),
         context_{store_, groupId, race, data, true, false, entries_, {}, {}} {
     context_.startTime = [this](const EntrySnapshot& entry) { return startTime(entry); };
   }
@@ -105,19 +109,17 @@ class RaceCore {
   bool courseSpeed() const { return courseSpeed_; }
   bool byPlaces() const { return store_.NurKlassenwertungen() || pursuit_; }
 
-  const QString& raceKey(QStringView key) const { return scoring_.setting(kMasterData, key, race_); }
-
   void readRaceSettings() {
-    const QString& oneDay = raceKey(u"Zentral_EintaegigeWf");
+    const QString& oneDay = settings_.oneDay;
     oneDay_ = readSwitch(oneDay, [&] { return QStringLiteral("[E:626] Invalid boolean data for <single-day-race>-option: ") +
                                      Quoted(oneDay) + inRace(race_); });
-    const QString& marks = raceKey(u"Zentral_Tonnenwertung");
+    const QString& marks = settings_.markScoring;
     markScoring_ = readSwitch(marks, [&] { return QStringLiteral("[E:627] Invalid boolean data for <score-at-various-marks>-option: ") +
                                          Quoted(marks) + inRace(race_); });
-    const QString& discardable = raceKey(u"Zentral_RaceDiscardable");
+    const QString& discardable = settings_.discardable;
     raceDiscardable_ = readSwitch(discardable, [&] { return QStringLiteral("[E:628] Invalid boolean data for <race discardable>-option: ") +
                                                    Quoted(discardable) + inRace(race_); });
-    const QString& a9 = scoring_.setting(kMasterData, u"AssumeA9ifNotScored");
+    const QString& a9 = settings_.assumeA9;
     assumeA9_ = readSwitch(a9, [&] {
       return QStringLiteral("[E:629] Invalid boolean data for <assume A9 if not scored>-option: ") + Quoted(a9);
     });
@@ -125,9 +127,9 @@ class RaceCore {
     context_.markScoring = markScoring_;
 
     if (!handicapsOnly() && !finishingTimes() && !courseSpeed()) {
-      ReadPointSystem(scoring_, data_);
+      ReadPointSystem(settings_, data_);
       if (pointsFactor_ < 1e-7f) {
-        const QString& factor = raceKey(u"wettfahrtpunktefak");
+        const QString& factor = settings_.pointsFactor;
         double value = 0;
         if (TryTextToFloat(factor, value) != 0) {
           throw ERaceCalculationError(QStringLiteral("[E:630] Invalid point factor: ") + Quoted(factor) + inRace(race_));
@@ -135,7 +137,7 @@ class RaceCore {
         pointsFactor_ = static_cast<float>(value);
       }
       if (!store_.NurKlassenwertungen()) {
-        const QString& start = raceKey(u"wettfahrtstart");
+        const QString& start = settings_.start;
         std::int64_t seconds = 0;
         if (!ReadRaceClockTime(start, oneDay_, seconds)) {
           throw ERaceCalculationError(QStringLiteral("[E:608] Invalid time of race start: ") + Quoted(start) +
@@ -146,7 +148,7 @@ class RaceCore {
     if (!courseSpeed()) {
       readScoringMethod();
     }
-    const QString& pursuit = raceKey(u"KanguruhStart");
+    const QString& pursuit = settings_.pursuit;
     pursuit_ = readSwitch(pursuit, [&] { return QStringLiteral("[E:633] Invalid boolean data for Australian start option: ") +
                                        Quoted(pursuit) + inRace(race_); });
     if (rating_ && !courseSpeed()) {
@@ -157,7 +159,7 @@ class RaceCore {
   void readScoringMethod() {
     QString method;
     if (!groupId_.isEmpty()) {
-      method = scoring_.setting(groupId_, u"Wertungsart");
+      method = store_.Getkey(groupId_, u"Wertungsart");
     } else if (special_ == kSpecialClassOverall) {
       method = QStringLiteral("Class");
     } else if (special_ == kSpecialYardOverall) {
@@ -171,7 +173,7 @@ class RaceCore {
   }
 
   void buildStartGroups() {
-    if (scoring_.setting(kMasterData, u"Zentral_Gruppen") == u"N") {
+    if (settings_.startGroups == u"N") {
       withoutStartGroups_ = true;
       return;
     }
@@ -226,7 +228,7 @@ class RaceCore {
 
   std::int64_t raceStart() {
     if (!raceStart_) {
-      const QString& text = raceKey(u"wettfahrtstart");
+      const QString& text = settings_.start;
       std::int64_t seconds = 0;
       if (DateTimeTextToSeconds(text, seconds) != 0 && !(oneDay_ && TimeTextToSeconds(text, seconds) == 0)) {
         throw ERaceCalculationError(QStringLiteral("[E:608] Time of race start ") + Quoted(text) +
@@ -382,9 +384,14 @@ class RaceCore {
       boat.tonne = 0;
       return;
     }
-    QStringView text = TrimControl(entry.value(EntryKey::TonnenBisZumZiel, race_));
-    if (text.isEmpty() || (text.size() == 1 && text[0] == u'0')) {
+    const QStringView stored = entry.value(EntryKey::TonnenBisZumZiel, race_);
+    if (stored.size() == 1 && stored[0] == u'0') {
       boat.tonne = 0;  // finished: the common case
+      return;
+    }
+    const QStringView text = TrimControl(stored);
+    if (text.isEmpty() || (text.size() == 1 && text[0] == u'0')) {
+      boat.tonne = 0;
       return;
     }
     int mark = 0;
@@ -473,7 +480,7 @@ class RaceCore {
     }
     data_.IMSPCSOption = QStringLiteral("PCS-Option: WindOfWinner");
     rankAndPlace(false);
-    ScoreRacePoints(results_, data_, RacePointInputs{scoring_, entries_, race_, nonParticipants_, dnc_});
+    ScoreRacePoints(results_, data_, RacePointInputs{settings_, entries_, race_, nonParticipants_, dnc_});
     for (wErgInhType& boat : results_) {
       boat.punkte = static_cast<float>(boat.punkte * static_cast<double>(pointsFactor_));
     }
@@ -494,6 +501,7 @@ class RaceCore {
   float pointsFactor_;
   bool preliminary_;
   int race_;
+  const RaceSettingTexts& settings_;
   RaceContext context_;
   std::unique_ptr<RatingSystem> rating_;
   bool oneDay_ = true;

@@ -16,24 +16,6 @@
 namespace trg::core {
 namespace {
 
-// The stored form "hh:mm:ss" read directly: finish times are read for every
-// boat in every race, and nearly all of them are in this form.
-std::optional<std::int64_t> storedClockTime(QStringView text) {
-  if (text.size() != 8 || text[2] != u':' || text[5] != u':') {
-    return std::nullopt;
-  }
-  std::int64_t value = 0;
-  for (const qsizetype i : {0, 1, 3, 4, 6, 7}) {
-    if (text[i] < u'0' || text[i] > u'9') {
-      return std::nullopt;
-    }
-  }
-  const auto two = [&](qsizetype at) { return (text[at].unicode() - u'0') * 10 + (text[at + 1].unicode() - u'0'); };
-  value = two(0) * 3600 + two(3) * 60 + two(6);
-  return value;
-}
-
-
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr int kMaxDigits = 4;
 constexpr int kFirstYear = 2002;
@@ -244,7 +226,7 @@ int DateTimeTextToSeconds(const QString& text, std::int64_t& seconds) {
 }
 
 int TimeTextToSeconds(const QString& text, std::int64_t& seconds) {
-  if (const auto clock = storedClockTime(text)) {
+  if (const auto clock = StoredClockTime(text)) {
     seconds = *clock;
     return 0;
   }
@@ -255,13 +237,7 @@ int DateTextToSeconds(const QString& text, std::int64_t& seconds) {
   return deliver(readDate(text), seconds);
 }
 
-bool ReadRaceClockTime(QStringView text, bool oneDayRace, std::int64_t& seconds) {
-  if (oneDayRace) {
-    if (const auto clock = storedClockTime(text)) {
-      seconds = *clock;
-      return true;
-    }
-  }
+bool ReadRaceClockTimeText(QStringView text, bool oneDayRace, std::int64_t& seconds) {
   const QString copy = text.toString();
   return oneDayRace ? TimeTextToSeconds(TimeTokenOf(copy), seconds) == 0 : DateTimeTextToSeconds(copy, seconds) == 0;
 }
@@ -351,7 +327,7 @@ QString DateTokenOf(const QString& text) {
 }
 
 QString TimeTokenOf(const QString& text) {
-  if (storedClockTime(text)) {
+  if (StoredClockTime(text)) {
     return text;  // already a single normalised word
   }
   const QString normalised = normalise(text);

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
 
 namespace trg::core {
 
@@ -45,9 +46,38 @@ QDate DayNumberToDate(int dayNumber);
 // A date without any time part: day number * 86400.
 [[nodiscard]] int DateTextToSeconds(const QString& text, std::int64_t& seconds);
 
+// The stored form "hh:mm:ss" read directly; nullopt for any other text.
+// Inline: finish times are read for every boat in every race, and nearly all
+// of them are in this form.
+inline std::optional<std::int64_t> StoredClockTime(QStringView text) {
+  if (text.size() != 8 || text[2] != u':' || text[5] != u':') {
+    return std::nullopt;
+  }
+  const auto digit = [&](qsizetype at) { return static_cast<unsigned>(text[at].unicode()) - u'0'; };
+  const auto two = [&](qsizetype at) { return digit(at) * 10 + digit(at + 1); };
+  // A character below '0' wraps around to a large digit.
+  for (const qsizetype at : {0, 3, 6}) {
+    if (digit(at) > 9 || digit(at + 1) > 9) {
+      return std::nullopt;
+    }
+  }
+  return std::int64_t{two(0)} * 3600 + two(3) * 60 + two(6);
+}
+
+// Any other text for `ReadRaceClockTime`.
+[[nodiscard]] bool ReadRaceClockTimeText(QStringView text, bool oneDayRace, std::int64_t& seconds);
+
 // A race's clock reading: in a one-day race the time part of the text as a
 // time of day, otherwise a full date and time. True when it reads.
-[[nodiscard]] bool ReadRaceClockTime(QStringView text, bool oneDayRace, std::int64_t& seconds);
+[[nodiscard]] inline bool ReadRaceClockTime(QStringView text, bool oneDayRace, std::int64_t& seconds) {
+  if (oneDayRace) {
+    if (const auto clock = StoredClockTime(text)) {
+      seconds = *clock;
+      return true;
+    }
+  }
+  return ReadRaceClockTimeText(text, oneDayRace, seconds);
+}
 
 // "hh:mm:ss" of the absolute value with hours modulo 24, "-" in front when
 // negative.

@@ -176,7 +176,8 @@ int TryTextToSingle(const QString& text, float& value) {
 }
 
 int TryTextToYN(QStringView text, bool& flag) {
-  const QStringView trimmed = TrimControl(text);
+  // Switches are read for every boat in every race, nearly always bare.
+  const QStringView trimmed = text.size() == 1 ? text : TrimControl(text);
   if (trimmed.size() == 1 && (trimmed[0] == u'Y' || trimmed[0] == u'N')) {
     flag = trimmed[0] == u'Y';
     return 0;
