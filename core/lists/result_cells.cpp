@@ -251,10 +251,10 @@ QString ResultCells::markedTime(const wErgInhType& boat, bool duration, TableNot
       noteMarker(status, notes);
       return text + ResultMarker(status) + QStringLiteral(")");
     }
-    const QString& letter = boat.timecorrectionLetter;
-    if (duration && (letter == u"%" || letter == u"s")) {
+    const char16_t letter = boat.timecorrectionLetter;
+    if (duration && (letter == u'%' || letter == u's')) {
       const long long value = std::llround(boat.timecorrection);
-      text += (value > 0 ? QStringLiteral("+") : QStringLiteral("")) + QString::number(value) + letter;
+      text += (value > 0 ? QStringLiteral("+") : QStringLiteral("")) + QString::number(value) + QChar(letter);
     }
     return text;
   }

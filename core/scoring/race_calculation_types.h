@@ -75,7 +75,7 @@ struct wErgInhType {
   float punkte = -1.0f;
   int platz = -1;
   float timecorrection = 0;
-  QString timecorrectionLetter;  // "s", "%", "Y" or empty
+  char16_t timecorrectionLetter = 0;  // u's', u'%', u'Y' or 0 for none
   float impwind = -1.0f;
   IMSHandicapLineType handicaps = {-1, -1, -1, -1, -1, -1, -1};
   BoatStatus status = BoatStatus::None;

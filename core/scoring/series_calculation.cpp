@@ -67,12 +67,13 @@ class Series {
       boat.wErgs.assign(races_.size(), gErgWfErg());
       results_.push_back(std::move(boat));
     }
+    // Kept over the races, so that each race reuses their memory.
+    wDataType race;
+    wErgType raceResults;
     for (int i = 0; i < raceCount; ++i) {
       if (pickUp) {
         scorePickUpRace(i, wettfahrten);
       } else {
-        wDataType race;
-        wErgType raceResults;
         CalculateRace(*scoring_, entries_, groupId_, special_, race, raceResults, 0.0f, false, races_[i]);
         merge(i, race, raceResults, false);
       }
@@ -222,11 +223,10 @@ class Series {
     }
   }
 
-  // Each definition discards, one after the other, the worst results (the
-  // first of equal ones) among the races it may discard that are still
-  // discardable.
+  // Each definition discards the worst results (the first of equal ones)
+  // among the races it may discard that no earlier definition discarded.
   void applyDiscards() {
-    std::array<std::vector<bool>, kDiscardDefinitions> allowed;
+    std::array<std::vector<char>, kDiscardDefinitions> allowed;
     for (int d = 0; d < kDiscardDefinitions; ++d) {
       const Twettfahrtenliste& restriction = data_.streicherDetail_wf[d];
       for (const int race : races_) {
@@ -234,8 +234,14 @@ class Series {
                              std::find(restriction.begin(), restriction.end(), race) != restriction.end());
       }
     }
-    constexpr std::int64_t kNotDiscardable = std::numeric_limits<std::int64_t>::min();
-    std::vector<std::int64_t> candidates;
+    struct Candidate {
+      std::int64_t key;
+      std::size_t race;
+    };
+    const auto worse = [](const Candidate& a, const Candidate& b) {
+      return a.key > b.key || (a.key == b.key && a.race < b.race);
+    };
+    std::vector<Candidate> candidates;
     for (gErgInhType& boat : results_) {
       for (int d = 0; d < kDiscardDefinitions; ++d) {
         if (data_.streicherDetail_anz[d] <= 0) {
@@ -243,18 +249,17 @@ class Series {
         }
         candidates.clear();
         for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
-          const bool open = allowed[d][i] && boat.wErgs[i].gestrichen == Streichung::_NeinDarf;
-          candidates.push_back(open ? pointsKey(boat.wErgs[i].wPunkte) : kNotDiscardable);
-        }
-        for (int n = 0; n < data_.streicherDetail_anz[d]; ++n) {
-          const auto worst = std::max_element(candidates.begin(), candidates.end());
-          if (worst == candidates.end() || *worst == kNotDiscardable) {
-            break;
+          if (allowed[d][i] && boat.wErgs[i].gestrichen == Streichung::_NeinDarf) {
+            candidates.push_back({pointsKey(boat.wErgs[i].wPunkte), i});
           }
-          gErgWfErg& discarded = boat.wErgs[static_cast<std::size_t>(worst - candidates.begin())];
+        }
+        const auto count = std::min(static_cast<std::size_t>(data_.streicherDetail_anz[d]), candidates.size());
+        std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(count),
+                          candidates.end(), worse);
+        for (std::size_t k = 0; k < count; ++k) {
+          gErgWfErg& discarded = boat.wErgs[candidates[k].race];
           discarded.gestrichen = Streichung::_ja;
           boat.gPunkte -= discarded.wPunkte;
-          *worst = kNotDiscardable;
         }
       }
     }

@@ -83,10 +83,12 @@ class RaceCore {
     data_.wettfahrtnummer = race_;
     buildStartGroups();
     readRaceSettings();
-    results_.assign(entries_.size(), wErgInhType());
+    results_.clear();
+    results_.reserve(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-      results_[i].ID = entries_[i]->id();
-      results_[i].listIndex = static_cast<int>(i);
+      wErgInhType& boat = results_.emplace_back();
+      boat.ID = entries_[i]->id();
+      boat.listIndex = static_cast<int>(i);
     }
     if (!handicapsOnly()) {
       for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -255,7 +257,7 @@ class RaceCore {
     boat.gesZeit = boat.berZeit = -1;
     boat.tonne = 0;
     boat.timecorrection = 0;
-    boat.timecorrectionLetter.clear();
+    boat.timecorrectionLetter = 0;
     ++statusOnly_;
   }
 
@@ -372,10 +374,10 @@ class RaceCore {
     boat.timecorrection = static_cast<float>(value);
     if (percent) {
       boat.gesZeit = RoundTime(boat.gesZeit * static_cast<double>(boat.timecorrection) / 100);
-      boat.timecorrectionLetter = QStringLiteral("%");
+      boat.timecorrectionLetter = u'%';
     } else {
       boat.gesZeit = RoundTime(boat.gesZeit + static_cast<double>(boat.timecorrection));
-      boat.timecorrectionLetter = QStringLiteral("s");
+      boat.timecorrectionLetter = u's';
     }
   }
 

@@ -1,5 +1,5 @@
 // Stable sort of large records by a key computed once per record: the
-// records are moved once instead of at every comparison (not at all when
+// records are moved about once instead of at every comparison (not at all when
 // they are in order already, as points after the ranking nearly always are),
 // and the key (which may need a lookup) is not recomputed in every
 // comparison either.
@@ -32,12 +32,26 @@ auto StableSortByKey(std::vector<Record>& records, KeyOf keyOf) {
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
       return a.key < b.key || (!(b.key < a.key) && a.index < b.index);
     });
-    std::vector<Record> sorted;
-    sorted.reserve(records.size());
-    for (const Keyed& k : keyed) {
-      sorted.push_back(std::move(records[k.index]));
+    // Moved into place cycle by cycle: no second vector to allocate.
+    std::vector<std::size_t> from(keyed.size());
+    for (std::size_t k = 0; k < keyed.size(); ++k) {
+      from[k] = keyed[k].index;
     }
-    records = std::move(sorted);
+    for (std::size_t start = 0; start < from.size(); ++start) {
+      if (from[start] == start) {
+        continue;
+      }
+      Record held = std::move(records[start]);
+      std::size_t at = start;
+      while (from[at] != start) {
+        const std::size_t next = from[at];
+        records[at] = std::move(records[next]);
+        from[at] = at;
+        at = next;
+      }
+      records[at] = std::move(held);
+      from[at] = at;
+    }
   }
   for (const Keyed& k : keyed) {
     keys.push_back(k.key);

@@ -113,7 +113,7 @@ class YardstickScoring final : public PerBoatRatingSystem {
       return 0;
     }
     const QStringView stored = entry.value(EntryKey::Zeitkorr, race.race);
-    if (!stored.contains(u'Y', Qt::CaseInsensitive)) {
+    if (stored.isEmpty() || !stored.contains(u'Y', Qt::CaseInsensitive)) {
       return yardstick;
     }
     QString correction = stored.toString().toUpper();
@@ -124,7 +124,7 @@ class YardstickScoring final : public PerBoatRatingSystem {
     }
     if (boat != nullptr) {
       boat->timecorrection = static_cast<float>(points);
-      boat->timecorrectionLetter = QStringLiteral("Y");
+      boat->timecorrectionLetter = u'Y';
     }
     yardstick += points;
     return yardstick < low || yardstick > high ? -1 : yardstick;

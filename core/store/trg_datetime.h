@@ -53,15 +53,13 @@ inline std::optional<std::int64_t> StoredClockTime(QStringView text) {
   if (text.size() != 8 || text[2] != u':' || text[5] != u':') {
     return std::nullopt;
   }
-  const auto digit = [&](qsizetype at) { return static_cast<unsigned>(text[at].unicode()) - u'0'; };
-  const auto two = [&](qsizetype at) { return digit(at) * 10 + digit(at + 1); };
   // A character below '0' wraps around to a large digit.
-  for (const qsizetype at : {0, 3, 6}) {
-    if (digit(at) > 9 || digit(at + 1) > 9) {
-      return std::nullopt;
-    }
+  const auto digit = [&](qsizetype at) { return static_cast<unsigned>(text[at].unicode()) - u'0'; };
+  const unsigned h1 = digit(0), h2 = digit(1), m1 = digit(3), m2 = digit(4), s1 = digit(6), s2 = digit(7);
+  if (h1 > 9 || h2 > 9 || m1 > 9 || m2 > 9 || s1 > 9 || s2 > 9) {
+    return std::nullopt;
   }
-  return std::int64_t{two(0)} * 3600 + two(3) * 60 + two(6);
+  return std::int64_t{h1 * 10 + h2} * 3600 + (m1 * 10 + m2) * 60 + s1 * 10 + s2;
 }
 
 // Any other text for `ReadRaceClockTime`.

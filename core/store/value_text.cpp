@@ -98,6 +98,23 @@ QString TrimControl(const QString& text) {
 }
 
 int TryTextToInt(QStringView text, int& value) {
+  // Plain digits, the stored form, in one pass: numbers are read for every
+  // boat in every race. Nine digits cannot overflow.
+  if (!text.isEmpty() && text.size() <= 9) {
+    int plain = 0;
+    qsizetype k = 0;
+    for (; k < text.size(); ++k) {
+      const unsigned digit = static_cast<unsigned>(text[k].unicode()) - u'0';
+      if (digit > 9) {
+        break;
+      }
+      plain = plain * 10 + static_cast<int>(digit);
+    }
+    if (k == text.size()) {
+      value = plain;
+      return 0;
+    }
+  }
   const QStringView trimmed = TrimControl(text);
   qsizetype i = 0;
   if (i < trimmed.size() && (trimmed[i] == u'+' || trimmed[i] == u'-')) {

@@ -157,7 +157,7 @@ TEST(SingleRace, TimeCorrectionsAndPreliminaryScoring) {
   ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, true), u"");
   EXPECT_EQ(results[0].ID, u"M 1");
   EXPECT_EQ(results[0].gesZeit, 3528);
-  EXPECT_EQ(results[0].timecorrectionLetter, u"%");
+  EXPECT_EQ(results[0].timecorrectionLetter, u'%');
   EXPECT_EQ(results[1].ID, u"M 2");
   EXPECT_EQ(results[1].gesZeit, 3572);
   EXPECT_EQ(results[2].gesZeit, 3603);  // a yardstick correction leaves a Class time alone
