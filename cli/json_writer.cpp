@@ -37,10 +37,17 @@ void JsonWriter::endArray() {
 }
 
 void JsonWriter::key(std::string_view name) {
-  separate();
-  out_ += '"';
-  out_ += name;
-  out_.append("\":", 2);
+  // Written in one piece: a result has several keys for every boat and race.
+  const std::size_t start = out_.size();
+  out_.resize(start + (needsComma_ ? 1 : 0) + name.size() + 3);
+  char* write = out_.data() + start;
+  if (needsComma_) {
+    *write++ = ',';
+  }
+  *write++ = '"';
+  write = std::copy(name.begin(), name.end(), write);
+  *write++ = '"';
+  *write = ':';
   needsComma_ = false;
 }
 
@@ -88,7 +95,7 @@ void JsonWriter::value(std::int64_t number) {
 void JsonWriter::writeInteger(std::int64_t number) {
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  out_.append(buffer, result.ptr);
+  out_.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 void JsonWriter::value(float number) {
@@ -106,7 +113,7 @@ void JsonWriter::value(float number) {
   }
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  out_.append(buffer, result.ptr);
+  out_.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 void JsonWriter::value(bool flag) {

@@ -91,15 +91,16 @@ class EntrySnapshot {
   static QStringView defaultOf(EntryKey key);
   static const RaceItems& defaultRaceItems(EntryKey key);
 
+  // What every race reads first, together.
   QString id_;
   int number_ = 0;
   std::size_t serial_;
-  QString sail_;
-  QStringList assignedGroups_;
-  std::array<PackedValue, static_cast<std::size_t>(EntryKey::Count)> values_;
   // Per key the entry's own items, or the shared defaults of a key it does
   // not store.
   std::array<const RaceItems*, static_cast<std::size_t>(EntryKey::Count)> raceItems_;
+  QString sail_;
+  QStringList assignedGroups_;
+  std::array<PackedValue, static_cast<std::size_t>(EntryKey::Count)> values_;
   std::vector<RaceItems> ownRaceItems_;
   EntryParticipation participation_;
   // Participation for races 0..kMaxRaceCount in bits, asked for every boat

@@ -82,7 +82,7 @@ RaceStartGroups& ScoringData::startGroups(int race) {
   return starts;
 }
 
-const RaceSettingTexts& ScoringData::raceSettings(int race) {
+RaceSettingTexts& ScoringData::raceSettings(int race) {
   if (const auto found = raceSettings_.find(race); found != raceSettings_.end()) {
     return found->second;
   }
@@ -93,7 +93,7 @@ const RaceSettingTexts& ScoringData::raceSettings(int race) {
              raceKey(u"wettfahrtpunktefak"),   raceKey(u"wettfahrtstart"),        raceKey(u"KanguruhStart"),
              raceKey(u"fixDNFpoints"),         regattaKey(u"AssumeA9ifNotScored"), regattaKey(u"Zentral_Gruppen"),
              regattaKey(u"wertungssystem"),    regattaKey(u"DNFbetterDNS"),       regattaKey(u"DNCA9"),
-             regattaKey(u"WertungZLC_PointsDNF"), regattaKey(u"WertungZLC_PointsDSQ")};
+             regattaKey(u"WertungZLC_PointsDNF"), regattaKey(u"WertungZLC_PointsDSQ"), std::nullopt};
 }
 
 }  // namespace trg::core

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <memory>
 #include <tuple>
 #include <unordered_map>
@@ -80,6 +81,9 @@ struct RaceSettingTexts {
   QString dncA9;           // "DNCA9"
   QString zlcDnfPoints;    // "WertungZLC_PointsDNF"
   QString zlcDsqPoints;    // "WertungZLC_PointsDSQ"
+  // The race start in seconds, once the race core has read it: reading a
+  // date and time is slow, and every group's calculation needs it.
+  std::optional<std::int64_t> startSeconds;
 };
 
 class ScoringData {
@@ -97,7 +101,7 @@ class ScoringData {
   const ScoringEntryList& entries(const QString& groupId, const QString& races, const QString& sortKey = {});
   RaceStartGroups& startGroups(int race);
   // Read once: every group and race list reads the same settings again.
-  const RaceSettingTexts& raceSettings(int race);
+  RaceSettingTexts& raceSettings(int race);
 
  private:
   const TData_RaceFile& store_;

@@ -229,16 +229,17 @@ class RaceCore {
   }
 
   std::int64_t raceStart() {
-    if (!raceStart_) {
+    std::optional<std::int64_t>& raceStart = settings_.startSeconds;
+    if (!raceStart) {
       const QString& text = settings_.start;
       std::int64_t seconds = 0;
       if (DateTimeTextToSeconds(text, seconds) != 0 && !(oneDay_ && TimeTextToSeconds(text, seconds) == 0)) {
         throw ERaceCalculationError(QStringLiteral("[E:608] Time of race start ") + Quoted(text) +
                                     QStringLiteral(" invalid") + inRace(race_));
       }
-      raceStart_ = oneDay_ ? seconds % kDay : seconds;
+      raceStart = oneDay_ ? seconds % kDay : seconds;
     }
-    return *raceStart_;
+    return *raceStart;
   }
 
   std::int64_t startTime(const EntrySnapshot& entry) {
@@ -320,8 +321,11 @@ class RaceCore {
       read = ReadRaceClockTime(text, oneDay_, finish);
       if (read) {
         std::int64_t start = finishingTimes() ? 0 : startTime(entry);
-        if (oneDay_) {
+        // Clock readings are nearly always within the day already.
+        if (oneDay_ && finish >= kDay) {
           finish %= kDay;
+        }
+        if (oneDay_ && start >= kDay) {
           start %= kDay;
         }
         boat.gesZeit = finish - start;
@@ -503,7 +507,7 @@ class RaceCore {
   float pointsFactor_;
   bool preliminary_;
   int race_;
-  const RaceSettingTexts& settings_;
+  RaceSettingTexts& settings_;
   RaceContext context_;
   std::unique_ptr<RatingSystem> rating_;
   bool oneDay_ = true;
@@ -514,7 +518,6 @@ class RaceCore {
   bool withoutStartGroups_ = false;
   RaceStartGroups* startGroups_ = nullptr;
   std::vector<int> matched_;
-  std::optional<std::int64_t> raceStart_;
   int nonParticipants_ = 0;
   int dns_ = 0;
   int dnc_ = 0;

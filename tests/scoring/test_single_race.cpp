@@ -31,6 +31,27 @@ void expectRace(const wErgType& results, std::initializer_list<Expected> expecte
   }
 }
 
+TEST(Rounding, HalvesToEvenAndCorrectedTimesUp) {
+  struct Case {
+    double value;
+    std::int64_t halfEven;
+    std::int64_t time;
+  };
+  const Case cases[] = {
+      {0.5, 0, 1},          {1.5, 2, 2},       {2.5, 2, 3},   {2.4999, 2, 2}, {-0.5, 0, 0},
+      {-1.5, -2, -1},       {-2.5, -2, -2},    {-0.4, 0, 0},  {3605.0, 3605, 3605},
+      {4503599627370497.0, 4503599627370497, 4503599627370497},
+      {1e300, 9000000000000000000, 9000000000000000000},
+      {-1e300, -9000000000000000000, -9000000000000000000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RoundHalfEven(c.value), c.halfEven) << c.value;
+    EXPECT_EQ(RoundTime(c.value), c.time) << c.value;
+  }
+  EXPECT_EQ(PointsKey(3.8f), 38000);
+  EXPECT_EQ(PointsKey(0.75f), 7500);
+}
+
 TEST(SingleRace, LowPointWithATieACodeAndAnAbsentBoat) {
   RegattaBuilder regatta(1);
   regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
