@@ -7,84 +7,103 @@
 
 namespace trg::cli {
 
+namespace {
+
+constexpr std::size_t kPiece = 64 * 1024;
+
+}  // namespace
+
+JsonWriter::JsonWriter(std::FILE* out) : out_(out), piece_(kPiece) {}
+
+void JsonWriter::finish() {
+  std::fwrite(piece_.data(), 1, size_, out_);
+  size_ = 0;
+}
+
+void JsonWriter::makeRoom(std::size_t bytes) {
+  finish();
+  if (bytes > piece_.size()) {
+    piece_.resize(bytes);  // one text longer than a piece
+  }
+}
+
 void JsonWriter::separate() {
   if (needsComma_) {
-    out_ += ',';
+    put(',');
   }
   needsComma_ = true;
 }
 
 void JsonWriter::beginObject() {
   separate();
-  out_ += '{';
+  put('{');
   needsComma_ = false;
 }
 
 void JsonWriter::endObject() {
-  out_ += '}';
+  put('}');
   needsComma_ = true;
 }
 
 void JsonWriter::beginArray() {
   separate();
-  out_ += '[';
+  put('[');
   needsComma_ = false;
 }
 
 void JsonWriter::endArray() {
-  out_ += ']';
+  put(']');
   needsComma_ = true;
 }
 
 void JsonWriter::key(std::string_view name) {
-  // Written in one piece: a result has several keys for every boat and race.
-  const std::size_t start = out_.size();
-  out_.resize(start + (needsComma_ ? 1 : 0) + name.size() + 3);
-  char* write = out_.data() + start;
+  char* write = room(name.size() + 4);
   if (needsComma_) {
     *write++ = ',';
   }
   *write++ = '"';
   write = std::copy(name.begin(), name.end(), write);
   *write++ = '"';
-  *write = ':';
+  *write++ = ':';
+  advance(write);
   needsComma_ = false;
 }
 
 void JsonWriter::value(QStringView text) {
   separate();
-  out_ += '"';
   const bool plain = std::all_of(text.begin(), text.end(), [](QChar ch) {
     return ch.unicode() >= 0x20 && ch.unicode() < 0x80 && ch != u'"' && ch != u'\\';
   });
   if (plain) {
-    const std::size_t start = out_.size();
-    out_.resize(start + static_cast<std::size_t>(text.size()));
-    char* write = out_.data() + start;
+    char* write = room(static_cast<std::size_t>(text.size()) + 2);
+    *write++ = '"';
     for (const QChar ch : text) {
       *write++ = static_cast<char>(ch.unicode());
     }
-    out_ += '"';
+    *write++ = '"';
+    advance(write);
     return;
   }
+  std::string escaped = "\"";
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t code = text[i].unicode();
     if (code == u'"' || code == u'\\') {
-      out_ += '\\';
-      out_ += static_cast<char>(code);
+      escaped += '\\';
+      escaped += static_cast<char>(code);
     } else if (code < 0x20) {
       char escape[8];
       std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(code));
-      out_ += escape;
+      escaped += escape;
     } else if (code < 0x80) {
-      out_ += static_cast<char>(code);
+      escaped += static_cast<char>(code);
     } else {
       const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-      out_ += text.mid(i, pair ? 2 : 1).toUtf8().toStdString();
+      escaped += text.mid(i, pair ? 2 : 1).toUtf8().toStdString();
       i += pair ? 1 : 0;
     }
   }
-  out_ += '"';
+  escaped += '"';
+  advance(std::copy(escaped.begin(), escaped.end(), room(escaped.size())));
 }
 
 void JsonWriter::value(std::int64_t number) {
@@ -93,15 +112,15 @@ void JsonWriter::value(std::int64_t number) {
 }
 
 void JsonWriter::writeInteger(std::int64_t number) {
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  out_.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  constexpr std::size_t kDigits = 20;
+  char* write = room(kDigits);
+  advance(std::to_chars(write, write + kDigits, number).ptr);
 }
 
 void JsonWriter::value(float number) {
   separate();
   if (!std::isfinite(number)) {
-    out_ += "null";
+    advance(std::copy_n("null", 4, room(4)));
     return;
   }
   // Whole points are the common case; they print as the integer they are
@@ -111,14 +130,15 @@ void JsonWriter::value(float number) {
     writeInteger(static_cast<std::int64_t>(number));
     return;
   }
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  out_.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  constexpr std::size_t kShortest = 32;
+  char* write = room(kShortest);
+  advance(std::to_chars(write, write + kShortest, number).ptr);
 }
 
 void JsonWriter::value(bool flag) {
   separate();
-  out_ += flag ? "true" : "false";
+  const std::string_view text = flag ? "true" : "false";
+  advance(std::copy(text.begin(), text.end(), room(text.size())));
 }
 
 }  // namespace trg::cli

@@ -1,19 +1,26 @@
 // A small streaming JSON writer for large outputs: QJsonObject builds a tree
-// first and is several times slower on a thousand-boat regatta. The text
-// grows in a std::string, whose appends of a few bytes are inlined.
+// first and is several times slower on a thousand-boat regatta. The text goes
+// to its file in pieces, so that a result of megabytes is never held whole;
+// tokens are written straight into the room left in the piece.
 #pragma once
 
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trg::cli {
 
 class JsonWriter {
  public:
+  explicit JsonWriter(std::FILE* out);
+  // Writes what is left of the text.
+  void finish();
+
   void beginObject();
   void endObject();
   void beginArray();
@@ -29,14 +36,25 @@ class JsonWriter {
   void value(float number);
   void value(bool flag);
 
-  void reserve(std::size_t bytes) { out_.reserve(bytes); }
-  const std::string& text() const { return out_; }
 
  private:
+  // Room for `bytes` more characters in the piece; `advance` then moves its
+  // end to what was written.
+  char* room(std::size_t bytes) {
+    if (size_ + bytes > piece_.size()) {
+      makeRoom(bytes);
+    }
+    return piece_.data() + size_;
+  }
+  void makeRoom(std::size_t bytes);
+  void advance(const char* end) { size_ = static_cast<std::size_t>(end - piece_.data()); }
+  void put(char ch) { *room(1) = ch; ++size_; }
   void separate();
   void writeInteger(std::int64_t number);
 
-  std::string out_;
+  std::FILE* out_;
+  std::vector<char> piece_;  // the text not yet written up to `size_`, then room
+  std::size_t size_ = 0;
   // After a value or a closed object or array; not after an opening or a key.
   bool needsComma_ = false;
 };

@@ -299,18 +299,9 @@ void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const 
   }
 }
 
-std::string jsonOf(const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
-  // Room for every boat's races up front: a series of a large regatta runs
-  // to megabytes, and growing the buffer step by step copies it each time.
-  constexpr std::size_t kBytesPerGroup = 4096;
-  constexpr std::size_t kBytesPerRace = 160;
-  std::size_t estimate = 0;
-  for (const GroupResult& result : results) {
-    estimate += kBytesPerGroup + kBytesPerRace * (result.raceBoats.size() + result.seriesBoats.size() *
-                                                                              result.seriesData.wettfahrtnummern.size());
-  }
-  JsonWriter json;
-  json.reserve(estimate);
+void writeJson(std::FILE* out, const core::TData_RaceFile& store, const std::vector<GroupResult>& results,
+               bool teams) {
+  JsonWriter json(out);
   json.beginObject();
   json.key("file");
   json.value(store.filename());
@@ -331,7 +322,7 @@ std::string jsonOf(const core::TData_RaceFile& store, const std::vector<GroupRes
   }
   json.endArray();
   json.endObject();
-  return json.text();
+  json.finish();
 }
 
 // --- CSV: one row per boat, one header for the file.
@@ -504,8 +495,7 @@ int runScore(const Invocation& invocation) {
   }
   switch (format) {
     case Format::Json: {
-      const std::string json = jsonOf(*store, results, invocation.teams);
-      std::fwrite(json.data(), 1, json.size(), stdout);
+      writeJson(stdout, *store, results, invocation.teams);
       std::fputc('\n', stdout);
       break;
     }

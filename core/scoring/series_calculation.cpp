@@ -75,7 +75,7 @@ class Series {
         scorePickUpRace(i, wettfahrten);
       } else {
         CalculateRace(*scoring_, entries_, groupId_, special_, race, raceResults, 0.0f, false, races_[i]);
-        merge(i, race, raceResults, false);
+        merge(i, race, raceResults, nullptr);
       }
     }
     averageRedress();
@@ -108,10 +108,11 @@ class Series {
     }
   }
 
-  // Adds race i to the series; a pick-up race skips boats the source group
-  // does not hold and refuses a second result for a boat. A race of the
-  // series' own list has its boats at their list positions.
-  void merge(int i, const wDataType& race, const wErgType& raceResults, bool pickUp) {
+  // Adds race i to the series. A race of the series' own list has its boats
+  // at their list positions; a race of a pick-up group's `source` group skips
+  // boats the series does not hold and refuses a second result for a boat.
+  void merge(int i, const wDataType& race, const wErgType& raceResults, const ScoringEntryList* source) {
+    const bool pickUp = source != nullptr;
     data_.gemeldet[i] += race.gemeldet;
     data_.gestartet[i] += race.gestartet;
     data_.gezeitet[i] += race.gezeitet;
@@ -126,7 +127,7 @@ class Series {
     for (const wErgInhType& result : raceResults) {
       int position = result.listIndex;
       if (pickUp) {
-        const auto found = positionOf_.constFind(result.ID);
+        const auto found = positionOf_.constFind((*source)[static_cast<std::size_t>(result.listIndex)].id());
         if (found == positionOf_.cend()) {
           continue;  // a pick-up source boat the series does not hold
         }
@@ -186,7 +187,7 @@ class Series {
       wDataType raceData;
       wErgType raceResults;
       CalculateRace(*scoring_, sourceEntries, source, special_, raceData, raceResults, 0.0f, false, race);
-      merge(i, raceData, raceResults, true);
+      merge(i, raceData, raceResults, &sourceEntries);
     }
     for (const gErgInhType& boat : results_) {
       if (boat.wErgs[static_cast<std::size_t>(i)].wPlatz < 0) {

@@ -86,9 +86,7 @@ class RaceCore {
     results_.clear();
     results_.reserve(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-      wErgInhType& boat = results_.emplace_back();
-      boat.ID = entries_[i]->id();
-      boat.listIndex = static_cast<int>(i);
+      results_.emplace_back().listIndex = static_cast<int>(i);
     }
     if (!handicapsOnly()) {
       for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -562,6 +560,9 @@ QString SingleRaceCalculation(const TData_RaceFile& store, const QString& groupI
     const ScoringEntryList& entries =
         scoring->entries(groupId, QString::number(races.front()), QStringLiteral("SegelNr"));
     CalculateRace(*scoring, entries, groupId, special, data, results, 0.0f, preliminary, races.front());
+    for (wErgInhType& boat : results) {
+      boat.ID = entries[static_cast<std::size_t>(boat.listIndex)].id();
+    }
   });
 }
 

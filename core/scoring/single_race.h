@@ -20,7 +20,9 @@ QString SingleRaceCalculation(const TData_RaceFile& store, const QString& groupI
 
 // The single-race core: scores race `race` for the entries of `entries` (in
 // list order) into `data` and `results`. A points factor below 1e-7 means
-// "read it from the race". Raises ERaceCalculationError.
+// "read it from the race". Boats are named by their `listIndex` only, their
+// `ID` left empty: a series needs no names, and copying them for every boat
+// of every race costs. Raises ERaceCalculationError.
 void CalculateRace(ScoringData& scoring, const ScoringEntryList& entries, const QString& groupId,
                    const QString& special, wDataType& data, wErgType& results, float pointsFactor, bool preliminary,
                    int race);

@@ -23,38 +23,38 @@ auto StableSortByKey(std::vector<Record>& records, KeyOf keyOf) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     keyed.push_back({keyOf(records[i]), i});
   }
-  std::vector<Key> keys;
-  keys.reserve(records.size());
   const auto before = [](const Keyed& a, const Keyed& b) { return a.key < b.key; };
-  if (!std::is_sorted(keyed.begin(), keyed.end(), before)) {
+  const bool inOrder = std::is_sorted(keyed.begin(), keyed.end(), before);
+  if (!inOrder) {
     // The position breaks ties, so a plain sort gives the stable order
     // without the merge buffer a stable sort allocates.
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
       return a.key < b.key || (!(b.key < a.key) && a.index < b.index);
     });
-    // Moved into place cycle by cycle: no second vector to allocate.
-    std::vector<std::size_t> from(keyed.size());
-    for (std::size_t k = 0; k < keyed.size(); ++k) {
-      from[k] = keyed[k].index;
-    }
-    for (std::size_t start = 0; start < from.size(); ++start) {
-      if (from[start] == start) {
+  }
+  std::vector<Key> keys;
+  keys.reserve(records.size());
+  for (const Keyed& k : keyed) {
+    keys.push_back(k.key);
+  }
+  if (!inOrder) {
+    // Moved into place cycle by cycle, `index` marking a place done: no
+    // second vector of records to allocate.
+    for (std::size_t start = 0; start < keyed.size(); ++start) {
+      if (keyed[start].index == start) {
         continue;
       }
       Record held = std::move(records[start]);
       std::size_t at = start;
-      while (from[at] != start) {
-        const std::size_t next = from[at];
+      while (keyed[at].index != start) {
+        const std::size_t next = keyed[at].index;
         records[at] = std::move(records[next]);
-        from[at] = at;
+        keyed[at].index = at;
         at = next;
       }
       records[at] = std::move(held);
-      from[at] = at;
+      keyed[at].index = at;
     }
-  }
-  for (const Keyed& k : keyed) {
-    keys.push_back(k.key);
   }
   return keys;
 }
