@@ -28,7 +28,6 @@ class ScoringEntryList {
   explicit ScoringEntryList(QString group = {}) : group_(std::move(group)) {}
 
   void append(const EntrySnapshot& entry);
-  const QString& group() const { return group_; }
   std::size_t size() const { return entries_.size(); }
   const std::vector<const EntrySnapshot*>& entries() const { return entries_; }
   const EntrySnapshot& operator[](std::size_t i) const { return *entries_[i]; }

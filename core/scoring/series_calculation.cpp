@@ -11,7 +11,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 namespace trg::core {
@@ -224,43 +223,31 @@ class Series {
     }
   }
 
-  // Each definition discards the worst results (the first of equal ones)
-  // among the races it may discard that no earlier definition discarded.
   void applyDiscards() {
-    std::array<std::vector<char>, kDiscardDefinitions> allowed;
-    for (int d = 0; d < kDiscardDefinitions; ++d) {
-      const Twettfahrtenliste& restriction = data_.streicherDetail_wf[d];
-      for (const int race : races_) {
-        allowed[d].push_back(data_.streicherDetail_wfanz[d] == 0 ||
-                             std::find(restriction.begin(), restriction.end(), race) != restriction.end());
-      }
-    }
-    struct Candidate {
-      std::int64_t key;
-      std::size_t race;
-    };
-    const auto worse = [](const Candidate& a, const Candidate& b) {
-      return a.key > b.key || (a.key == b.key && a.race < b.race);
-    };
-    std::vector<Candidate> candidates;
+    std::vector<std::int64_t> keys;
     for (gErgInhType& boat : results_) {
+      keys.clear();
+      for (const gErgWfErg& result : boat.wErgs) {
+        keys.push_back(pointsKey(result.wPunkte));
+      }
       for (int d = 0; d < kDiscardDefinitions; ++d) {
-        if (data_.streicherDetail_anz[d] <= 0) {
-          continue;
-        }
-        candidates.clear();
-        for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
-          if (allowed[d][i] && boat.wErgs[i].gestrichen == Streichung::_NeinDarf) {
-            candidates.push_back({pointsKey(boat.wErgs[i].wPunkte), i});
+        const Twettfahrtenliste& restriction = data_.streicherDetail_wf[d];
+        for (int n = 0; n < data_.streicherDetail_anz[d]; ++n) {
+          std::size_t worst = boat.wErgs.size();
+          for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
+            const bool allowed = data_.streicherDetail_wfanz[d] == 0 ||
+                                 std::find(restriction.begin(), restriction.end(), races_[i]) != restriction.end();
+            if (!allowed || boat.wErgs[i].gestrichen != Streichung::_NeinDarf) {
+              continue;
+            }
+            if (worst == boat.wErgs.size() || keys[i] > keys[worst]) {
+              worst = i;
+            }
           }
-        }
-        const auto count = std::min(static_cast<std::size_t>(data_.streicherDetail_anz[d]), candidates.size());
-        std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(count),
-                          candidates.end(), worse);
-        for (std::size_t k = 0; k < count; ++k) {
-          gErgWfErg& discarded = boat.wErgs[candidates[k].race];
-          discarded.gestrichen = Streichung::_ja;
-          boat.gPunkte -= discarded.wPunkte;
+          if (worst != boat.wErgs.size()) {
+            boat.wErgs[worst].gestrichen = Streichung::_ja;
+            boat.gPunkte -= boat.wErgs[worst].wPunkte;
+          }
         }
       }
     }
