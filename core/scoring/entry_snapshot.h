@@ -76,8 +76,6 @@ class EntrySnapshot {
   // Whether the entry sails race r at all, and for group `group` (when it is
   // assigned to it).
   bool takesPart(const QString& group, int race) const;
-  // The same for races 0..kMaxRaceCount as bits (bit r for race r).
-  std::uint64_t racesSailed(const QString& group) const;
   const EntryParticipation& participation() const { return participation_; }
 
   // The race items point into the snapshot itself.
@@ -90,6 +88,8 @@ class EntrySnapshot {
 
   static QStringView defaultOf(EntryKey key);
   static const RaceItems& defaultRaceItems(EntryKey key);
+  // `takesPart` for races 0..kMaxRaceCount as bits (bit r for race r).
+  std::uint64_t racesSailed(const QString& group) const;
 
   // What every race reads first, together.
   QString id_;

@@ -13,9 +13,28 @@ constexpr QStringView kMasterData = u"STAMMDATEN";
 
 }  // namespace
 
-void ScoringEntryList::append(const EntrySnapshot& entry) {
-  entries_.push_back(&entry);
-  racesSailed_.push_back(entry.racesSailed(group_));
+const std::vector<BoatRaceInput>& ScoringEntryList::raceInputs(int race) const {
+  const auto [slot, added] = raceInputs_.try_emplace(race);
+  std::vector<BoatRaceInput>& inputs = slot->second;
+  if (!added) {
+    return inputs;
+  }
+  inputs.reserve(entries_.size());
+  for (const EntrySnapshot* entry : entries_) {
+    BoatRaceInput input;
+    input.sails = entry->takesPart(group_, race);
+    const QStringView status = entry->value(EntryKey::Status, race);
+    input.knownStatus = status.isEmpty() || ReadResultCode(status, input.status);
+    const QStringView discardable = entry->value(EntryKey::StreichenErlaubt, race);
+    input.discardable = static_cast<std::int8_t>(discardable == u"Y" ? 1 : discardable == u"N" ? 0 : -1);
+    if (const auto clock = StoredClockTime(entry->value(EntryKey::Zielzeit, race))) {
+      input.clock = static_cast<std::int32_t>(*clock);
+    }
+    input.finished = entry->value(EntryKey::TonnenBisZumZiel, race) == u"0";
+    input.uncorrected = entry->value(EntryKey::Zeitkorr, race).isEmpty();
+    inputs.push_back(input);
+  }
+  return inputs;
 }
 
 const EntrySnapshot& ScoringData::entry(const QString& id) {

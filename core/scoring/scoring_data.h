@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/scoring/entry_snapshot.h"
+#include "core/scoring/race_calculation_types.h"
 #include "core/store/race_file.h"
 
 #include <QHash>
@@ -21,26 +22,38 @@
 
 namespace trg::core {
 
+// One boat's stored data for one race in the forms it nearly always has,
+// decoded once. The race core reads a value in any other form from the
+// entry's text, with the same rules and errors.
+struct BoatRaceInput {
+  static constexpr std::int32_t kNoClock = -1;
+  std::int32_t clock = kNoClock;  // "Zielzeit" as a plain "hh:mm:ss", in seconds
+  BoatStatus status = BoatStatus::None;
+  bool sails = false;             // the boat sails the race in the list's group
+  bool knownStatus = true;        // "Status" is empty or a known code (then in `status`)
+  std::int8_t discardable = -1;   // "StreichenErlaubt": 1 for "Y", 0 for "N", -1 for another text
+  bool finished = false;          // "TonnenBisZumZiel" is "0"
+  bool uncorrected = false;       // "Zeitkorr" is empty
+};
+
 // The entries a calculation of `group` (empty: overall) scores, in list
-// order, with the races each sails in that group, read once for every race.
+// order.
 class ScoringEntryList {
  public:
   explicit ScoringEntryList(QString group = {}) : group_(std::move(group)) {}
 
-  void append(const EntrySnapshot& entry);
+  void append(const EntrySnapshot& entry) { entries_.push_back(&entry); }
   std::size_t size() const { return entries_.size(); }
   const std::vector<const EntrySnapshot*>& entries() const { return entries_; }
   const EntrySnapshot& operator[](std::size_t i) const { return *entries_[i]; }
-  // Whether entry i sails `race` in the group (`EntrySnapshot::takesPart`).
-  bool sails(std::size_t i, int race) const {
-    return race >= 0 && race < EntrySnapshot::kMaskedRaces ? (racesSailed_[i] >> race & 1) != 0
-                                                          : entries_[i]->takesPart(group_, race);
-  }
+  // The boats' data for `race` in list order, decoded on first use: a race
+  // then reads its boats in one sweep through memory.
+  const std::vector<BoatRaceInput>& raceInputs(int race) const;
 
  private:
   QString group_;
   std::vector<const EntrySnapshot*> entries_;
-  std::vector<std::uint64_t> racesSailed_;
+  mutable std::unordered_map<int, std::vector<BoatRaceInput>> raceInputs_;
 };
 
 // A group with a valid start offset in one race.

@@ -36,18 +36,19 @@ class Series {
       throw ERaceCalculationError(QStringLiteral("[E:702] No races to calculate"));
     }
     readDiscards();
-    entries_ = scoring_->entries(groupId_, wettfahrten);
+    entries_ = &scoring_->entries(groupId_, wettfahrten);
     if (teamsOnly) {
       ScoringEntryList withTeams(groupId_);
-      for (const EntrySnapshot* entry : entries_.entries()) {
+      for (const EntrySnapshot* entry : entries_->entries()) {
         if (!TrimControl(store_.Getkey(entry->id(), u"Mannschaftskennung")).isEmpty()) {
           withTeams.append(*entry);
         }
       }
-      entries_ = std::move(withTeams);
+      teamEntries_ = std::move(withTeams);
+      entries_ = &teamEntries_;
     }
     const int raceCount = static_cast<int>(races_.size());
-    data_.gesamtzahl = static_cast<int>(entries_.size());
+    data_.gesamtzahl = static_cast<int>(entries_->size());
     data_.wettfahrtanzahl = raceCount;
     data_.wettfahrtnummern = races_;
     data_.gemeldet.assign(races_.size(), 0);
@@ -57,7 +58,7 @@ class Series {
     data_.lastSeriesEffectiveWfIdx = raceCount - 1;
     results_.clear();
     const bool pickUp = !groupId_.isEmpty() && store_.Getkey(groupId_, u"Wertungsart") == u"PickUp";
-    for (const EntrySnapshot* entry : entries_.entries()) {
+    for (const EntrySnapshot* entry : entries_->entries()) {
       if (pickUp) {
         positionOf_.insert(entry->id(), static_cast<int>(results_.size()));
       }
@@ -73,7 +74,7 @@ class Series {
       if (pickUp) {
         scorePickUpRace(i, wettfahrten);
       } else {
-        CalculateRace(*scoring_, entries_, groupId_, special_, race, raceResults, 0.0f, false, races_[i]);
+        CalculateRace(*scoring_, *entries_, groupId_, special_, race, raceResults, 0.0f, false, races_[i]);
         merge(i, race, raceResults, nullptr);
       }
     }
@@ -342,7 +343,10 @@ class Series {
   gErgType& results_;
   Twettfahrtenliste races_;
   std::shared_ptr<ScoringData> scoring_ = ScoringData::of(store_);
-  ScoringEntryList entries_;
+  // The group's entry list as the scoring data keeps it (its races' decoded
+  // data then serves every later calculation), or the boats with a team.
+  const ScoringEntryList* entries_ = nullptr;
+  ScoringEntryList teamEntries_;
   QHash<QString, int> positionOf_;  // of a pick-up series: a boat's place in `results_` before ranking
 };
 

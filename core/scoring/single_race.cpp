@@ -66,6 +66,7 @@ class RaceCore {
         store_(scoring.store()),
         list_(entries),
         entries_(entries.entries()),
+        inputs_(entries.raceInputs(race)),
         groupId_(groupId),
         special_(special),
         data_(data),
@@ -262,15 +263,16 @@ class RaceCore {
 
   void readBoat(std::size_t i, wErgInhType& boat) {
     const EntrySnapshot& entry = list_[i];
-    if (!list_.sails(i, race_)) {
+    const BoatRaceInput& input = inputs_[i];
+    if (!input.sails) {
       boat.status = BoatStatus::NimmtNichtTeil;
       ++nonParticipants_;
+    } else if (input.knownStatus) {
+      boat.status = input.status;
     } else {
-      const QStringView status = entry.value(EntryKey::Status, race_);
-      if (!status.isEmpty() && !ReadResultCode(status, boat.status)) {
-        throw ERaceCalculationError(QStringLiteral("[E:657] Invalid status value ") + Quoted(status) +
-                                    QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
-      }
+      throw ERaceCalculationError(QStringLiteral("[E:657] Invalid status value ") +
+                                  Quoted(entry.value(EntryKey::Status, race_)) + QStringLiteral(" of yacht ") +
+                                  Quoted(entry.sail()) + inRace(race_));
     }
     dns_ += boat.status == BoatStatus::DNS;
     dnc_ += boat.status == BoatStatus::DNC;
@@ -289,6 +291,8 @@ class RaceCore {
     }
     if (!raceDiscardable_ || boat.status == BoatStatus::DNE || boat.status == BoatStatus::DGM) {
       boat.flag_discardable = false;
+    } else if (input.discardable >= 0) {
+      boat.flag_discardable = input.discardable == 1;
     } else {
       const QStringView allowed = entry.value(EntryKey::StreichenErlaubt, race_);
       boat.flag_discardable = readSwitch(allowed, [&] { return QStringLiteral("[E:659] Invalid boolean value ") +
@@ -300,23 +304,25 @@ class RaceCore {
       makeStatusOnly(boat);
       return;
     }
-    readFinish(entry, boat);
+    readFinish(entry, input, boat);
     if (!boat.flag_StatusOnlyNoTimes) {
-      readMark(entry, boat);
+      readMark(entry, input, boat);
     }
   }
 
-  void readFinish(const EntrySnapshot& entry, wErgInhType& boat) {
+  void readFinish(const EntrySnapshot& entry, const BoatRaceInput& input, wErgInhType& boat) {
     const bool places = byPlaces();
-    const QStringView text = entry.value(places ? EntryKey::Zielplatz : EntryKey::Zielzeit, race_);
+    const EntryKey key = places ? EntryKey::Zielplatz : EntryKey::Zielzeit;
     bool read = false;
     if (places) {
       int place = 0;
-      read = TryTextToInt(text, place) == 0;
+      read = TryTextToInt(entry.value(key, race_), place) == 0;
       boat.gesZeit = place;
     } else {
-      std::int64_t finish = 0;
-      read = ReadRaceClockTime(text, oneDay_, finish);
+      // A plain clock time reads the same in a one-day race.
+      std::int64_t finish = input.clock;
+      read = (oneDay_ && input.clock != BoatRaceInput::kNoClock) ||
+             ReadRaceClockTime(entry.value(key, race_), oneDay_, finish);
       if (read) {
         std::int64_t start = finishingTimes() ? 0 : startTime(entry);
         // Clock readings are nearly always within the day already.
@@ -347,20 +353,17 @@ class RaceCore {
       } else {
         throw ERaceCalculationError(
             (places ? QStringLiteral("[E:660] Invalid finishing rank ") : QStringLiteral("[E:661] Invalid finishing time ")) +
-            Quoted(text) + QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
+            Quoted(entry.value(key, race_)) + QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
       }
       return;
     }
-    if (!places && !finishingTimes()) {
+    if (!places && !finishingTimes() && !input.uncorrected) {
       applyTimeCorrection(entry, boat);
     }
   }
 
   void applyTimeCorrection(const EntrySnapshot& entry, wErgInhType& boat) {
     const QStringView stored = entry.value(EntryKey::Zeitkorr, race_);
-    if (stored.isEmpty()) {
-      return;
-    }
     QString correction = stored.toString().toUpper();
     if (correction.contains(u'Y')) {
       return;
@@ -383,17 +386,12 @@ class RaceCore {
     }
   }
 
-  void readMark(const EntrySnapshot& entry, wErgInhType& boat) {
-    if (boat.status == BoatStatus::NochNichtDurchsZiel) {
+  void readMark(const EntrySnapshot& entry, const BoatRaceInput& input, wErgInhType& boat) {
+    if (boat.status == BoatStatus::NochNichtDurchsZiel || input.finished) {
       boat.tonne = 0;
       return;
     }
-    const QStringView stored = entry.value(EntryKey::TonnenBisZumZiel, race_);
-    if (stored.size() == 1 && stored[0] == u'0') {
-      boat.tonne = 0;  // finished: the common case
-      return;
-    }
-    const QStringView text = TrimControl(stored);
+    const QStringView text = TrimControl(entry.value(EntryKey::TonnenBisZumZiel, race_));
     if (text.isEmpty() || (text.size() == 1 && text[0] == u'0')) {
       boat.tonne = 0;
       return;
@@ -494,6 +492,7 @@ class RaceCore {
   const TData_RaceFile& store_;
   const ScoringEntryList& list_;
   const std::vector<const EntrySnapshot*>& entries_;
+  const std::vector<BoatRaceInput>& inputs_;
   QString groupId_;
   QString special_;
   // The special calculation, asked for every boat.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace trg::core {
 namespace {
 
@@ -226,6 +228,47 @@ TEST(SingleRace, StartOffsetsMarksAndOneDayRaces) {
   regatta.results(QStringLiteral("M 1"), {QStringLiteral("00:10:00")});
   EXPECT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 2"), {}, QStringLiteral("1"), data, results, false),
             u"[E:662] Elapsed time is negative for yacht \"         1\" in race 1");
+}
+
+// Values stored in other accepted forms than the usual one score alike.
+TEST(SingleRace, StoredValuesInEveryAcceptedFormScoreAlike) {
+  const auto scored = [](const std::function<void(RegattaBuilder&)>& change) {
+    RegattaBuilder regatta(1);
+    regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+    regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("10:40:00")});
+    regatta.entry(QStringLiteral("M 2"), QStringLiteral("2")).results(QStringLiteral("M 2"), {QStringLiteral("10:35:00")});
+    regatta.entry(QStringLiteral("M 3"), QStringLiteral("3")).results(QStringLiteral("M 3"), {QStringLiteral("10:50:00")});
+    regatta.set(u"M 3", u"StreichenErlaubt", 1, 0, QStringLiteral("N"));
+    change(regatta);
+    wDataType data;
+    wErgType results;
+    EXPECT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+              u"");
+    QStringList rows;
+    for (const wErgInhType& boat : results) {
+      rows.append(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                      .arg(boat.ID)
+                      .arg(boat.platz)
+                      .arg(boat.punkte)
+                      .arg(boat.gesZeit)
+                      .arg(boat.tonne)
+                      .arg(boat.flag_discardable));
+    }
+    return rows;
+  };
+  const QStringList usual = scored([](RegattaBuilder&) {});
+  ASSERT_EQ(usual, (QStringList{u"M 2 1 1 2100 0 1"_qs, u"M 1 2 2 2400 0 1"_qs, u"M 3 3 3 3000 0 0"_qs}));
+  struct Case {
+    const char* name;
+    std::function<void(RegattaBuilder&)> change;
+  };
+  const Case cases[] = {
+      {"finish with a date", [](RegattaBuilder& r) { r.results(QStringLiteral("M 1"), {QStringLiteral("01.06.2026 10:40:00")}); }},
+      {"mark with a leading zero", [](RegattaBuilder& r) { r.set(u"M 2", u"TonnenBisZumZiel", 1, 0, QStringLiteral("00")); }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(scored(c.change), usual) << c.name;
+  }
 }
 
 TEST(SingleRace, NumberedErrors) {
