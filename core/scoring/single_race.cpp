@@ -64,7 +64,6 @@ class RaceCore {
            wDataType& data, wErgType& results, float pointsFactor, bool preliminary, int race)
       : scoring_(scoring),
         store_(scoring.store()),
-        list_(entries),
         entries_(entries.entries()),
         inputs_(entries.raceInputs(race)),
         groupId_(groupId),
@@ -262,7 +261,7 @@ class RaceCore {
   }
 
   void readBoat(std::size_t i, wErgInhType& boat) {
-    const EntrySnapshot& entry = list_[i];
+    const EntrySnapshot& entry = *entries_[i];
     const BoatRaceInput& input = inputs_[i];
     if (!input.sails) {
       boat.status = BoatStatus::NimmtNichtTeil;
@@ -490,7 +489,6 @@ class RaceCore {
 
   ScoringData& scoring_;
   const TData_RaceFile& store_;
-  const ScoringEntryList& list_;
   const std::vector<const EntrySnapshot*>& entries_;
   const std::vector<BoatRaceInput>& inputs_;
   QString groupId_;
