@@ -4,6 +4,7 @@
 
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
+#include "core/store/trg_datetime.h"
 
 namespace trg::cli {
 namespace {
@@ -97,6 +98,14 @@ int runSet(const Invocation& invocation) {
     if (ch.unicode() < 32 || ch == u'[' || ch == u']') {
       throw CommandError(kExitUsage, QStringLiteral("the ID \"%1\" is not a valid section name").arg(id));
     }
+  }
+  // A finish or race start no clock shows ("25:61:61") would be read as a
+  // plausible time of another hour.
+  if ((key == u"Zielzeit" || key == u"wettfahrtstart") && !value.trimmed().isEmpty() &&
+      !core::ReadStrictTimeOfDay(value)) {
+    throw CommandError(kExitUsage, QStringLiteral("\"%1\" is not a time of day for %2: hours 0-23, minutes and "
+                                                  "seconds 0-59, and a date that exists")
+                                       .arg(value, key));
   }
   const auto store = openForWriting(invocation, path);
   store->Setkey(id, key, idx1, idx2, value);

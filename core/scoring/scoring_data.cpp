@@ -10,6 +10,7 @@ namespace trg::core {
 namespace {
 
 constexpr QStringView kMasterData = u"STAMMDATEN";
+constexpr std::int64_t kDay = 86400;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ const std::vector<BoatRaceInput>& ScoringEntryList::raceInputs(int race) const {
     input.knownStatus = status.isEmpty() || ReadResultCode(status, input.status);
     const QStringView discardable = entry->value(EntryKey::StreichenErlaubt, race);
     input.discardable = static_cast<std::int8_t>(discardable == u"Y" ? 1 : discardable == u"N" ? 0 : -1);
-    if (const auto clock = StoredClockTime(entry->value(EntryKey::Zielzeit, race))) {
+    if (const auto clock = ReadStrictTimeOfDay(entry->value(EntryKey::Zielzeit, race)); clock && *clock < kDay) {
       input.clock = static_cast<std::int32_t>(*clock);
     }
     input.finished = entry->value(EntryKey::TonnenBisZumZiel, race) == u"0";

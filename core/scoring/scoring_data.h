@@ -27,7 +27,7 @@ namespace trg::core {
 // entry's text, with the same rules and errors.
 struct BoatRaceInput {
   static constexpr std::int32_t kNoClock = -1;
-  std::int32_t clock = kNoClock;  // "Zielzeit" as a plain "hh:mm:ss", in seconds
+  std::int32_t clock = kNoClock;  // "Zielzeit" as a time of day without a date, in seconds
   BoatStatus status = BoatStatus::None;
   bool sails = false;             // the boat sails the race in the list's group
   bool knownStatus = true;        // "Status" is empty or a known code (then in `status`)

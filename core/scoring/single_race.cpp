@@ -139,7 +139,7 @@ class RaceCore {
       if (!store_.NurKlassenwertungen()) {
         const QString& start = settings_.start;
         std::int64_t seconds = 0;
-        if (!ReadRaceClockTime(start, oneDay_, seconds)) {
+        if (!ReadRaceClockTime(start, oneDay_, seconds) || !ReadStrictTimeOfDay(start)) {
           throw ERaceCalculationError(QStringLiteral("[E:608] Invalid time of race start: ") + Quoted(start) +
                                       inRace(race_));
         }
@@ -231,7 +231,8 @@ class RaceCore {
     if (!raceStart) {
       const QString& text = settings_.start;
       std::int64_t seconds = 0;
-      if (DateTimeTextToSeconds(text, seconds) != 0 && !(oneDay_ && TimeTextToSeconds(text, seconds) == 0)) {
+      if ((DateTimeTextToSeconds(text, seconds) != 0 && !(oneDay_ && TimeTextToSeconds(text, seconds) == 0)) ||
+          !ReadStrictTimeOfDay(text)) {
         throw ERaceCalculationError(QStringLiteral("[E:608] Time of race start ") + Quoted(text) +
                                     QStringLiteral(" invalid") + inRace(race_));
       }
@@ -312,6 +313,11 @@ class RaceCore {
   void readFinish(const EntrySnapshot& entry, const BoatRaceInput& input, wErgInhType& boat) {
     const bool places = byPlaces();
     const EntryKey key = places ? EntryKey::Zielplatz : EntryKey::Zielzeit;
+    const auto invalidFinish = [&] {
+      return ERaceCalculationError(
+          (places ? QStringLiteral("[E:660] Invalid finishing rank ") : QStringLiteral("[E:661] Invalid finishing time ")) +
+          Quoted(entry.value(key, race_)) + QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
+    };
     bool read = false;
     if (places) {
       int place = 0;
@@ -322,6 +328,10 @@ class RaceCore {
       std::int64_t finish = input.clock;
       read = (oneDay_ && input.clock != BoatRaceInput::kNoClock) ||
              ReadRaceClockTime(entry.value(key, race_), oneDay_, finish);
+      // A time no clock can show ("25:61:61") would wrap to a plausible one.
+      if (read && input.clock == BoatRaceInput::kNoClock && !ReadStrictTimeOfDay(entry.value(key, race_))) {
+        throw invalidFinish();
+      }
       if (read) {
         std::int64_t start = finishingTimes() ? 0 : startTime(entry);
         // Clock readings are nearly always within the day already.
@@ -350,9 +360,7 @@ class RaceCore {
         makeStatusOnly(boat);
         ++nonParticipants_;
       } else {
-        throw ERaceCalculationError(
-            (places ? QStringLiteral("[E:660] Invalid finishing rank ") : QStringLiteral("[E:661] Invalid finishing time ")) +
-            Quoted(entry.value(key, race_)) + QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
+        throw invalidFinish();
       }
       return;
     }

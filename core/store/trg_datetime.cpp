@@ -181,6 +181,18 @@ std::optional<std::int64_t> readDate(const QString& text) {
   return *dayNumber * kSecondsPerDay;
 }
 
+bool onClock(const DateTimeParts& parts) {
+  return parts.hours.value_or(0) <= 23 && *parts.minutes <= 59 && *parts.seconds <= 59;
+}
+
+// The day number of a date part that names a day of its month, or nothing.
+std::optional<int> existingDayNumberOf(const DateTimeParts& parts) {
+  if (!parts.day || !parts.month || !parts.year || !QDate::isValid(*parts.year, *parts.month, *parts.day)) {
+    return std::nullopt;
+  }
+  return dayNumberOf(parts);
+}
+
 int deliver(const std::optional<std::int64_t>& read, std::int64_t& seconds) {
   seconds = read.value_or(0);
   return read ? 0 : 1;
@@ -240,6 +252,25 @@ int DateTextToSeconds(const QString& text, std::int64_t& seconds) {
 bool ReadRaceClockTimeText(QStringView text, bool oneDayRace, std::int64_t& seconds) {
   const QString copy = text.toString();
   return oneDayRace ? TimeTextToSeconds(TimeTokenOf(copy), seconds) == 0 : DateTimeTextToSeconds(copy, seconds) == 0;
+}
+
+std::optional<std::int64_t> ReadStrictTimeOfDay(QStringView text) {
+  if (const auto clock = StoredClockTime(text)) {
+    // With minutes and seconds below 60, a clock below a day has hours 0-23.
+    return *clock < kSecondsPerDay && text[3] <= u'5' && text[6] <= u'5' ? clock : std::nullopt;
+  }
+  const auto parts = scanParts(normalise(text.toString()));
+  if (!parts || !parts->minutes || !parts->seconds || !onClock(*parts)) {
+    return std::nullopt;
+  }
+  if (!parts->hasDatePart()) {
+    return timeOf(*parts);
+  }
+  const auto dayNumber = existingDayNumberOf(*parts);
+  if (!dayNumber) {
+    return std::nullopt;
+  }
+  return *dayNumber * kSecondsPerDay + timeOf(*parts);
 }
 
 QString SecondsToTimeText(std::int64_t seconds) {

@@ -77,6 +77,13 @@ inline std::optional<std::int64_t> StoredClockTime(QStringView text) {
   return ReadRaceClockTimeText(text, oneDayRace, seconds);
 }
 
+// A time of day as a clock shows it, for finishes and race starts: read as
+// the readers above read it, but only with hours 0-23, minutes and seconds
+// 0-59, and, when the text holds a date, one that exists (no 31.02.).
+// Seconds as TimeTextToSeconds gives them, plus day number * 86400 when the
+// text has a date; nullopt for any other text, a date alone included.
+[[nodiscard]] std::optional<std::int64_t> ReadStrictTimeOfDay(QStringView text);
+
 // "hh:mm:ss" of the absolute value with hours modulo 24, "-" in front when
 // negative.
 QString SecondsToTimeText(std::int64_t seconds);

@@ -66,6 +66,8 @@ TEST_F(CliStoreCommands, BadArgumentsFailWithStatusTwoAndLeaveTheFile) {
       {"missing value", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("missing argument VALUE")},
       {"read-only key", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Nat+Segelnr"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("X")}, QStringLiteral("cannot be set")},
       {"empty ID", {QStringLiteral("set"), file(), QStringLiteral(" "), QStringLiteral("Status"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("DNF")}, QStringLiteral("must not be empty")},
+      {"finish no clock shows", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Zielzeit"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("25:61:61")}, QStringLiteral("is not a time of day")},
+      {"race start on 31 February", {QStringLiteral("set"), file(), QStringLiteral("STAMMDATEN"), QStringLiteral("wettfahrtstart"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("31.02.2024 10:00:00")}, QStringLiteral("is not a time of day")},
       {"unknown command", {QStringLiteral("frobnicate")}, QStringLiteral("unknown command")},
       {"unknown option", {QStringLiteral("--frob"), QStringLiteral("keys")}, QStringLiteral("unknown option")},
   };

@@ -301,6 +301,12 @@ TEST(SingleRace, NumberedErrors) {
          r.set(u"M 1", u"ClassesAssignedToYacht", 0, 0, u"G 1;G 2;"_qs);
        }, u"G 1"_qs, {}, u"1"_qs,
        u"[E:610] Various starting times assigned to yacht \"         1\" in race 1: Gruppe G 1[00:00:00], Gruppe G 2[00:05:00]"_qs},
+      {"finish no clock shows", [](RegattaBuilder& r) { r.results(u"M 1"_qs, {u"25:61:61"_qs}); }, u"G 1"_qs, {}, u"1"_qs,
+       u"[E:661] Invalid finishing time \"25:61:61\" of yacht \"         1\" in race 1"_qs},
+      {"finish on a day that does not exist", [](RegattaBuilder& r) { r.results(u"M 1"_qs, {u"31.02.2026 10:40:00"_qs}); },
+       u"G 1"_qs, {}, u"1"_qs, u"[E:661] Invalid finishing time \"31.02.2026 10:40:00\" of yacht \"         1\" in race 1"_qs},
+      {"race start no clock shows", [](RegattaBuilder& r) { r.raceMaster(u"wettfahrtstart", 1, u"25:61:61"_qs); }, u"G 1"_qs,
+       {}, u"1"_qs, u"[E:608] Invalid time of race start: \"25:61:61\" in race 1"_qs},
       {"penalty without percentage", [](RegattaBuilder& r) {
          r.set(u"M 1", u"Status", 1, 0, u"ZFP"_qs).set(u"M 1", u"ZFP-Count", 1, 0, u"1"_qs);
        }, u"G 1"_qs, {}, u"1"_qs, u"[E:634] Invalid input for penalty calculation \""_qs},

@@ -75,6 +75,43 @@ TEST(TrgDateTime, ReadersAcceptOnlyTheirKindOfText) {
   }
 }
 
+TEST(TrgDateTime, StrictTimeOfDayTakesOnlyTimesAClockCanShow) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::optional<std::int64_t> expected;
+  };
+  const Case cases[] = {
+      {"stored form", "14:11:46", 51106},
+      {"midnight", "00:00:00", 0},
+      {"last second", "23:59:59", kDay - 1},
+      {"single digits", "8:5:3", 8 * 3600 + 5 * 60 + 3},
+      {"minutes and seconds", "10:00", 600},
+      {"hour 24", "24:00:00", {}},
+      {"hours past a day", "25:61:61", {}},
+      {"minute 60", "10:60:00", {}},
+      {"second 60", "10:00:60", {}},
+      {"minute 75 unstored", "0:75:00", {}},
+      {"seconds over 59 in two parts", "10:75", {}},
+      {"date and time", "15.06.2024 10:30:00", k15Jun2024 + 37800},
+      {"stored date and time", "2024-06-15 10:30:00", k15Jun2024 + 37800},
+      {"leap day", "29.02.2004 00:00:01", 789 * kDay + 1},
+      {"31 February", "31.02.2004 10:00:00", {}},
+      {"29 February of a common year", "2023-02-29 10:00:00", {}},
+      {"31 April", "31.04.2024 10:00:00", {}},
+      {"date out of range", "01.01.2051 10:00:00", {}},
+      {"date without year", "15.06 10:00:00", {}},
+      {"good date, bad time", "15.06.2024 24:00:00", {}},
+      {"date alone", "15.06.2024", {}},
+      {"letters", "10:00h", {}},
+      {"empty", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadStrictTimeOfDay(QString::fromUtf8(c.text)), c.expected);
+  }
+}
+
 TEST(TrgDateTime, DayNumberChecksRangesAndCountsGregorianDays) {
   struct Case {
     const char* name;
