@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -37,7 +36,7 @@ inline QString maskVolatile(QString text, const QString& programFolder) {
 // Compares `actual` with tests/lists/data/`name`; prints only the lines
 // that differ. TRG_UPDATE_REFERENCE=1 writes the reference instead.
 inline void expectMatchesReference(const QString& actual, const QString& name, const QString& programFolder) {
-  const QString path = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/") + name;
+  const QString path = QDir::cleanPath(QStringLiteral(TRG_TEST_DATA_DIR "/../lists/data/") + name);
   const QString masked = maskVolatile(actual, programFolder);
   if (qEnvironmentVariableIsSet("TRG_UPDATE_REFERENCE")) {
     QFile file(path);

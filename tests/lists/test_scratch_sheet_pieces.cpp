@@ -1,8 +1,8 @@
 // Scratch sheets are printed one sheet per piece of the page.
 #include "core/lists/scratch_sheet_pieces.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(ScratchSheetPieces, EachSheetEndsAtItsRuleAndCarriesThePageHead) {
 }
 
 TEST(ScratchSheetPieces, TheReferencePageGivesOnePiecePerSheet) {
-  QFile reference(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/scratch-sheets.html"));
+  QFile reference(QDir::cleanPath(QStringLiteral(TRG_TEST_DATA_DIR "/../lists/data/scratch-sheets.html")));
   ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
   const QByteArray page = reference.readAll();
   EXPECT_EQ(ScratchSheetPieces(page).size(), static_cast<std::size_t>(page.count("<HR ")));
