@@ -3,6 +3,7 @@
 #include "core/store/value_text.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -55,7 +56,10 @@ std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocatio
 
 int raceArgument(const core::TData_RaceFile& store, const QString& text, const char* what) {
   int race = 0;
-  if (core::TryTextToInt(text, race) != 0 || race < 1 || race > store.AnzWf()) {
+  if (core::TryTextToInt(text, race) != 0) {
+    throw CommandError(kExitUsage, QStringLiteral("race %1 \"%2\" is not a number").arg(QLatin1String(what), text));
+  }
+  if (race < 1 || race > store.AnzWf()) {
     throw CommandError(kExitUsage, QStringLiteral("race %1 \"%2\" is out of range: the regatta has races 1 to %3")
                                        .arg(QLatin1String(what), text)
                                        .arg(store.AnzWf()));
@@ -63,12 +67,48 @@ int raceArgument(const core::TData_RaceFile& store, const QString& text, const c
   return race;
 }
 
-QString existingRecord(const core::TData_RaceFile& store, const QString& id, QStringView prefix) {
-  if (!id.startsWith(prefix) || !store.document().hasSection(id)) {
-    const QString kind = prefix == u"M " ? QStringLiteral("entry") : QStringLiteral("scoring group");
-    throw CommandError(kExitUsage, QStringLiteral("no %1 \"%2\" in \"%3\"").arg(kind, id, store.filename()));
+QString raceListArgument(const core::TData_RaceFile& store, const QString& text) {
+  // The same separators and ranges the race list reader takes, but every
+  // part must be one, so that nothing is dropped unseen.
+  static const QRegularExpression part(QStringLiteral("^(\\d+)(?:-(\\d+))?$"));
+  const QStringList parts = QString(text)
+                                .replace(QRegularExpression(QStringLiteral(" *(-|\\.\\.) *")), QStringLiteral("-"))
+                                .split(QRegularExpression(QStringLiteral("[,; ]+")), Qt::SkipEmptyParts);
+  if (parts.isEmpty()) {
+    throw CommandError(kExitUsage, QStringLiteral("--races \"%1\" names no race (e.g. '1..3, 5')").arg(text));
   }
-  return id;
+  for (const QString& range : parts) {
+    const QRegularExpressionMatch match = part.match(range);
+    if (!match.hasMatch()) {
+      throw CommandError(kExitUsage, QStringLiteral("--races \"%1\": \"%2\" is not a race or a range of races (e.g. '1..3, 5')")
+                                         .arg(text, range));
+    }
+    const int first = match.captured(1).toInt();
+    const int last = match.captured(2).isEmpty() ? first : match.captured(2).toInt();
+    if (first < 1 || last > store.AnzWf() || first > last) {
+      throw CommandError(kExitUsage, QStringLiteral("--races \"%1\" is out of range: the regatta has races 1 to %2")
+                                         .arg(text)
+                                         .arg(store.AnzWf()));
+    }
+  }
+  return text;
+}
+
+QString existingRecord(const core::TData_RaceFile& store, const QString& id, QStringView prefix) {
+  if (id.startsWith(prefix) && store.document().hasSection(id)) {
+    return id;
+  }
+  if (prefix == u"M ") {
+    throw CommandError(kExitUsage, QStringLiteral("no entry \"%1\" in \"%2\"").arg(id, store.filename()));
+  }
+  QStringList groups;
+  for (const QString& group : store.document().sectionNames(u"G ")) {
+    groups.append(QStringLiteral("\"%1\" (%2)").arg(group, store.Getkey(group, u"Name")));
+  }
+  throw CommandError(kExitUsage, QStringLiteral("no scoring group \"%1\" in \"%2\"; %3")
+                                     .arg(id, store.filename(),
+                                          groups.isEmpty() ? QStringLiteral("it has none")
+                                                           : QStringLiteral("its groups: ") + groups.join(u", ")));
 }
 
 void saveOrFail(core::TData_RaceFile& store) {

@@ -66,8 +66,10 @@ std::unique_ptr<core::TData_RaceFile> openForReading(const Invocation& invocatio
 // Opens for a change that is saved at once; refuses while a working copy
 // exists (a desktop program has the file open) unless --force was given.
 std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocation, const QString& path);
-// A race number argument: 1..number of races of the file.
+// A race number argument: a number, 1..number of races of the file.
 int raceArgument(const core::TData_RaceFile& store, const QString& text, const char* what);
+// A --races text whose every part is a race or a range of races of the file.
+QString raceListArgument(const core::TData_RaceFile& store, const QString& text);
 // An existing section whose ID starts with `prefix` ("M " or "G ").
 QString existingRecord(const core::TData_RaceFile& store, const QString& id, QStringView prefix);
 // Saves a store opened for writing, or fails the command.

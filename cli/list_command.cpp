@@ -21,7 +21,7 @@ int runList(const Invocation& invocation) {
   const auto store = openForReading(invocation, path);
   core::ListRequest request;
   request.list = invocation.list;
-  request.races = invocation.races;
+  request.races = invocation.races.isEmpty() ? QString() : raceListArgument(*store, invocation.races);
   request.csv = invocation.csv;
   if (!invocation.columns.isEmpty()) {
     request.columns = invocation.columns.split(u',', Qt::SkipEmptyParts);

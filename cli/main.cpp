@@ -1,12 +1,14 @@
 // trg-cli: the headless front end of the regatta scorer. Each command opens a
 // regatta file, does one thing and exits; see --help.
 #include "cli/commands.h"
+#include "core/lists/list_request.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -14,7 +16,7 @@ using trg::cli::Invocation;
 
 struct Command {
   const char* name;
-  const char* synopsis;
+  const char* synopsis;  // the positional arguments come first, then the options
   const char* summary;
   int (*run)(const Invocation&);
 };
@@ -25,7 +27,7 @@ constexpr Command kCommands[] = {
     {"set", "set FILE ID KEY IDX1 IDX2 VALUE", "write one value and save the file", trg::cli::runSet},
     {"dump", "dump FILE", "every section and key, unescaped and unpacked", trg::cli::runDump},
     {"entries",
-     "entries FILE [--group ID]... [--sort KEY[,KEY]] [--descending] [--search TEXT] [--races LIST] [--fees]",
+     "entries FILE [--group ID]... [--sort ITEM[,ITEM]] [--descending] [--search TEXT] [--races LIST] [--fees]",
      "the entry list: ID, sail number, helm, club, groups (and with --fees the amount due)", trg::cli::runEntries},
     {"groups", "groups FILE", "the scoring groups in their order: method and start offset per race",
      trg::cli::runGroups},
@@ -37,11 +39,11 @@ constexpr Command kCommands[] = {
     {"race-copy", "race-copy FILE FROM TO", "copy the results of race FROM to race TO", trg::cli::runRaceCopy},
     {"race-delete", "race-delete FILE R", "delete the results of race R", trg::cli::runRaceDelete},
     {"list",
-     "list FILE --list finish|race|series|handicap|scratch|team|press [--group ID]... [--races LIST] [--race N] "
-     "[--csv] [--out PATH]\n"
-     "  list FILE --list entries [--columns NAME[,NAME]] [--sort ITEM] [--group ID]... [--csv] [--out PATH]\n"
+     "list FILE --list finish|race|handicap|scratch [--group ID]... [--race N] [--csv] [--out PATH]\n"
+     "  list FILE --list series|team|press [--group ID]... [--races LIST] [--csv] [--out PATH]\n"
+     "  list FILE --list entries [--columns NAME[,NAME]] [--sort ITEM[,ITEM]] [--group ID]... [--csv] [--out PATH]\n"
      "  list FILE --list kangaroo [--race N] [--duration MIN] [--start HH:MM:SS] [--zero-yardstick YS]\n"
-     "       [--provisional] [--keep-zero-boat] [--seconds] [--csv] [--out PATH]",
+     "       [--provisional] [--keep-zero-boat] [--seconds] [--columns NAME[,NAME]] [--csv] [--out PATH]",
      "write a list as the list window would (HTML page, or CSV); prints the path", trg::cli::runList},
     {"split", "split FILE GROUP NEWFILE", "a new regatta file with the entries of one scoring group",
      trg::cli::runSplit},
@@ -59,49 +61,180 @@ constexpr Command kCommands[] = {
      trg::cli::runRaceImport},
 };
 
+// Where an option goes: a switch, a value, or a value that may be repeated.
+using Target = std::variant<bool Invocation::*, QString Invocation::*, QStringList Invocation::*>;
+
+// The one table of options. `appliesTo` names the commands that take an
+// option; "list:KIND" names one kind of list (`--list KIND`), "list" every
+// kind. An option given to any other command is refused.
+struct Option {
+  const char* name;
+  const char* value;  // the value's name in the help; nullptr for a switch
+  Target target;
+  const char* appliesTo;
+  const char* help;
+  const char* instead = nullptr;  // what to write where this option does not apply but that one does
+};
+
+#define TRG_RESULT_LISTS "list:finish list:race list:series list:handicap list:scratch list:team list:press"
+#define TRG_WRITE_COMMANDS "set entry-new entry-delete group-new group-delete race-copy race-delete race-import"
+
+const Option kOptions[] = {
+    {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
+     "write even while the file is open in the desktop program"},
+    {"--group", "ID", &Invocation::groups, "entries score list:entries " TRG_RESULT_LISTS,
+     "only this scoring group (repeatable)"},
+    {"--sort", "ITEM[,ITEM]", &Invocation::sort, "entries list:entries",
+     "sort by the list window's sort items, in any letter case: Nat+Segelnr, Segelnr,\n"
+     "Steuermann/-frau, Bootsklasse, Bootsname, Startnr, Mclub, Meldedatum, Ranglsitenpunkte,\n"
+     "Team, YS, YS-ÖSV, B.A.Z., TCF, ORCInt GP, ORCInt ILC, ORC GP, TCC, DH ToD, DH ToT,\n"
+     "Catstick LW (entries also takes key names: SegelNr, Steuermann, ...)"},
+    {"--descending", nullptr, &Invocation::descending, "entries", "sort the other way round"},
+    {"--search", "TEXT", &Invocation::search, "entries", "only entries holding every word of TEXT"},
+    {"--races", "LIST", &Invocation::races, "entries score list:series list:team list:press",
+     "these races ('1..3, 5'); entries: sailing one of them; score: without it the races\n"
+     "sailed so far"},
+    {"--race", "N", &Invocation::race, "score list:finish list:race list:handicap list:scratch list:kangaroo",
+     "one race instead of the series"},
+    {"--preliminary", nullptr, &Invocation::preliminary, "score",
+     "boats without a finish are still racing (with --race)"},
+    {"--teams", nullptr, &Invocation::teams, "score", "team results"},
+    {"--special", "NAME", &Invocation::special, "score", "a special calculation (see score)"},
+    {"--format", "FORMAT", &Invocation::format, "score", "text (default), csv or json", "--csv"},
+    {"--list", "NAME", &Invocation::list, "list", "the list to write (see list)"},
+    {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},
+    {"--unfinished", nullptr, &Invocation::unfinished, "race-export", "the boats of the race still to finish"},
+    {"--fees", nullptr, &Invocation::fees, "entries", "add the entry fee due under the fee rules"},
+    {"--out", "PATH", &Invocation::out, "list race-export",
+     "where to write (list: default tempM.html for entry lists, else tempE.html,\n"
+     "in the program folder)"},
+    {"--columns", "NAME[,NAME]", &Invocation::columns, "list:entries list:kangaroo",
+     "entry list columns instead of the stored ones: all, lfdnr, startnr, flag, boat,\n"
+     "reference, helm, accreditation, born, owner, crew, crew-columns, class, loa, colour,\n"
+     "racer-cruiser, ys, ys-oesv, baz, tcf, orc, orcint, club, club-no, club-name, home,\n"
+     "entry-date, plate, vhf, email, due, late-entry, paid, fee-total, invoice, instructions,\n"
+     "category, races, team, groups, ranking, address, phone, replace-helm, sail-only,\n"
+     "signature (the signature list \"Haftungsausschluss\")"},
+    {"--duration", "MIN", &Invocation::duration, "list:kangaroo", "race duration in minutes (default: trg.ini KDauer)"},
+    {"--start", "HH:MM:SS", &Invocation::start, "list:kangaroo",
+     "start time of the slowest boat (default: trg.ini KStart)"},
+    {"--zero-yardstick", "YS", &Invocation::zeroYardstick, "list:kangaroo",
+     "yardstick of the zero boat (default: trg.ini KNullboot, 100)"},
+    {"--provisional", nullptr, &Invocation::provisional, "list:kangaroo",
+     "the federation's yardsticks (\"YS provisorisch (600)\"); the zero boat is then\n"
+     "the greatest of them"},
+    {"--keep-zero-boat", nullptr, &Invocation::keepZeroBoat, "list:kangaroo", "the start time is the zero boat's"},
+    {"--seconds", nullptr, &Invocation::seconds, "list:kangaroo", "start times as hh:mm:ss instead of hh:mm"},
+};
+
+#undef TRG_RESULT_LISTS
+#undef TRG_WRITE_COMMANDS
+
+const Command* commandNamed(const QString& name) {
+  const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                    [&](const Command& c) { return name == QLatin1String(c.name); });
+  return command == std::end(kCommands) ? nullptr : &*command;
+}
+
+const Option* optionNamed(const QString& name) {
+  const auto option = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                   [&](const Option& o) { return name == QLatin1String(o.name); });
+  return option == std::end(kOptions) ? nullptr : &*option;
+}
+
+// Whether `option` applies to `command`; for a list of a known kind to that
+// kind, for an unknown kind (reported by the command) to any kind.
+bool applies(const Option& option, const Command& command, const QString& list) {
+  const QString prefix = QLatin1String(command.name) + u':';
+  const bool knownList = trg::core::ListRequestNames().contains(list);
+  for (const QString& name : QString::fromLatin1(option.appliesTo).split(u' ', Qt::SkipEmptyParts)) {
+    if (name == QLatin1String(command.name) || (knownList ? name == prefix + list : name.startsWith(prefix))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The positional arguments a command takes: the words of its synopsis
+// before the first option.
+int maxArguments(const Command& command) {
+  int count = 0;
+  for (const QString& word : QString::fromLatin1(command.synopsis).section(u'\n', 0, 0).split(u' ').mid(1)) {
+    if (word.startsWith(u'-') || word.startsWith(u"[-")) {
+      break;
+    }
+    ++count;
+  }
+  return count;
+}
+
+void printOption(std::FILE* out, const Option& option) {
+  const QString head = QLatin1String(option.name) +
+                       (option.value ? u' ' + QLatin1String(option.value) : QString());
+  const QStringList lines = QString::fromUtf8(option.help).split(u'\n');
+  std::fprintf(out, "  %-24s %s\n", qPrintable(head), qPrintable(lines.first()));
+  for (const QString& line : lines.mid(1)) {
+    std::fprintf(out, "  %-24s %s\n", "", qPrintable(line));
+  }
+}
+
+void printUsage(std::FILE* out, const Command& command) {
+  std::fprintf(out, "Usage: trg-cli %s\n  %s\n", command.synopsis, command.summary);
+  bool any = false;
+  for (const Option& option : kOptions) {
+    if (applies(option, command, {})) {
+      std::fputs(any ? "" : "\nOptions:\n", out);
+      any = true;
+      printOption(out, option);
+    }
+  }
+}
+
 void printHelp() {
-  std::puts("Usage: trg-cli [options] COMMAND [ARGUMENTS]\n");
+  std::puts("Usage: trg-cli COMMAND [ARGUMENTS] [OPTIONS]\n"
+            "       trg-cli help COMMAND     (or trg-cli COMMAND --help): one command's usage\n"
+            "       trg-cli --version\n");
   std::puts("Commands:");
   for (const Command& command : kCommands) {
     std::printf("  %s\n      %s\n", command.synopsis, command.summary);
   }
-  std::puts("\nOptions:");
-  std::puts("  --force                  write even while the file is open in the desktop program");
-  std::puts("  --group ID               only entries of this scoring group (repeatable)");
-  std::puts("  --sort KEY[,KEY]         (entries) sort by these keys (SegelNr, Nat+Segelnr, Steuermann, ...)");
-  std::puts("  --descending             sort the other way round");
-  std::puts("  --search TEXT            only entries holding every word of TEXT");
-  std::puts("  --races LIST             only these races ('1..3, 5'; entries: sailing one of them)");
-  std::puts("  --race N                 score one race instead of the series");
-  std::puts("  --preliminary            boats without a finish are still racing (with --race)");
-  std::puts("  --teams                  team results");
-  std::puts("  --special NAME           a special calculation (see score)");
-  std::puts("  --format FORMAT          text (default), csv or json");
-  std::puts("  --list NAME              the list to write (see list)");
-  std::puts("  --csv                    write CSV instead of the HTML page");
-  std::puts("  --unfinished             the boats of the race still to finish (race-export)");
-  std::puts("  --fees                   entries: add the entry fee due under the fee rules");
-  std::puts("  --out PATH               where to write the list (default: tempM.html for entry lists, else");
-  std::puts("                           tempE.html, in the program folder)");
-  std::puts("  --columns NAME[,NAME]    entry list columns instead of the stored ones: all, lfdnr, startnr,");
-  std::puts("                           flag, boat, reference, helm, accreditation, born, owner, crew,");
-  std::puts("                           crew-columns, class, loa, colour, racer-cruiser, ys, ys-oesv, baz, tcf,");
-  std::puts("                           orc, orcint, club, club-no, club-name, home, entry-date, plate, vhf,");
-  std::puts("                           email, due, late-entry, paid, fee-total, invoice, instructions, category, races, team,");
-  std::puts("                           groups, ranking, address, phone, replace-helm, sail-only, signature");
-  std::puts("                           (signature: the signature list \"Haftungsausschluss\")");
-  std::puts("  --sort ITEM              (list --list entries) a sort item of the list window: Nat+Segelnr,");
-  std::puts("                           Segelnr, Steuermann/-frau, Bootsklasse, Bootsname, Startnr, Mclub,");
-  std::puts("                           Meldedatum, Ranglsitenpunkte, Team, YS, YS-ÖSV, B.A.Z., TCF, ORCInt GP, ...");
-  std::puts("  --duration MIN           (kangaroo) race duration in minutes (default: trg.ini KDauer)");
-  std::puts("  --start HH:MM:SS         (kangaroo) start time of the slowest boat (default: trg.ini KStart)");
-  std::puts("  --zero-yardstick YS      (kangaroo) yardstick of the zero boat (default: trg.ini KNullboot, 100)");
-  std::puts("  --provisional            (kangaroo) the federation's yardsticks (\"YS provisorisch (600)\");");
-  std::puts("                           the zero boat is then the greatest of them");
-  std::puts("  --keep-zero-boat         (kangaroo) the start time is the zero boat's");
-  std::puts("  --seconds                (kangaroo) start times as hh:mm:ss instead of hh:mm");
-  std::puts("  -h, --help               this text");
+  std::puts("\nOptions (each only with the commands named above):");
+  for (const Option& option : kOptions) {
+    printOption(stdout, option);
+  }
+  std::puts("  -h, --help               this text, or with a command its usage");
+  std::puts("  --version                the program's version");
   std::puts("\nExit status: 0 done, 1 a write failed, 2 bad arguments or input (nothing was changed).");
+}
+
+int refuse(const Command& command, const QString& message) {
+  std::fprintf(stderr, "trg-cli %s: %s\nUsage: trg-cli %s\n(trg-cli help %s describes its options)\n", command.name,
+               qPrintable(message), command.synopsis, command.name);
+  return trg::cli::kExitUsage;
+}
+
+// Refuses options that do not apply to the command and arguments it does not take.
+std::optional<int> checkInvocation(const Command& command, const QStringList& given, const Invocation& invocation) {
+  for (const QString& name : given) {
+    const Option& option = *optionNamed(name);
+    if (applies(option, command, invocation.list)) {
+      continue;
+    }
+    QString where = QLatin1String(command.name);
+    if (!invocation.list.isEmpty()) {
+      where += u" --list "_qs + invocation.list;
+    }
+    QString message = QStringLiteral("option %1 does not apply to %2").arg(name, where);
+    const Option* instead = option.instead ? optionNamed(QString::fromLatin1(option.instead).section(u' ', 0, 0)) : nullptr;
+    if (instead != nullptr && applies(*instead, command, invocation.list)) {
+      message += QStringLiteral("; use %1").arg(QLatin1String(option.instead));
+    }
+    return refuse(command, message);
+  }
+  if (invocation.arguments.size() > maxArguments(command)) {
+    return refuse(command, QStringLiteral("unexpected argument \"%1\"").arg(invocation.arguments[maxArguments(command)]));
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -111,71 +244,70 @@ int main(int argc, char** argv) {
   trg::core::StandardErrorReporter reporter;
   Invocation invocation{.reporter = reporter};
   QStringList& positional = invocation.arguments;
-  const struct {
-    const char* name;
-    QString* value;
-  } valueOptions[] = {{"--sort", &invocation.sort},       {"--search", &invocation.search},
-                      {"--races", &invocation.races},     {"--race", &invocation.race},
-                      {"--special", &invocation.special}, {"--format", &invocation.format},
-                      {"--list", &invocation.list},       {"--out", &invocation.out},
-                      {"--columns", &invocation.columns}, {"--duration", &invocation.duration},
-                      {"--zero-yardstick", &invocation.zeroYardstick}, {"--start", &invocation.start}};
-  const struct {
-    const char* name;
-    bool* flag;
-  } flagOptions[] = {{"--force", &invocation.force},
-                     {"--descending", &invocation.descending},
-                     {"--preliminary", &invocation.preliminary},
-                     {"--teams", &invocation.teams},
-                     {"--csv", &invocation.csv},
-                     {"--unfinished", &invocation.unfinished},
-                     {"--fees", &invocation.fees},
-                     {"--provisional", &invocation.provisional},
-                     {"--seconds", &invocation.seconds},
-                     {"--keep-zero-boat", &invocation.keepZeroBoat}};
+  QStringList given;  // the options given, in order, each once
+  bool help = false;
   const QStringList arguments = QCoreApplication::arguments().mid(1);
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     if (argument == u"-h" || argument == u"--help") {
-      printHelp();
+      help = true;
+      continue;
+    }
+    if (argument == u"--version") {
+      std::printf("trg-cli %s\n", TRG_VERSION);
       return trg::cli::kExitOk;
     }
-    const auto valueOption = std::find_if(std::begin(valueOptions), std::end(valueOptions),
-                                          [&](const auto& option) { return argument == QLatin1String(option.name); });
-    const auto flagOption = std::find_if(std::begin(flagOptions), std::end(flagOptions),
-                                         [&](const auto& option) { return argument == QLatin1String(option.name); });
-    if (flagOption != std::end(flagOptions)) {
-      *flagOption->flag = true;
-    } else if ((argument == u"--group" || valueOption != std::end(valueOptions)) && i + 1 >= arguments.size()) {
-      std::fprintf(stderr, "trg-cli: option %s needs a value\n", qPrintable(argument));
-      return trg::cli::kExitUsage;
-    } else if (argument == u"--group") {
-      invocation.groups.append(arguments[++i]);
-    } else if (valueOption != std::end(valueOptions)) {
-      *valueOption->value = arguments[++i];
-    } else if (argument.startsWith(u"--")) {
+    if (!argument.startsWith(u"--")) {
+      positional.append(argument);
+      continue;
+    }
+    const Option* option = optionNamed(argument);
+    if (option == nullptr) {
       std::fprintf(stderr, "trg-cli: unknown option %s (see trg-cli --help)\n", qPrintable(argument));
       return trg::cli::kExitUsage;
-    } else {
-      positional.append(argument);
     }
+    const bool repeatable = std::holds_alternative<QStringList Invocation::*>(option->target);
+    if (given.contains(argument) && !repeatable) {
+      std::fprintf(stderr, "trg-cli: option %s given twice\n", qPrintable(argument));
+      return trg::cli::kExitUsage;
+    }
+    given.append(argument);
+    if (const auto* flag = std::get_if<bool Invocation::*>(&option->target)) {
+      invocation.*(*flag) = true;
+    } else if (i + 1 >= arguments.size()) {
+      std::fprintf(stderr, "trg-cli: option %s needs a value\n", qPrintable(argument));
+      return trg::cli::kExitUsage;
+    } else if (const auto* value = std::get_if<QString Invocation::*>(&option->target)) {
+      invocation.*(*value) = arguments[++i];
+    } else {
+      (invocation.*std::get<QStringList Invocation::*>(option->target)).append(arguments[++i]);
+    }
+  }
+  if (!positional.isEmpty() && positional.first() == u"help" && positional.size() <= 2) {
+    help = true;
+    positional.removeFirst();
   }
   if (positional.isEmpty()) {
     printHelp();
-    return trg::cli::kExitUsage;
+    return help ? trg::cli::kExitOk : trg::cli::kExitUsage;
   }
   const QString name = positional.takeFirst();
-  for (const Command& command : kCommands) {
-    if (name != QLatin1String(command.name)) {
-      continue;
-    }
-    try {
-      return command.run(invocation);
-    } catch (const trg::cli::CommandError& error) {
-      std::fprintf(stderr, "trg-cli %s: %s\n", command.name, error.what());
-      return error.code();
-    }
+  const Command* command = commandNamed(name);
+  if (command == nullptr) {
+    std::fprintf(stderr, "trg-cli: unknown command \"%s\" (see trg-cli --help)\n", qPrintable(name));
+    return trg::cli::kExitUsage;
   }
-  std::fprintf(stderr, "trg-cli: unknown command \"%s\" (see trg-cli --help)\n", qPrintable(name));
-  return trg::cli::kExitUsage;
+  if (help) {
+    printUsage(stdout, *command);
+    return trg::cli::kExitOk;
+  }
+  if (const std::optional<int> refused = checkInvocation(*command, given, invocation)) {
+    return *refused;
+  }
+  try {
+    return command->run(invocation);
+  } catch (const trg::cli::CommandError& error) {
+    std::fprintf(stderr, "trg-cli %s: %s\n", command->name, error.what());
+    return error.code();
+  }
 }

@@ -48,7 +48,7 @@ int runRaceImport(const Invocation& invocation) {
   if (const std::optional<QString> error = core::WriteExchangeFile(exchange, import.lines)) {
     throw CommandError(kExitFailure, *error);
   }
-  printLine(QStringLiteral("%1 results taken").arg(import.taken));
+  printLine(QStringLiteral("%1 %2 taken").arg(import.taken).arg(import.taken == 1 ? u"result"_qs : u"results"_qs));
   return kExitOk;
 }
 

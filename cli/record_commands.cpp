@@ -48,15 +48,16 @@ int runEntries(const Invocation& invocation) {
   for (const QString& group : invocation.groups) {
     existingRecord(*store, group, u"G ");
   }
+  const QString races = invocation.races.isEmpty() ? QString() : raceListArgument(*store, invocation.races);
   const QString sort = sortKeys(invocation);
   core::TData_Meldeliste list(*store);
-  list.GetMeldeliste({}, invocation.races, {}, invocation.search, false, sort, 0, 0);
+  list.GetMeldeliste({}, races, {}, invocation.search, false, sort, 0, 0);
   QStringList entries = list.ids();
   if (!invocation.groups.isEmpty()) {
     QSet<QString> inGroups;
     for (const QString& group : invocation.groups) {
       core::TData_Meldeliste members(*store);
-      members.GetMeldeliste(group, invocation.races, {}, invocation.search, false, {}, 0, 0);
+      members.GetMeldeliste(group, races, {}, invocation.search, false, {}, 0, 0);
       inGroups.unite(QSet<QString>(members.ids().begin(), members.ids().end()));
     }
     entries.removeIf([&](const QString& id) { return !inGroups.contains(id); });

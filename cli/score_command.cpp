@@ -7,6 +7,7 @@
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
 #include "core/store/race_file_lists.h"
+#include "core/store/race_list.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
@@ -34,7 +35,7 @@ struct GroupResult {
 struct ScoreRequest {
   const core::TData_RaceFile& store;
   QString special;
-  QString races;  // race list text of a series
+  QString races;  // race list text of a series; empty: each group's races sailed so far
   bool teams;
   bool preliminary;
 };
@@ -147,11 +148,18 @@ GroupResult scoreGroup(const ScoreRequest& request, const QString& group, int ra
   if (race > 0) {
     result.error = core::SingleRaceCalculation(request.store, group, request.special, QString::number(race),
                                                result.raceData, result.raceBoats, request.preliminary);
-  } else if (request.teams) {
-    result.error = core::TeamCalculation(request.store, group, request.special, request.races, result.seriesData,
+    return result;
+  }
+  const QString races =
+      request.races.isEmpty() ? core::RaceListText(core::RacesSailedSoFar(request.store, group)) : request.races;
+  if (races.isEmpty()) {
+    return result;  // nothing sailed yet: an empty series
+  }
+  if (request.teams) {
+    result.error = core::TeamCalculation(request.store, group, request.special, races, result.seriesData,
                                          result.seriesBoats);
   } else {
-    result.error = core::SeriesCalculation(request.store, group, request.special, request.races, result.seriesData,
+    result.error = core::SeriesCalculation(request.store, group, request.special, races, result.seriesData,
                                            result.seriesBoats);
   }
   return result;
@@ -375,14 +383,28 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<GroupResu
 
 QString timeText(std::int64_t seconds) { return seconds < 0 ? QString() : core::SecondsToDurationText(seconds); }
 
+// "race 3", "races 1, 2, 5", or that none has been sailed yet.
+QString scoredRacesText(const GroupResult& result) {
+  if (result.race > 0) {
+    return QStringLiteral("race %1").arg(result.race);
+  }
+  const std::vector<int>& races = result.seriesData.wettfahrtnummern;
+  if (races.empty() && result.error.isEmpty()) {
+    return QStringLiteral("no race sailed yet");
+  }
+  return (races.size() == 1 ? QStringLiteral("race ") : QStringLiteral("races ")) + core::RaceListText(races);
+}
+
 QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
   QStringList lines;
   for (const GroupResult& result : results) {
     const bool overall = result.group.isEmpty();
     const QString pointSystem = result.race > 0 ? result.raceData.pktsystem : result.seriesData.pktsystem;
-    lines.append(QStringLiteral("%1 %2 (%3, %4)")
+    QStringList about = {pointSystem, overall ? QString() : store.Getkey(result.group, u"Wertungsart")};
+    about.removeAll(QString());
+    lines.append(QStringLiteral("%1 %2 (%3) %4")
                      .arg(result.group, overall ? QStringLiteral("All entries") : store.Getkey(result.group, u"Name"),
-                          pointSystem, overall ? QString() : store.Getkey(result.group, u"Wertungsart"))
+                          about.join(QStringLiteral(", ")), scoredRacesText(result))
                      .trimmed());
     if (!result.error.isEmpty()) {
       lines.append(QStringLiteral("  ") + result.error);
@@ -479,7 +501,7 @@ int runScore(const Invocation& invocation) {
   const auto store = openForReading(invocation, path);
   const int race = invocation.race.isEmpty() ? 0 : raceArgument(*store, invocation.race, "N");
   const ScoreRequest request{*store, specialOf(invocation.special),
-                             invocation.races.isEmpty() ? QStringLiteral("1-%1").arg(store->AnzWf()) : invocation.races,
+                             invocation.races.isEmpty() ? QString() : raceListArgument(*store, invocation.races),
                              invocation.teams, invocation.preliminary};
   std::vector<GroupResult> results;
   for (const QString& group : groupsToScore(*store, invocation)) {

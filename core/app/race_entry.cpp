@@ -1,6 +1,7 @@
 #include "core/app/race_entry.h"
 
 #include "core/scoring/race_labels.h"
+#include "core/scoring/series_calculation.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
@@ -17,11 +18,6 @@ constexpr std::int64_t kLowestClockCorrection = -86400;
 
 bool isYes(const TData_RaceFile& store, QStringView key, int race) {
   return store.Getkey(kMasterData, key, race, 0).trimmed() == u"Y";
-}
-
-bool hasResult(const TData_RaceFile& store, const QString& entry, int race) {
-  return !RaceValue(store, entry, u"Zielplatz", race).isEmpty() ||
-         !RaceValue(store, entry, u"Zielzeit", race).isEmpty() || !RaceValue(store, entry, u"Status", race).isEmpty();
 }
 
 QStringView sortKeyOf(UnplacedSort sort) {
@@ -111,7 +107,7 @@ std::vector<RaceListLine> UnplacedLines(const TData_RaceFile& store, int race, U
   const QStringView sailKey = sort == UnplacedSort::SailNumber ? QStringView(u"SegelNr") : QStringView(u"Nat+Segelnr");
   QStringList unplaced;
   for (const QString& entry : RaceEntryIds(store, race, sortKeyOf(sort).toString())) {
-    if (!hasResult(store, entry, race) && store.Getkey(entry, sailKey, 0, 0).contains(search)) {
+    if (!HasRaceResult(store, entry, race) && store.Getkey(entry, sailKey, 0, 0).contains(search)) {
       unplaced.append(entry);
     }
   }
@@ -174,7 +170,7 @@ PlacedTable PlacedRows(const TData_RaceFile& store, int race, PlacedSort sort) {
     table.headers << QStringLiteral("Sailno");
   }
   for (const QString& entry : entries) {
-    if (!hasResult(store, entry, race)) {
+    if (!HasRaceResult(store, entry, race)) {
       continue;
     }
     const QString sail = store.Getkey(entry, u"Nat+Segelnr", 0, 0);

@@ -5,6 +5,7 @@
 #include "core/lists/list_groups.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/result_lists.h"
+#include "core/scoring/series_calculation.h"
 #include "core/store/atomic_file.h"
 #include "core/store/program_folder_files.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <set>
 
 namespace trg::core {
 namespace {
@@ -144,6 +146,40 @@ void chooseGroups(const TData_RaceFile& store, const ListRequest& request, ListV
   }
 }
 
+// The races sailed so far by any group of the list (by all entries when it
+// is not by groups).
+Twettfahrtenliste racesSailedSoFar(const TData_RaceFile& store, const ListViewSettings& settings) {
+  if (settings.grouping == Grouping::AlleMeldungen) {
+    return RacesSailedSoFar(store, {});
+  }
+  std::set<int> races;
+  for (const QString& group : settings.selectedGroups) {
+    const Twettfahrtenliste sailed = RacesSailedSoFar(store, group);
+    races.insert(sailed.begin(), sailed.end());
+  }
+  return {races.begin(), races.end()};
+}
+
+// A result list by groups with no group to list: which groups it takes.
+std::optional<QString> missingGroupsError(const TData_RaceFile& store, const ListViewSettings& settings) {
+  if (settings.list == ListKind::Meldeliste || settings.grouping == Grouping::AlleMeldungen) {
+    return std::nullopt;
+  }
+  const std::vector<ListGroupItem> items = ListGroupItems(store, settings);
+  if (std::any_of(items.begin(), items.end(), [](const ListGroupItem& item) { return item.checked; })) {
+    return std::nullopt;
+  }
+  QStringList fitting;
+  for (const ListGroupItem& item : items) {
+    fitting.append(QStringLiteral("\"%1\" (%2)").arg(item.id, item.name));
+  }
+  const QString needs = settings.list == ListKind::IMSHandicap
+                            ? QStringLiteral("the handicap list needs ORCint groups (scoring method \"IMS\")")
+                            : QStringLiteral("no scoring group to list");
+  return needs + (fitting.isEmpty() ? QStringLiteral("; the regatta has none")
+                                    : QStringLiteral("; it takes ") + fitting.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 QStringList EntryColumnNames() {
@@ -213,12 +249,12 @@ std::optional<ListViewSettings> RequestSettings(const TData_RaceFile& store, con
   if (request.race > 0) {
     settings.race = request.race;
   }
+  chooseGroups(store, request, settings);
   if (!request.races.isEmpty()) {
     settings.races = request.races;
   } else if (settings.races.trimmed().isEmpty()) {
-    settings.races = QStringLiteral("1-%1").arg(qMax(1, store.AnzWf()));
+    settings.races = RaceListText(racesSailedSoFar(store, settings));
   }
-  chooseGroups(store, request, settings);
   return settings;
 }
 
@@ -234,6 +270,9 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
     return {false, QStringLiteral("unknown list \"%1\": %2").arg(request.list, ListRequestNames().join(u", ")), true};
   }
   if (const std::optional<QString> error = EntryRequestError(store, trgIni, request)) {
+    return {false, *error, true};
+  }
+  if (const std::optional<QString> error = missingGroupsError(store, *settings)) {
     return {false, *error, true};
   }
   const ResultListBuild build =

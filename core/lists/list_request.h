@@ -29,7 +29,7 @@ struct KangarooRequest {
 struct ListRequest {
   QString list;         // entries, kangaroo, finish, race, series, handicap, scratch, team or press
   QStringList groups;   // group IDs; empty: the stored selection, else all (entry lists: all entries)
-  QString races;        // series and team lists; empty: the stored text, else all races
+  QString races;        // series and team lists; empty: the stored text, else the races sailed so far
   int race = 0;         // race lists and the kangaroo list; 0: the stored race choice (kangaroo: race 1)
   bool csv = false;
   // Entry lists: the columns by EntryColumnNames (none: the stored boxes),

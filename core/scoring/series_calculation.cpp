@@ -5,6 +5,7 @@
 
 #include "core/scoring/race_points.h"
 #include "core/scoring/single_race.h"
+#include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
 #include "core/store/value_text.h"
 
@@ -422,6 +423,28 @@ QString TeamCalculation(const TData_RaceFile& store, const QString& groupId, con
     return error;
   }
   return ErrorTextOf([&] { rankTeams(store, data, results); });
+}
+
+bool HasRaceResult(const TData_RaceFile& store, const QString& entryId, int race) {
+  for (const QStringView key : {QStringView(u"Zielplatz"), QStringView(u"Zielzeit"), QStringView(u"Status")}) {
+    if (!store.Getkey(entryId, key, race, 0).trimmed().isEmpty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Twettfahrtenliste RacesSailedSoFar(const TData_RaceFile& store, const QString& groupId) {
+  Twettfahrtenliste sailed;
+  for (int race = 1; race <= store.AnzWf(); ++race) {
+    TData_Meldeliste entries(store);
+    entries.GetMeldeliste(groupId, QString::number(race), {}, {}, false, {}, 0, 0);
+    if (std::any_of(entries.ids().cbegin(), entries.ids().cend(),
+                    [&](const QString& id) { return HasRaceResult(store, id, race); })) {
+      sailed.push_back(race);
+    }
+  }
+  return sailed;
 }
 
 }  // namespace trg::core

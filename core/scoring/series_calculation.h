@@ -6,6 +6,7 @@
 
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/race_file.h"
+#include "core/store/race_list.h"
 
 namespace trg::core {
 
@@ -17,5 +18,13 @@ QString SeriesCalculation(const TData_RaceFile& store, const QString& groupId, c
 // Team results: boats in team order with team points and places.
 QString TeamCalculation(const TData_RaceFile& store, const QString& groupId, const QString& special,
                         const QString& wettfahrten, gDataType& data, gErgType& results);
+
+// Whether an entry has a result in a race: a place, a finish time or a code.
+bool HasRaceResult(const TData_RaceFile& store, const QString& entryId, int race);
+
+// The series so far: the races, in order, in which a boat of the group ("":
+// all entries) sailing that race has a result. Races not yet sailed would
+// fail the whole series for want of finishes.
+Twettfahrtenliste RacesSailedSoFar(const TData_RaceFile& store, const QString& groupId);
 
 }  // namespace trg::core

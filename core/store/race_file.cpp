@@ -115,6 +115,9 @@ TData_RaceFile::TData_RaceFile(const StoreContext& context, const QStringList& a
 
 TData_RaceFile::DetachedOpen TData_RaceFile::openDetached(const QString& path, Reporter& reporter) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
+  if (QFileInfo(absolute).isDir()) {
+    return {nullptr, QStringLiteral("\"%1\" is a directory, not a regatta file.").arg(path)};
+  }
   if (!QFileInfo(absolute).isFile()) {
     return {nullptr, QStringLiteral("Regatta file \"%1\" does not exist.").arg(path)};
   }

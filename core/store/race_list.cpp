@@ -4,6 +4,8 @@
 // long digit runs from overflowing.
 #include "core/store/race_list.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace trg::core {
@@ -56,6 +58,14 @@ Twettfahrtenliste ParseRaceList(const QString& text) {
     }
   }
   return races;
+}
+
+QString RaceListText(const Twettfahrtenliste& races) {
+  QStringList numbers;
+  for (const int race : races) {
+    numbers.append(QString::number(race));
+  }
+  return numbers.join(QStringLiteral(", "));
 }
 
 int CountCommonValues(const Twettfahrtenliste& a, const Twettfahrtenliste& b) {

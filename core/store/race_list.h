@@ -17,6 +17,9 @@ using Twettfahrtenliste = std::vector<int>;
 // error.
 Twettfahrtenliste ParseRaceList(const QString& text);
 
+// "1, 2, 5": the text of a race list, read back by ParseRaceList.
+QString RaceListText(const Twettfahrtenliste& races);
+
 // The number of pairs (i, j) with a[i] == b[j].
 int CountCommonValues(const Twettfahrtenliste& a, const Twettfahrtenliste& b);
 

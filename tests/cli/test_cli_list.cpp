@@ -45,6 +45,8 @@ TEST(CliList, WritesPagesAndCsvAndRefusesBadArguments) {
       {{QStringLiteral("--list"), QStringLiteral("series"), QStringLiteral("--group"), QStringLiteral("G 9")}, QStringLiteral("no scoring group \"G 9\"")},
       {{QStringLiteral("--list"), QStringLiteral("fancy")}, QStringLiteral("unknown list \"fancy\"")},
       {{}, QStringLiteral("missing --list")},
+      {{u"--list"_qs, u"handicap"_qs}, u"the handicap list needs ORCint groups (scoring method \"IMS\"); the regatta has none"_qs},
+      {{u"--list"_qs, u"series"_qs, u"--races"_qs, u"2..8"_qs}, u"out of range"_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message.toStdString());

@@ -99,7 +99,11 @@ TEST_F(CliScore, ErrorsAndBadArguments) {
   };
   const Case cases[] = {
       {{QStringLiteral("--race"), QStringLiteral("9")}, QStringLiteral("out of range")},
-      {{QStringLiteral("--group"), QStringLiteral("G 7")}, QStringLiteral("no scoring group \"G 7\"")},
+      {{u"--race"_qs, u"abc"_qs}, u"race N \"abc\" is not a number"_qs},
+      {{u"--races"_qs, u"1..9"_qs}, u"--races \"1..9\" is out of range: the regatta has races 1 to 6"_qs},
+      {{u"--races"_qs, u"1, x"_qs}, u"\"x\" is not a race or a range of races"_qs},
+      {{QStringLiteral("--group"), QStringLiteral("G 7")},
+       u"no scoring group \"G 7\" in \""_qs + file() + u"\"; its groups: \"G 1\" (ILCA 7), \"G 2\" (Yardstick)"_qs},
       {{QStringLiteral("--format"), QStringLiteral("xml")}, QStringLiteral("unknown format")},
       {{QStringLiteral("--special"), QStringLiteral("fast")}, QStringLiteral("unknown special calculation")},
       {{QStringLiteral("--preliminary")}, QStringLiteral("--preliminary needs --race N")},
@@ -110,12 +114,42 @@ TEST_F(CliScore, ErrorsAndBadArguments) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
   }
+  const CliRun directory = runCli({u"score"_qs, folder.path()});
+  EXPECT_EQ(directory.exitCode, 2);
+  EXPECT_TRUE(directory.err.contains(u"is a directory"_qs)) << directory.err.toStdString();
+}
+
+// Two races of six sailed: without --races each group is scored over the
+// races sailed so far; --races still scores exactly what it names.
+TEST_F(CliScore, TheSeriesSoFar) {
+  for (const char16_t* race : {u"3", u"4", u"5", u"6"}) {
+    ASSERT_EQ(runCli({u"race-delete"_qs, file(), QString::fromUtf16(race)}).exitCode, 0);
+  }
+  for (const QJsonValue& value : json({}).value(u"results"_qs).toArray()) {
+    const QJsonObject result = value.toObject();
+    SCOPED_TRACE(result.value(u"group"_qs).toString().toStdString());
+    EXPECT_EQ(result.value(u"error"_qs).toString(), u"");
+    EXPECT_EQ(result.value(u"races"_qs).toArray(), (QJsonArray{1, 2}));
+    EXPECT_FALSE(result.value(u"boats"_qs).toArray().isEmpty());
+  }
+  const CliRun text = runCli({u"score"_qs, file(), u"--group"_qs, u"G 2"_qs});
+  EXPECT_TRUE(text.out.startsWith(u"G 2 Yardstick (Low-Point, Yardstick) races 1, 2\n"_qs)) << text.out.toStdString();
+  const CliRun exact = runCli({u"score"_qs, file(), u"--races"_qs, u"1-6"_qs, u"--group"_qs, u"G 2"_qs});
+  EXPECT_EQ(exact.exitCode, 1);
+  EXPECT_TRUE(exact.err.contains(u"[E:661]"_qs)) << exact.err.toStdString();
+
+  const QString page = folder.path(u"series.html"_qs);
+  const CliRun list = runCli({u"list"_qs, file(), u"--list"_qs, u"series"_qs, u"--out"_qs, page});
+  ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+  const QByteArray html = folder.read(u"series.html"_qs);
+  EXPECT_FALSE(html.contains("ERROR")) << html.toStdString();
+  EXPECT_TRUE(html.contains("Wettfahrten: 1, 2<br>"));
 }
 
 TEST_F(CliScore, TextAndCsvForms) {
   CliRun run = runCli({QStringLiteral("score"), file(), QStringLiteral("--group"), QStringLiteral("G 1")});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(run.out.startsWith(u"G 1 ILCA 7 (Low-Point, Class)\n")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.startsWith(u"G 1 ILCA 7 (Low-Point, Class) races 1, 2, 3, 4, 5, 6\n")) << run.out.toStdString();
   run = runCli({QStringLiteral("score"), file(), QStringLiteral("--format"), QStringLiteral("csv")});
   const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 1 + 55);

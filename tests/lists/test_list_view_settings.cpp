@@ -88,7 +88,7 @@ TEST(ListRequest, CliFillsGroupsRacesAndGrouping) {
   EXPECT_EQ(settings->list, ListKind::Gesamtergebnis);
   EXPECT_EQ(settings->grouping, Grouping::Wertungsgruppen);
   EXPECT_EQ(settings->selectedGroups, QStringList{u"G 1"_qs});
-  EXPECT_EQ(settings->races, u"1-3"_qs);
+  EXPECT_EQ(settings->races, u"1, 2, 3"_qs) << "the races sailed so far";
   EXPECT_FALSE(settings->pressReport);
 
   request.list = QStringLiteral("press");
