@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 
 #include "core/entries/entry_fees.h"
+#include "core/lists/list_selection.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
@@ -12,19 +13,16 @@
 namespace trg::cli {
 namespace {
 
-QString sortKeys(const Invocation& invocation) {
-  QStringList keys;
-  for (const QString& key : invocation.sort.split(u',', Qt::SkipEmptyParts)) {
-    if (core::GetKeyID(key.trimmed()) == 0) {
-      throw CommandError(kExitUsage, QStringLiteral("unknown sort key \"%1\"; trg-cli keys lists them").arg(key));
-    }
-    keys.append(key.trimmed());
+// The entry list's sort order: the list window's sort items, or key names.
+core::EntrySortOrder sortOrder(const core::TData_RaceFile& store, const Invocation& invocation) {
+  core::EntrySortOrder order = core::ReadEntrySortOrder(store, invocation.sort, true);
+  if (!order.error.isEmpty()) {
+    throw CommandError(kExitUsage, order.error);
   }
-  QString joined = keys.join(core::kSegmentSeparator);
-  if (invocation.descending && !joined.isEmpty()) {
-    joined += QStringLiteral("InvertedSorting");
+  if (invocation.descending && !order.keys.isEmpty()) {
+    order.keys.last() += QStringLiteral("InvertedSorting");
   }
-  return joined;
+  return order;
 }
 
 QString groupNames(const core::TData_RaceFile& store, const QString& entry) {
@@ -49,9 +47,9 @@ int runEntries(const Invocation& invocation) {
     existingRecord(*store, group, u"G ");
   }
   const QString races = invocation.races.isEmpty() ? QString() : raceListArgument(*store, invocation.races);
-  const QString sort = sortKeys(invocation);
+  const core::EntrySortOrder sort = sortOrder(*store, invocation);
   core::TData_Meldeliste list(*store);
-  list.GetMeldeliste({}, races, {}, invocation.search, false, sort, 0, 0);
+  list.GetMeldeliste({}, races, {}, invocation.search, false, sort.keys.join(core::kSegmentSeparator), sort.idx1, 0);
   QStringList entries = list.ids();
   if (!invocation.groups.isEmpty()) {
     QSet<QString> inGroups;

@@ -94,7 +94,7 @@ class EntryListBuilder {
     return ids;
   }
 
-  bool teamSort() const { return !settings_.kangaroo && settings_.sortKey == u"Team"; }
+  bool teamSort() const { return !settings_.kangaroo && settings_.sortKey.section(u',', 0, 0) == u"Team"; }
 
   // Writes one table; false when the list ends here.
   bool buildPart(const EntryListPart& part) {

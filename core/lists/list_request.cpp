@@ -117,8 +117,9 @@ ListViewSettings entrySettings(const TData_RaceFile& store, const IniDocument& t
     chooseColumns(*request.columns, settings);
   }
   if (!request.sort.isEmpty()) {
-    settings.sortKey = request.sort;
-    settings.sortIndex = qMax(0, EntrySortChoices(store).indexOf(request.sort));
+    const EntrySortOrder order = ReadEntrySortOrder(store, request.sort, false);
+    settings.sortKey = order.items.join(u',');
+    settings.sortIndex = qMax(0, EntrySortChoices(store).indexOf(order.items.value(0)));
   }
   if (kangaroo) {
     chooseKangarooInputs(store, request, settings);
@@ -202,9 +203,8 @@ std::optional<QString> EntryRequestError(const TData_RaceFile& store, const IniD
       return QStringLiteral("unknown column \"%1\": %2").arg(name, EntryColumnNames().join(u", "));
     }
   }
-  const QStringList sorts = EntrySortChoices(store);
-  if (!request.sort.isEmpty() && !sorts.contains(request.sort)) {
-    return QStringLiteral("unknown sort item \"%1\": %2").arg(request.sort, sorts.join(u", "));
+  if (const QString error = ReadEntrySortOrder(store, request.sort, false).error; !error.isEmpty()) {
+    return error;
   }
   if (named->kangaroo) {
     const ListViewSettings settings = entrySettings(store, trgIni, request, true);

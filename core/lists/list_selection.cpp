@@ -1,5 +1,10 @@
 #include "core/lists/list_selection.h"
 
+#include "core/store/key_catalogue.h"
+#include "core/store/packed_value.h"
+
+#include <algorithm>
+
 namespace trg::core {
 namespace {
 
@@ -106,6 +111,73 @@ std::vector<bool DataFields::*> HiddenFieldBoxes(const TData_RaceFile& store) {
   return hidden;
 }
 
+namespace {
+
+// The sort items the list window offers when a rating system is in use,
+// with the switch that turns it on and the system's name for messages.
+struct HandicapSortItems {
+  QStringView key;
+  int idx2;
+  QStringView system;
+  QStringList items;
+};
+const HandicapSortItems kHandicapSortItems[] = {
+    {u"Zentral_YSZFunktionen", 0, u"Yardstick", {QStringLiteral("YS")}},
+    {u"Zentral_YSZFunktionen", 1, u"Yardstick ÖSV", {QStringLiteral("YS-ÖSV")}},
+    {u"Zentral_BAZFunktionen", 0, u"B.A.Z.", {QStringLiteral("B.A.Z.")}},
+    {u"Zentral_TCFFunktionen", 0, u"TCF", {QStringLiteral("TCF")}},
+    {u"Zentral_IMSFunktionen", 0, u"ORCint", {QStringLiteral("ORCInt GP"), QStringLiteral("ORCInt ILC")}},
+    {u"Zentral_ORCFunktionen", 0, u"ORC club", {QStringLiteral("ORC GP"), QStringLiteral("TCC")}},
+    {u"Zentral_DHFunktionen", 0, u"DH", {QStringLiteral("DH ToD"), QStringLiteral("DH ToT")}},
+    {u"Zentral_CATFunktionen", 0, u"Catstick", {QStringLiteral("Catstick LW")}},
+};
+
+struct Sort {
+  QStringView item;
+  QStringView key;
+  int idx1;
+};
+constexpr Sort kSorts[] = {
+    {u"Nat+Segelnr", u"Nat+Segelnr", 0}, {u"Segelnr", u"SegelNr", 0},
+    {u"Steuermann/-frau", u"Steuermann", 0}, {u"Bootsklasse", u"Bootsklasse", 0},
+    {u"Bootsname", u"Bootsname", 0},     {u"Startnr", u"StartNr", 0},
+    {u"Mclub", u"ClubKz", 0},            {u"Meldedatum", u"Meldedatum", 0},
+    {u"Ranglsitenpunkte", u"Qualiplatz", 0}, {u"Team", u"Mannschaftskennung", 0},
+    {u"YS", u"Yardstick", 0},            {u"YS-ÖSV", u"Yardstick", 1},
+    {u"B.A.Z.", u"B.A.Z.", 0},           {u"TCF", u"TCFScoringFactor", 0},
+    {u"ORCInt GP", u"Imsbrief_gp", 0},   {u"ORC GP", u"Imsbrief_gp", 0},
+    {u"ORCInt ILC", u"Imsbrief_ilcga", 0}, {u"TCC", u"IRCbrief_TCC", 0},
+    {u"DH ToD", u"Dansk-TOD", 0},        {u"DH ToT", u"Dansk-TOT", 0},
+    {u"Catstick LW", u"Catstick", 0},
+};
+
+const Sort* sortOf(QStringView item, Qt::CaseSensitivity sensitivity) {
+  for (const Sort& sort : kSorts) {
+    if (sort.item.compare(item, sensitivity) == 0) {
+      return &sort;
+    }
+  }
+  return nullptr;
+}
+
+// Why a sort item of the vocabulary is not offered for this regatta.
+QString unavailableReason(const TData_RaceFile& store, QStringView item) {
+  if (item == u"Team") {
+    return QStringLiteral("the regatta has no team scoring (\"Zentral_Mannschaften\")");
+  }
+  if (store.NurKlassenwertungen()) {
+    return QStringLiteral("the regatta scores classes only");
+  }
+  for (const HandicapSortItems& entry : kHandicapSortItems) {
+    if (entry.items.contains(item.toString())) {
+      return QStringLiteral("the regatta does not use %1 (\"%2\")").arg(entry.system, entry.key);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 QStringList EntrySortChoices(const TData_RaceFile& store) {
   QStringList choices{QStringLiteral("Nat+Segelnr"), QStringLiteral("Segelnr"),    QStringLiteral("Steuermann/-frau"),
                       QStringLiteral("Bootsklasse"), QStringLiteral("Bootsname"),  QStringLiteral("Startnr"),
@@ -116,22 +188,7 @@ QStringList EntrySortChoices(const TData_RaceFile& store) {
   if (store.NurKlassenwertungen()) {
     return choices;
   }
-  struct Items {
-    QStringView key;
-    int idx2;
-    QStringList items;
-  };
-  const Items kHandicapItems[] = {
-      {u"Zentral_YSZFunktionen", 0, {QStringLiteral("YS")}},
-      {u"Zentral_YSZFunktionen", 1, {QStringLiteral("YS-ÖSV")}},
-      {u"Zentral_BAZFunktionen", 0, {QStringLiteral("B.A.Z.")}},
-      {u"Zentral_TCFFunktionen", 0, {QStringLiteral("TCF")}},
-      {u"Zentral_IMSFunktionen", 0, {QStringLiteral("ORCInt GP"), QStringLiteral("ORCInt ILC")}},
-      {u"Zentral_ORCFunktionen", 0, {QStringLiteral("ORC GP"), QStringLiteral("TCC")}},
-      {u"Zentral_DHFunktionen", 0, {QStringLiteral("DH ToD"), QStringLiteral("DH ToT")}},
-      {u"Zentral_CATFunktionen", 0, {QStringLiteral("Catstick LW")}},
-  };
-  for (const Items& entry : kHandicapItems) {
+  for (const HandicapSortItems& entry : kHandicapSortItems) {
     if (isYes(store, entry.key, entry.idx2)) {
       choices.append(entry.items);
     }
@@ -139,31 +196,46 @@ QStringList EntrySortChoices(const TData_RaceFile& store) {
   return choices;
 }
 
-EntrySort EntrySortKey(const QString& item) {
-  struct Sort {
-    QStringView item;
-    QStringView key;
-    int idx1;
-  };
-  constexpr Sort kSorts[] = {
-      {u"Nat+Segelnr", u"Nat+Segelnr", 0}, {u"Segelnr", u"SegelNr", 0},
-      {u"Steuermann/-frau", u"Steuermann", 0}, {u"Bootsklasse", u"Bootsklasse", 0},
-      {u"Bootsname", u"Bootsname", 0},     {u"Startnr", u"StartNr", 0},
-      {u"Mclub", u"ClubKz", 0},            {u"Meldedatum", u"Meldedatum", 0},
-      {u"Ranglsitenpunkte", u"Qualiplatz", 0}, {u"Team", u"Mannschaftskennung", 0},
-      {u"YS", u"Yardstick", 0},            {u"YS-ÖSV", u"Yardstick", 1},
-      {u"B.A.Z.", u"B.A.Z.", 0},           {u"TCF", u"TCFScoringFactor", 0},
-      {u"ORCInt GP", u"Imsbrief_gp", 0},   {u"ORC GP", u"Imsbrief_gp", 0},
-      {u"ORCInt ILC", u"Imsbrief_ilcga", 0}, {u"TCC", u"IRCbrief_TCC", 0},
-      {u"DH ToD", u"Dansk-TOD", 0},        {u"DH ToT", u"Dansk-TOT", 0},
-      {u"Catstick LW", u"Catstick", 0},
-  };
-  for (const Sort& sort : kSorts) {
-    if (sort.item == item) {
-      return {sort.key.toString(), sort.idx1};
+EntrySort EntrySortKey(const QString& items) {
+  EntrySort sort;
+  QStringList keys;
+  for (const QString& item : items.split(u',')) {
+    if (const Sort* known = sortOf(item, Qt::CaseSensitive)) {
+      keys.append(known->key.toString());
+      sort.idx1 = std::max(sort.idx1, known->idx1);
     }
   }
-  return {};
+  sort.key = keys.join(kSegmentSeparator);
+  return sort;
+}
+
+EntrySortOrder ReadEntrySortOrder(const TData_RaceFile& store, const QString& text, bool keyNames) {
+  EntrySortOrder order;
+  const QStringList offered = EntrySortChoices(store);
+  for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+    const QString name = part.trimmed();
+    if (const Sort* known = sortOf(name, Qt::CaseInsensitive)) {
+      const QString item = known->item.toString();
+      if (!offered.contains(item)) {
+        return {{}, {}, 0, QStringLiteral("sort item \"%1\" is not available: %2").arg(item, unavailableReason(store, item))};
+      }
+      order.items.append(item);
+      order.keys.append(known->key.toString());
+      order.idx1 = std::max(order.idx1, known->idx1);
+    } else if (const int id = keyNames ? GetKeyIDIgnoringCase(name) : 0; id != 0) {
+      order.items.append(KeyCatalogueRowOf(id).name.toString());
+      order.keys.append(order.items.last());
+    } else {
+      return {{}, {}, 0, QStringLiteral("unknown sort item \"%1\": %2%3")
+                             .arg(name, offered.join(QStringLiteral(", ")),
+                                  keyNames ? QStringLiteral(" (or a key name; trg-cli keys lists them)") : QString())};
+    }
+  }
+  if (order.idx1 != 0 && order.items.size() > 1) {
+    // GetMeldeliste reads every key at one index, and this one's differs.
+    return {{}, {}, 0, QStringLiteral("sort item \"YS-ÖSV\" sorts on its own, not with other items")};
+  }
+  return order;
 }
 
 QStringList RaceChoiceTexts(const TData_RaceFile& store) {

@@ -62,7 +62,20 @@ struct EntrySort {
   QString key;
   int idx1 = 0;
 };
-EntrySort EntrySortKey(const QString& item);
+// Several items separated by "," sort by each in turn.
+EntrySort EntrySortKey(const QString& items);
+
+// A sort order typed by a user: sort items separated by ",", in any letter
+// case; with `keyNames` a key name of the catalogue is taken as a key too.
+// `error` names an unknown item, or an item this regatta does not offer and
+// why.
+struct EntrySortOrder {
+  QStringList items;  // as the list window names them (key names as the catalogue does)
+  QStringList keys;   // the keys of GetMeldeliste, in order
+  int idx1 = 0;
+  QString error;
+};
+EntrySortOrder ReadEntrySortOrder(const TData_RaceFile& store, const QString& text, bool keyNames);
 
 // The race choice items: "(" r ") " race name, and " (" mark ")" when the
 // race has a group mark, for every race of the regatta.

@@ -42,6 +42,8 @@ TEST_F(CliRecordCommands, ListsEntriesAndGroups) {
       {"file order", {QStringLiteral("entries")}, m1 + m2},
       {"by sail number", {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr")}, m2 + m1},
       {"descending", {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr"), QStringLiteral("--descending")}, m1 + m2},
+      {"sort items in any case, several", {u"entries"_qs, u"--sort"_qs, u"bootsklasse,SEGELNR"_qs}, m2 + m1},
+      {"helm item, descending", {u"entries"_qs, u"--sort"_qs, u"Steuermann/-frau"_qs, u"--descending"_qs}, m2 + m1},
       {"one group", {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 2")}, m2},
       {"two groups", {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 2"), QStringLiteral("--group"), QStringLiteral("G 1")}, m1 + m2},
       {"search", {QStringLiteral("entries"), QStringLiteral("--search"), QStringLiteral("zeller ger")}, m2},
@@ -107,7 +109,8 @@ TEST_F(CliRecordCommands, BadArgumentsLeaveTheFileUntouched) {
       {"race beyond the last", {QStringLiteral("race-copy"), QStringLiteral("1"), QStringLiteral("4")}, QStringLiteral("race TO \"4\" is out of range")},
       {"race not a number", {QStringLiteral("race-copy"), QStringLiteral("x"), QStringLiteral("2")}, QStringLiteral("race FROM \"x\"")},
       {"unknown list group", {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 9")}, QStringLiteral("no scoring group \"G 9\"")},
-      {"unknown sort key", {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("Sail")}, QStringLiteral("unknown sort key \"Sail\"")},
+      {"unknown sort key", {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("Sail")}, QStringLiteral("unknown sort item \"Sail\"")},
+      {"unavailable sort item", {u"entries"_qs, u"--sort"_qs, u"segelnr,team"_qs}, u"sort item \"Team\" is not available: the regatta has no team scoring"_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

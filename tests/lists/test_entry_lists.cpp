@@ -5,6 +5,7 @@
 #include "core/lists/entry_lists.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_selection.h"
+#include "core/store/packed_value.h"
 
 #include "list_test_support.h"
 
@@ -246,6 +247,42 @@ TEST(EntryLists, SortItemsMapToTheKeysOfTheEntryList) {
   choices = EntrySortChoices(regatta.store());
   EXPECT_EQ(choices.value(9), u"Team"_qs);
   EXPECT_EQ(choices.mid(choices.indexOf(u"ORC GP"_qs), 2), (QStringList{u"ORC GP"_qs, u"TCC"_qs}));
+}
+
+TEST(EntryLists, ATypedSortOrderTakesTheSortItemsInAnyCase) {
+  test::RegattaBuilder regatta(1);
+  regatta.master(u"Zentral_ORCFunktionen", u"N"_qs);
+  regatta.set(u"STAMMDATEN", u"Zentral_YSZFunktionen", 0, 0, u"Y"_qs);
+  regatta.set(u"STAMMDATEN", u"Zentral_YSZFunktionen", 0, 1, u"Y"_qs);
+  const struct {
+    const char* text;
+    bool keyNames;
+    const char* keys;   // joined by "|"
+    const char* error;  // the start of the message, or ""
+  } cases[] = {
+      {"segelnr", false, "SegelNr", ""},
+      {"STEUERMANN/-FRAU, bootsname", false, "Steuermann|Bootsname", ""},
+      {"ys-ösv", false, "Yardstick", ""},
+      {"Steuermann", true, "Steuermann", ""},
+      {"Bootsklasse,nation", true, "Bootsklasse|Nation", ""},
+      {"Steuermann", false, "", "unknown sort item \"Steuermann\": Nat+Segelnr, Segelnr,"},
+      {"Team", false, "", "sort item \"Team\" is not available: the regatta has no team scoring"},
+      {"tcc", false, "", "sort item \"TCC\" is not available: the regatta does not use ORC club"},
+      {"YS-ÖSV,Segelnr", false, "", "sort item \"YS-ÖSV\" sorts on its own"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const EntrySortOrder order = ReadEntrySortOrder(regatta.store(), QString::fromUtf8(c.text), c.keyNames);
+    if (*c.error == 0) {
+      EXPECT_EQ(order.error, QString());
+    } else {
+      EXPECT_TRUE(order.error.startsWith(QString::fromUtf8(c.error))) << order.error.toStdString();
+    }
+    EXPECT_EQ(order.keys.join(u'|'), QString::fromUtf8(c.keys));
+    if (order.error.isEmpty() && !c.keyNames) {
+      EXPECT_EQ(EntrySortKey(order.items.join(u',')).key, order.keys.join(kSegmentSeparator)) << "items read back";
+    }
+  }
 }
 
 TEST(EntryLists, BoxesOfSystemsTheRegattaDoesNotUseAreHidden) {
