@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 
 #include "cli/json_writer.h"
+#include "core/entries/entry_record.h"
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
 #include "core/store/race_file_lists.h"
@@ -11,7 +12,12 @@
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <charconv>
+#include <string_view>
+#include <utility>
 #include <cstdio>
 
 namespace trg::cli {
@@ -48,6 +54,27 @@ QString pointsText(float points) {
 
 QString sailOf(const core::TData_RaceFile& store, const QString& id) {
   return store.Getkey(id, u"Nat+Segelnr").simplified();
+}
+
+// The names a boat carries after its sail number, by their JSON and CSV
+// field names, and their values; the helm as the lists print it.
+constexpr std::array<std::string_view, 4> kNameFields = {"helm", "boatName", "club", "nation"};
+
+std::array<QString, 4> namesOf(const core::TData_RaceFile& store, const QString& id) {
+  return {core::HelmListName(store, id), store.Getkey(id, u"Bootsname"), store.Getkey(id, u"ClubKz"),
+          store.Getkey(id, u"Nation")};
+}
+
+void writeBoatIdentity(JsonWriter& json, const core::TData_RaceFile& store, const QString& id) {
+  json.key("id");
+  json.value(id);
+  json.key("sailNumber");
+  json.value(sailOf(store, id));
+  const std::array<QString, 4> names = namesOf(store, id);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    json.key(kNameFields[i]);
+    json.value(names[i]);
+  }
 }
 
 QString teamOf(const core::TData_RaceFile& store, const QString& id) {
@@ -105,6 +132,24 @@ QString csvField(const QString& text) {
   QString quoted = text;
   quoted.replace(u"\""_qs, u"\"\""_qs);
   return u'"' + quoted + u'"';
+}
+
+// The first cells of a boat's CSV row, and their header.
+QStringList csvIdentity(const core::TData_RaceFile& store, const QString& group, const QString& place,
+                        const QString& id) {
+  QStringList cells = {csvField(group), place, csvField(id), csvField(sailOf(store, id))};
+  for (const QString& name : namesOf(store, id)) {
+    cells.append(csvField(name));
+  }
+  return cells;
+}
+
+QStringList csvIdentityHeader(const QString& place) {
+  QStringList header = {u"group"_qs, place, u"id"_qs, u"sailNumber"_qs};
+  for (const std::string_view name : kNameFields) {
+    header.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+  }
+  return header;
 }
 
 Format formatOf(const QString& text) {
@@ -205,10 +250,7 @@ void writeJsonRace(JsonWriter& json, const core::TData_RaceFile& store, const Gr
   json.beginArray();
   for (const wErgInhType& boat : result.error.isEmpty() ? result.raceBoats : core::wErgType()) {
     json.beginObject();
-    json.key("id");
-    json.value(boat.ID);
-    json.key("sailNumber");
-    json.value(sailOf(store, boat.ID));
+    writeBoatIdentity(json, store, boat.ID);
     writeRaceFields(json, boat.punkte, boat.platz, boat.status, boat.gesZeit, boat.berZeit);
     writeHandicaps(json, boat.handicaps, static_cast<int>(headings.size()), boat.impwind);
     json.endObject();
@@ -277,10 +319,7 @@ void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const 
   json.beginArray();
   for (const gErgInhType& boat : boats) {
     json.beginObject();
-    json.key("id");
-    json.value(boat.ID);
-    json.key("sailNumber");
-    json.value(sailOf(store, boat.ID));
+    writeBoatIdentity(json, store, boat.ID);
     json.key("rank");
     json.value(boat.gPlatz);
     json.key("total");
@@ -343,18 +382,20 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<GroupResu
     }
     if (result.race > 0) {
       if (lines.isEmpty()) {
-        lines.append(QStringLiteral("group,place,id,sailNumber,points,code,elapsed,corrected"));
+        lines.append((csvIdentityHeader(u"place"_qs) + QStringList{u"points"_qs, u"code"_qs, u"elapsed"_qs,
+                                                                           u"corrected"_qs})
+                         .join(u','));
       }
       for (const wErgInhType& boat : result.raceBoats) {
-        lines.append(QStringList{csvField(result.group), QString::number(boat.platz), csvField(boat.ID),
-                                 csvField(sailOf(store, boat.ID)), pointsText(boat.punkte), csvField(core::StatusText(boat.status)),
-                                 QString::number(boat.gesZeit), QString::number(boat.berZeit)}
+        lines.append((csvIdentity(store, result.group, QString::number(boat.platz), boat.ID) +
+                      QStringList{pointsText(boat.punkte), csvField(core::StatusText(boat.status)),
+                                  QString::number(boat.gesZeit), QString::number(boat.berZeit)})
                          .join(u','));
       }
       continue;
     }
     if (lines.isEmpty()) {
-      QStringList header = {u"group"_qs, u"rank"_qs, u"id"_qs, u"sailNumber"_qs, u"total"_qs};
+      QStringList header = csvIdentityHeader(u"rank"_qs) << u"total"_qs;
       for (const int race : result.seriesData.wettfahrtnummern) {
         header << QStringLiteral("R%1 points").arg(race) << QStringLiteral("R%1 code").arg(race)
                << QStringLiteral("R%1 discarded").arg(race);
@@ -365,8 +406,8 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<GroupResu
       lines.append(header.join(u','));
     }
     for (const gErgInhType& boat : result.seriesBoats) {
-      QStringList cells = {csvField(result.group), QString::number(boat.gPlatz), csvField(boat.ID),
-                           csvField(sailOf(store, boat.ID)), pointsText(boat.gPunkte)};
+      QStringList cells = csvIdentity(store, result.group, QString::number(boat.gPlatz), boat.ID)
+                          << pointsText(boat.gPunkte);
       for (const core::gErgWfErg& race : boat.wErgs) {
         cells << pointsText(race.wPunkte) << csvField(core::StatusText(race.wStatus)) << (discarded(race) ? u"true"_qs : u"false"_qs);
       }
@@ -393,6 +434,23 @@ QString scoredRacesText(const GroupResult& result) {
     return QStringLiteral("no race sailed yet");
   }
   return (races.size() == 1 ? QStringLiteral("race ") : QStringLiteral("races ")) + core::RaceListText(races);
+}
+
+// A boat's handicap when it is the same in every race it has one for; it is
+// then shown once instead of in every race.
+std::optional<QString> steadyHandicap(const gErgInhType& boat, int count) {
+  std::optional<QString> text;
+  for (const core::gErgWfErg& race : boat.wErgs) {
+    if (race.handicaps[0] < 0) {
+      continue;
+    }
+    const QString own = handicapText(race.handicaps, count);
+    if (text && *text != own) {
+      return std::nullopt;
+    }
+    text = own;
+  }
+  return text.value_or(QString());
 }
 
 QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
@@ -432,17 +490,33 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
     } else {
       const QStringList headings = headingsOf(result.seriesData.handicapheaders);
       const auto count = static_cast<int>(headings.size());
-      const int cellWidth = count == 0 ? 9 : 22;
+      std::vector<std::optional<QString>> steady;
+      int handicapWidth = static_cast<int>(headings.join(u'/').size());
+      for (const gErgInhType& boat : result.seriesBoats) {
+        steady.push_back(count == 0 ? std::optional<QString>(QString()) : steadyHandicap(boat, count));
+        handicapWidth = std::max(handicapWidth, static_cast<int>(steady.back().value_or(QString()).size()));
+      }
+      const bool perRace = std::any_of(steady.begin(), steady.end(), [](const auto& text) { return !text; });
+      const bool column = std::any_of(steady.begin(), steady.end(), [](const auto& text) { return text && !text->isEmpty(); });
+      const int cellWidth = perRace ? 22 : 9;
       QString header = QStringLiteral("%1  %2").arg(u"Pl"_qs, 3).arg(u"Sail"_qs, -14);
+      if (column) {
+        header += QStringLiteral("  %1").arg(headings.join(u'/'), -handicapWidth);
+      }
       for (std::size_t i = 0; i < result.seriesData.wettfahrtnummern.size(); ++i) {
         const QStringList own = headingsOf(result.seriesData.raceHandicapHeaders[i]);
+        const bool named = !own.isEmpty() && (perRace || own != headings);
         const QString title = QStringLiteral("R%1").arg(result.seriesData.wettfahrtnummern[i]) +
-                              (own.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(own.join(u'/')));
+                              (named ? QStringLiteral(" [%1]").arg(own.join(u'/')) : QString());
         header += QStringLiteral("  %1").arg(title, cellWidth);
       }
       lines.append(header + QStringLiteral("  %1").arg(u"Total"_qs, 7) + (teams ? QStringLiteral("  Team") : QString()));
-      for (const gErgInhType& boat : result.seriesBoats) {
+      for (std::size_t b = 0; b < result.seriesBoats.size(); ++b) {
+        const gErgInhType& boat = result.seriesBoats[b];
         QString line = QStringLiteral("%1  %2").arg(boat.gPlatz, 3).arg(sailOf(store, boat.ID), -14);
+        if (column) {
+          line += QStringLiteral("  %1").arg(steady[b].value_or(QString()), -handicapWidth);
+        }
         for (const core::gErgWfErg& race : boat.wErgs) {
           QString cell = pointsText(race.wPunkte);
           if (race.wStatus != core::BoatStatus::None && race.wStatus != core::BoatStatus::NimmtNichtTeil) {
@@ -451,7 +525,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
           if (discarded(race)) {
             cell = u'(' + cell + u')';
           }
-          if (count > 0 && race.handicaps[0] >= 0) {
+          if (!steady[b] && race.handicaps[0] >= 0) {
             cell += QStringLiteral(" [%1]").arg(handicapText(race.handicaps, count));
           }
           line += QStringLiteral("  %1").arg(cell, cellWidth);

@@ -206,6 +206,12 @@ bool SplitHelmName(TData_RaceFile& store, QStringView id) {
   return true;
 }
 
+QString HelmListName(const TData_RaceFile& store, QStringView id) {
+  const QString surname = store.Getkey(id, u"Steuermann", 0, 0);
+  const QString firstName = store.Getkey(id, u"Steuermann", 1, 0);
+  return firstName.isEmpty() ? surname : firstName + u' ' + surname;
+}
+
 QString HelmDisplayName(const TData_RaceFile& store, QStringView id) {
   const QString surname = store.Getkey(id, u"Steuermann", 0, 0);
   const QString firstName = store.Getkey(id, u"Steuermann", 1, 0);

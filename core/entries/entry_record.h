@@ -60,6 +60,9 @@ bool SplitHelmName(TData_RaceFile& store, QStringView id);
 
 // Surname, ", " and first name (", " only when both are set).
 QString HelmDisplayName(const TData_RaceFile& store, QStringView id);
+// The helm as the lists print it: first name, a blank and surname; the
+// surname alone without a first name.
+QString HelmListName(const TData_RaceFile& store, QStringView id);
 
 // The fields of crew row j: "Vorschoter" (j, 0) and (j, 3), "VorschoterJG",
 // "CrewAkreditierungen", "VorschoterClubKz", "VorschoterClub" (each (j, 0)).

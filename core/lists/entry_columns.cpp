@@ -1,6 +1,7 @@
 #include "core/lists/entry_columns.h"
 
 #include "core/entries/entry_fees.h"
+#include "core/entries/entry_record.h"
 
 #include "core/lists/result_columns.h"
 #include "core/scoring/orc_certificates.h"
@@ -214,13 +215,11 @@ QString EntryCells::crewValues(const QString& id, QStringView key, bool trimmed)
 
 QString EntryCells::helmCell(const QString& id) const {
   const DataFields& f = page_.settings().fields;
-  const QString surname = store_.Getkey(id, u"Steuermann", 0, 0);
-  const QString first = store_.Getkey(id, u"Steuermann", 1, 0);
   QString text;
-  if (f.steuermannErsetzen && !f.eigner && surname.isEmpty()) {
+  if (f.steuermannErsetzen && !f.eigner && store_.Getkey(id, u"Steuermann", 0, 0).isEmpty()) {
     text = entry(id, u"Eigner");
   } else {
-    text = page_.data(first.isEmpty() ? surname : first + QStringLiteral(" ") + surname);
+    text = page_.data(HelmListName(store_, id));
   }
   text += crewValues(id, u"Vorschoter");
   const bool ownersAddress = store_.Getkey(id, u"ZuordnungAdresse") == u"1";
@@ -231,7 +230,7 @@ QString EntryCells::helmCell(const QString& id) const {
   });
   if (f.adresse && page_.csv()) {
     text += QStringLiteral(";") +
-            (ownersAddress ? entry(id, u"Eigner") : (first.isEmpty() ? surname : first + QStringLiteral(" ") + surname)) +
+            (ownersAddress ? entry(id, u"Eigner") : HelmListName(store_, id)) +
             QStringLiteral(";") + QStringList(std::begin(address), std::end(address)).join(u';');
   } else if (f.adresse && !noAddress) {
     text += QStringLiteral("<br>") + (ownersAddress ? entry(id, u"Eigner") + QStringLiteral(" ") : QString()) +

@@ -1,5 +1,6 @@
 #include "core/lists/result_cells.h"
 
+#include "core/entries/entry_record.h"
 #include "core/scoring/orc_certificates.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
@@ -79,11 +80,7 @@ QString ResultCells::withCrew(const QString& id, const QString& first, QStringVi
   return text;
 }
 
-QString ResultCells::helmName(const QString& id) const {
-  const QString name = store_.Getkey(id, u"Steuermann", 0, 0);
-  const QString first = store_.Getkey(id, u"Steuermann", 1, 0);
-  return first.isEmpty() ? name : first + QStringLiteral(" ") + name;
-}
+QString ResultCells::helmName(const QString& id) const { return HelmListName(store_, id); }
 
 QString ResultCells::helmCell(const QString& id) const {
   const DataFields& f = page_.settings().fields;

@@ -7,6 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -153,8 +156,43 @@ TEST_F(CliScore, TextAndCsvForms) {
   run = runCli({QStringLiteral("score"), file(), QStringLiteral("--format"), QStringLiteral("csv")});
   const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 1 + 55);
-  EXPECT_TRUE(lines[0].startsWith(u"group,rank,id,sailNumber,total,R1 points,R1 code,R1 discarded"));
+  EXPECT_TRUE(lines[0].startsWith(u"group,rank,id,sailNumber,helm,boatName,club,nation,total,R1 points,R1 code,R1 discarded"));
   EXPECT_TRUE(lines[1].startsWith(u"G 1,1,M "));
+}
+
+// Each boat carries its names after the sail number, in JSON and CSV.
+TEST_F(CliScore, NamesOfTheBoats) {
+  for (const QStringList& extra : {QStringList{u"--race"_qs, u"2"_qs}, QStringList{}}) {
+    SCOPED_TRACE(extra.join(u' ').toStdString());
+    const QJsonArray boats = json(extra + QStringList{u"--group"_qs, u"G 2"_qs})
+                                 .value(u"results"_qs).toArray().first().toObject().value(u"boats"_qs).toArray();
+    const auto boat = std::find_if(boats.begin(), boats.end(),
+                                   [](const QJsonValue& value) { return value.toObject().value(u"id"_qs) == u"M 42"_qs; });
+    ASSERT_NE(boat, boats.end());
+    const QJsonObject fields = boat->toObject();
+    EXPECT_EQ(fields.value(u"sailNumber"_qs).toString(), u"AUT 3064");
+    EXPECT_EQ(fields.value(u"helm"_qs).toString(), u"Peter Schwaiger");
+    EXPECT_EQ(fields.value(u"boatName"_qs).toString(), u"Möwe");
+    EXPECT_EQ(fields.value(u"club"_qs).toString(), u"YCL");
+    EXPECT_EQ(fields.value(u"nation"_qs).toString(), u"AUT");
+  }
+  const CliRun csv = runCli({u"score"_qs, file(), u"--race"_qs, u"2"_qs, u"--group"_qs, u"G 2"_qs, u"--format"_qs, u"csv"_qs});
+  EXPECT_TRUE(csv.out.startsWith(u"group,place,id,sailNumber,helm,boatName,club,nation,points,code,elapsed,corrected\n"))
+      << csv.out.toStdString();
+  EXPECT_TRUE(csv.out.contains(u"G 2,1,M 42,AUT 3064,Peter Schwaiger,Möwe,YCL,AUT,1,,"_qs)) << csv.out.toStdString();
+}
+
+// A handicap the same in every race is shown once, so the table fits.
+TEST_F(CliScore, AHandicapGroupsTableFits) {
+  const CliRun run = runCli({u"score"_qs, file(), u"--group"_qs, u"G 2"_qs});
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_GT(lines.size(), 2);
+  EXPECT_TRUE(lines[1].contains(u"YST"_qs)) << lines[1].toStdString();
+  EXPECT_FALSE(lines[1].contains(u'[')) << lines[1].toStdString();
+  for (const QString& line : lines) {
+    EXPECT_LE(line.size(), 120) << line.toStdString();
+  }
+  EXPECT_TRUE(run.out.contains(QRegularExpression(u"AUT 3064 +95 +\\(3\\) +1 "_qs))) << run.out.toStdString();
 }
 
 }  // namespace
