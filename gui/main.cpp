@@ -12,9 +12,40 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <cstdio>
+#include <cstring>
+
 #include <unistd.h>
 
+namespace {
+
+// --help and --version answer on the terminal, before any window (or a
+// display) is needed.
+bool answeredOnTerminal(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("trg %s\n", TRG_VERSION);
+      return true;
+    }
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::puts("Usage: trg [FILE.trg]\n"
+                "  The desktop program of the regatta scorer. Opens FILE, else the regatta open last,\n"
+                "  else noname.trg in the program folder.\n\n"
+                "  -h, --help     this text\n"
+                "  --version      the program's version\n\n"
+                "The command line front end is trg-cli (trg-cli --help).");
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (answeredOnTerminal(argc, argv)) {
+    return 0;
+  }
   // The embedded browser of the list window refuses to start its sandbox for
   // root and would end the program; root runs it without one instead.
   if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
