@@ -13,6 +13,12 @@ namespace trg::cli {
 // dozen legs is a typing error that would only blow the value up.
 constexpr int kMaxIndex = 999;
 
+QString quoted(const QString& text) { return u'"' + QString(text).replace(u'\r', u' ').trimmed() + u'"'; }
+
+void QuotingReporter::error(const QString& text) { std::fprintf(stderr, "trg-cli: %s\n", qPrintable(quoted(text))); }
+
+void QuotingReporter::message(const QString& text) { std::fprintf(stderr, "trg-cli: %s\n", qPrintable(quoted(text))); }
+
 void printLine(const QString& text) {
   const QByteArray bytes = text.toUtf8();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);

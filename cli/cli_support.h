@@ -26,10 +26,22 @@ class CommandError : public std::runtime_error {
   ExitCode code_;
 };
 
+// The program's own texts (the list builders' messages, store errors) on
+// standard error, quoted, so that they stand apart from the command line's
+// own English.
+class QuotingReporter final : public core::Reporter {
+ public:
+  void error(const QString& text) override;
+  void message(const QString& text) override;
+};
+
+// A text of the program quoted for a message of the command line.
+QString quoted(const QString& text);
+
 struct Invocation {
   QStringList arguments{};  // the positional arguments after the command name
   bool force = false;     // write even while a working copy exists
-  core::StandardErrorReporter& reporter;
+  core::Reporter& reporter;
   QStringList groups{};     // --group, repeatable
   QString sort{};           // --sort KEY[,KEY...]
   bool descending = false;

@@ -241,7 +241,7 @@ std::optional<int> checkInvocation(const Command& command, const QStringList& gi
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  trg::core::StandardErrorReporter reporter;
+  trg::cli::QuotingReporter reporter;
   Invocation invocation{.reporter = reporter};
   QStringList& positional = invocation.arguments;
   QStringList given;  // the options given, in order, each once

@@ -42,7 +42,7 @@ int runRaceImport(const Invocation& invocation) {
   const core::ExchangeImport import =
       core::ImportExchangeLines(*store, race, file.lines, QDateTime::currentDateTime());
   for (const QString& message : import.messages) {
-    std::fprintf(stderr, "%s\n", qPrintable(QString(message).replace(u'\r', u' ')));
+    std::fprintf(stderr, "trg-cli race-import: %s\n", qPrintable(quoted(message)));
   }
   saveOrFail(*store);
   if (const std::optional<QString> error = core::WriteExchangeFile(exchange, import.lines)) {

@@ -14,11 +14,10 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <charconv>
-#include <string_view>
-#include <utility>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 namespace trg::cli {
 namespace {
@@ -586,7 +585,7 @@ int runScore(const Invocation& invocation) {
     if (!result.error.isEmpty()) {
       failed = true;
       std::fprintf(stderr, "trg-cli score: %s: %s\n",
-                   qPrintable(result.group.isEmpty() ? u"all entries"_qs : result.group), qPrintable(result.error));
+                   qPrintable(result.group.isEmpty() ? u"all entries"_qs : result.group), qPrintable(quoted(result.error)));
     }
   }
   switch (format) {

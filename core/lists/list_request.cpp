@@ -210,7 +210,9 @@ std::optional<QString> EntryRequestError(const TData_RaceFile& store, const IniD
     const ListViewSettings settings = entrySettings(store, trgIni, request, true);
     const QStringList missing = KangarooMissingInputs(settings.kangarooInputs, store.AnzWf());
     if (!missing.isEmpty()) {
-      return QStringLiteral("Missing Data: Kanguru (%1)").arg(missing.join(u", "));
+      return QStringLiteral("\"Missing Data: Kanguru (%1)\": the kangaroo list needs these inputs, "
+                            "given as options or kept in trg.ini (KDauer, KNullboot, KStart)")
+          .arg(missing.join(u", "));
     }
   }
   return std::nullopt;
