@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 
 #include "core/entries/entry_fees.h"
+#include "core/entries/entry_record.h"
 #include "core/lists/list_selection.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
@@ -61,7 +62,7 @@ int runEntries(const Invocation& invocation) {
     entries.removeIf([&](const QString& id) { return !inGroups.contains(id); });
   }
   for (const QString& entry : entries) {
-    QStringList columns = {entry, store->Getkey(entry, u"Nat+Segelnr").simplified(), store->Getkey(entry, u"Steuermann"),
+    QStringList columns = {entry, store->Getkey(entry, u"Nat+Segelnr").simplified(), core::HelmListName(*store, entry),
                            clubOf(*store, entry), groupNames(*store, entry)};
     if (invocation.fees) {
       columns.append(core::FeeAmountText(core::MeldegeldAmountDue(*store, entry)));

@@ -465,6 +465,8 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
                      .trimmed());
     if (!result.error.isEmpty()) {
       lines.append(QStringLiteral("  ") + result.error);
+    } else if (result.race == 0 && result.seriesData.wettfahrtnummern.empty()) {
+      // nothing sailed yet: the heading says so
     } else if (result.race > 0) {
       const QStringList headings = headingsOf(result.raceData.handicapheaders);
       const auto count = static_cast<int>(headings.size());
