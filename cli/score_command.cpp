@@ -7,6 +7,7 @@
 #include "core/entries/entry_record.h"
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
+#include "core/store/csv_text.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
 #include "core/store/trg_datetime.h"
@@ -124,14 +125,8 @@ QString handicapText(const core::IMSHandicapLineType& handicaps, int count) {
   return values.join(u'/');
 }
 
-QString csvField(const QString& text) {
-  if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')) {
-    return text;
-  }
-  QString quoted = text;
-  quoted.replace(u"\""_qs, u"\"\""_qs);
-  return u'"' + quoted + u'"';
-}
+// Text cells; numbers are written as they are.
+QString csvField(const QString& text) { return core::CsvField(text, u','); }
 
 // The first cells of a boat's CSV row, and their header.
 QStringList csvIdentity(const core::TData_RaceFile& store, const QString& group, const QString& place,

@@ -229,9 +229,8 @@ QString EntryCells::helmCell(const QString& id) const {
     return part.trimmed().isEmpty();
   });
   if (f.adresse && page_.csv()) {
-    text += QStringLiteral(";") +
-            (ownersAddress ? entry(id, u"Eigner") : HelmListName(store_, id)) +
-            QStringLiteral(";") + QStringList(std::begin(address), std::end(address)).join(u';');
+    text += sep() + (ownersAddress ? entry(id, u"Eigner") : HelmListName(store_, id)) + sep() +
+            QStringList(std::begin(address), std::end(address)).join(sep());
   } else if (f.adresse && !noAddress) {
     text += QStringLiteral("<br>") + (ownersAddress ? entry(id, u"Eigner") + QStringLiteral(" ") : QString()) +
             QStringList(std::begin(address), std::end(address)).join(u' ');
@@ -239,7 +238,7 @@ QString EntryCells::helmCell(const QString& id) const {
   if (f.telFax) {
     const QString phone = entry(id, u"Telefon");
     const QString mobile = entry(id, u"Mobiltelefon");
-    const QString gap = page_.csv() ? QStringLiteral(";") : QStringLiteral("  ");
+    const QString gap = page_.csv() ? sep() : QStringLiteral("  ");
     if (page_.csv() || !(phone + mobile).trimmed().isEmpty()) {
       text += sep() + QStringLiteral("Tel: ") + phone + gap + QStringLiteral("Mobil: ") + mobile;
     }

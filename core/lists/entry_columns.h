@@ -98,7 +98,7 @@ class EntryCells {
   QString orcIntCell(const QString& id) const;
   QString orcFleetCell(const QString& id) const;
   QString groupsCell(const QString& id) const;
-  QString sep() const { return page_.csv() ? QStringLiteral(";") : QStringLiteral("<br>"); }
+  QString sep() const { return page_.cellBreak(); }
   bool crew() const;
 
   mutable double dueTotal_ = 0;

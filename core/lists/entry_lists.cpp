@@ -160,7 +160,7 @@ class EntryListBuilder {
                             page_.data(store_.Getkey(part.groupId, u"Wertungsart")) + QStringLiteral(") ") + entries;
     const QString start = settings_.grouping == Grouping::Startgruppen ? startText(part) : QString();
     if (csv_) {
-      page_.line(heading);
+      page_.textLine(heading);
       if (!start.isEmpty()) {
         page_.WriteCsvField(start);
       }
@@ -171,8 +171,10 @@ class EntryListBuilder {
     page_.line(start.isEmpty() ? QStringLiteral("</P>") : QStringLiteral("<br>") + start + QStringLiteral("</P>"));
   }
 
+  // In <THEAD>, which a printed page repeats at its top.
   void writeHeaderRow(const std::vector<EntryColumn>& columns) {
     if (!csv_) {
+      page_.line(QStringLiteral("<THEAD>"));
       page_.line(page_.headerRowStart());
     }
     for (const EntryColumn& column : columns) {
@@ -189,7 +191,7 @@ class EntryListBuilder {
       }
       page_.WriteCell(name, u"normalhead", column.kind == EntryColumnKind::Bezahlt ? u"center" : u"left");
     }
-    page_.line(csv_ ? QString() : QStringLiteral("</TR>"));
+    page_.line(csv_ ? QString() : QStringLiteral("</TR>\r\n</THEAD>"));
   }
 
   void writeTableStart(const std::vector<EntryColumn>& columns) {

@@ -1,6 +1,6 @@
 // Escaping of the texts a list takes from the regatta file or trg.ini before
-// they land in a page: names, clubs, paths. Memo lines are the race office's
-// own markup and are not escaped.
+// they land in a page: names, clubs, paths. Memo lines keep a little markup
+// of their own (memo_markup.h).
 #pragma once
 
 #include <QString>

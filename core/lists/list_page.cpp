@@ -2,7 +2,9 @@
 
 #include "core/lists/html_data_text.h"
 #include "core/lists/list_selection.h"
+#include "core/lists/memo_markup.h"
 #include "core/store/codepages.h"
+#include "core/store/csv_text.h"
 #include "core/store/html_text.h"
 #include "core/store/locale_service.h"
 #include "core/store/packed_value.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr QStringView kMasterData = u"STAMMDATEN";
 constexpr QStringView kCrLf = u"\r\n";
+// A control character: data() takes it out of the texts of the file.
+constexpr QChar kCsvValueBreak = QChar(0x1F);
 constexpr QStringView kRule = u"<HR width=\"50%\" ALIGN=\"center\">";
 // The maker's names and address in the head and the footer link.
 constexpr QStringView kMakers = u"trg regatta scoring";
@@ -67,7 +71,9 @@ ListPage::ListPage(const TData_RaceFile& store, const ListViewSettings& settings
   out_.reserve(64 * 1024);
 }
 
-QString ListPage::data(const QString& text) const { return csv_ ? text : HtmlDataText(text); }
+QString ListPage::data(const QString& text) const {
+  return csv_ ? (text.contains(kCsvValueBreak) ? QString(text).remove(kCsvValueBreak) : text) : HtmlDataText(text);
+}
 
 QString ListPage::converted(const QString& text) const {
   return UmlautsToHtmlEntities(text, settings_.page.sonderzeichen);
@@ -79,6 +85,10 @@ void ListPage::line(const QString& text) {
 }
 
 void ListPage::text(const QString& text) { out_ += text; }
+
+void ListPage::textLine(const QString& text) { line(csv_ ? CsvField(text, u';') : text); }
+
+QString ListPage::cellBreak() const { return csv_ ? QString(kCsvValueBreak) : QStringLiteral("<br>"); }
 
 QString ListPage::master(QStringView key, int idx1, int idx2) const {
   return store_.Getkey(kMasterData, key, idx1, idx2);
@@ -142,7 +152,7 @@ void ListPage::writeGroupEnd() {
   }
 }
 
-void ListPage::writeStyleSheet() {
+void ListPage::writeStyleSheet(int listMode) {
   const QString font = QStringLiteral("{font-family: Arial, Helvetica; font-size:");
   line(QStringLiteral("<style>"));
   line(settings_.page.landscape ? QStringLiteral("@page {size:landscape;}") : QStringLiteral("@page {size:portrait;}"));
@@ -153,7 +163,20 @@ void ListPage::writeStyleSheet() {
   line(QStringLiteral(".normal ") + font + FontSizeText(settings_.page.fontNormal) + QStringLiteral("pt; font-weight:normal}"));
   line(QStringLiteral(".normalhead ") + font + FontSizeText(settings_.page.fontNormal) + QStringLiteral("pt; font-weight:bold}"));
   line(QStringLiteral(".klein ") + font + FontSizeText(settings_.page.fontSmall) + QStringLiteral("pt; font-weight:normal}"));
+  // On paper: headers on every page, no row cut in two, a wide table scaled
+  // to the page (printZoomStart) or shown in blocks instead of its screen form.
+  line(QStringLiteral("@media print {thead {display:table-header-group} tr {break-inside:avoid; page-break-inside:avoid} "
+                      ".druckbreite {zoom:var(--druckzoom)} .nurbildschirm {display:none}}"));
+  line(QStringLiteral("@media screen {.nurdruck {display:none}}"));
+  if (listMode == 0 && settings_.page.haftung) {
+    // Room for a signature.
+    line(QStringLiteral("tr {height:1cm}"));
+  }
   line(QStringLiteral("</style>"));
+}
+
+QString ListPage::printZoomStart(double zoom) const {
+  return QStringLiteral("<div class=\"druckbreite\" style=\"--druckzoom:") + QString::number(zoom, 'f', 3) + QStringLiteral("\">");
 }
 
 void ListPage::writeMetaLines(int listMode) {
@@ -273,7 +296,7 @@ void ListPage::WritePageHead(int listMode) {
   } else {
     line(QStringLiteral("<TITLE>TalvoRS - MELDELISTE</TITLE>"));
   }
-  writeStyleSheet();
+  writeStyleSheet(listMode);
   writeMetaLines(listMode);
   if (scratch) {
     return;
@@ -436,14 +459,14 @@ void ListPage::writeMemo(QStringView key, bool top) {
   }
   if (csv_) {
     for (const QString& memoLine : lines) {
-      line(memoLine);
+      textLine(memoLine);
     }
     return;
   }
   line(top ? QStringLiteral("<TABLE><br>") : QStringLiteral("<TABLE>"));
   for (const QString& memoLine : lines) {
     line(QStringLiteral("<TR valign=top>"));
-    WriteCell(memoLine + QStringLiteral("<br>"), u"normal", u"left");
+    WriteCell(MemoLineHtml(memoLine) + QStringLiteral("<br>"), u"normal", u"left");
     line(QStringLiteral("</TR>"));
   }
   line(QStringLiteral("</TABLE>"));
@@ -487,8 +510,16 @@ const QString& ListPage::cellStart(QStringView align, CellKind kind) {
 }
 
 void ListPage::WriteCsvField(const QString& text) {
-  out_ += text;
-  out_ += u';';
+  // Most cells are one value that needs no quotes: no list is made for them.
+  if (!text.contains(kCsvValueBreak)) {
+    out_ += CsvField(text, u';');
+    out_ += u';';
+    return;
+  }
+  for (const QString& value : text.split(kCsvValueBreak)) {
+    out_ += CsvField(value, u';');
+    out_ += u';';
+  }
 }
 
 void ListPage::WriteBottomLogo() {

@@ -63,6 +63,12 @@ class ListPage {
 
   void line(const QString& text);
   void text(const QString& text);  // without a line end
+  // A line that is one text of its own (a heading, a memo line): in CSV
+  // one cell, quoted and guarded as WriteCsvField's values are.
+  void textLine(const QString& text);
+  // Between the values of one cell: "<br>" on a page; in CSV a mark that
+  // WriteCsvField turns into ";", so that each value becomes a field.
+  QString cellBreak() const;
   // Room for `chars` more characters, so that a long table is not copied as it grows.
   void reserveMore(qsizetype chars) { out_.reserve(out_.size() + chars); }
 
@@ -73,6 +79,7 @@ class ListPage {
   void WriteMemoTop();
   void WriteMemoBottom();
   void WriteCell(const QString& text, QStringView style, QStringView align);
+  // The cell's values (split at cellBreak) as fields, each followed by ";".
   void WriteCsvField(const QString& text);
   void WritePageFoot();
   // The bottom logo, written before the footer.
@@ -84,6 +91,9 @@ class ListPage {
   QString rowStart(int rowIndex) const;  // data row k, from 0
   QString headerRowStart() const;
   QString color1() const;
+  // Opens the block of a table that paper shows at `zoom` (below 1 for a
+  // table wider than the page); the caller closes it with "</div>".
+  QString printZoomStart(double zoom) const;
   // The rule and page break after a group.
   void writeGroupEnd();
   // The horizontal rule between blocks, unless the tables have grids.
@@ -102,7 +112,7 @@ class ListPage {
  private:
   QString master(QStringView key, int idx1 = 0, int idx2 = 0) const;
   QString ini(QStringView section, QStringView key, const QString& fallback = {}) const;
-  void writeStyleSheet();
+  void writeStyleSheet(int listMode);
   void writeMetaLines(int listMode);
   void writeClubAddress(QStringView separator, bool paragraph);
   void writeOfficials();

@@ -9,7 +9,6 @@
 #include "core/store/atomic_file.h"
 #include "core/store/program_folder_files.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -287,13 +286,12 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
   if (const std::optional<QString> error = writeFileAtomically(path, PageBytes(build.output))) {
     return {false, *error};
   }
-  // A page shown from elsewhere finds its logos beside it.
+  // A page shown from elsewhere finds its logos beside it; a missing logo
+  // leaves its picture out, never the file already there.
   const QString folder = QFileInfo(path).absolutePath();
   for (const QString& logo : build.output.logoFiles) {
-    const QString target = folder + u'/' + QFileInfo(logo).fileName();
-    if (QFileInfo(logo).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
-      QFile::remove(target);
-      QFile::copy(logo, target);
+    if (const std::optional<QString> error = copyFileAtomically(logo, folder + u'/' + QFileInfo(logo).fileName())) {
+      reporter.error(*error);
     }
   }
   return {true, {}};

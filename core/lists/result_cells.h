@@ -55,7 +55,7 @@ class ResultCells {
   bool oneDayRace(int race) const;
   QString markedTime(const wErgInhType& boat, bool duration, TableNotes& notes) const;
   QString seriesValue(const spaltentyp& column, const gErgWfErg& race, TableNotes& notes) const;
-  QString sep() const { return page_.csv() ? QStringLiteral(";") : QStringLiteral("<br>"); }
+  QString sep() const { return page_.cellBreak(); }
 
   const TData_RaceFile& store_;
   const ListPage& page_;

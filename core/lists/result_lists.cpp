@@ -1,6 +1,7 @@
 #include "core/lists/result_lists.h"
 
 #include "core/lists/list_groups.h"
+#include "core/lists/print_fit.h"
 #include "core/lists/result_cells.h"
 #include "core/lists/result_columns.h"
 #include "core/scoring/race_labels.h"
@@ -35,6 +36,7 @@ class ResultListBuilder {
         settings_(normalised(settings)),
         page_(store, settings_, environment, trgIni, csv || settings.pressReport),
         csv_(csv || settings.pressReport),
+        pressPage_(settings.pressReport && !csv),
         reporter_(reporter),
         language_(environment.language) {}
 
@@ -60,6 +62,9 @@ class ResultListBuilder {
       page_.WriteMemoBottom();
     }
     page_.WriteBottomLogo();
+    if (pressPage_) {
+      return {true, pressReportPage(page_.finish())};
+    }
     if (csv_) {
       reporter_.message(QStringLiteral("Export erfolgreich:"));
     } else {
@@ -156,13 +161,7 @@ class ResultListBuilder {
     }
     writeGroupHeading(part, &race, singleRace() ? nullptr : &series);
     TableNotes notes;
-    WriteHeaderRow(columns);
-    if (singleRace()) {
-      writeRaceRows(columns, boats, cells, notes);
-    } else {
-      writeSeriesRows(columns, seriesBoats, cells, notes);
-    }
-    endTable();
+    writeTable(columns, singleRace() ? raceRows(columns, boats, cells, notes) : seriesRows(columns, seriesBoats, cells, notes));
     writeNotes(notes);
     if (singleRace()) {
       writeMarkLine(race, notes);
@@ -224,7 +223,7 @@ class ResultListBuilder {
     }
     if (grouped()) {
       const QString factor = store_.Getkey(part.groupId, u"GruppenRanglistenpkte");
-      page_.line(QStringLiteral("Gruppe") + (factor != u"0" ? QStringLiteral("(") + page_.data(factor) + QStringLiteral(") ") : QStringLiteral(" ")) +
+      page_.textLine(QStringLiteral("Gruppe") + (factor != u"0" ? QStringLiteral("(") + page_.data(factor) + QStringLiteral(") ") : QStringLiteral(" ")) +
                  page_.data(part.name));
       if (is(ListKind::Zieldurchgang)) {
         headingLine(QStringLiteral("(Zielzeit)"), true);
@@ -349,9 +348,12 @@ class ResultListBuilder {
            name == u"YS-ÖSV";
   }
 
+  // The header row in <THEAD>, which a printed page repeats at its top. A
+  // heading stands aligned as its column's values.
   void WriteHeaderRow(const std::vector<spaltentyp>& columns) {
     if (!csv_) {
       page_.line(page_.tableStart());
+      page_.line(QStringLiteral("<THEAD>"));
       page_.line(page_.headerRowStart());
     }
     for (const spaltentyp& column : columns) {
@@ -359,26 +361,26 @@ class ResultListBuilder {
         continue;
       }
       QString text = page_.data(column.Name);
-      bool centred = true;
       const bool perRace = column.kind == ColumnKind::SeriesPL || column.kind == ColumnKind::SeriesPKT ||
                            column.kind == ColumnKind::SeriesPLPKT;
       if (!centredAsIs(text) && !perRace) {
-        const bool helm = column.kind == ColumnKind::Steuermann;
-        centred = text == u"ges.Zeit" || text == u"ber.Zeit" || text.startsWith(u"PL");
         text = text.toUpper();
-        if (helm && settings_.fields.crewBelowHelm) {
+        if (column.kind == ColumnKind::Steuermann && settings_.fields.crewBelowHelm) {
           text += csv_ ? QStringLiteral("/CREW") : QStringLiteral("<br>CREW");
         }
       }
       if (csv_) {
         page_.WriteCsvField(text);
       } else {
-        page_.line((centred ? QStringLiteral("<TD align=\"center\" valign=\"top\" class=\"normalhead\">")
-                            : QStringLiteral("<TD align=\"left\" valign=\"top\" class=\"normalhead\">")) +
+        page_.line((leftAligned(column) ? QStringLiteral("<TD align=\"left\" valign=\"top\" class=\"normalhead\">")
+                                        : QStringLiteral("<TD align=\"center\" valign=\"top\" class=\"normalhead\">")) +
                    text + QStringLiteral("</TD>"));
       }
     }
     page_.line(csv_ ? QString() : QStringLiteral("</TR>"));
+    if (!csv_) {
+      page_.line(QStringLiteral("</THEAD>"));
+    }
   }
 
   static bool leftAligned(const spaltentyp& column) {
@@ -392,6 +394,7 @@ class ResultListBuilder {
       case ColumnKind::Schiffsfarbe:
       case ColumnKind::Bootsname:
       case ColumnKind::UKW:
+      case ColumnKind::Segelnr:
         return true;
       default:
         return column.Name.startsWith(u"Mann");
@@ -404,10 +407,13 @@ class ResultListBuilder {
       return;
     }
     // Written piece by piece into the page: a series list has a cell for
-    // every boat in every race.
-    const bool left = leftAligned(column) || column.kind == ColumnKind::Segelnr;
-    page_.text(left ? QStringLiteral("<TD align=\"left\" class=\"normal\">")
-                    : QStringLiteral("<TD align=\"center\" class=\"normal\">"));
+    // every boat in every race. A sail number never breaks.
+    if (column.kind == ColumnKind::Segelnr) {
+      page_.text(QStringLiteral("<TD align=\"left\" class=\"normal\" nowrap>"));
+    } else {
+      page_.text(leftAligned(column) ? QStringLiteral("<TD align=\"left\" class=\"normal\">")
+                                     : QStringLiteral("<TD align=\"center\" class=\"normal\">"));
+    }
     if (QStringView(value).trimmed().isEmpty()) {
       page_.text(QStringLiteral("&nbsp"));
     } else {
@@ -437,24 +443,61 @@ class ResultListBuilder {
     WriteHeaderRow(columns);
   }
 
-  void writeRaceRow(const std::vector<spaltentyp>& columns, const wErgInhType& boat, int rowIndex,
-                    const ResultCells& cells, TableNotes& notes) {
-    rowStart(rowIndex);
+  // A row of a table, its cells made once: the page may write it twice (the
+  // table on screen and its blocks on paper).
+  struct TableRow {
+    int rowIndex = 0;                       // its colour
+    const gErgInhType* teamBoat = nullptr;  // a team row comes first
+    QString teamMark;
+    QStringList values;                     // one per column
+  };
+
+  TableRow raceRow(const std::vector<spaltentyp>& columns, const wErgInhType& boat, int rowIndex,
+                   const ResultCells& cells, TableNotes& notes) const {
+    TableRow row{rowIndex, nullptr, {}, {}};
+    row.values.reserve(static_cast<qsizetype>(columns.size()));
     for (const spaltentyp& column : columns) {
-      if (column.kind != ColumnKind::ID) {
-        writeCellValue(column, cells.raceCell(column, boat, rowIndex + 1, notes));
-      }
+      row.values.append(column.kind == ColumnKind::ID ? QString() : cells.raceCell(column, boat, rowIndex + 1, notes));
     }
-    rowEnd();
+    return row;
   }
 
-  void writeRaceRows(const std::vector<spaltentyp>& columns, const wErgType& boats, const ResultCells& cells,
-                     TableNotes& notes) {
-    const int count = static_cast<int>(boats.size());
-    for (int k = 0; k < count; ++k) {
-      writeRaceRow(columns, boats[static_cast<std::size_t>(k)], k, cells, notes);
-      ruleAfterRow(k + 1, count - k - 1, columns);
+  std::vector<TableRow> raceRows(const std::vector<spaltentyp>& columns, const wErgType& boats,
+                                 const ResultCells& cells, TableNotes& notes) const {
+    std::vector<TableRow> rows;
+    rows.reserve(boats.size());
+    for (const wErgInhType& boat : boats) {
+      rows.push_back(raceRow(columns, boat, static_cast<int>(rows.size()), cells, notes));
     }
+    return rows;
+  }
+
+  std::vector<TableRow> seriesRows(const std::vector<spaltentyp>& columns, const gErgType& boats,
+                                   const ResultCells& cells, TableNotes& notes) const {
+    const bool team = is(ListKind::TeamErgebnis);
+    std::vector<TableRow> rows;
+    rows.reserve(boats.size());
+    QString previousTeam;
+    for (const gErgInhType& boat : boats) {
+      const QString shownMark = team ? store_.Getkey(boat.ID, u"Mannschaftskennung").trimmed() : QString();
+      // Team marks are compared as the team calculation does: in any case.
+      const QString mark = shownMark.toUpper();
+      if (team && mark.isEmpty()) {
+        continue;
+      }
+      TableRow row{static_cast<int>(rows.size()), nullptr, {}, {}};
+      if (team && (rows.empty() || mark != previousTeam)) {
+        row.teamBoat = &boat;
+        row.teamMark = shownMark;
+      }
+      previousTeam = mark;
+      row.values.reserve(static_cast<qsizetype>(columns.size()));
+      for (const spaltentyp& column : columns) {
+        row.values.append(column.kind == ColumnKind::ID ? QString() : cells.seriesCell(column, boat, notes));
+      }
+      rows.push_back(std::move(row));
+    }
+    return rows;
   }
 
   void writeTeamRow(const std::vector<spaltentyp>& columns, const gErgInhType& boat, const QString& team) {
@@ -473,34 +516,162 @@ class ResultListBuilder {
     page_.line(csv_ ? QString() : QStringLiteral("</TR><TR>"));
   }
 
-  void writeSeriesRows(const std::vector<spaltentyp>& columns, const gErgType& boats, const ResultCells& cells,
-                       TableNotes& notes) {
-    const bool team = is(ListKind::TeamErgebnis);
-    QString previousTeam;
-    int written = 0;
-    const int count = static_cast<int>(boats.size());
+  // The table of `columns` (indexes into `all`) with its header and rows.
+  void writeRows(const std::vector<spaltentyp>& all, const std::vector<int>& shown, const std::vector<TableRow>& rows) {
+    std::vector<spaltentyp> columns;
+    columns.reserve(shown.size());
+    for (int index : shown) {
+      columns.push_back(all[static_cast<std::size_t>(index)]);
+    }
+    WriteHeaderRow(columns);
+    const int count = static_cast<int>(rows.size());
     for (int k = 0; k < count; ++k) {
-      const gErgInhType& boat = boats[static_cast<std::size_t>(k)];
-      const QString shownMark = team ? store_.Getkey(boat.ID, u"Mannschaftskennung").trimmed() : QString();
-      // Team marks are compared as the team calculation does: in any case.
-      const QString mark = shownMark.toUpper();
-      if (team && mark.isEmpty()) {
-        continue;
+      const TableRow& row = rows[static_cast<std::size_t>(k)];
+      rowStart(row.rowIndex);
+      if (row.teamBoat != nullptr) {
+        writeTeamRow(columns, *row.teamBoat, row.teamMark);
       }
-      rowStart(written);
-      if (team && (written == 0 || mark != previousTeam)) {
-        writeTeamRow(columns, boat, shownMark);
-      }
-      previousTeam = mark;
-      for (const spaltentyp& column : columns) {
+      for (int index : shown) {
+        const spaltentyp& column = all[static_cast<std::size_t>(index)];
         if (column.kind != ColumnKind::ID) {
-          writeCellValue(column, cells.seriesCell(column, boat, notes));
+          writeCellValue(column, row.values[index]);
         }
       }
       rowEnd();
-      ++written;
-      ruleAfterRow(written, count - k - 1, columns);
+      ruleAfterRow(k + 1, count - k - 1, columns);
     }
+    endTable();
+  }
+
+  // Columns of the entry's own data that no boat of the table fills stay
+  // off the page; the CSV file keeps them.
+  static bool mayBeLeftOut(ColumnKind kind) {
+    switch (kind) {
+      case ColumnKind::Startnr:
+      case ColumnKind::Bootsname:
+      case ColumnKind::Imsbrief:
+      case ColumnKind::Steuermann:
+      case ColumnKind::Akkreditierung:
+      case ColumnKind::Jahrgang:
+      case ColumnKind::Eigner:
+      case ColumnKind::Mannschaft:
+      case ColumnKind::Bootsklasse:
+      case ColumnKind::LoA:
+      case ColumnKind::Schiffsfarbe:
+      case ColumnKind::AmtlKz:
+      case ColumnKind::UKW:
+      case ColumnKind::Club:
+      case ColumnKind::Clubnr:
+      case ColumnKind::Clubname:
+      case ColumnKind::Heimat:
+      case ColumnKind::EMail:
+      case ColumnKind::RacerCruiser:
+      case ColumnKind::Handicap:
+      case ColumnKind::ImpWind:
+      case ColumnKind::Tonne:
+      case ColumnKind::Team:
+      case ColumnKind::Gruppen:
+      case ColumnKind::Ranglistenplatz:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  static bool blankValue(const QString& value) {
+    return QString(value).remove(QStringLiteral("<br>")).trimmed().isEmpty();
+  }
+
+  std::vector<int> shownColumns(const std::vector<spaltentyp>& columns, const std::vector<TableRow>& rows) const {
+    std::vector<int> shown;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const bool empty = !csv_ && mayBeLeftOut(columns[i].kind) && !rows.empty() &&
+                         std::all_of(rows.begin(), rows.end(), [i](const TableRow& row) {
+                           return blankValue(row.values[static_cast<qsizetype>(i)]);
+                         });
+      if (!empty) {
+        shown.push_back(static_cast<int>(i));
+      }
+    }
+    return shown;
+  }
+
+  static PrintColumn::Role printRole(ColumnKind kind, bool afterRaces) {
+    switch (kind) {
+      case ColumnKind::LaufendeNr:
+      case ColumnKind::RacePlace:
+      case ColumnKind::SeriesPlace:
+      case ColumnKind::Segelnr:
+      case ColumnKind::Bootsname:
+      case ColumnKind::Steuermann:
+        return PrintColumn::Role::Repeated;
+      case ColumnKind::SeriesGesZeit:
+      case ColumnKind::SeriesBerZeit:
+      case ColumnKind::SeriesGesBerZeit:
+      case ColumnKind::SeriesPL:
+      case ColumnKind::SeriesPKT:
+      case ColumnKind::SeriesPLPKT:
+        return PrintColumn::Role::Race;
+      default:
+        return afterRaces ? PrintColumn::Role::Total : PrintColumn::Role::Info;
+    }
+  }
+
+  std::vector<PrintColumn> printColumns(const std::vector<spaltentyp>& columns, const std::vector<int>& shown,
+                                        const std::vector<TableRow>& rows) const {
+    std::vector<PrintColumn> printed;
+    bool afterRaces = false;
+    for (int index : shown) {
+      const spaltentyp& column = columns[static_cast<std::size_t>(index)];
+      const PrintColumn::Role role = printRole(column.kind, afterRaces);
+      afterRaces = afterRaces || role == PrintColumn::Role::Race;
+      const bool wraps = column.kind != ColumnKind::Segelnr;
+      int chars = column.kind == ColumnKind::ID ? 0 : PrintedChars(column.Name, wraps);
+      if (column.kind != ColumnKind::ID) {
+        for (const TableRow& row : rows) {
+          chars = std::max(chars, PrintedChars(row.values[index], wraps));
+        }
+      }
+      printed.push_back({chars, role, column.index});
+    }
+    return printed;
+  }
+
+  // The table as the screen shows it; on paper scaled to the page width, or
+  // in blocks of races when scaling would make it too small to read.
+  void writeTable(const std::vector<spaltentyp>& columns, const std::vector<TableRow>& rows) {
+    const std::vector<int> shown = shownColumns(columns, rows);
+    if (csv_) {
+      writeRows(columns, shown, rows);
+      return;
+    }
+    const std::vector<PrintBlock> blocks = PlanPrintedTable(printColumns(columns, shown, rows), settings_.page.landscape,
+                                                            FontSizeText(settings_.page.fontNormal).toInt());
+    auto printedBlock = [&](const PrintBlock& block) {
+      std::vector<int> blockColumns;
+      for (int position : block.columns) {
+        blockColumns.push_back(shown[static_cast<std::size_t>(position)]);
+      }
+      page_.line(page_.printZoomStart(block.zoom));
+      writeRows(columns, blockColumns, rows);
+      page_.line(QStringLiteral("</div>"));
+    };
+    if (blocks.size() == 1) {
+      if (blocks.front().zoom < 1.0) {
+        printedBlock(blocks.front());
+      } else {
+        writeRows(columns, shown, rows);
+      }
+      return;
+    }
+    page_.line(QStringLiteral("<div class=\"nurbildschirm\">"));
+    writeRows(columns, shown, rows);
+    page_.line(QStringLiteral("</div>"));
+    page_.line(QStringLiteral("<div class=\"nurdruck\">"));
+    for (const PrintBlock& block : blocks) {
+      printedBlock(block);
+    }
+    page_.line(QStringLiteral("</div>"));
   }
 
   void note(QStringView html, QStringView csv) {
@@ -685,12 +856,31 @@ class ResultListBuilder {
                  QStringLiteral(", ") + page_.data(store_.Getkey(boat.ID, u"Bootsname")) + QStringLiteral(", ") +
                  page_.data(store_.Getkey(boat.ID, u"Name")));
       writeGroupHeading(part, &race, nullptr);
-      WriteHeaderRow(columns);
       TableNotes notes;
-      writeRaceRow(columns, boat, k++, cells, notes);
-      endTable();
+      writeTable(columns, {raceRow(columns, boat, k++, cells, notes)});
       page_.writeGroupEnd();
     }
+  }
+
+  // The press report's text lines as a page of their own: each line a
+  // paragraph, every text escaped.
+  ListOutput pressReportPage(const ListOutput& text) const {
+    QStringList lines = text.text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.back().isEmpty()) {
+      lines.removeLast();
+    }
+    QString page = QStringLiteral("<!DOCTYPE html>\r\n<HTML lang=\"DE\">\r\n<HEAD>\r\n<TITLE>TalvoRS - Wettfahrt</TITLE>\r\n") +
+                   QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=") + HtmlDataText(settings_.page.charset) +
+                   QStringLiteral("\">\r\n</HEAD>\r\n<BODY>\r\n");
+    for (const QString& line : lines) {
+      page += QStringLiteral("<P>") + (line.isEmpty() ? QStringLiteral("&#160;") : page_.converted(HtmlDataText(line))) +
+              QStringLiteral("</P>\r\n");
+    }
+    page += QStringLiteral("</BODY></HTML>\r\n");
+    ListOutput output = text;
+    output.text = page;
+    output.csv = false;
+    return output;
   }
 
   void writePressHead() {
@@ -740,6 +930,7 @@ class ResultListBuilder {
   ListViewSettings settings_;
   ListPage page_;
   bool csv_;
+  bool pressPage_;  // the press report's text, made a page at the end
   Reporter& reporter_;
   Language language_;
 };

@@ -21,7 +21,8 @@ struct ResultListBuild {
 // errors become "ERROR:" blocks of the page and the other groups are still
 // listed. With no group to list the reporter shows "Keine Gruppe selektiert
 // !" and nothing is built. `trgIni` is trg.ini as read for this build; a
-// press report (`settings.pressReport`) is plain text in CSV mode.
+// press report (`settings.pressReport`) is plain text in CSV mode and a page
+// of escaped paragraphs otherwise.
 ResultListBuild BuildResultList(const TData_RaceFile& store, const ListViewSettings& settings,
                                 const ListEnvironment& environment, const IniDocument& trgIni, bool csv,
                                 Reporter& reporter);

@@ -1,6 +1,7 @@
 #include "core/store/atomic_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace trg::core {
@@ -22,6 +23,20 @@ std::optional<QString> writeFileAtomically(const QString& path, const QByteArray
     return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
   }
   return std::nullopt;
+}
+
+std::optional<QString> copyFileAtomically(const QString& source, const QString& target) {
+  if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath()) {
+    return std::nullopt;
+  }
+  if (!QFileInfo(source).isFile()) {
+    return QStringLiteral("Cannot read \"%1\": no such file").arg(source);
+  }
+  const FileBytes bytes = readWholeFile(source);
+  if (bytes.error) {
+    return bytes.error;
+  }
+  return writeFileAtomically(target, bytes.bytes);
 }
 
 FileBytes readWholeFile(const QString& path) {

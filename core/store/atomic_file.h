@@ -14,6 +14,12 @@ namespace trg::core {
 // when that failed; the previous file is then intact.
 [[nodiscard]] std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Copies `source` over `target` the same way: the target is replaced only
+// by a complete copy, and stays as it was when the source is missing or
+// unreadable (the error names the file). Copying a file onto itself does
+// nothing.
+[[nodiscard]] std::optional<QString> copyFileAtomically(const QString& source, const QString& target);
+
 struct FileBytes {
   QByteArray bytes;
   std::optional<QString> error;  // set when the file exists but cannot be read

@@ -1144,8 +1144,8 @@ void TTRGView::Private::ActionhtmlExecute() {
   if (QFileInfo(target).suffix().compare(u"trg", Qt::CaseInsensitive) == 0) {
     target = target.left(target.size() - 3) + QStringLiteral("html");
   }
-  QFile::remove(target);
-  if (!QFile::copy(htmlDateiName, target)) {
+  if (const std::optional<QString> error = core::copyFileAtomically(htmlDateiName, target)) {
+    dialogs.error(*error);
     return;
   }
   const QString folder = QFileInfo(target).absolutePath() + u'/';
@@ -1154,9 +1154,9 @@ void TTRGView::Private::ActionhtmlExecute() {
                  target + u'\n' + programFolder + QStringLiteral("Flaggen/*.jpg");
   for (const QString& logo : logoFiles) {
     const QString copy = folder + QFileInfo(logo).fileName();
-    if (QFileInfo(logo).absoluteFilePath() != QFileInfo(copy).absoluteFilePath()) {
-      QFile::remove(copy);
-      QFile::copy(logo, copy);
+    if (const std::optional<QString> error = core::copyFileAtomically(logo, copy)) {
+      dialogs.error(*error);
+      continue;
     }
     note += u'\n' + copy;
   }

@@ -86,6 +86,12 @@ TEST(ListPage, HeadShowsWhatTheSettingsAndTheFileSay) {
        {u"<TABLE><br>\r\n<TR valign=top>\r\n<TD ALIGN=\"left\" valign=\"top\" class=\"normal\"><b>Protest</b> bis 18 Uhr<br></TD>"_qs,
         u"Siegerehrung<br></TD>"_qs},
        {}},
+      {"memo lines keep their formatting but carry no script",
+       [](Page& p) {
+         p.settings.page.memo = true;
+         p.regatta.set(u"STAMMDATEN", u"memoTop", 0, 0, u"<script>alert(1)</script><i onmouseover=\"x()\">Jury</i>"_qs);
+       },
+       {u"&lt;script&gt;alert(1)&lt;/script&gt;<i>Jury</i><br></TD>"_qs}, {u"<script>"_qs, u"onmouseover"_qs}},
       {"a logo with its zoom",
        [](Page& p) {
          p.settings.page.logoOben = true;

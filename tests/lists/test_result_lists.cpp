@@ -33,7 +33,8 @@ TEST(ResultLists, PagesMatchTheirReferences) {
       {"series.csv", ListKind::Gesamtergebnis, 1, false, true, false},
       {"team.html", ListKind::TeamErgebnis, 1, false, false, false},
       {"scratch-sheets.html", ListKind::ScratchSheets, 1, false, false, false},
-      {"press-report.txt", ListKind::Gesamtergebnis, 1, false, false, true},
+      {"press-report.txt", ListKind::Gesamtergebnis, 1, false, true, true},
+      {"press-report.html", ListKind::Gesamtergebnis, 1, false, false, true},
   };
   const test::RegattaBuilder regatta = resultsRegatta();
   TempFolder folder;
@@ -99,15 +100,29 @@ TEST(ResultLists, CellsCodesAndNotes) {
   }
 }
 
+TEST(ResultLists, CsvCellsCannotRunAndKeepTheirSeparators) {
+  test::RegattaBuilder regatta = resultsRegatta();
+  regatta.set(u"M 1", u"Bootsname", 0, 0, QStringLiteral("=HYPERLINK(\"http://x\")"));
+  regatta.set(u"M 2", u"Bootsname", 0, 0, QStringLiteral("A;B"));
+  regatta.set(u"M 3", u"Bootsname", 0, 0, QStringLiteral("-Tom"));
+  TempFolder folder;
+  ListViewSettings settings = groupSettings(ListKind::Wettfahrtergebnis);
+  settings.fields.lfdNr = true;
+  const QString text = buildList(regatta.store(), settings, folder, true).build.output.text;
+  EXPECT_TRUE(text.contains(u";\"'=HYPERLINK(\"\"http://x\"\")\";"_qs)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u";\"A;B\";"_qs));
+  EXPECT_TRUE(text.contains(u";'-Tom;"_qs));
+}
+
 TEST(ResultLists, SailNumberWithoutNation) {
   const test::RegattaBuilder regatta = resultsRegatta();
   TempFolder folder;
   ListViewSettings settings = groupSettings(ListKind::Wettfahrtergebnis);
   EXPECT_TRUE(buildList(regatta.store(), settings, folder).build.output.text.contains(
-      u"<TD align=\"left\" class=\"normal\">AUT    101</TD>"_qs));
+      u"<TD align=\"left\" class=\"normal\" nowrap>AUT    101</TD>"_qs));
   settings.fields.nurSegelnr = true;
   EXPECT_TRUE(buildList(regatta.store(), settings, folder).build.output.text.contains(
-      u"<TD align=\"left\" class=\"normal\">101</TD>"_qs));
+      u"<TD align=\"left\" class=\"normal\" nowrap>101</TD>"_qs));
 }
 
 TEST(ResultLists, NoGroupSelectedBuildsNothing) {
@@ -152,9 +167,22 @@ TEST(ResultLists, LongSeriesHasMoreThanAHundredColumns) {
   ListViewSettings settings = groupSettings(ListKind::Gesamtergebnis);
   settings.races = QStringLiteral("1-32");
   const QString text = buildList(regatta.store(), settings, folder).build.output.text;
-  // G-PL, Segelnr, Bootsname, Jahrgang, Bootsklasse, LoA, Schiffsfarbe, Club,
-  // YS, 32 x (ges.Zeit, ber.Zeit, PL, PKT), G-PKT, G-PL; one more for the heading.
-  EXPECT_EQ(text.count(u"class=\"normalhead\">"_qs) - 1, 9 + 32 * 4 + 2) << "header cells";
+  // The table on screen: G-PL, Segelnr, YS, 32 x (ges.Zeit, ber.Zeit, PL,
+  // PKT), G-PKT, G-PL (the boats have no name, class or club: their columns
+  // are left out); one more for the heading.
+  const QString screen = text.section(u"<div class=\"nurdruck\">"_qs, 0, 0);
+  EXPECT_EQ(screen.count(u"class=\"normalhead\">"_qs) - 1, 3 + 32 * 4 + 2) << "header cells";
+  // On paper the races come in blocks, each with the sail numbers, the
+  // totals in the last.
+  const QStringList blocks = text.section(u"<div class=\"nurdruck\">"_qs, 1).split(u"<div class=\"druckbreite\""_qs).mid(1);
+  ASSERT_GE(blocks.size(), 3);
+  for (const QString& block : blocks) {
+    EXPECT_TRUE(block.contains(u">SEGELNR</TD>"_qs));
+  }
+  EXPECT_TRUE(blocks.front().contains(u">PKT(1.Wf)</TD>"_qs));
+  EXPECT_FALSE(blocks.front().contains(u">G-PKT</TD>"_qs));
+  EXPECT_TRUE(blocks.back().contains(u">PKT(32.Wf)</TD>"_qs));
+  EXPECT_TRUE(blocks.back().contains(u">G-PKT</TD>"_qs));
   EXPECT_TRUE(text.contains(u">PKT(32.Wf)</TD>"_qs));
   EXPECT_TRUE(text.contains(u">BER.ZEIT(32.WF)</TD>"_qs));
 }

@@ -63,8 +63,12 @@ TEST(SampleLists, ChromiumReadsTheSeriesTable) {
                            u"--disable-sync"_qs, u"--user-data-dir="_qs + folder.path(u"profile"_qs),
                            u"--dump-dom"_qs, u"file://"_qs + folder.path(u"series.html"_qs)});
   ASSERT_TRUE(browser.waitForFinished(60000));
-  const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+  QString dom = QString::fromUtf8(browser.readAllStandardOutput());
   ASSERT_FALSE(dom.isEmpty()) << browser.readAllStandardError().toStdString();
+  // The table as the screen shows it; its blocks for paper are left aside.
+  static const QRegularExpression printed(QStringLiteral(R"(<div class="nurdruck">.*?</table>\s*</div>\s*</div>)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  dom.remove(printed);
 
   // Per group: one header row and one row per boat, every row as wide as its header.
   int boats = 0;
@@ -88,11 +92,12 @@ TEST(SampleLists, ChromiumReadsTheSeriesTable) {
     }
   }
   EXPECT_EQ(rows, 4 + boats);
-  // ILCA 7 first: G-PL, Segelnr, Bootsname, Jahrgang, Bootsklasse, LoA,
-  // Schiffsfarbe, Club, YS, 6 x (ges.Zeit, ber.Zeit, PL, PKT), G-PKT, G-PL.
+  // ILCA 7 first: G-PL, Segelnr, Jahrgang, Bootsklasse, Club (a dinghy class
+  // has no boat name, length, colour or yardstick: those columns are left
+  // out), 6 x (ges.Zeit, ber.Zeit, PL, PKT), G-PKT, G-PL.
   const auto first = row.match(dom);
   ASSERT_TRUE(first.hasMatch());
-  EXPECT_EQ(first.captured(1).count(u"<td"_qs), 9 + 24 + 2);
+  EXPECT_EQ(first.captured(1).count(u"<td"_qs), 5 + 24 + 2);
 }
 
 }  // namespace
