@@ -44,7 +44,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +55,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -251,6 +252,10 @@ void checkId(QButtonGroup* group, int id) {
 
 class TTRGView::Private {
  public:
+  // What the PDF the browser is writing is for: a file the user chose, the
+  // printer (sent once written), or the preview.
+  enum class PdfUse { File, Printer, Preview };
+
   Private(TTRGView& window, const ListWindowContext& context);
 
   void buildToolBar(QVBoxLayout* layout);
@@ -286,6 +291,14 @@ class TTRGView::Private {
   void ActionDruckenExecute();
   void printScratchSheets();
   void ActionVorschauExecute();
+  // The page shown as a PDF at `path`, text kept as text, laid out as the
+  // list's orientation says on the paper of `layout`.
+  void writePdf(const QString& path, PdfUse use, QPageLayout layout);
+  void pdfFinished(const QString& path, bool ok);
+  bool writePdfAndWait(const QString& path, const QPageLayout& layout);
+  QPageLayout listLayout(QPageLayout layout) const;
+  QString pdfPath(const QString& suffix) const;
+  bool sendToPrinter(const QString& pdf);
   void ActionhtmlExecute();
   void ActionHilfeExecute();
   void ActionSchliessenExecute();
@@ -312,6 +325,9 @@ class TTRGView::Private {
   QMdiSubWindow* mdiFrame = nullptr;
   QPrinter printer{QPrinter::HighResolution};
   bool printing = false;
+  PdfUse pdfUse = PdfUse::File;
+  QString printerName;
+  int copies = 1;
 
   QTabWidget* PageControlSelect = nullptr;
   QWidget* listsTab = nullptr;
@@ -706,10 +722,8 @@ QWidget* TTRGView::Private::buildBrowserTab() {
     QApplication::restoreOverrideCursor();
     Q_EMIT q.pageShown(ok);
   });
-  connect(WebBrowserTalvo, &QWebEngineView::printFinished, &q, [this](bool ok) {
-    printing = false;
-    Q_EMIT q.printFinished(ok);
-  });
+  connect(WebBrowserTalvo->page(), &QWebEnginePage::pdfPrintingFinished, &q,
+          [this](const QString& path, bool ok) { pdfFinished(path, ok); });
   return WebBrowserTalvo;
 }
 
@@ -1102,8 +1116,12 @@ void TTRGView::Private::printScratchSheets() {
   printing = true;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const QString piece = core::NumberedPiecePath(htmlDateiName, static_cast<int>(i) + 1);
+    // Printed to a file: one PDF per sheet, numbered as the pieces are.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    const QString pdf = toFile ? core::NumberedPiecePath(printer.outputFileName(), static_cast<int>(i) + 1)
+                               : pdfPath(QStringLiteral("-druck.pdf"));
     if (core::writeFileAtomically(piece, pieces[i]) || !LoadPageAndWait(*WebBrowserTalvo, piece) ||
-        !PrintPageAndWait(*WebBrowserTalvo, printer)) {
+        !writePdfAndWait(pdf, printer.pageLayout()) || (!toFile && !sendToPrinter(pdf))) {
       dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
       break;
     }
@@ -1112,21 +1130,87 @@ void TTRGView::Private::printScratchSheets() {
   ShowPage();
 }
 
+// The preview is the PDF the printer would get, shown by the desktop's PDF
+// viewer: the same pages, with text that can be searched and copied.
 void TTRGView::Private::ActionVorschauExecute() {
   if (htmlDateiName.isEmpty() || printing) {
     return;
   }
-  printer.setPageOrientation(settingsFromControls().page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  QPrintPreviewDialog preview(&printer, &q);
-  // The preview paints synchronously; the browser prints asynchronously.
-  connect(&preview, &QPrintPreviewDialog::paintRequested, &q, [this](QPrinter* target) {
-    QEventLoop loop;
-    const QMetaObject::Connection done = connect(&q, &TTRGView::printFinished, &loop, &QEventLoop::quit);
-    q.printTo(*target);
-    loop.exec();
-    disconnect(done);
-  });
-  preview.exec();
+  writePdf(pdfPath(QStringLiteral(".pdf")), PdfUse::Preview, printer.pageLayout());
+}
+
+QString TTRGView::Private::pdfPath(const QString& suffix) const {
+  const QFileInfo page(htmlDateiName);
+  return page.absolutePath() + u'/' + page.completeBaseName() + suffix;
+}
+
+void TTRGView::Private::writePdf(const QString& path, PdfUse use, QPageLayout layout) {
+  printing = true;
+  pdfUse = use;
+  WebBrowserTalvo->page()->printToPdf(path, listLayout(layout));
+}
+
+// The paper the printer has, in the list's orientation, with the 10 mm
+// margins the pages are laid out for.
+QPageLayout TTRGView::Private::listLayout(QPageLayout layout) const {
+  layout.setOrientation(settingsFromControls().page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  layout.setUnits(QPageLayout::Millimeter);
+  layout.setMargins(QMarginsF(10, 10, 10, 10));
+  return layout;
+}
+
+void TTRGView::Private::pdfFinished(const QString& path, bool ok) {
+  if (!printing) {
+    return;  // a sheet of the scratch sheets, waited for where it was asked
+  }
+  printing = false;
+  switch (pdfUse) {
+    case PdfUse::File:
+      break;
+    case PdfUse::Printer:
+      ok = ok && sendToPrinter(path);
+      QFile::remove(path);
+      break;
+    case PdfUse::Preview:
+      if (ok && !shell.openUrl(QUrl::fromLocalFile(path).toString())) {
+        dialogs.message(QStringLiteral("Kein Programm zum Anzeigen von PDF gefunden: ") + path);
+      }
+      break;
+  }
+  if (!ok) {
+    dialogs.error(QStringLiteral("Drucken fehlgeschlagen: ") + path);
+  }
+  Q_EMIT q.printFinished(ok);
+}
+
+bool TTRGView::Private::writePdfAndWait(const QString& path, const QPageLayout& layout) {
+  QEventLoop loop;
+  bool written = false;
+  const QMetaObject::Connection done =
+      connect(WebBrowserTalvo->page(), &QWebEnginePage::pdfPrintingFinished, &loop, [&](const QString&, bool ok) {
+        written = ok;
+        loop.quit();
+      });
+  WebBrowserTalvo->page()->printToPdf(path, listLayout(layout));
+  loop.exec();
+  disconnect(done);
+  return written;
+}
+
+// The print system takes PDF as it is; the printed text stays text.
+bool TTRGView::Private::sendToPrinter(const QString& pdf) {
+  QStringList arguments;
+  if (!printerName.isEmpty()) {
+    arguments << QStringLiteral("-d") << printerName;
+  }
+  arguments << QStringLiteral("-n") << QString::number(qMax(1, copies)) << pdf;
+  QProcess lp;
+  lp.start(QStringLiteral("lp"), arguments);
+  if (!lp.waitForFinished(30000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+    qWarning().noquote() << "lp" << arguments.join(u' ') << ":" << lp.errorString() << lp.readAllStandardError();
+    return false;
+  }
+  return true;
 }
 
 void TTRGView::Private::ActionhtmlExecute() {
@@ -1201,8 +1285,13 @@ TTRGView::~TTRGView() = default;
 QString TTRGView::pageFileName() const { return d->htmlDateiName; }
 
 void TTRGView::printTo(QPrinter& printer) {
-  d->printing = true;
-  d->WebBrowserTalvo->print(&printer);
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    d->writePdf(printer.outputFileName(), Private::PdfUse::File, printer.pageLayout());
+    return;
+  }
+  d->printerName = printer.printerName();
+  d->copies = printer.copyCount();
+  d->writePdf(d->pdfPath(QStringLiteral("-druck.pdf")), Private::PdfUse::Printer, printer.pageLayout());
 }
 
 void TTRGView::showEvent(QShowEvent* event) {

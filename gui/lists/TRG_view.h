@@ -39,7 +39,9 @@ class TTRGView final : public QWidget {
   // first list.
   QString pageFileName() const;
 
-  // Prints the page shown on `printer`, which must live until printFinished.
+  // Prints the page shown as PDF, its text kept as text: into the printer's
+  // output file when it prints to a file, else through the print system
+  // ("lp"). printFinished follows once it is done.
   void printTo(QPrinter& printer);
 
  Q_SIGNALS:

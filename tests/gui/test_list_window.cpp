@@ -15,8 +15,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <QWebEngineView>
@@ -52,6 +55,51 @@ class ListWindowTest : public QObject {
   }
 
  private Q_SLOTS:
+  // Shows list `list` (grouping `grouping`, every group) of the window.
+  static bool showList(gui::TTRGView& view, int list, int grouping) {
+    view.findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->setCurrentRow(list);
+    view.findChild<QListWidget*>(QStringLiteral("CheckListBoxMeldungen"))->setCurrentRow(grouping);
+    if (grouping != 0) {
+      view.findChild<QPushButton*>(QStringLiteral("ButtonAlleGruppen"))->click();
+    }
+    QSignalSpy shown(&view, &gui::TTRGView::pageShown);
+    view.findChild<QAction*>(QStringLiteral("Aktualisieren"))->trigger();
+    return shown.wait(kBrowserWaitMs) && shown.front().front().toBool();
+  }
+
+  static QString collapsed(QString text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).replace(blanks, QStringLiteral(" ")).trimmed();
+  }
+
+  // What the last printed page must show: the last column heading of the
+  // page's last table and the last boat's sail number in it.
+  static QStringList lastTableFacts(const QString& page) {
+    const QString table = page.mid(page.lastIndexOf(QStringLiteral("<THEAD>")));
+    static const QRegularExpression heading(QStringLiteral("class=\"normalhead\">([^<]*)<"));
+    QStringList headings;
+    const QString head = table.section(QStringLiteral("</THEAD>"), 0, 0);
+    for (auto match = heading.globalMatch(head); match.hasNext();) {
+      headings.append(match.next().captured(1));
+    }
+    static const QRegularExpression row(QStringLiteral("<TR BGCOLOR=[^>]*>(.*?)</TR>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(QStringLiteral("<TD[^>]*>(.*?)</TD>"), QRegularExpression::DotMatchesEverythingOption);
+    QString lastRow;
+    for (auto match = row.globalMatch(table.section(QStringLiteral("</THEAD>"), 1)); match.hasNext();) {
+      lastRow = match.next().captured(1);
+    }
+    QStringList cells;
+    for (auto match = cell.globalMatch(lastRow); match.hasNext();) {
+      cells.append(collapsed(match.next().captured(1)));
+    }
+    const qsizetype sail = headings.indexOf(QStringLiteral("SEGELNR"));
+    if (headings.isEmpty() || sail < 0 || sail >= cells.size()) {
+      return {};
+    }
+    return {collapsed(headings.last()), cells[sail]};
+  }
+
   void init() {
     folder = std::make_unique<ProgramFolder>();
     dialogs = std::make_unique<ScriptedDialogs>();
@@ -145,6 +193,51 @@ class ListWindowTest : public QObject {
     QVERIFY(printed.wait(kBrowserWaitMs));
     QCOMPARE(printed.front().front().toBool(), true);
     QVERIFY(folder->read(QStringLiteral("liste.pdf")).startsWith("%PDF"));
+  }
+
+  void sampleListsPrintWholeWithTextInThePdf() {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+      QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    QFile sample(QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    folder->write(QStringLiteral("r.trg"), sample.readAll());
+    const auto main = start();
+    gui::TTRGView* view = openListWindow(*main);
+    QVERIFY(view != nullptr);
+    struct Printed {
+      const char* name;
+      int list;
+      int grouping;
+    };
+    for (const Printed& printed : {Printed{"series", 3, 1}, Printed{"finish", 1, 1}, Printed{"entries", 0, 0}}) {
+      QVERIFY2(showList(*view, printed.list, printed.grouping), printed.name);
+      const QStringList facts = lastTableFacts(QString::fromLatin1(folder->read(QFileInfo(view->pageFileName()).fileName())));
+      QVERIFY2(facts.size() == 2, printed.name);
+
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      const QString pdf = folder->path(QString::fromUtf8(printed.name) + QStringLiteral(".pdf"));
+      printer.setOutputFileName(pdf);
+      QSignalSpy done(view, &gui::TTRGView::printFinished);
+      view->printTo(printer);
+      QVERIFY2(done.wait(kBrowserWaitMs) && done.front().front().toBool(), printed.name);
+
+      QProcess text;
+      text.start(pdftotext, {pdf, QStringLiteral("-")});
+      QVERIFY(text.waitForFinished(kBrowserWaitMs));
+      QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+      while (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast();
+      }
+      QVERIFY2(!pages.isEmpty(), "the PDF holds text, not pictures of it");
+      const QString lastPage = collapsed(pages.last());
+      for (const QString& fact : facts) {
+        QVERIFY2(lastPage.contains(fact), qPrintable(QStringLiteral("%1: \"%2\" not on the last page:\n%3")
+                                                          .arg(QString::fromUtf8(printed.name), fact, lastPage)));
+      }
+    }
   }
 };
 
