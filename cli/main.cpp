@@ -39,8 +39,10 @@ constexpr Command kCommands[] = {
     {"race-copy", "race-copy FILE FROM TO", "copy the results of race FROM to race TO", trg::cli::runRaceCopy},
     {"race-delete", "race-delete FILE R", "delete the results of race R", trg::cli::runRaceDelete},
     {"list",
-     "list FILE --list finish|race|handicap|scratch [--group ID]... [--race N] [--csv] [--out PATH]\n"
-     "  list FILE --list series|team|press [--group ID]... [--races LIST] [--csv] [--out PATH]\n"
+     "list FILE --list finish|race|handicap|scratch [--columns NAME[,NAME]] [--group ID]... [--race N] [--csv]\n"
+     "       [--out PATH]\n"
+     "  list FILE --list series|team [--columns NAME[,NAME]] [--group ID]... [--races LIST] [--csv] [--out PATH]\n"
+     "  list FILE --list press [--group ID]... [--races LIST] [--csv] [--out PATH]\n"
      "  list FILE --list entries [--columns NAME[,NAME]] [--sort ITEM[,ITEM]] [--group ID]... [--csv] [--out PATH]\n"
      "  list FILE --list kangaroo [--race N] [--duration MIN] [--start HH:MM:SS] [--zero-yardstick YS]\n"
      "       [--provisional] [--keep-zero-boat] [--seconds] [--columns NAME[,NAME]] [--csv] [--out PATH]",
@@ -108,13 +110,18 @@ const Option kOptions[] = {
     {"--out", "PATH", &Invocation::out, "list race-export",
      "where to write (list: default tempM.html for entry lists, else tempE.html,\n"
      "in the program folder)"},
-    {"--columns", "NAME[,NAME]", &Invocation::columns, "list:entries list:kangaroo",
+    {"--columns", "NAME[,NAME]", &Invocation::columns,
+     "list:entries list:kangaroo list:finish list:race list:series list:handicap list:scratch list:team",
      "entry list columns instead of the stored ones: all, lfdnr, startnr, flag, boat,\n"
      "reference, helm, accreditation, born, owner, crew, crew-columns, class, loa, colour,\n"
      "racer-cruiser, ys, ys-oesv, baz, tcf, orc, orcint, club, club-no, club-name, home,\n"
      "entry-date, plate, vhf, email, due, late-entry, paid, fee-total, invoice, instructions,\n"
      "category, races, team, groups, ranking, address, phone, replace-helm, sail-only,\n"
-     "signature (the signature list \"Haftungsausschluss\")"},
+     "signature (the signature list \"Haftungsausschluss\"); result lists: the same names of\n"
+     "their columns (all, lfdnr, startnr, flag, boat, reference, helm, crew, accreditation,\n"
+     "born, owner, crew-columns, class, loa, colour, plate, vhf, club, club-no, club-name,\n"
+     "home, email, team, groups, ranking, replace-helm, sail-only), after rank and sail\n"
+     "number in the order given; rank, results and totals always stay"},
     {"--duration", "MIN", &Invocation::duration, "list:kangaroo", "race duration in minutes (default: trg.ini KDauer)"},
     {"--start", "HH:MM:SS", &Invocation::start, "list:kangaroo",
      "start time of the slowest boat (default: trg.ini KStart)"},

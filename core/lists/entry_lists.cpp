@@ -102,19 +102,115 @@ class EntryListBuilder {
     const QStringList ids = entriesOf(part);
     writeHeading(part, static_cast<int>(ids.size()));
     const bool table = !ids.isEmpty() || csv_;
-    if (table) {
-      writeTableStart(columns);
-    }
     if (settings_.kangaroo && !starts_.hasDuration() && !ids.isEmpty()) {
+      writeTableStart(columns);
       page_.line(QStringLiteral("ERROR - Race duration missing"));
       endPart(table);
       return false;
     }
+    const EntryCells cells(store_, page_, part);
+    const std::vector<EntryRow> rows = entryRows(cells, columns, ids);
+    const std::vector<int> shown = shownColumns(columns, rows);
+    if (table) {
+      writeTableStart(picked(columns, shown));
+    }
     // A cell takes some fifty characters of markup and text.
     page_.reserveMore(ids.size() * (static_cast<qsizetype>(columns.size()) * 56 + 32));
-    writeRows(part, columns, ids);
+    writeRows(cells, columns, shown, rows);
     endPart(table);
     return true;
+  }
+
+  // A row's cells, made before the table is written: a column no entry of
+  // the table fills stays off the page.
+  struct EntryRow {
+    bool teamRow = false;  // the team's mark comes first
+    QString team;
+    QStringList values;  // one per column
+  };
+
+  std::vector<EntryRow> entryRows(const EntryCells& cells, const std::vector<EntryColumn>& columns,
+                                  const QStringList& ids) {
+    std::vector<EntryRow> rows;
+    rows.reserve(static_cast<std::size_t>(ids.size()));
+    QString previousTeam;
+    for (int i = 0; i < static_cast<int>(ids.size()); ++i) {
+      const QString& id = ids[i];
+      EntryRow row;
+      if (teamSort()) {
+        row.team = store_.Getkey(id, u"Mannschaftskennung").trimmed();
+        row.teamRow = i == 0 || row.team != previousTeam;
+        previousTeam = row.team;
+      }
+      const QString kangaroo =
+          settings_.kangaroo
+              ? starts_.next(store_.Getkey(id, u"Yardstick", 0, settings_.kangarooInputs.provisional ? 1 : 0))
+              : QString();
+      row.values.reserve(static_cast<qsizetype>(columns.size()));
+      for (const EntryColumn& column : columns) {
+        row.values.append(column.kind == EntryColumnKind::ID ? QString() : cells.cell(column, id, i + 1, kangaroo));
+      }
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  }
+
+  // The entry's own data; signature, free and fee columns stand empty on
+  // purpose.
+  static bool mayBeLeftOut(EntryColumnKind kind) {
+    switch (kind) {
+      case EntryColumnKind::Startnr:
+      case EntryColumnKind::Bootsname:
+      case EntryColumnKind::Imsbrief:
+      case EntryColumnKind::Steuermann:
+      case EntryColumnKind::Akkreditierung:
+      case EntryColumnKind::Jahrgang:
+      case EntryColumnKind::Eigner:
+      case EntryColumnKind::Mannschaft:
+      case EntryColumnKind::Bootsklasse:
+      case EntryColumnKind::LoA:
+      case EntryColumnKind::Schiffsfarbe:
+      case EntryColumnKind::RacerCruiser:
+      case EntryColumnKind::Handicap:
+      case EntryColumnKind::Club:
+      case EntryColumnKind::Clubno:
+      case EntryColumnKind::Clubname:
+      case EntryColumnKind::Heimat:
+      case EntryColumnKind::Meldedatum:
+      case EntryColumnKind::AmtlKz:
+      case EntryColumnKind::UKW:
+      case EntryColumnKind::Mail:
+      case EntryColumnKind::Team:
+      case EntryColumnKind::Gruppen:
+      case EntryColumnKind::Ranglistenplatz:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // The indexes of the columns the table shows.
+  std::vector<int> shownColumns(const std::vector<EntryColumn>& columns, const std::vector<EntryRow>& rows) const {
+    std::vector<int> shown;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const bool empty = !csv_ && !rows.empty() && mayBeLeftOut(columns[i].kind) &&
+                         std::all_of(rows.begin(), rows.end(), [i](const EntryRow& row) {
+                           return QString(row.values[static_cast<qsizetype>(i)]).remove(QStringLiteral("<br>")).trimmed().isEmpty();
+                         });
+      if (!empty) {
+        shown.push_back(static_cast<int>(i));
+      }
+    }
+    return shown;
+  }
+
+  static std::vector<EntryColumn> picked(const std::vector<EntryColumn>& columns, const std::vector<int>& shown) {
+    std::vector<EntryColumn> chosen;
+    chosen.reserve(shown.size());
+    for (int index : shown) {
+      chosen.push_back(columns[static_cast<std::size_t>(index)]);
+    }
+    return chosen;
   }
 
   QString startText(const EntryListPart& part) const {
@@ -212,31 +308,24 @@ class EntryListBuilder {
     page_.line(QStringLiteral("</TR>"));
   }
 
-  void writeRows(const EntryListPart& part, const std::vector<EntryColumn>& columns, const QStringList& ids) {
-    const EntryCells cells(store_, page_, part);
-    QString previousTeam;
-    const int count = static_cast<int>(ids.size());
+  void writeRows(const EntryCells& cells, const std::vector<EntryColumn>& columns, const std::vector<int>& shown,
+                 const std::vector<EntryRow>& rows) {
+    const std::vector<EntryColumn> shownColumns = picked(columns, shown);
+    const int count = static_cast<int>(rows.size());
     for (int i = 0; i < count; ++i) {
-      const QString& id = ids[i];
-      const QString kangaroo =
-          settings_.kangaroo
-              ? starts_.next(store_.Getkey(id, u"Yardstick", 0, settings_.kangarooInputs.provisional ? 1 : 0))
-              : QString();
-      if (teamSort()) {
-        const QString team = store_.Getkey(id, u"Mannschaftskennung").trimmed();
-        if (i == 0 || team != previousTeam) {
-          writeTeamRow(team, i);
-        }
-        previousTeam = team;
+      const EntryRow& row = rows[static_cast<std::size_t>(i)];
+      if (row.teamRow) {
+        writeTeamRow(row.team, i);
       }
       if (!csv_) {
         page_.line(page_.rowStart(i));
       }
-      for (const EntryColumn& column : columns) {
+      for (int index : shown) {
+        const EntryColumn& column = columns[static_cast<std::size_t>(index)];
         if (column.kind == EntryColumnKind::ID) {
           continue;
         }
-        const QString value = cells.cell(column, id, i + 1, kangaroo);
+        const QString& value = row.values[index];
         if (csv_) {
           page_.WriteCsvField(value);
         } else {
@@ -244,10 +333,10 @@ class EntryListBuilder {
         }
       }
       page_.line(csv_ ? QString() : QStringLiteral("</TR>"));
-      ruleAfterRow(i + 1, count - i - 1, columns);
+      ruleAfterRow(i + 1, count - i - 1, shownColumns);
     }
     if (settings_.fields.summeMeldegeld) {
-      writeFeeTotals(cells, columns);
+      writeFeeTotals(cells, shownColumns);
     }
   }
 

@@ -57,7 +57,18 @@ QStringList GroupFilterChoices(const TData_RaceFile& store) {
   return choices;
 }
 
-std::vector<ListGroupItem> ListGroupItems(const TData_RaceFile& store, const ListViewSettings& settings) {
+namespace {
+
+// The group filter of `settings`: the method wildcard and the races the
+// groups must be released for.
+struct GroupFilter {
+  QString wildcard;
+  QString races;
+  QString order;
+  int orderRace = 0;
+};
+
+GroupFilter groupFilter(const TData_RaceFile& store, const ListViewSettings& settings) {
   QString method;
   if (settings.list == ListKind::IMSHandicap) {
     method = QStringLiteral("IMS");
@@ -66,27 +77,34 @@ std::vector<ListGroupItem> ListGroupItems(const TData_RaceFile& store, const Lis
     const int index = settings.filterIndex >= 0 && settings.filterIndex < choices.size() ? settings.filterIndex : 0;
     method = filterMethod(choices[index]);
   }
+  GroupFilter filter;
   // "Yardstick ÖSV" has no method of its own in the groups: it lists all.
-  const QString wildcard = method.isEmpty() || method == u"Yardstick ÖSV" ? QString() : QStringLiteral("Wertungsart") + QChar(0x00FF) + method;
-
-  QString races;
-  QString order;
-  int orderRace = 0;
+  filter.wildcard = method.isEmpty() || method == u"Yardstick ÖSV" ? QString() : QStringLiteral("Wertungsart") + QChar(0x00FF) + method;
   const bool raceChoice = settings.list == ListKind::Zieldurchgang || settings.list == ListKind::Wettfahrtergebnis ||
                           settings.list == ListKind::IMSHandicap || settings.list == ListKind::ScratchSheets;
   if (settings.list != ListKind::Meldeliste) {
-    races = raceChoice ? QString::number(settings.race) : settings.races;
+    filter.races = raceChoice ? QString::number(settings.race) : settings.races;
   } else if (settings.grouping == Grouping::Startgruppen) {
-    races = QString::number(settings.race);
-    order = QStringLiteral("RelStartzeit");
-    orderRace = settings.race;
+    filter.races = QString::number(settings.race);
+    filter.order = QStringLiteral("RelStartzeit");
+    filter.orderRace = settings.race;
   }
-  TData_Wertungsgruppenliste groups(store);
-  groups.GetWertungsgruppenListe(races, wildcard, false, order, orderRace, 0);
+  return filter;
+}
 
+QStringList groupIds(const TData_RaceFile& store, const GroupFilter& filter) {
+  TData_Wertungsgruppenliste groups(store);
+  groups.GetWertungsgruppenListe(filter.races, filter.wildcard, false, filter.order, filter.orderRace, 0);
+  return groups.ids();
+}
+
+}  // namespace
+
+std::vector<ListGroupItem> ListGroupItems(const TData_RaceFile& store, const ListViewSettings& settings) {
+  const QStringList ids = groupIds(store, groupFilter(store, settings));
   std::vector<ListGroupItem> items;
-  items.reserve(static_cast<std::size_t>(groups.anzahl()));
-  for (const QString& id : groups.ids()) {
+  items.reserve(static_cast<std::size_t>(ids.size()));
+  for (const QString& id : ids) {
     ListGroupItem item;
     item.id = id;
     item.name = store.Getkey(id, u"Name");
@@ -96,5 +114,28 @@ std::vector<ListGroupItem> ListGroupItems(const TData_RaceFile& store, const Lis
   }
   return items;
 }
+
+QString GroupsNotOfferedText(const TData_RaceFile& store, const ListViewSettings& settings) {
+  const GroupFilter filter = groupFilter(store, settings);
+  if (settings.list == ListKind::Meldeliste || filter.races.trimmed().isEmpty()) {
+    return {};
+  }
+  GroupFilter everyRace = filter;
+  everyRace.races.clear();
+  const QStringList offered = groupIds(store, filter);
+  QStringList names;
+  for (const QString& id : groupIds(store, everyRace)) {
+    if (!offered.contains(id)) {
+      names.append(store.Getkey(id, u"Name"));
+    }
+  }
+  if (names.isEmpty()) {
+    return {};
+  }
+  return QStringLiteral("Nicht angeboten (nicht in jeder Wettfahrt ") + filter.races + QStringLiteral(" freigegeben): ") +
+         names.join(QStringLiteral(", "));
+}
+
+QStringList AllGroupIds(const TData_RaceFile& store) { return groupIds(store, GroupFilter{}); }
 
 }  // namespace trg::core

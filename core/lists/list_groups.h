@@ -27,4 +27,13 @@ QStringList GroupFilterChoices(const TData_RaceFile& store);
 // `settings.selectedGroups`.
 std::vector<ListGroupItem> ListGroupItems(const TData_RaceFile& store, const ListViewSettings& settings);
 
+// Why groups of the method filter are not offered for a result list: "Nicht
+// angeboten (nicht in jeder Wettfahrt " races " freigegeben): " and their
+// names; empty when every group is offered.
+QString GroupsNotOfferedText(const TData_RaceFile& store, const ListViewSettings& settings);
+
+// Every group of the regatta, in group order: what a list shows before the
+// user has chosen any.
+QStringList AllGroupIds(const TData_RaceFile& store);
+
 }  // namespace trg::core

@@ -4,6 +4,7 @@
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/list_selection.h"
+#include "core/lists/result_columns.h"
 #include "core/lists/result_lists.h"
 #include "core/scoring/series_calculation.h"
 #include "core/store/atomic_file.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace trg::core {
@@ -74,16 +76,41 @@ constexpr ColumnName kColumnNames[] = {
 constexpr QStringView kAllColumns = u"all";
 constexpr QStringView kSignatureColumn = u"signature";
 
-// Only the named columns: every box of a column is set from the names.
-void chooseColumns(const QStringList& names, ListViewSettings& settings) {
+// Options of the result lists' columns that are no column of their own.
+constexpr QStringView kResultOptions[] = {u"lfdnr", u"crew", u"replace-helm", u"sail-only"};
+
+bool isResultColumnName(QStringView name) {
+  for (int kind = 0; kind <= static_cast<int>(ColumnKind::Ranglistenplatz); ++kind) {
+    if (ResultColumnName(static_cast<ColumnKind>(kind)) == name) {
+      return true;
+    }
+  }
+  return std::find(std::begin(kResultOptions), std::end(kResultOptions), name) != std::end(kResultOptions);
+}
+
+// Only the named columns: every box of a column that `applies` is set from
+// the names.
+void chooseColumns(const QStringList& names, ListViewSettings& settings,
+                   const std::function<bool(QStringView)>& applies) {
   const bool all = names.contains(kAllColumns.toString());
   for (const ColumnName& column : kColumnNames) {
-    settings.fields.*column.field = (all && column.inAll) || names.contains(column.name.toString());
+    if (applies(column.name)) {
+      settings.fields.*column.field = (all && column.inAll) || names.contains(column.name.toString());
+    }
   }
   // The two places of the crew exclude each other, as the window's boxes do.
   settings.fields.crewColumns = settings.fields.crewColumns && !settings.fields.crewBelowHelm;
+}
+
+void chooseEntryColumns(const QStringList& names, ListViewSettings& settings) {
+  chooseColumns(names, settings, [](QStringView) { return true; });
   settings.fields.handicapJeWertungsart = false;
   settings.page.haftung = names.contains(kSignatureColumn.toString());
+}
+
+void chooseResultColumns(const QStringList& names, ListViewSettings& settings) {
+  chooseColumns(names, settings, isResultColumnName);
+  settings.columnOrder = names;
 }
 
 void chooseKangarooInputs(const TData_RaceFile& store, const ListRequest& request, ListViewSettings& settings) {
@@ -113,7 +140,7 @@ ListViewSettings entrySettings(const TData_RaceFile& store, const IniDocument& t
     settings.race = request.race;
   }
   if (request.columns) {
-    chooseColumns(*request.columns, settings);
+    chooseEntryColumns(*request.columns, settings);
   }
   if (!request.sort.isEmpty()) {
     const EntrySortOrder order = ReadEntrySortOrder(store, request.sort, false);
@@ -191,16 +218,30 @@ QStringList EntryColumnNames() {
   return names;
 }
 
-std::optional<QString> EntryRequestError(const TData_RaceFile& store, const IniDocument& trgIni,
-                                         const ListRequest& request) {
+QStringList ResultColumnNames() {
+  QStringList names{kAllColumns.toString()};
+  for (const ColumnName& column : kColumnNames) {
+    if (isResultColumnName(column.name)) {
+      names.append(column.name.toString());
+    }
+  }
+  return names;
+}
+
+std::optional<QString> ListRequestError(const TData_RaceFile& store, const IniDocument& trgIni,
+                                        const ListRequest& request) {
   const NamedList* named = namedList(request.list);
-  if (named == nullptr || named->list != ListKind::Meldeliste) {
+  if (named == nullptr) {
     return std::nullopt;
   }
+  const QStringList known = named->list == ListKind::Meldeliste ? EntryColumnNames() : ResultColumnNames();
   for (const QString& name : request.columns.value_or(QStringList())) {
-    if (!EntryColumnNames().contains(name)) {
-      return QStringLiteral("unknown column \"%1\": %2").arg(name, EntryColumnNames().join(u", "));
+    if (!known.contains(name)) {
+      return QStringLiteral("unknown column \"%1\": %2").arg(name, known.join(u", "));
     }
+  }
+  if (named->list != ListKind::Meldeliste) {
+    return std::nullopt;
   }
   if (const QString error = ReadEntrySortOrder(store, request.sort, false).error; !error.isEmpty()) {
     return error;
@@ -251,6 +292,9 @@ std::optional<ListViewSettings> RequestSettings(const TData_RaceFile& store, con
     settings.race = request.race;
   }
   chooseGroups(store, request, settings);
+  if (request.columns) {
+    chooseResultColumns(*request.columns, settings);
+  }
   if (!request.races.isEmpty()) {
     settings.races = request.races;
   } else if (settings.races.trimmed().isEmpty()) {
@@ -270,7 +314,7 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
   if (!settings) {
     return {false, QStringLiteral("unknown list \"%1\": %2").arg(request.list, ListRequestNames().join(u", ")), true};
   }
-  if (const std::optional<QString> error = EntryRequestError(store, trgIni, request)) {
+  if (const std::optional<QString> error = ListRequestError(store, trgIni, request)) {
     return {false, *error, true};
   }
   if (const std::optional<QString> error = missingGroupsError(store, *settings)) {

@@ -32,8 +32,9 @@ struct ListRequest {
   QString races;        // series and team lists; empty: the stored text, else the races sailed so far
   int race = 0;         // race lists and the kangaroo list; 0: the stored race choice (kangaroo: race 1)
   bool csv = false;
-  // Entry lists: the columns by EntryColumnNames (none: the stored boxes),
-  // and a sort item of EntrySortChoices (empty: the stored one).
+  // The columns by EntryColumnNames, for result lists by ResultColumnNames
+  // (none: the stored boxes); entry lists: a sort item of EntrySortChoices
+  // (empty: the stored one).
   std::optional<QStringList> columns;
   QString sort;
   KangarooRequest kangaroo;
@@ -46,10 +47,18 @@ QStringList ListRequestNames();
 // entry list; "all" stands for every column.
 QStringList EntryColumnNames();
 
-// What is wrong with an entry or kangaroo list request: an unknown column or
-// sort item, or the kangaroo inputs that are missing ("Missing Data:
-// Kanguru" and their captions). Nothing when it can be built.
-std::optional<QString> EntryRequestError(const TData_RaceFile& store, const IniDocument& trgIni,
+// The names of `ListRequest::columns` for result lists: the entry list's
+// names of the columns a result list has ("helm", "club" ...) and of the
+// options that shape them ("crew", "replace-helm", "sail-only", "lfdnr");
+// "all" stands for every column. The rank, the sail number and the results
+// are always there; the named columns follow the sail number in the order
+// given.
+QStringList ResultColumnNames();
+
+// What is wrong with a list request: an unknown column or sort item, or the
+// kangaroo inputs that are missing ("Missing Data: Kanguru" and their
+// captions). Nothing when it can be built.
+std::optional<QString> ListRequestError(const TData_RaceFile& store, const IniDocument& trgIni,
                                          const ListRequest& request);
 
 // The view settings for a request: those the window keeps for the list

@@ -53,7 +53,7 @@ class ViewSection {
 void readFields(const ViewSection& ini, const TData_RaceFile& store, DataFields& f) {
   f.lfdNr = ini.flag(u"VLfdNr", false);
   f.startnr = ini.flag(u"VStartnr", false);
-  f.steuermann = ini.flag(u"VSteuermann", false);
+  f.steuermann = ini.flag(u"VSteuermann", true);
   f.meldedatum = ini.flag(u"VMeldedatum", false);
   f.clubNr = ini.flag(u"VClub-Nr", false);
   f.clubLang = ini.flag(u"VClub-Lang", false);

@@ -33,7 +33,7 @@ enum class Grouping : int { AlleMeldungen = 0, Wertungsgruppen = 1, Startgruppen
 struct DataFields {
   bool lfdNr = false;
   bool startnr = false;
-  bool steuermann = false;
+  bool steuermann = true;  // the sailors' names stand on every list unless unticked
   bool meldedatum = false;
   bool jahrgang = true;
   bool clubNr = false;
@@ -164,6 +164,9 @@ struct ListViewSettings {
   bool pressReport = false;  // "PressePrint"
   int pressCount = 3;        // "Teilnehmer" of the press report
   DataFields fields;
+  // Result lists asked for with named columns (the CLI's --columns): those
+  // columns in this order after the sail number; empty: the catalogue order.
+  QStringList columnOrder;
   PageSettings page;
   ProtocolBoxes protocol;
 };

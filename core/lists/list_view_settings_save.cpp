@@ -198,6 +198,11 @@ ListViewSettings LoadWindowViewSettings(const TData_RaceFile& store, const IniDo
   if (trgIni.value(ViewSectionName(list), u"VMeldungen") == nullptr) {
     settings.grouping = DefaultGrouping(store);
   }
+  // A regatta the window never saved lists every group, not "Keine Gruppe
+  // selektiert !".
+  if (!savedBefore && settings.selectedGroups.isEmpty()) {
+    settings.selectedGroups = AllGroupIds(store);
+  }
   // The discard count the regatta scores with, until the window stores its own.
   if (store.Getkey(kMasterData, kSlots, 2, 0).isEmpty()) {
     settings.discards = qMax(0, TextToIntDef(store.Getkey(kMasterData, u"NumDiscards"), 0));

@@ -99,6 +99,13 @@ std::vector<PrintBlock> PlanPrintedTable(const std::vector<PrintColumn>& columns
   }
   blocks.push_back(block(current, columns, landscape, points));
   blocks.push_back(block(last, columns, landscape, points));
+  // One size of print for all blocks of a table: the smallest any needs.
+  const double zoom = std::min_element(blocks.begin(), blocks.end(), [](const PrintBlock& a, const PrintBlock& b) {
+                        return a.zoom < b.zoom;
+                      })->zoom;
+  for (PrintBlock& each : blocks) {
+    each.zoom = zoom;
+  }
   return blocks;
 }
 

@@ -27,7 +27,7 @@ struct PrintColumn {
 
 struct PrintBlock {
   std::vector<int> columns;  // indexes into the planned columns, in order
-  double zoom = 1.0;         // the block scaled to the page width
+  double zoom = 1.0;         // scaled to the page width; the same for all blocks of a table
 };
 
 // One block holding every column when the table fits at a readable size;

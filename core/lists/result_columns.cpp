@@ -3,10 +3,47 @@
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
 
+#include <algorithm>
+
 namespace trg::core {
 namespace {
 
 constexpr QStringView kMasterData = u"STAMMDATEN";
+
+struct NamedKind {
+  ColumnKind kind;
+  QStringView name;
+};
+constexpr NamedKind kNamedKinds[] = {
+    {ColumnKind::Flaggen, u"flag"},     {ColumnKind::Startnr, u"startnr"},      {ColumnKind::Bootsname, u"boat"},
+    {ColumnKind::Imsbrief, u"reference"}, {ColumnKind::Steuermann, u"helm"},    {ColumnKind::Akkreditierung, u"accreditation"},
+    {ColumnKind::Jahrgang, u"born"},    {ColumnKind::Eigner, u"owner"},         {ColumnKind::Mannschaft, u"crew-columns"},
+    {ColumnKind::Bootsklasse, u"class"}, {ColumnKind::LoA, u"loa"},             {ColumnKind::Schiffsfarbe, u"colour"},
+    {ColumnKind::AmtlKz, u"plate"},     {ColumnKind::UKW, u"vhf"},              {ColumnKind::Club, u"club"},
+    {ColumnKind::Clubnr, u"club-no"},   {ColumnKind::Clubname, u"club-name"},   {ColumnKind::Heimat, u"home"},
+    {ColumnKind::EMail, u"email"},      {ColumnKind::Team, u"team"},            {ColumnKind::Gruppen, u"groups"},
+    {ColumnKind::Ranglistenplatz, u"ranking"},
+};
+
+// The named columns right after the sail number, in the order asked for;
+// the others keep their places.
+std::vector<spaltentyp> inAskedOrder(std::vector<spaltentyp> columns, const QStringList& order) {
+  auto position = [&order](const spaltentyp& column) {
+    const QString name = ResultColumnName(column.kind);
+    return name.isEmpty() ? -1 : static_cast<int>(order.indexOf(name));
+  };
+  std::vector<spaltentyp> named;
+  std::vector<spaltentyp> others;
+  for (spaltentyp& column : columns) {
+    (position(column) >= 0 ? named : others).push_back(std::move(column));
+  }
+  std::stable_sort(named.begin(), named.end(),
+                   [&](const spaltentyp& a, const spaltentyp& b) { return position(a) < position(b); });
+  const auto sail = std::find_if(others.begin(), others.end(),
+                                 [](const spaltentyp& column) { return column.kind == ColumnKind::Segelnr; });
+  others.insert(sail == others.end() ? others.end() : sail + 1, named.begin(), named.end());
+  return others;
+}
 
 class Catalogue {
  public:
@@ -28,6 +65,9 @@ class Catalogue {
     addRaceColumns();
     addSeriesColumns();
     addTrailingColumns();
+    if (!c_.settings.columnOrder.isEmpty()) {
+      return inAskedOrder(std::move(columns_), c_.settings.columnOrder);
+    }
     return std::move(columns_);
   }
 
@@ -208,6 +248,15 @@ int MaxCrewCount(const TData_RaceFile& store) {
     }
   }
   return highest;
+}
+
+QString ResultColumnName(ColumnKind kind) {
+  for (const NamedKind& named : kNamedKinds) {
+    if (named.kind == kind) {
+      return named.name.toString();
+    }
+  }
+  return {};
 }
 
 std::vector<spaltentyp> ResultColumns(const ColumnContext& context) { return Catalogue(context).build(); }

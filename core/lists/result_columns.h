@@ -88,7 +88,14 @@ struct ColumnContext {
 // The highest crew index any entry has a crew member for; 0 without crew.
 int MaxCrewCount(const TData_RaceFile& store);
 
+// The name a result list column of the entry's own data goes by on the
+// command line (the entry list's field names: "helm", "club" ...); empty for
+// the fixed and result columns.
+QString ResultColumnName(ColumnKind kind);
+
 // The column descriptors of one list part, descriptor 0 the hidden "ID".
+// With `settings.columnOrder` the named columns follow the sail number in
+// that order.
 // There is no upper bound: a 32-race series with times and places simply
 // has more columns.
 std::vector<spaltentyp> ResultColumns(const ColumnContext& context);

@@ -336,6 +336,7 @@ class TTRGView::Private {
   QListWidget* CheckListBoxMeldungen = nullptr;
   QComboBox* ComboBoxFilterWertung = nullptr;
   QTreeWidget* CheckListBoxgruppen = nullptr;
+  QLabel* groupsNotOffered = nullptr;  // why a group of the filter is missing
   QWidget* groupBox = nullptr;
   QWidget* racePanel = nullptr;
   QComboBox* ComboBoxWettfahrt = nullptr;
@@ -505,6 +506,10 @@ QWidget* TTRGView::Private::buildListsTab() {
   CheckListBoxgruppen->setRootIsDecorated(false);
   CheckListBoxgruppen->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   groups->addWidget(CheckListBoxgruppen, 1);
+  groupsNotOffered = new QLabel(groupBox);
+  groupsNotOffered->setObjectName(QStringLiteral("groupsNotOffered"));
+  groupsNotOffered->setWordWrap(true);
+  groups->addWidget(groupsNotOffered);
   auto* buttons = new QHBoxLayout;
   auto* all = new QPushButton(QStringLiteral("Alle Gruppen wählen"), groupBox);
   all->setObjectName(QStringLiteral("ButtonAlleGruppen"));
@@ -950,7 +955,11 @@ void TTRGView::Private::CheckListBoxMeldungenClick() {
 void TTRGView::Private::RefreshGroupList() {
   const QSignalBlocker block(CheckListBoxgruppen);
   CheckListBoxgruppen->clear();
-  for (const core::ListGroupItem& group : core::ListGroupItems(store, settingsFromControls())) {
+  const core::ListViewSettings settings = settingsFromControls();
+  const QString notOffered = core::GroupsNotOfferedText(store, settings);
+  groupsNotOffered->setText(notOffered);
+  groupsNotOffered->setVisible(!notOffered.isEmpty());
+  for (const core::ListGroupItem& group : core::ListGroupItems(store, settings)) {
     auto* item = new QTreeWidgetItem(CheckListBoxgruppen, {group.id, group.text.section(u';', 1)});
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, group.checked ? Qt::Checked : Qt::Unchecked);

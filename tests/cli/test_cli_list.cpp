@@ -44,6 +44,7 @@ TEST(CliList, WritesPagesAndCsvAndRefusesBadArguments) {
   const Case cases[] = {
       {{QStringLiteral("--list"), QStringLiteral("series"), QStringLiteral("--group"), QStringLiteral("G 9")}, QStringLiteral("no scoring group \"G 9\"")},
       {{QStringLiteral("--list"), QStringLiteral("fancy")}, QStringLiteral("unknown list \"fancy\"")},
+      {{u"--list"_qs, u"series"_qs, u"--columns"_qs, u"helm,races"_qs}, u"unknown column \"races\""_qs},
       {{}, QStringLiteral("missing --list")},
       {{u"--list"_qs, u"handicap"_qs}, u"the handicap list needs ORCint groups (scoring method \"IMS\"); the regatta has none"_qs},
       {{u"--list"_qs, u"series"_qs, u"--races"_qs, u"2..8"_qs}, u"out of range"_qs},
@@ -55,6 +56,28 @@ TEST(CliList, WritesPagesAndCsvAndRefusesBadArguments) {
     EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     EXPECT_FALSE(folder.exists(QStringLiteral("x.html")));
   }
+}
+
+TEST(CliList, ResultListsShowTheSailorsAndTheColumnsAskedFor) {
+  TempFolder folder;
+  const QString regatta = QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg");
+  const QString page = folder.path(u"series.html"_qs);
+  CliRun run = runCli({u"list"_qs, regatta, u"--list"_qs, u"series"_qs, u"--out"_qs, page});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(folder.read(u"series.html"_qs).contains(">STEUERMANN/-FRAU<br>CREW</TD>")) << "names by default";
+
+  run = runCli({u"list"_qs, regatta, u"--list"_qs, u"series"_qs, u"--group"_qs, u"G 2"_qs, u"--columns"_qs,
+                u"club,helm"_qs, u"--out"_qs, page});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QByteArray html = folder.read(u"series.html"_qs);
+  const QByteArray head = html.mid(html.indexOf("<THEAD>"), html.indexOf("</THEAD>") - html.indexOf("<THEAD>"));
+  const qsizetype sail = head.indexOf(">SEGELNR</TD>");
+  const qsizetype club = head.indexOf(">CLUB</TD>");
+  const qsizetype helm = head.indexOf(">STEUERMANN/-FRAU</TD>");
+  EXPECT_TRUE(sail >= 0 && sail < club && club < helm) << head.toStdString();
+  EXPECT_FALSE(head.contains(">BOOTSNAME</TD>")) << "only the columns asked for";
+  EXPECT_TRUE(head.contains(">G-PL</TD>") && head.contains(">G-PKT</TD>") && head.contains(">PKT(1.Wf)</TD>"))
+      << "rank, results and totals stay";
 }
 
 TEST(CliList, WritesEntryAndKangarooLists) {

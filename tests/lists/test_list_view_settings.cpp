@@ -20,7 +20,7 @@ TEST(ListViewSettings, DefaultsWhenNothingIsStored) {
   EXPECT_TRUE(settings.fields.bootsname);
   EXPECT_TRUE(settings.fields.punkte);
   EXPECT_TRUE(settings.fields.platz);
-  EXPECT_FALSE(settings.fields.steuermann);
+  EXPECT_TRUE(settings.fields.steuermann) << "the sailors' names stand on the lists";
   EXPECT_TRUE(settings.fields.crewBelowHelm);
   EXPECT_FALSE(settings.fields.crewColumns) << "the two crew boxes exclude each other";
   EXPECT_TRUE(settings.protocol.letzter);

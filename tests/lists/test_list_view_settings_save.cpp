@@ -1,6 +1,7 @@
 // Keeping the list window's settings: what it saves comes back on the next
 // load, the list saved last is the one the window opens with, memo lines
 // survive, and the selection panel offers what the regatta allows.
+#include "core/lists/list_groups.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/list_view_settings_save.h"
 
@@ -91,6 +92,8 @@ TEST_F(SavedSettings, WhatIsSavedComesBackOnTheNextLoad) {
 TEST_F(SavedSettings, WindowStartsAFreshRegattaWithTheUsefulPageAndLaterFollowsItsSlots) {
   IniDocument ini;
   ListViewSettings fresh = LoadWindowViewSettings(*store, ini);
+  EXPECT_EQ(fresh.selectedGroups, (QStringList{u"G 1"_qs, u"G 2"_qs})) << "every group until the user chooses";
+  EXPECT_TRUE(fresh.fields.steuermann) << "the sailors' names";
   EXPECT_TRUE(fresh.fields.club);
   EXPECT_TRUE(fresh.fields.punkte);
   EXPECT_TRUE(fresh.fields.platz);
@@ -106,6 +109,21 @@ TEST_F(SavedSettings, WindowStartsAFreshRegattaWithTheUsefulPageAndLaterFollowsI
   EXPECT_EQ(saved.list, ListKind::Gesamtergebnis);
   EXPECT_FALSE(saved.fields.club) << "an empty slot of a regatta saved before unticks";
   EXPECT_TRUE(saved.fields.punkte);
+}
+
+TEST_F(SavedSettings, TheSeriesSaysWhichGroupsItDoesNotOfferAndWhy) {
+  for (int race = 1; race <= 3; ++race) {
+    store->Setkey(u"G 1", u"freigabe", race, 0, QStringLiteral("Y"));
+    store->Setkey(u"G 2", u"freigabe", race, 0, race == 2 ? QStringLiteral("N") : QStringLiteral("Y"));
+  }
+  ListViewSettings settings = LoadWindowViewSettings(*store, IniDocument());
+  settings.list = ListKind::Gesamtergebnis;
+  settings.races = QStringLiteral("1-3");
+  ASSERT_EQ(ListGroupItems(*store, settings).size(), 1U);
+  EXPECT_EQ(GroupsNotOfferedText(*store, settings),
+            u"Nicht angeboten (nicht in jeder Wettfahrt 1-3 freigegeben): Gruppe G 2"_qs);
+  settings.races = QStringLiteral("1,3");
+  EXPECT_EQ(GroupsNotOfferedText(*store, settings), QString()) << "both groups are offered";
 }
 
 TEST_F(SavedSettings, EntryListSortFeesAndKangarooInputsSurvive) {

@@ -92,12 +92,12 @@ TEST(SampleLists, ChromiumReadsTheSeriesTable) {
     }
   }
   EXPECT_EQ(rows, 4 + boats);
-  // ILCA 7 first: G-PL, Segelnr, Jahrgang, Bootsklasse, Club (a dinghy class
-  // has no boat name, length, colour or yardstick: those columns are left
-  // out), 6 x (ges.Zeit, ber.Zeit, PL, PKT), G-PKT, G-PL.
+  // ILCA 7 first: G-PL, Segelnr, Steuermann, Jahrgang, Bootsklasse, Club (a
+  // dinghy class has no boat name, length, colour or yardstick: those
+  // columns are left out), 6 x (ges.Zeit, ber.Zeit, PL, PKT), G-PKT, G-PL.
   const auto first = row.match(dom);
   ASSERT_TRUE(first.hasMatch());
-  EXPECT_EQ(first.captured(1).count(u"<td"_qs), 5 + 24 + 2);
+  EXPECT_EQ(first.captured(1).count(u"<td"_qs), 6 + 24 + 2);
 }
 
 }  // namespace
