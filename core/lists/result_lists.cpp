@@ -12,6 +12,8 @@
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
+#include <numeric>
+
 // One builder object per list: it walks the list parts (one per group, or
 // one for all entries), calls the engine for each and writes heading,
 // table, notes and protocol through the page composer. Rows come in the
@@ -626,7 +628,8 @@ class ResultListBuilder {
       const PrintColumn::Role role = printRole(column.kind, afterRaces);
       afterRaces = afterRaces || role == PrintColumn::Role::Race;
       const bool wraps = column.kind != ColumnKind::Segelnr;
-      int chars = column.kind == ColumnKind::ID ? 0 : PrintedChars(column.Name, wraps);
+      // Headings do not wrap on paper.
+      int chars = column.kind == ColumnKind::ID ? 0 : PrintedChars(column.Name, false);
       if (column.kind != ColumnKind::ID) {
         for (const TableRow& row : rows) {
           chars = std::max(chars, PrintedChars(row.values[index], wraps));
@@ -815,7 +818,6 @@ class ResultListBuilder {
     if (!settings_.protocol.any() || series.wettfahrtnummern.empty()) {
       return;
     }
-    writeProtocolStart();
     std::vector<QStringList> table;
     QStringList labels{QStringLiteral("Wettfahrt:")};
     for (int race : series.wettfahrtnummern) {
@@ -830,18 +832,59 @@ class ResultListBuilder {
       }
     }
     table.insert(table.begin(), labels);
-    for (const QStringList& row : table) {
-      if (csv_) {
+    if (csv_) {
+      writeProtocolStart();
+      for (const QStringList& row : table) {
         page_.line(row.join(u"; "));
-        continue;
       }
+      return;
+    }
+    // A column per race: on paper in blocks of races when one table would
+    // be too small to read, each with the row labels.
+    std::vector<PrintColumn> columns;
+    for (const QStringList& row : table) {
+      columns.resize(std::max(columns.size(), static_cast<std::size_t>(row.size())));
+      for (qsizetype i = 0; i < row.size(); ++i) {
+        PrintColumn& column = columns[static_cast<std::size_t>(i)];
+        column.chars = std::max(column.chars, PrintedChars(row[i], false));
+        column.role = i == 0 ? PrintColumn::Role::Repeated : PrintColumn::Role::Race;
+        column.race = static_cast<int>(i);
+      }
+    }
+    const std::vector<PrintBlock> blocks =
+        PlanPrintedTable(columns, settings_.page.landscape, FontSizeText(settings_.page.fontSmall).toInt());
+    std::vector<int> all(columns.size());
+    std::iota(all.begin(), all.end(), 0);
+    if (blocks.size() == 1) {
+      writeProtocolTable(table, all, blocks.front().zoom);
+      return;
+    }
+    page_.line(QStringLiteral("<div class=\"nurbildschirm\">"));
+    writeProtocolTable(table, all, 1.0);
+    page_.line(QStringLiteral("</div>"));
+    page_.line(QStringLiteral("<div class=\"nurdruck\">"));
+    for (const PrintBlock& block : blocks) {
+      writeProtocolTable(table, block.columns, block.zoom);
+    }
+    page_.line(QStringLiteral("</div>"));
+  }
+
+  void writeProtocolTable(const std::vector<QStringList>& table, const std::vector<int>& shown, double zoom) {
+    if (zoom < 1.0) {
+      page_.line(page_.printZoomStart(zoom));
+    }
+    writeProtocolStart();
+    for (const QStringList& row : table) {
       QString line = QStringLiteral("<TR valign=top>");
-      for (const QString& cell : row) {
-        line += QStringLiteral("<TD align=\"left\" class=\"klein\">") + cell + QStringLiteral("</TD>");
+      for (int index : shown) {
+        line += QStringLiteral("<TD align=\"left\" class=\"klein\">") + row.value(index) + QStringLiteral("</TD>");
       }
       page_.line(line + QStringLiteral("</TR>"));
     }
     writeProtocolEnd();
+    if (zoom < 1.0) {
+      page_.line(QStringLiteral("</div>"));
+    }
   }
 
   void writeScratchSheets(const ListPart& part, const wDataType& race, const wErgType& boats,

@@ -174,7 +174,7 @@ TEST(ResultLists, LongSeriesHasMoreThanAHundredColumns) {
   EXPECT_EQ(screen.count(u"class=\"normalhead\">"_qs) - 1, 3 + 32 * 4 + 2) << "header cells";
   // On paper the races come in blocks, each with the sail numbers, the
   // totals in the last.
-  const QStringList blocks = text.section(u"<div class=\"nurdruck\">"_qs, 1).split(u"<div class=\"druckbreite\""_qs).mid(1);
+  const QStringList blocks = text.section(u"<div class=\"nurdruck\">"_qs, 1).split(u"<div class=\"druckbreite\""_qs).mid(1).filter(u"<THEAD>"_qs);
   ASSERT_GE(blocks.size(), 3);
   for (const QString& block : blocks) {
     EXPECT_TRUE(block.contains(u">SEGELNR</TD>"_qs));
