@@ -751,14 +751,19 @@ void TTRGMeldeliste::Private::rebuildChoices() {
   const int table = ComboBoxGruppen->currentIndex();
   ComboBoxGruppen->clear();
   ComboBoxGruppen->addItem(QStringLiteral("All"));
-  CheckListBoxGruppenZuordnung->clear();
-  for (const QString& group : Gruppenliste.ids()) {
-    const QString name = store.Getkey(group, u"Name");
-    ComboBoxFilter->addItem(name);
-    ComboBoxGruppen->addItem(group + QStringLiteral("   ") + name);
-    auto* item = new QListWidgetItem(name, CheckListBoxGruppenZuordnung);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
+  {
+    // The half-built, empty ticks are no click: taken for one, they would
+    // take the entry shown out of its groups. showGroups() ticks them.
+    const QSignalBlocker quiet(CheckListBoxGruppenZuordnung);
+    CheckListBoxGruppenZuordnung->clear();
+    for (const QString& group : Gruppenliste.ids()) {
+      const QString name = store.Getkey(group, u"Name");
+      ComboBoxFilter->addItem(name);
+      ComboBoxGruppen->addItem(group + QStringLiteral("   ") + name);
+      auto* item = new QListWidgetItem(name, CheckListBoxGruppenZuordnung);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(Qt::Unchecked);
+    }
   }
   fitHeight(*CheckListBoxGruppenZuordnung);
   ComboBoxFilter->setCurrentIndex(qBound(0, filter, ComboBoxFilter->count() - 1));

@@ -128,13 +128,13 @@ void TtrgTeam::Private::build() {
 
 void TtrgTeam::Private::showTeam() {
   const QListWidgetItem* team = teams->currentItem();
-  loading = true;
+  // Blocked rather than flagged: reload() calls this halfway and must stay quiet to its end.
+  const QSignalBlocker quiet(entries);
   for (int i = 0; i < entries->count(); ++i) {
     QListWidgetItem* item = entries->item(i);
     const bool member = team != nullptr && core::IsInTeam(store, item->data(Qt::UserRole).toString(), team->text());
     item->setCheckState(member ? Qt::Checked : Qt::Unchecked);
   }
-  loading = false;
 }
 
 void TtrgTeam::reload() {
