@@ -123,6 +123,9 @@ class TTRGMeldeliste::Private {
   void MailAnSegler();
   void print(core::ReceiptKind kind);
   void chooseTemplate(core::ReceiptKind kind);
+  // A field left or confirmed, a tick or a button: into the working copy at
+  // once, so a program killed now loses nothing typed.
+  void committed() { store.flushfile(); }
   void entriesChanged() {
     if (c.changed) {
       c.changed();
@@ -364,6 +367,9 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   QLineEdit* clubNumber = edits.at(QStringLiteral("EditClubNr"));
   connect(clubNumber, &QLineEdit::textEdited, &q, [this] { clubTyped = true; });
   connect(clubNumber, &QLineEdit::editingFinished, &q, [this] { clubNumberLeft(); });
+  for (const auto& [name, edit] : edits) {
+    connect(edit, &QLineEdit::editingFinished, &q, [this] { committed(); });
+  }
 
   auto* panel = new QWidget(&q);
   // Helm, fee and address on the left; boat, groups and races on the right;
@@ -409,6 +415,7 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
     connect(box, &QCheckBox::clicked, &q, [this, key](bool on) {
       if (!loading && !rechteMeldeID.isEmpty()) {
         store.Setkey(rechteMeldeID, key, 0, 0, yesNo(on));
+        committed();
         showFee();
       }
     });
@@ -431,6 +438,7 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
     connect(button, &QRadioButton::clicked, &q, [this, value = value] {
       if (!loading && !rechteMeldeID.isEmpty()) {
         store.Setkey(rechteMeldeID, u"ZuordnungAdresse", 0, 0, QLatin1String(value));
+        committed();
       }
     });
   }
@@ -478,6 +486,7 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
       }
     }
     core::WriteAssignedGroups(store, rechteMeldeID, checked);
+    committed();
     showGroups();
     showFee();
   });
@@ -513,6 +522,7 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
     }
     core::WriteParticipation(store, rechteMeldeID, participationGroup(), CheckListBoxTeilnahme->row(item) + 1,
                              item->checkState() == Qt::Checked, selected);
+    committed();
     showParticipation();
     showFee();
   });
@@ -523,6 +533,7 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
     for (int race = 1; race <= CheckListBoxTeilnahme->count(); ++race) {
       core::WriteParticipation(store, rechteMeldeID, participationGroup(), race, on);
     }
+    committed();
     showParticipation();
     showFee();
   };
@@ -915,6 +926,7 @@ void TTRGMeldeliste::Private::showCrew() {
           }
         });
       }
+      connect(edit, &QLineEdit::editingFinished, &q, [this] { committed(); });
     }
     auto* club = new QPushButton(QStringLiteral("Club"), crewRows);
     club->setObjectName(QStringLiteral("ButtonVorschoterDB_%1").arg(row));
@@ -948,6 +960,7 @@ void TTRGMeldeliste::Private::deleteCrewRow(int row) {
       c.dialogs, QStringLiteral("Create DEL Vorschoter:"),
       [this, row] {
         core::DeleteCrewRow(store, rechteMeldeID, row);
+        committed();
         VorschoterArraySize = core::CrewRowCount(store, rechteMeldeID, core::ReadCrewMinimum(store));
         showCrew();
       },
@@ -1116,6 +1129,7 @@ void TTRGMeldeliste::Private::rebuildTable() {
 void TTRGMeldeliste::Private::Neu() {
   PageControlTeilnehmer->setCurrentWidget(TabSheetDetail);
   rechteMeldeID = core::NewEntry(store, c.today());
+  committed();
   // The new entry is found whatever the search says.
   if (!EditFilter->text().isEmpty()) {
     const QSignalBlocker blocker(EditFilter);

@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <utility>
+
 namespace trg::test {
 namespace {
 
@@ -251,6 +253,25 @@ class EntryWindowTest : public QObject {
     QCOMPARE(main->racefile().Getkey(u"M 2", u"Mannschaftskennung"), QString());
     team->reload();
     QCOMPARE(teams->count(), 0);
+  }
+
+  // Killed right after typing: a field left with Enter and a tick are in the
+  // working copy already, with no flush of the window's own.
+  void eachCommittedFieldIsInTheWorkingCopyAtOnce() {
+    const auto main = start();
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    child<QPushButton>(*window, QStringLiteral("Neu"))->click();
+    for (const auto& [name, text] : {std::pair{"EditSegelnr", "808"}, std::pair{"EditBootsname", "Gischt"}}) {
+      type(*window, name, QLatin1String(text));
+      QTest::keyClick(child<QLineEdit>(*window, QLatin1String(name)), Qt::Key_Return);
+    }
+    check(*child<QListWidget>(*window, QStringLiteral("CheckListBoxGruppenZuordnung")), 1, true);
+    core::StandardErrorReporter reporter;
+    const auto workingCopy = core::TData_RaceFile::openDetached(main->racefile().workfilename(), reporter);
+    QVERIFY(workingCopy.store != nullptr);
+    QCOMPARE(workingCopy.store->Getkey(u"M 4", u"SegelNr"), QStringLiteral("808"));
+    QCOMPARE(workingCopy.store->Getkey(u"M 4", u"Bootsname"), QStringLiteral("Gischt"));
+    QCOMPARE(workingCopy.store->Getkey(u"M 4", u"ClassesAssignedToYacht"), QStringLiteral("G 2;"));
   }
 
   // Killed after a flush: the next start recovers the working copy with every edit.
