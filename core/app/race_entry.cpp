@@ -1,5 +1,7 @@
 #include "core/app/race_entry.h"
 
+#include "core/app/start_time_grid.h"
+#include "core/entries/entry_record.h"
 #include "core/scoring/race_labels.h"
 #include "core/scoring/series_calculation.h"
 #include "core/store/race_file_lists.h"
@@ -34,6 +36,19 @@ QStringView sortKeyOf(UnplacedSort sort) {
       return u"Steuermann";
   }
   return u"Nat+Segelnr";
+}
+
+// Upper case without blanks, the form the search compares in.
+QString searchForm(QStringView first, QStringView second = {}) {
+  QString form;
+  for (const QStringView part : {first, second}) {
+    for (const QChar c : part) {
+      if (!c.isSpace()) {
+        form.append(c.toUpper());
+      }
+    }
+  }
+  return form;
 }
 
 QString helmName(const TData_RaceFile& store, const QString& entry) {
@@ -107,7 +122,8 @@ std::vector<RaceListLine> UnplacedLines(const TData_RaceFile& store, int race, U
   const QStringView sailKey = sort == UnplacedSort::SailNumber ? QStringView(u"SegelNr") : QStringView(u"Nat+Segelnr");
   QStringList unplaced;
   for (const QString& entry : RaceEntryIds(store, race, sortKeyOf(sort).toString())) {
-    if (!HasRaceResult(store, entry, race) && store.Getkey(entry, sailKey, 0, 0).contains(search)) {
+    if (!HasRaceResult(store, entry, race) &&
+        SailNumberFound(store.Getkey(entry, u"Nation", 0, 0), store.Getkey(entry, u"SegelNr", 0, 0), search)) {
       unplaced.append(entry);
     }
   }
@@ -134,9 +150,34 @@ std::vector<RaceListLine> UnplacedLines(const TData_RaceFile& store, int race, U
         text = helmName(store, entry) + QStringLiteral(" ( ") + sail.trimmed() + u')';
         break;
     }
-    lines.push_back({entry, text});
+    lines.push_back({entry, text, store.Getkey(entry, u"Nation", 0, 0), store.Getkey(entry, u"SegelNr", 0, 0)});
   }
   return lines;
+}
+
+bool SailNumberFound(QStringView nation, QStringView sailNumber, QStringView search) {
+  return searchForm(nation, sailNumber).contains(searchForm(search));
+}
+
+bool SailNumberIs(QStringView nation, QStringView sailNumber, QStringView search) {
+  const QString typed = searchForm(search);
+  return typed == searchForm(nation, sailNumber) || typed == searchForm(sailNumber);
+}
+
+std::optional<std::size_t> LineToTime(const std::vector<RaceListLine>& shown, QStringView search) {
+  std::optional<std::size_t> exact;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (SailNumberIs(shown[i].nation, shown[i].sailNumber, search)) {
+      if (exact) {
+        return std::nullopt;
+      }
+      exact = i;
+    }
+  }
+  if (exact) {
+    return exact;
+  }
+  return shown.size() == 1 ? std::optional<std::size_t>(0) : std::nullopt;
 }
 
 PlacedTable PlacedRows(const TData_RaceFile& store, int race, PlacedSort sort) {
@@ -228,6 +269,45 @@ void TakeFinish(TData_RaceFile& store, int race, const QString& entryId, const Q
   const QString time = clock.time().toString(QStringLiteral("HH:mm:ss"));
   store.Setkey(entryId, u"Zielzeit", race, 0,
                IsOneDayRace(store, race) ? time : clock.date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + time);
+}
+
+std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId) {
+  if (IsPlaceMode(store, race)) {
+    return std::nullopt;
+  }
+  const bool oneDay = IsOneDayRace(store, race);
+  std::int64_t finish = 0;
+  if (!ReadRaceClockTime(RaceValue(store, entryId, u"Zielzeit", race), oneDay, finish)) {
+    return std::nullopt;
+  }
+  std::optional<std::int64_t> start;
+  if (store.Getkey(kMasterData, u"Zentral_Gruppen") != u"N") {
+    TData_Wertungsgruppenliste groups(store);
+    groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+    for (const QString& group : groups.ids()) {
+      const std::int64_t groupStart = store.GetWertungsgruppenStartzeit(group, race);
+      if (groupStart >= 0 && IsAssignedToGroup(store, entryId, group) && GroupStartsInRace(store, group, race)) {
+        start = std::min(start.value_or(groupStart), groupStart);
+      }
+    }
+  }
+  std::int64_t raceStart = 0;
+  if (!start && ReadRaceClockTime(RaceValue(store, kMasterData.toString(), u"wettfahrtstart", race), oneDay, raceStart)) {
+    start = raceStart;
+  }
+  if (!start) {
+    return std::nullopt;
+  }
+  if (oneDay) {
+    finish %= kDay;
+    *start %= kDay;
+  }
+  if (finish >= *start) {
+    return std::nullopt;
+  }
+  return QStringLiteral("Achtung: Die Zielzeit %1 liegt vor dem Start %2.\nSie wurde gespeichert; solange sie "
+                        "oder der Start nicht berichtigt ist, kann die Gruppe dieser Wettfahrt nicht gewertet werden.")
+      .arg(SecondsToTimeText(finish), SecondsToTimeText(*start));
 }
 
 void SetResultCode(TData_RaceFile& store, int race, const QString& entryId, const QString& code) {

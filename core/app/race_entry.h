@@ -40,11 +40,24 @@ enum class PlacedSort { Result, NatSailNumber, SailNumber, StartNumber, BoatName
 struct RaceListLine {
   QString entryId;
   QString text;
+  QString nation;
+  QString sailNumber;
 };
 // The boats of the race without place, time or code; with a search text,
-// those whose sail number contains it.
+// those the search finds (SailNumberFound).
 std::vector<RaceListLine> UnplacedLines(const TData_RaceFile& store, int race, UnplacedSort sort,
                                         const QString& search = {});
+
+// The search of the race window ignores letter case and blanks: "AUT 466",
+// "aut466" and "466" all find the boat AUT 466.
+bool SailNumberFound(QStringView nation, QStringView sailNumber, QStringView search);
+// Whether `search` is the boat's sail number, with or without its nation.
+bool SailNumberIs(QStringView nation, QStringView sailNumber, QStringView search);
+// The line of `shown` (the boats a non-empty `search` finds) that Enter
+// times: the one whose sail number is the search; without such a line the
+// only line shown; nullopt when several lines are left, so that "466" never
+// times AUT 4661, nor one of two boats numbered 466.
+std::optional<std::size_t> LineToTime(const std::vector<RaceListLine>& shown, QStringView search);
 
 struct PlacedTable {
   QStringList headers;  // of the visible columns
@@ -66,6 +79,12 @@ int HighestPlace(const TData_RaceFile& store, int race);
 // The next place in place mode; in time mode the clock reading `clock`
 // (the PC time with its correction) as the finish time.
 void TakeFinish(TData_RaceFile& store, int race, const QString& entryId, const QDateTime& clock);
+
+// The warning to show when the boat's finish time in the race lies before
+// the earliest start it can have (the race start, or the start of its
+// earliest group): the time stays, but the engine cannot score its group
+// until the time or the start is mended. nullopt otherwise and in place mode.
+std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId);
 
 void SetResultCode(TData_RaceFile& store, int race, const QString& entryId, const QString& code);
 

@@ -30,6 +30,12 @@ QStringView groupTimeKey(GroupRaceTime which) {
   return u"ClassWettfahrtstart";
 }
 
+// What the race window says when a typed time does not read.
+QString timeRefusal(const QString& what, const QString& typed) {
+  return QStringLiteral("Keine gültige ") + what + QStringLiteral(": \"") + typed.trimmed() +
+         QStringLiteral("\"\nEs wurde nichts gespeichert.");
+}
+
 QStringList groupsInOrder(const TData_RaceFile& store) {
   TData_Wertungsgruppenliste groups(store);
   groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
@@ -65,11 +71,16 @@ RaceRecord ReadRaceRecord(const TData_RaceFile& store, int race) {
 
 void WriteRaceRecord(TData_RaceFile& store, int race, const RaceRecord& record) {
   const auto set = [&](QStringView key, const QString& value) { store.Setkey(kMasterData, key, race, 0, value); };
+  const auto setTime = [&](QStringView key, const DateAndTime& typed) {
+    if (const std::optional<QString> stored = StrictStoredDateAndTime(typed.date, typed.time)) {
+      set(key, *stored);
+    }
+  };
   set(u"wettfahrtname", record.name);
-  set(u"wettfahrtstart", StoredDateAndTime(record.start.date, record.start.time));
+  setTime(u"wettfahrtstart", record.start);
   if (IsPlaceMode(store, race)) {
-    set(u"wettfahrterster", StoredDateAndTime(record.first.date, record.first.time));
-    set(u"wettfahrtende", StoredDateAndTime(record.last.date, record.last.time));
+    setTime(u"wettfahrterster", record.first);
+    setTime(u"wettfahrtende", record.last);
   }
   set(u"wettfahrtwindr", record.windDirection);
   set(u"wettfahrtwinds", record.windSpeed);
@@ -79,6 +90,26 @@ void WriteRaceRecord(TData_RaceFile& store, int race, const RaceRecord& record) 
   if (const QString dayRace = NormalizeSwitch(record.dayRace.trimmed(), u"Y"); !dayRace.isEmpty()) {
     set(u"Zentral_EintaegigeWf", dayRace);
   }
+}
+
+std::optional<QString> RaceRecordTimeError(const TData_RaceFile& store, int race, const RaceRecord& record) {
+  std::vector<std::pair<QString, const DateAndTime*>> typed{{QStringLiteral("Startzeit"), &record.start}};
+  if (IsPlaceMode(store, race)) {
+    typed.push_back({QStringLiteral("Zielzeit"), &record.first});
+    typed.push_back({QStringLiteral("Zielzeit"), &record.last});
+  }
+  for (const auto& [what, time] : typed) {
+    if (!StrictStoredDateAndTime(time->date, time->time)) {
+      QStringList parts;
+      for (const QString& part : {time->date, time->time}) {
+        if (!IsBlankMaskText(part)) {
+          parts.append(part.trimmed());
+        }
+      }
+      return timeRefusal(what, parts.join(u' '));
+    }
+  }
+  return std::nullopt;
 }
 
 QString AverageSpeedText(const TData_RaceFile& store, int race, Language language) {
@@ -140,14 +171,20 @@ std::vector<RaceGroupColumn> RaceGroupColumns(TData_RaceFile& store, int race) {
   return columns;
 }
 
-void WriteGroupRaceTime(TData_RaceFile& store, int race, const QString& groupId, GroupRaceTime which,
-                        const QString& text) {
+std::optional<QString> WriteGroupRaceTime(TData_RaceFile& store, int race, const QString& groupId,
+                                          GroupRaceTime which, const QString& text) {
   std::int64_t seconds = 0;
   QString stored;
-  if (DateTimeTextToSeconds(text, seconds) == 0) {
-    (void)DateTimeTextToFileForm(text, stored);
+  const bool blank = text.trimmed().isEmpty();
+  // A date and time, or a time of day alone; checked as typed, since reading wraps 25:61:00.
+  const bool reads = ReadStrictTimeOfDay(text.trimmed()).has_value() &&
+                     ((DateTimeTextToSeconds(text, seconds) == 0 && DateTimeTextToFileForm(text, stored) == 0) ||
+                      TimeTextToFileForm(text, stored) == 0);
+  if (!blank && !reads) {
+    return timeRefusal(which == GroupRaceTime::Start ? QStringLiteral("Startzeit") : QStringLiteral("Zielzeit"), text);
   }
-  store.Setkey(groupId, groupTimeKey(which), race, 0, stored);
+  store.Setkey(groupId, groupTimeKey(which), race, 0, blank ? QString() : stored);
+  return std::nullopt;
 }
 
 }  // namespace trg::core

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 namespace trg::core {
@@ -28,8 +30,12 @@ struct RaceRecord {
 };
 RaceRecord ReadRaceRecord(const TData_RaceFile& store, int race);
 // The day-race switch is stored normalised (empty stores nothing); the
-// first and last finisher only when they are typed.
+// first and last finisher only when they are typed. A date and time that do
+// not read (StrictStoredDateAndTime) are not stored: the stored ones stay.
 void WriteRaceRecord(TData_RaceFile& store, int race, const RaceRecord& record);
+// The message for the first date and time of `record` that WriteRaceRecord
+// would not store, naming what was typed; nullopt when all read.
+std::optional<QString> RaceRecordTimeError(const TData_RaceFile& store, int race, const RaceRecord& record);
 
 // The mean speed in knots as shown ("  4,2"), or "Calc_ERR".
 QString AverageSpeedText(const TData_RaceFile& store, int race, Language language);
@@ -51,9 +57,10 @@ struct RaceGroupColumn {
 std::vector<RaceGroupColumn> RaceGroupColumns(TData_RaceFile& store, int race);
 
 enum class GroupRaceTime { Start, First, Last };
-// Stores a typed date and time of a group; one that does not read stores
-// nothing but an empty value.
-void WriteGroupRaceTime(TData_RaceFile& store, int race, const QString& groupId, GroupRaceTime which,
-                        const QString& text);
+// Stores a typed date and time of a group; an empty text clears it. A text
+// that does not read as a date and time of day stores nothing and gives the
+// message to show.
+std::optional<QString> WriteGroupRaceTime(TData_RaceFile& store, int race, const QString& groupId,
+                                          GroupRaceTime which, const QString& text);
 
 }  // namespace trg::core

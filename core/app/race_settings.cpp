@@ -67,6 +67,20 @@ QString StoredDateAndTime(const QString& date, const QString& time) {
   return (storedDate + u' ' + storedTime).trimmed();
 }
 
+std::optional<QString> StrictStoredDateAndTime(const QString& date, const QString& time) {
+  // The typed text is checked, not the stored form: reading wraps 25:61:00
+  // to 02:01:00 and 31.02. to 03.03.
+  QString stored;
+  if (!IsBlankMaskText(date) && (DateTextToFileForm(date, stored) != 0 ||
+                                 !ReadStrictTimeOfDay(date.trimmed() + QStringLiteral(" 00:00:00")))) {
+    return std::nullopt;
+  }
+  if (!IsBlankMaskText(time) && (TimeTextToFileForm(time, stored) != 0 || !ReadStrictTimeOfDay(time.trimmed()))) {
+    return std::nullopt;
+  }
+  return StoredDateAndTime(date, time);
+}
+
 RaceOptions ReadRaceOptions(const TData_RaceFile& store, int race) {
   return {raceKey(store, u"Zentral_EintaegigeWf", race) == u"Y",
           raceKey(store, u"Zentral_Tonnenwertung", race) == u"Y",

@@ -30,6 +30,10 @@ DateAndTime DisplayedDateAndTime(const QString& stored, QStringView dateFormat);
 // The stored form of a typed date and time; a part that does not read is
 // left out.
 QString StoredDateAndTime(const QString& date, const QString& time);
+// StoredDateAndTime when each part is either left blank or reads, the time
+// as a clock time of day (ReadStrictTimeOfDay); nullopt when a typed part
+// does not read, so "25:61:00" is never stored as another time.
+std::optional<QString> StrictStoredDateAndTime(const QString& date, const QString& time);
 
 struct RaceOptions {
   bool oneDay = true;

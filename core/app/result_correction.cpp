@@ -89,7 +89,7 @@ struct FinishTime {
 };
 FinishTime finishTimeOf(const ResultDetails& details) {
   QString time;
-  if (TimeTextToFileForm(details.time, time) != 0) {
+  if (TimeTextToFileForm(details.time, time) != 0 || !StrictStoredDateAndTime({}, details.time)) {
     // Only a box left empty (or as the bare mask) deletes the finish.
     if (IsBlankMaskText(details.time)) {
       return {};
@@ -101,7 +101,7 @@ FinishTime finishTimeOf(const ResultDetails& details) {
     return {time, {}};
   }
   QString date;
-  if (DateTextToFileForm(details.date, date) != 0) {
+  if (DateTextToFileForm(details.date, date) != 0 || !StrictStoredDateAndTime(details.date, {})) {
     return {{}, QStringLiteral("Kein gültiges Datum für die Zielzeit: \"") + details.date.trimmed() +
                     QStringLiteral("\"\nEs wurde nichts gespeichert.")};
   }

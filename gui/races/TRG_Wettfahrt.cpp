@@ -7,6 +7,7 @@
 #include "gui/app/window_helpers.h"
 #include "gui/races/TRG_wettf_korrektur.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -308,7 +309,7 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   connect(ui->unplacedSort, &QComboBox::currentIndexChanged, this, [this] { fillUnplaced(); });
   connect(ui->placedSort, &QComboBox::currentIndexChanged, this, [this] { fillPlaced(); });
   connect(ui->columns, &QSpinBox::valueChanged, this, [this] { fillUnplaced(); });
-  connect(ui->unplaced, &QListWidget::itemDoubleClicked, this, [this] { takeFinish(); });
+  connect(ui->unplaced, &QListWidget::itemDoubleClicked, this, [this] { takeFinish(selectedUnplaced()); });
   connect(ui->unplaced, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     ui->placed->clearSelection();
     if (ui->boatInfo->isChecked()) {
@@ -423,6 +424,11 @@ QWidget* TTRGWettfahrt::buildRecordPage() {
         writeRecord();
       }
     });
+  }
+  // A time is stored as it is typed once it reads; one left that does not
+  // read is refused and the stored one shown again.
+  for (QLineEdit* edit : {ui->startDate, ui->startTime, ui->firstDate, ui->firstTime, ui->lastDate, ui->lastTime}) {
+    connect(edit, &QLineEdit::editingFinished, this, [this] { refuseUnreadableTimes(); });
   }
   connect(ui->groups, &QTableWidget::cellChanged, this, [this](int row, int column) {
     if (!loading_) {
@@ -625,29 +631,65 @@ QString TTRGWettfahrt::selectedPlaced() const {
   return items.isEmpty() ? QString() : items.front()->data(Qt::UserRole).toString();
 }
 
-void TTRGWettfahrt::takeFinish() {
-  const QString entry = selectedUnplaced();
+void TTRGWettfahrt::finishFromSearch() {
+  const QString search = ui->search->text();
+  if (search.trimmed().isEmpty()) {
+    const QString highlighted = selectedUnplaced();
+    if (highlighted.isEmpty()) {
+      QApplication::beep();
+    }
+    takeFinish(highlighted);
+    return;
+  }
+  const std::vector<core::RaceListLine> shown = core::UnplacedLines(
+      context_.racefile, race(), static_cast<core::UnplacedSort>(ui->unplacedSort->currentIndex()), search);
+  const std::optional<std::size_t> line = core::LineToTime(shown, search);
+  if (!line) {
+    // Several boats match and none exactly: guessing would time the wrong one.
+    QApplication::beep();
+    return;
+  }
+  takeFinish(shown[*line].entryId);
+}
+
+void TTRGWettfahrt::takeFinish(const QString& entry) {
   if (entry.isEmpty() || race() < 1) {
     return;
   }
-  const int row = ui->unplaced->currentRow();
   if (!core::IsPlaceMode(context_.racefile, race()) && !ui->pcTime->isChecked()) {
     openDetails(entry, {});
   } else {
     core::TakeFinish(context_.racefile, race(), entry,
                      context_.now().addSecs(core::ReadClockCorrection(context_.settings)));
     afterChange();
+    warnIfBeforeStart(entry);
   }
-  ui->search->clear();
+  showTaken(entry);
+}
+
+// Ready for the next boat: the search empty and in focus, the boat just
+// taken highlighted, so that COR or DEL pressed at once act on it.
+void TTRGWettfahrt::showTaken(const QString& entry) {
+  {
+    const QSignalBlocker quiet(ui->search);
+    ui->search->clear();
+  }
   fillLists();
-  if (ui->placed->rowCount() > 0) {
-    ui->placed->selectRow(ui->placed->rowCount() - 1);
-    ui->unplaced->clearSelection();
+  for (int row = 0; row < ui->placed->rowCount(); ++row) {
+    if (ui->placed->item(row, 0)->data(Qt::UserRole).toString() == entry) {
+      ui->placed->selectRow(row);
+      ui->placed->scrollToItem(ui->placed->item(row, 0));
+      break;
+    }
   }
-  if (ui->unplaced->count() > 0) {
-    ui->unplaced->setCurrentRow(std::clamp(row - 1, 0, ui->unplaced->count() - 1));
+  ui->unplaced->clearSelection();
+  ui->search->setFocus();
+}
+
+void TTRGWettfahrt::warnIfBeforeStart(const QString& entry) {
+  if (const std::optional<QString> warning = core::FinishBeforeStartWarning(context_.racefile, race(), entry)) {
+    context_.dialogs.message(*warning);
   }
-  ui->unplaced->setFocus();
 }
 
 void TTRGWettfahrt::setCode(const QString& code) {
@@ -670,7 +712,7 @@ void TTRGWettfahrt::setCode(const QString& code) {
     core::SetResultCode(context_.racefile, race(), entry, code);
     afterChange();
   }
-  fillLists();
+  showTaken(entry);
 }
 
 void TTRGWettfahrt::openDetails(const QString& entryId, const QString& preset) {
@@ -678,6 +720,7 @@ void TTRGWettfahrt::openDetails(const QString& entryId, const QString& preset) {
   ApplyFontSize(dialog, context_.fontSize());
   if (dialog.exec() == QDialog::Accepted) {
     afterChange();
+    warnIfBeforeStart(entryId);
   }
 }
 
@@ -714,7 +757,7 @@ void TTRGWettfahrt::correctClock(int step) {
   showClock();
 }
 
-void TTRGWettfahrt::writeRecord() {
+core::RaceRecord TTRGWettfahrt::typedRecord() const {
   core::RaceRecord record;
   record.name = ui->name->text();
   // Shown texts keep the mask's blanks: a half-typed time does not read.
@@ -727,12 +770,28 @@ void TTRGWettfahrt::writeRecord() {
   record.courseLength = ui->courseLength->text();
   record.dayRace = ui->dayRace->text();
   record.fixedPoints = ui->fixedPoints->text();
+  return record;
+}
+
+void TTRGWettfahrt::writeRecord() {
+  const core::RaceRecord record = typedRecord();
   core::WriteRaceRecord(context_.racefile, race(), record);
   const QString dayRace = core::NormalizeSwitch(record.dayRace.trimmed(), u"Y");
   if (dayRace != record.dayRace) {
     ui->dayRace->setText(dayRace);
   }
   afterChange();
+}
+
+void TTRGWettfahrt::refuseUnreadableTimes() {
+  if (loading_ || race() < 1) {
+    return;
+  }
+  if (const std::optional<QString> error = core::RaceRecordTimeError(context_.racefile, race(), typedRecord())) {
+    // Shown again before the message takes the focus, which would finish the editing once more.
+    fillRecord();
+    context_.dialogs.message(*error);
+  }
 }
 
 void TTRGWettfahrt::writeGroupCell(int row, int column) {
@@ -744,7 +803,13 @@ void TTRGWettfahrt::writeGroupCell(int row, int column) {
   const core::GroupRaceTime which = row == kGroupStart   ? core::GroupRaceTime::Start
                                     : row == kGroupFirst ? core::GroupRaceTime::First
                                                          : core::GroupRaceTime::Last;
-  core::WriteGroupRaceTime(context_.racefile, race(), id->text(), which, cell->text());
+  if (const std::optional<QString> error =
+          core::WriteGroupRaceTime(context_.racefile, race(), id->text(), which, cell->text())) {
+    context_.dialogs.message(*error);
+    // Not from inside the table's own signal: the refill replaces its items.
+    QMetaObject::invokeMethod(this, [this] { fillRecord(); }, Qt::QueuedConnection);
+    return;
+  }
   afterChange();
 }
 
@@ -857,8 +922,12 @@ bool TTRGWettfahrt::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if ((watched == ui->unplaced || watched == ui->search) && enter) {
-      takeFinish();
+    if (watched == ui->search && enter) {
+      finishFromSearch();
+      return true;
+    }
+    if (watched == ui->unplaced && enter) {
+      takeFinish(selectedUnplaced());
       return true;
     }
     if (watched == ui->search && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {

@@ -5,6 +5,7 @@
 // the rules are in core/app/race_entry.h, race_record.h and race_exchange.h.
 #pragma once
 
+#include "core/app/race_record.h"
 #include "core/scoring/race_labels.h"
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
@@ -64,13 +65,20 @@ class TTRGWettfahrt final : public QWidget {
   void showClock();
   QString selectedUnplaced() const;
   QString selectedPlaced() const;
-  void takeFinish();
+  // Enter in the search: the boat typed (core::LineToTime), or with no
+  // search the one highlighted; a beep when it is not clear which.
+  void finishFromSearch();
+  void takeFinish(const QString& entry);
+  void showTaken(const QString& entry);
+  void warnIfBeforeStart(const QString& entry);
   void setCode(const QString& code);
   void openDetails(const QString& entryId, const QString& preset);
   void deleteResult();
   void shiftTime(int seconds);
   void correctClock(int step);
+  core::RaceRecord typedRecord() const;
   void writeRecord();
+  void refuseUnreadableTimes();
   void writeGroupCell(int row, int column);
   void writeOptions();
   void exportUnplaced();

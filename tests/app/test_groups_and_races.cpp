@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace trg::core {
 namespace {
 
@@ -234,6 +238,77 @@ TEST(RaceEntry, ClockFinishesKeepTheDateOnlyInRacesOverSeveralDays) {
   EXPECT_TRUE(ShiftFinishTime(store, 1, QStringLiteral("M 1"), -10));
   EXPECT_EQ(key(store, QStringLiteral("M 1"), u"Zielzeit", 1), QStringLiteral("14:04:59"));
   EXPECT_FALSE(ShiftFinishTime(store, 2, QStringLiteral("M 1"), 1));
+}
+
+TEST(RaceEntry, EnterTimesTheBoatWhoseSailNumberIsTypedAndNothingWhenItIsNotClear) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> boats;  // nation, sail number
+    const char* search;
+    std::vector<const char*> shown;  // sail numbers the search finds
+    std::optional<std::size_t> timed;  // index into shown
+  };
+  const Case cases[] = {
+      {"number alone", {{"AUT", "466"}, {"AUT", "4661"}, {"GER", "12"}}, "466", {"466", "4661"}, 0},
+      {"nation and number", {{"AUT", "4661"}, {"AUT", "466"}}, "AUT 466", {"466", "4661"}, 0},
+      {"case and blanks", {{"AUT", "466"}, {"AUT", "4661"}}, " aut466", {"466", "4661"}, 0},
+      {"nation in the number", {{"", "GER 12"}, {"", "GER 120"}}, "ger12", {"GER 12", "GER 120"}, 0},
+      {"no exact, several left", {{"AUT", "4661"}, {"AUT", "4662"}}, "466", {"4661", "4662"}, std::nullopt},
+      {"no exact, one left", {{"AUT", "4661"}, {"GER", "12"}}, "466", {"4661"}, 0},
+      {"two exact", {{"AUT", "466"}, {"GER", "466"}}, "466", {"466", "466"}, std::nullopt},
+      {"nothing found", {{"AUT", "466"}}, "999", {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegattaBuilder regatta(1);
+    regatta.group(QStringLiteral("G 1"), QStringLiteral("Yardstick"));
+    for (std::size_t i = 0; i < c.boats.size(); ++i) {
+      const QString id = QStringLiteral("M %1").arg(i + 1);
+      regatta.entry(id, QString::fromUtf8(c.boats[i].second));
+      regatta.set(id, u"Nation", 0, 0, QString::fromUtf8(c.boats[i].first));
+    }
+    const QString search = QString::fromUtf8(c.search);
+    const std::vector<RaceListLine> shown = UnplacedLines(regatta.store(), 1, UnplacedSort::NatSailNumber, search);
+    QStringList sails;
+    for (const RaceListLine& line : shown) {
+      sails.append(line.sailNumber);
+    }
+    QStringList expected;
+    for (const char* sail : c.shown) {
+      expected.append(QString::fromUtf8(sail));
+    }
+    EXPECT_EQ(sails, expected);
+    EXPECT_EQ(LineToTime(shown, search), c.timed);
+  }
+}
+
+TEST(RaceEntry, AFinishBeforeTheEarliestStartOfTheBoatIsWarnedAbout) {
+  struct Case {
+    const char* name;
+    const char* finish;
+    bool warned;
+  };
+  // The race starts at 10:00:00, the boat's group ten minutes later.
+  const Case cases[] = {
+      {"before the race start", "09:59:59", true},
+      {"before the group's start", "10:05:00", true},
+      {"at the group's start", "10:10:00", false},
+      {"after it", "11:00:00", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegattaBuilder regatta(1);
+    regatta.group(QStringLiteral("G 1"), QStringLiteral("Yardstick"), QStringLiteral("00:10:00"))
+        .set(u"G 1", u"freigabe", 1, 0, QStringLiteral("Y"))
+        .entry(QStringLiteral("M 1"), QStringLiteral("7"))
+        .results(QStringLiteral("M 1"), {QString::fromUtf8(c.finish)});
+    const std::optional<QString> warning = FinishBeforeStartWarning(regatta.store(), 1, QStringLiteral("M 1"));
+    EXPECT_EQ(warning.has_value(), c.warned);
+    if (warning) {
+      EXPECT_TRUE(warning->contains(QString::fromUtf8(c.finish) + QStringLiteral(" liegt vor dem Start 10:10:00")))
+          << warning->toStdString();
+    }
+  }
 }
 
 TEST(RaceEntry, SearchNarrowsTheUnplacedListAndCodesShowInTheTimeColumn) {
@@ -503,6 +578,55 @@ TEST(RaceRecord, DayRaceIsNormalisedAndGroupStartsShowWithTheirDateWhenPastMidni
   store.Setkey(u"STAMMDATEN", u"Zentral_EintaegigeWf", 1, 0, QStringLiteral("N"));
   columns = RaceGroupColumns(store, 1);
   EXPECT_EQ(columns[0].start, QStringLiteral("02.06.2026 00:05:00"));
+}
+
+TEST(RaceRecord, StartTimesThatDoNotReadAreNotStoredButNamed) {
+  struct Case {
+    const char* name;
+    const char* date;
+    const char* time;
+    const char* stored;  // the start afterwards; it was 10:00:00
+  };
+  const Case cases[] = {
+      {"time of day", "__.__.____", "10:30:00", "10:30:00"},
+      {"left blank", "__.__.____", "__:__:__", ""},
+      {"hour 25", "__.__.____", "25:61:00", "10:00:00"},
+      {"all nines", "", "99:99:99", "10:00:00"},
+      {"half typed", "", "10:3_:__", "10:00:00"},
+      {"a day that does not exist", "31.02.2026", "10:30:00", "10:00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegattaBuilder regatta(1);
+    fourBoats(regatta);
+    TData_RaceFile& store = regatta.store();
+    RaceRecord record = ReadRaceRecord(store, 1);
+    record.start = {QString::fromUtf8(c.date), QString::fromUtf8(c.time)};
+    WriteRaceRecord(store, 1, record);
+    EXPECT_EQ(key(store, QStringLiteral("STAMMDATEN"), u"wettfahrtstart", 1), QString::fromUtf8(c.stored));
+    const std::optional<QString> error = RaceRecordTimeError(store, 1, record);
+    EXPECT_EQ(error.has_value(), QString::fromUtf8(c.stored) == u"10:00:00");
+  }
+  RegattaBuilder regatta(1);
+  fourBoats(regatta);
+  RaceRecord record = ReadRaceRecord(regatta.store(), 1);
+  record.start.time = QStringLiteral("25:61:00");
+  EXPECT_EQ(RaceRecordTimeError(regatta.store(), 1, record),
+            QStringLiteral("Keine gültige Startzeit: \"25:61:00\"\nEs wurde nichts gespeichert."));
+}
+
+TEST(RaceRecord, AGroupTimeThatDoesNotReadIsRefused) {
+  RegattaBuilder regatta(1);
+  fourBoats(regatta);
+  TData_RaceFile& store = regatta.store();
+  EXPECT_EQ(WriteGroupRaceTime(store, 1, QStringLiteral("G 1"), GroupRaceTime::Start, QStringLiteral("10:20:00")),
+            std::nullopt);
+  EXPECT_EQ(key(store, QStringLiteral("G 1"), u"ClassWettfahrtstart", 1), QStringLiteral("10:20:00"));
+  EXPECT_EQ(WriteGroupRaceTime(store, 1, QStringLiteral("G 1"), GroupRaceTime::Start, QStringLiteral("25:61:00")),
+            QStringLiteral("Keine gültige Startzeit: \"25:61:00\"\nEs wurde nichts gespeichert."));
+  EXPECT_EQ(key(store, QStringLiteral("G 1"), u"ClassWettfahrtstart", 1), QStringLiteral("10:20:00"));
+  EXPECT_EQ(WriteGroupRaceTime(store, 1, QStringLiteral("G 1"), GroupRaceTime::Start, QString()), std::nullopt);
+  EXPECT_EQ(key(store, QStringLiteral("G 1"), u"ClassWettfahrtstart", 1), QString());
 }
 
 // ---- Exchange files ----

@@ -12,15 +12,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 namespace trg::test {
 namespace {
@@ -34,6 +39,24 @@ const QByteArray kEmptyRegatta =
     "[M 4]\r\nSegelNr=44\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\xFFG 1\r\n\r\n"
     "[Counter]\r\nMeldungen=4\r\nGruppen=0\r\n\r\n"
     "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n\r\n";
+
+// One group starting at 10:00, six boats whose sail numbers share digits.
+const QByteArray kFinishLineRegatta =
+    "[STAMMDATEN]\r\nregatta=Sommerpreis\r\nanzahl_wettfahrten=1\r\nwettfahrtstart=\xFF" "10:00:00\r\n\r\n"
+    "[G 1]\r\nName=Opti\r\nWertungsart=Yardstick\r\nfreigabe=\xFFY\r\nRelStartzeit=\xFF" "00:00:00\r\n\r\n"
+    "[M 1]\r\nNation=AUT\r\nSegelNr=466\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
+    "[M 2]\r\nNation=AUT\r\nSegelNr=4661\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
+    "[M 3]\r\nNation=GER\r\nSegelNr=102\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
+    "[M 4]\r\nNation=GER\r\nSegelNr=104\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
+    "[M 5]\r\nNation=GER\r\nSegelNr=12\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
+    "[M 6]\r\nNation=GER\r\nSegelNr=120\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
+    "[Counter]\r\nMeldungen=6\r\nGruppen=1\r\n\r\n"
+    "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n\r\n";
+
+QString selectedEntry(const QTableWidget& table) {
+  const QList<QTableWidgetItem*> items = table.selectedItems();
+  return items.isEmpty() ? QString() : items.front()->data(Qt::UserRole).toString();
+}
 
 template <class Window>
 Window* openWindow(gui::TTRGMain& main, const QString& command) {
@@ -149,6 +172,105 @@ class RaceWindowsTest : public QObject {
 
     // Everything taken is in the working copy already.
     QVERIFY(!store.IsChangedSinceLastFlush());
+  }
+
+  // The keyboard alone at the finish line: number, Enter, five times, and
+  // exactly the boats typed are timed, in that order.
+  void sailNumbersTypedWithEnterTimeExactlyTheBoatsTyped() {
+    const auto main = start(kFinishLineRegatta);
+    // Hidden before it goes, as the program closes it: the windows let go of the regatta first.
+    const auto hideFirst = qScopeGuard([&main] { main->hide(); });
+    main->show();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    const core::TData_RaceFile& store = main->racefile();
+    auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
+    QVERIFY(race != nullptr);
+    auto* search = child<QLineEdit>(*race, QStringLiteral("search"));
+    auto* placed = child<QTableWidget>(*race, QStringLiteral("placed"));
+    search->setFocus();
+
+    // Two boats match and neither is "10": nothing is timed, the text stays.
+    QTest::keyClicks(search, QStringLiteral("10"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(search->text(), QStringLiteral("10"));
+    QCOMPARE(placed->rowCount(), 0);
+    QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(search, Qt::Key_Backspace);
+
+    const std::pair<const char*, const char*> typedAndTimed[] = {
+        {"104", "M 4"}, {"466", "M 1"}, {"aut 4661", "M 2"}, {"GER102", "M 3"}, {"12", "M 5"}};
+    for (const auto& [typed, timed] : typedAndTimed) {
+      QCOMPARE(QApplication::focusWidget(), search);
+      now = now.addSecs(60);
+      QTest::keyClicks(QApplication::focusWidget(), QLatin1String(typed));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QCOMPARE(search->text(), QString());
+      QCOMPARE(selectedEntry(*placed), QLatin1String(timed));
+    }
+    QStringList times;
+    for (const char* entry : {"M 4", "M 1", "M 2", "M 3", "M 5", "M 6"}) {
+      times.append(store.Getkey(QString::fromLatin1(entry), u"Zielzeit", 1, 0));
+    }
+    QCOMPARE(times, (QStringList{"11:01:00", "11:02:00", "11:03:00", "11:04:00", "11:05:00", ""}));
+
+    // The boat just timed is the one a code acts on.
+    child<QPushButton>(*race, QStringLiteral("DSQ"))->click();
+    QCOMPARE(store.Getkey(u"M 5", u"Status", 1, 0), QStringLiteral("DSQ"));
+    QCOMPARE(QApplication::focusWidget(), search);
+    QVERIFY(dialogs->messages.isEmpty());
+  }
+
+  void aFinishBeforeTheStartIsTakenWithAWarning() {
+    const auto main = start(kFinishLineRegatta);
+    now = QDateTime(QDate(2026, 6, 1), QTime(9, 58, 0));
+    auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
+    auto* search = child<QLineEdit>(*race, QStringLiteral("search"));
+    QTest::keyClicks(search, QStringLiteral("104"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(main->racefile().Getkey(u"M 4", u"Zielzeit", 1, 0), QStringLiteral("09:58:00"));
+    QCOMPARE(dialogs->messages.size(), 1);
+    QVERIFY(dialogs->messages.front().contains(QStringLiteral("09:58:00 liegt vor dem Start 10:00:00")));
+  }
+
+  // Times no clock shows are refused where they are typed, and nothing is written.
+  void timesThatDoNotReadAreRefused() {
+    const auto main = start(kFinishLineRegatta);
+    core::TData_RaceFile& store = main->racefile();
+    store.Setkey(u"M 1", u"Zielzeit", 1, 0, QStringLiteral("11:00:00"));
+    auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
+    auto* search = child<QLineEdit>(*race, QStringLiteral("search"));
+    const auto typeInDetails = [](const QString& time) {
+      answerModal<gui::TTRGWf_Korrektur>([time](gui::TTRGWf_Korrektur& dialog) {
+        child<QLineEdit>(dialog, QStringLiteral("time"))->setText(time);
+        child<QPushButton>(dialog, QStringLiteral("Uebernehmen"))->click();
+        QVERIFY(dialog.isVisible());
+        child<QPushButton>(dialog, QStringLiteral("Abbrechen"))->click();
+      });
+    };
+    // A finish typed by hand.
+    child<QCheckBox>(*race, QStringLiteral("pcTime"))->setChecked(false);
+    typeInDetails(QStringLiteral("25:61:00"));
+    QTest::keyClicks(search, QStringLiteral("104"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(store.Getkey(u"M 4", u"Zielzeit", 1, 0), QString());
+    // A finish corrected.
+    auto* placed = child<QTableWidget>(*race, QStringLiteral("placed"));
+    placed->selectRow(0);
+    typeInDetails(QStringLiteral("99:99:99"));
+    child<QPushButton>(*race, QStringLiteral("COR"))->click();
+    QCOMPARE(store.Getkey(u"M 1", u"Zielzeit", 1, 0), QStringLiteral("11:00:00"));
+    QCOMPARE(dialogs->errors, (QStringList{"Keine gültige Zielzeit: \"25:61:00\"\nEs wurde nichts gespeichert.",
+                                           "Keine gültige Zielzeit: \"99:99:99\"\nEs wurde nichts gespeichert."}));
+    // The race start on the record page.
+    child<QTabWidget>(*race, QStringLiteral("pages"))->setCurrentIndex(1);
+    auto* startTime = child<QLineEdit>(*race, QStringLiteral("startTime"));
+    startTime->selectAll();
+    QTest::keyClicks(startTime, QStringLiteral("256100"));
+    QTest::keyClick(startTime, Qt::Key_Return);
+    QCOMPARE(dialogs->messages, QStringList{"Keine gültige Startzeit: \"25:61:00\"\nEs wurde nichts gespeichert."});
+    QCOMPARE(store.Getkey(u"STAMMDATEN", u"wettfahrtstart", 1, 0), QStringLiteral("10:00:00"));
+    QCOMPARE(startTime->text(), QStringLiteral("10:00:00"));
   }
 
   void placesInAPursuitRace() {
