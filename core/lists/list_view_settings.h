@@ -93,6 +93,8 @@ struct DataFields {
   bool placesStacked = false;  // "untereinander" for places/points
   bool bsvbNormierung = false;
   double normierungWert = 100;
+
+  bool operator==(const DataFields&) const = default;
 };
 
 // How the page looks.
@@ -122,6 +124,8 @@ struct PageSettings {
   int listenname = 0;
   bool haftung = false;
   QString fontName = QStringLiteral("Arial");
+
+  bool operator==(const PageSettings&) const = default;
 };
 
 // The race protocol boxes.
@@ -134,6 +138,8 @@ struct ProtocolBoxes {
   bool windrichtung = false;
   bool wetter = false;
   bool any() const { return start || erster || letzter || bahnlaenge || windstaerke || windrichtung || wetter; }
+
+  bool operator==(const ProtocolBoxes&) const = default;
 };
 
 // The kangaroo (pursuit) start list of the "Spezial" tab.
@@ -145,6 +151,8 @@ struct KangarooInputs {
   bool provisional = false;   // "YS provisorisch (600)": the federation's yardstick
   bool seconds = false;       // times as "hh:mm:ss" rather than "hh:mm"
   bool keepZeroBoat = false;  // "Startzeit bei Nullboot belassen"
+
+  bool operator==(const KangarooInputs&) const = default;
 };
 
 struct ListViewSettings {
@@ -169,6 +177,8 @@ struct ListViewSettings {
   QStringList columnOrder;
   PageSettings page;
   ProtocolBoxes protocol;
+
+  bool operator==(const ListViewSettings&) const = default;
 };
 
 // The trg.ini section of a list item: "Default", "Default1" ... "Default6".

@@ -322,6 +322,9 @@ class TTRGView::Private {
   QStringList logoFiles;  // of the page shown
   bool applying = false;  // the controls are being set from settings, not by the user
   bool activatedOnce = false;
+  // What the controls showed when the window came to the front: leaving it
+  // unchanged stores nothing, so looking at a list never changes the regatta.
+  core::ListViewSettings shownOnActivation;
   QMdiSubWindow* mdiFrame = nullptr;
   QPrinter printer{QPrinter::HighResolution};
   bool printing = false;
@@ -894,11 +897,12 @@ void TTRGView::Private::FormActivate() {
   MemoTop->setPlainText(core::ReadMemoLines(store, u"memoTop").join(u'\n'));
   MemoButton->setPlainText(core::ReadMemoLines(store, u"memoBottom").join(u'\n'));
   applying = wasApplying;
+  shownOnActivation = settingsFromControls();
 }
 
 void TTRGView::Private::FormDeactivate() {
-  if (activatedOnce) {
-    saveViewSettings(settingsFromControls());
+  if (const core::ListViewSettings chosen = settingsFromControls(); activatedOnce && chosen != shownOnActivation) {
+    saveViewSettings(chosen);
   }
 }
 

@@ -74,11 +74,11 @@ class WindowActivationTest : public QObject {
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     for (const char* command : {"Einstellungen", "Meldungen", "Meldegeld", "Team", "Gruppen", "Wettfahrt",
-                                "Wettfahrt Defintion"}) {
+                                "Wettfahrt Defintion", "Listen"}) {
       main.findChild<QAction*>(QLatin1String(command))->trigger();
     }
     QMdiArea& area = main.mdiArea();
-    QCOMPARE(area.subWindowList().size(), 7);
+    QCOMPARE(area.subWindowList().size(), 8);
     // The entry shown sails in a group and its races.
     QCOMPARE(childWindow<gui::TTRGMeldeliste>(area)->rechteMeldeID(), QStringLiteral("M 1"));
     main.racefile().flushfile();
