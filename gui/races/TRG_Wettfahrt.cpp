@@ -133,6 +133,8 @@ TTRGWettfahrt::TTRGWettfahrt(WettfahrtContext context, QWidget* parent)
   ui->placedSort->setCurrentIndex(
       std::clamp(context_.settings.readInteger(kSection, QStringLiteral("Sort"), 0), 0, ui->placedSort->count() - 1));
   reload();
+  // Ready for the first sail number.
+  ui->search->setFocus();
   connect(&ui->timer, &QTimer::timeout, this, [this] { showClock(); });
   ui->timer.start(1000);
 }
@@ -418,17 +420,21 @@ QWidget* TTRGWettfahrt::buildRecordPage() {
   speedRow->addStretch();
   layout->addLayout(speedRow);
 
+  // Texts are stored as they are typed. A date or time only when it is left
+  // or confirmed: typed over the stored one, it passes through other times
+  // that read ("10:00:00", "20:00:00", "25:00:00"); one that does not read
+  // is refused and the stored one shown again.
+  const QList<QLineEdit*> times{ui->startDate, ui->startTime, ui->firstDate, ui->firstTime, ui->lastDate, ui->lastTime};
   for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
-    connect(edit, &QLineEdit::textEdited, this, [this] {
-      if (!loading_) {
-        writeRecord();
-      }
-    });
-  }
-  // A time is stored as it is typed once it reads; one left that does not
-  // read is refused and the stored one shown again.
-  for (QLineEdit* edit : {ui->startDate, ui->startTime, ui->firstDate, ui->firstTime, ui->lastDate, ui->lastTime}) {
-    connect(edit, &QLineEdit::editingFinished, this, [this] { refuseUnreadableTimes(); });
+    if (times.contains(edit)) {
+      connect(edit, &QLineEdit::editingFinished, this, [this] { commitRecordTimes(); });
+    } else {
+      connect(edit, &QLineEdit::textEdited, this, [this] {
+        if (!loading_) {
+          writeRecord();
+        }
+      });
+    }
   }
   connect(ui->groups, &QTableWidget::cellChanged, this, [this](int row, int column) {
     if (!loading_) {
@@ -783,7 +789,7 @@ void TTRGWettfahrt::writeRecord() {
   afterChange();
 }
 
-void TTRGWettfahrt::refuseUnreadableTimes() {
+void TTRGWettfahrt::commitRecordTimes() {
   if (loading_ || race() < 1) {
     return;
   }
@@ -791,7 +797,9 @@ void TTRGWettfahrt::refuseUnreadableTimes() {
     // Shown again before the message takes the focus, which would finish the editing once more.
     fillRecord();
     context_.dialogs.message(*error);
+    return;
   }
+  writeRecord();
 }
 
 void TTRGWettfahrt::writeGroupCell(int row, int column) {

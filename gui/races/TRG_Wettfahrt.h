@@ -78,7 +78,7 @@ class TTRGWettfahrt final : public QWidget {
   void correctClock(int step);
   core::RaceRecord typedRecord() const;
   void writeRecord();
-  void refuseUnreadableTimes();
+  void commitRecordTimes();
   void writeGroupCell(int row, int column);
   void writeOptions();
   void exportUnplaced();

@@ -188,7 +188,7 @@ class RaceWindowsTest : public QObject {
     QVERIFY(race != nullptr);
     auto* search = child<QLineEdit>(*race, QStringLiteral("search"));
     auto* placed = child<QTableWidget>(*race, QStringLiteral("placed"));
-    search->setFocus();
+    QCOMPARE(QApplication::focusWidget(), search);
 
     // Two boats match and neither is "10": nothing is timed, the text stays.
     QTest::keyClicks(search, QStringLiteral("10"));
@@ -265,12 +265,18 @@ class RaceWindowsTest : public QObject {
     // The race start on the record page.
     child<QTabWidget>(*race, QStringLiteral("pages"))->setCurrentIndex(1);
     auto* startTime = child<QLineEdit>(*race, QStringLiteral("startTime"));
-    startTime->selectAll();
+    // Typed over 10:00:00, passing through 20:00:00 and 25:00:00.
+    startTime->setCursorPosition(0);
     QTest::keyClicks(startTime, QStringLiteral("256100"));
     QTest::keyClick(startTime, Qt::Key_Return);
     QCOMPARE(dialogs->messages, QStringList{"Keine gültige Startzeit: \"25:61:00\"\nEs wurde nichts gespeichert."});
     QCOMPARE(store.Getkey(u"STAMMDATEN", u"wettfahrtstart", 1, 0), QStringLiteral("10:00:00"));
     QCOMPARE(startTime->text(), QStringLiteral("10:00:00"));
+    startTime->setCursorPosition(0);
+    QTest::keyClicks(startTime, QStringLiteral("1030"));
+    QTest::keyClick(startTime, Qt::Key_Return);
+    QCOMPARE(store.Getkey(u"STAMMDATEN", u"wettfahrtstart", 1, 0), QStringLiteral("10:30:00"));
+    QCOMPARE(dialogs->messages.size(), 1);
   }
 
   void placesInAPursuitRace() {
