@@ -146,7 +146,11 @@ QString WriteRaceDefinitionCell(TData_RaceFile& store, int race, int column, con
       return set(u"Zentral_Tonnenwertung", handicapFunctionsOff(store) ? QStringLiteral("N") : NormalizeSwitch(text, u"N"));
     case kStartDateColumn:
     case kStartTimeColumn:
-      set(u"wettfahrtstart", StoredDateAndTime(row.value(kStartDateColumn), row.value(kStartTimeColumn)));
+      // One that does not read leaves the stored start; closing the grid names it.
+      if (const std::optional<QString> stored =
+              StrictStoredDateAndTime(row.value(kStartDateColumn), row.value(kStartTimeColumn))) {
+        set(u"wettfahrtstart", *stored);
+      }
       return text;
     case kPointsFactorColumn:
       return set(u"wettfahrtpunktefak", text == u"9.99" ? QStringLiteral("9.9999") : text);

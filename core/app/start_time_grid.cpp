@@ -108,7 +108,8 @@ CheckedCell CheckStartTimeCell(int row, const QString& text, QStringView dateFor
   }
   if (row == StartTimeGrid::kTimeRow) {
     QString stored;
-    if (TimeTextToFileForm(text, stored) != 0) {
+    // Checked as typed: reading alone would wrap 25:61:00 round to 02:01:00.
+    if (TimeTextToFileForm(text, stored) != 0 || !ReadStrictTimeOfDay(text.trimmed())) {
       return {kUndefinedCell.toString(), !IsBlankMaskText(text)};
     }
     return {stored, false};

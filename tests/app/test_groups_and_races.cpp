@@ -155,7 +155,7 @@ TEST(StartTimeGrid, TypedCellsAreCheckedAndNormalised) {
   const Case cases[] = {
       {4, "25:00:00", "23:59:59", true}, {4, "ab:cd", "0:00:00", true},   {4, "  :  :  ", "undefiniert", false},
       {4, "", "undefiniert", false},     {4, "0:5:0", "00:05:00", false}, {3, "10:7:00", "10:07:00", false},
-      {3, "xx", "undefiniert", true},    {2, "31.13.2026", "31.13.2026", true},
+      {3, "xx", "undefiniert", true},    {3, "25:61:00", "undefiniert", true}, {2, "31.13.2026", "31.13.2026", true},
       {2, "1.6.2026", "01.06.2026", false}};
   for (const Case& c : cases) {
     const CheckedCell checked = CheckStartTimeCell(c.row, QString::fromUtf8(c.typed), u"dd.mm.yyyy");
@@ -555,6 +555,13 @@ TEST(RaceSettings, StartDatesAndTimesAreStoredByPartAndAnUnreadableDateBlocksClo
   ASSERT_TRUE(invalid.has_value());
   EXPECT_EQ(invalid->row, 2);
   EXPECT_EQ(invalid->column, kStartDateColumn);
+
+  // A time no clock shows is not stored wrapped round (25:61:00 as 02:01:00).
+  rows[1][kStartDateColumn] = QString();
+  rows[1][kStartTimeColumn] = QStringLiteral("25:61:00");
+  WriteRaceDefinitionCell(store, 2, kStartTimeColumn, rows[1]);
+  EXPECT_EQ(key(store, QStringLiteral("STAMMDATEN"), u"wettfahrtstart", 2), QStringLiteral("10:00:00"));
+  EXPECT_TRUE(FirstInvalidStartCell(rows, u"dd.mm.yyyy").has_value());
 }
 
 TEST(RaceRecord, DayRaceIsNormalisedAndGroupStartsShowWithTheirDateWhenPastMidnight) {
