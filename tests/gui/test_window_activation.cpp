@@ -1,6 +1,7 @@
 // Bringing a child window to the front rebuilds it from the store. That must
-// never write: switching between every window, with an entry, a team, a
-// group and a race shown, leaves the working copy as it was, byte for byte.
+// never write: switching between every pair of windows, with an entry, a
+// team, a group and a race shown, leaves the working copy as it was, byte
+// for byte.
 #include "gui_tests.h"
 
 #include "gui/app/TRG_Main.h"
@@ -85,13 +86,17 @@ class WindowActivationTest : public QObject {
     const QList<QByteArray> before = workingCopy();
     QVERIFY(before.contains("ClassesAssignedToYacht=G 1;\r"));
 
-    for (int round = 0; round < 2; ++round) {
-      for (QMdiSubWindow* frame : area.subWindowList()) {
-        area.setActiveSubWindow(frame);
-        QCOMPARE(area.activeSubWindow(), frame);
+    // From every window to every other: each comes to the front many times.
+    const QList<QMdiSubWindow*> frames = area.subWindowList();
+    for (QMdiSubWindow* from : frames) {
+      for (QMdiSubWindow* to : frames) {
+        if (to != from) {
+          area.setActiveSubWindow(from);
+          area.setActiveSubWindow(to);
+          QCOMPARE(area.activeSubWindow(), to);
+        }
       }
     }
-    area.setActiveSubWindow(area.subWindowList().front());
     main.racefile().flushfile();
     const QList<QByteArray> after = workingCopy();
     QCOMPARE(changedLines(before, after).join(u'\n'), QString());
