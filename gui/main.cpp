@@ -5,6 +5,7 @@
 #include "core/app/single_instance.h"
 #include "gui/app/TRG_Main.h"
 #include "gui/app/dialogs.h"
+#include "gui/app/termination_signals.h"
 #include "gui/app/trg_splashscreen.h"
 
 #include <QApplication>
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("trg"));
+  // A stop request ends the program as "Ende" does, without questions. One
+  // that comes while the regatta opens (its questions included) waits until
+  // the window runs, so no question is answered by it.
+  trg::gui::TerminationSignals termination;
   trg::gui::TSplashScreen splash;
   splash.show();
   QApplication::processEvents();
@@ -74,5 +79,17 @@ int main(int argc, char** argv) {
   dialogs.setParent(&window);
   window.show();
   splash.close();
-  return app.exec();
+  // Every event loop (an open question box included) returns before the
+  // store ends, so no command is left halfway with the store gone.
+  bool terminated = false;
+  QObject::connect(&termination, &trg::gui::TerminationSignals::received, &app, [&terminated] {
+    terminated = true;
+    QCoreApplication::exit(0);
+  });
+  termination.deliver();
+  const int result = app.exec();
+  if (terminated) {
+    window.endWithoutQuestions();
+  }
+  return result;
 }

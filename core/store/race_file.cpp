@@ -58,6 +58,22 @@ bool unsafeSectionName(QStringView ID) {
   return false;
 }
 
+// `trg NEW.trg` names a regatta to start: after asking, it is created as a
+// new regatta is (a single blank). False leaves the start to fall back.
+bool createdNewRegattaFile(const QString& argument, const QString& name, Questioner& questioner,
+                           Reporter& reporter) {
+  if (!argument.endsWith(QStringLiteral(".trg"), Qt::CaseInsensitive) ||
+      !questioner.askYesNo(QStringLiteral("Datei existiert nicht: ") + name +
+                           QStringLiteral("\nNeue Regatta anlegen?"))) {
+    return false;
+  }
+  if (const auto error = writeFileAtomically(name, QByteArray(" "))) {
+    reporter.error(*error);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 QString ChangeFileExt(const QString& path, const QString& extension) {
@@ -78,6 +94,9 @@ TData_RaceFile::TData_RaceFile(const StoreContext& context, const QStringList& a
   QString name;
   if (!arguments.isEmpty() && !arguments.front().isEmpty()) {
     name = ChangeFileExt(QFileInfo(arguments.front()).absoluteFilePath(), QStringLiteral(".trg"));
+    if (!QFileInfo::exists(name) && !createdNewRegattaFile(arguments.front(), name, *questioner_, reporter_)) {
+      name.clear();
+    }
   }
   if (name.isEmpty() || !QFileInfo::exists(name)) {
     name = settings_.readString(QStringLiteral("Files"), QStringLiteral("Actual"), noname);
@@ -136,7 +155,7 @@ TData_RaceFile::DetachedOpen TData_RaceFile::openDetached(const QString& path, R
 }
 
 TData_RaceFile::~TData_RaceFile() {
-  if (!b_detached) {
+  if (!b_detached && !b_keepWorkingCopy) {
     QFile::remove(s_workfilename);
   }
 }
@@ -286,6 +305,19 @@ bool TData_RaceFile::savefileAs(const QString& NewFileName) {
   if (!b_detached) {
     rememberAsActual();
   }
+  return true;
+}
+
+bool TData_RaceFile::endWithoutQuestions() {
+  if (b_detached) {
+    return true;
+  }
+  if (!flushfile()) {
+    b_keepWorkingCopy = true;
+    return false;
+  }
+  // A change made and undone leaves the data as saved: nothing to offer.
+  b_keepWorkingCopy = b_filechanged && readWholeFile(s_filename).bytes != MemIniFile.serialize();
   return true;
 }
 

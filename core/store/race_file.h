@@ -38,12 +38,14 @@ struct StoreContext {
 
 class TData_RaceFile {
  public:
-  // Program start: opens the file named by the first argument, else the one
+  // Program start: opens the file named by the first argument (a missing
+  // "*.trg" is started as a new regatta when the user says so), else the one
   // trg.ini names as opened last, else "noname.trg" in the program folder;
   // a left-over working copy is recovered after asking.
   TData_RaceFile(const StoreContext& context, const QStringList& arguments);
 
-  // Deletes the working copy; neither flushes nor saves.
+  // Deletes the working copy (unless `endWithoutQuestions` kept it);
+  // neither flushes nor saves.
   ~TData_RaceFile();
 
   TData_RaceFile(const TData_RaceFile&) = delete;
@@ -72,6 +74,11 @@ class TData_RaceFile {
   bool savefile();
   // Flushes and writes under a new name, which becomes the current file.
   bool savefileAs(const QString& NewFileName);
+  // For a program told to stop (logout, shutdown): flushes, then keeps the
+  // working copy for the next start to offer when it differs from the
+  // regatta file, and marks it for removal when it holds nothing unsaved.
+  // False when the flush failed; the working copy is kept as it was.
+  bool endWithoutQuestions();
 
   int GetKeyID(QStringView key) const;
   QString Getkey(QStringView ID, QStringView key, int idx1 = 0, int idx2 = 0) const;
@@ -180,6 +187,7 @@ class TData_RaceFile {
   Questioner* questioner_;  // null for a detached store, which never asks
   IniFile settings_;
   bool b_detached = false;
+  bool b_keepWorkingCopy = false;
   mutable std::unordered_map<std::type_index, std::shared_ptr<void>> derived_;
   mutable std::uint64_t derivedRevision_ = 0;
 };

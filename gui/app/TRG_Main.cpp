@@ -80,7 +80,8 @@ class TTRGMain::Private {
   void refresh();
   int fontSize() const { return core::ReadFontSize(settings); }
 
-  // False when the command must stop: the user wanted to save and saving failed.
+  // Asks Yes/No/Cancel when something is unsaved. False when the command must
+  // stop: cancelled, or the user wanted to save and saving failed.
   bool settleUnsavedChanges(const QString& question);
   bool switchTo(const QString& name, bool mayCreate);
   bool openChosen(const QString& name);
@@ -379,11 +380,16 @@ bool TTRGMain::Private::settleUnsavedChanges(const QString& question) {
   if (!racefile->IsChanged()) {
     return true;
   }
-  if (dialogs.askYesNo(question)) {
-    return racefile->savefile();
+  switch (dialogs.askYesNoCancel(question)) {
+    case Answer::Yes:
+      return racefile->savefile();
+    case Answer::No:
+      racefile->flushfile();
+      return true;
+    case Answer::Cancel:
+      break;
   }
-  racefile->flushfile();
-  return true;
+  return false;
 }
 
 bool TTRGMain::Private::switchTo(const QString& name, bool mayCreate) {
@@ -651,6 +657,19 @@ bool TTRGMain::openRegattaFile(const QString& name) {
 }
 
 void TTRGMain::refresh() { d->refresh(); }
+
+void TTRGMain::endWithoutQuestions() {
+  if (!d->racefile) {
+    return;
+  }
+  d->geometryTimer.stop();
+  SaveWindowGeometry(d->settings, *this, kComponentName);
+  // Without their closing questions: what the child windows show is in the store already.
+  qDeleteAll(d->mdi->subWindowList());
+  d->racefile->endWithoutQuestions();
+  d->racefile.reset();
+  close();
+}
 
 void TTRGMain::closeEvent(QCloseEvent* event) {
   if (!d->racefile) {

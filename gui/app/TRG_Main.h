@@ -47,6 +47,9 @@ class TTRGMain final : public QMainWindow {
   bool openRegattaFile(const QString& name);
   // Brings the window up to date with the open regatta.
   void refresh();
+  // Ends as "Ende" does but asks nothing (the program was told to stop):
+  // unsaved work stays in the working copy for the next start to offer.
+  void endWithoutQuestions();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

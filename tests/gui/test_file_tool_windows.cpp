@@ -75,7 +75,7 @@ class FileToolsTest : public QObject {
     child<QListWidget>(*split, "groups")->setCurrentRow(1);
     child<QLineEdit>(*split, "newFile")->setText(QStringLiteral("yardstick"));
     child<QCheckBox>(*split, "openAfterSplit")->setChecked(true);
-    dialogs->yesNo = {true};  // save the changes of r.trg before leaving it
+    dialogs->threeWay = {gui::Answer::Yes};  // save the changes of r.trg before leaving it
     child<QPushButton>(*split, "StartSplit")->click();
     const QString original = folder->path(QStringLiteral("r.trg"));
     const QString splitFile = folder->path(QStringLiteral("yardstick.trg"));

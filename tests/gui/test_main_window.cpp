@@ -73,7 +73,7 @@ class MainWindowTest : public QObject {
     const auto window = start();
     typeIntoRegatta(*window);
     const QString name = folder->path(QStringLiteral("neu.trg"));
-    dialogs->yesNo = {true};
+    dialogs->threeWay = {gui::Answer::Yes};
     dialogs->files = {{name}};
     trigger(*window, QStringLiteral("Neu"));
     QCOMPARE(dialogs->questions,
@@ -88,10 +88,35 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("entries"))->text(), QStringLiteral("gemeldete Teilnehmer: 0"));
   }
 
+  void newAndOpenAskOnlyWhenSomethingIsUnsaved_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Neu") << QStringLiteral("Neu") << QStringLiteral("Möchten Sie die Änderungen speichern? \n%1");
+    QTest::newRow("Öffnen") << QStringLiteral("Öffnen") << QStringLiteral("Möchten Sie die Änderungen in \n%1 speichern?");
+  }
+  void newAndOpenAskOnlyWhenSomethingIsUnsaved() {
+    QFETCH(QString, command);
+    QFETCH(QString, question);
+    const auto window = start();
+    trigger(*window, command);  // nothing unsaved: straight to the file dialog, which is cancelled
+    QCOMPARE(dialogs->questions, QStringList());
+    QCOMPARE(dialogs->fileTitles.size(), 1);
+
+    typeIntoRegatta(*window);
+    dialogs->threeWay = {gui::Answer::Cancel};
+    trigger(*window, command);
+    QCOMPARE(dialogs->questions, QStringList{question.arg(folder->path(QStringLiteral("r.trg")))});
+    QCOMPARE(dialogs->fileTitles.size(), 1);  // cancelled: no file dialog
+    QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("r.trg")));
+    QCOMPARE(window->racefile().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
+    QCOMPARE(folder->read(QStringLiteral("r.trg")), kRegatta);
+  }
+
   void openTwiceListsTheFileTwice() {
     const auto window = start();
     const QString other = folder->path(QStringLiteral("other.trg"));
     dialogs->files = {{other}, {other}};
+    dialogs->threeWay = {gui::Answer::No};  // opening other.trg converted its format: unsaved
     trigger(*window, QStringLiteral("Öffnen"));
     trigger(*window, QStringLiteral("Öffnen"));
     QCOMPARE(window->racefile().filename(), other);
@@ -105,7 +130,7 @@ class MainWindowTest : public QObject {
   void openAnsweredNoKeepsTheFileAsSaved() {
     const auto window = start();
     typeIntoRegatta(*window);
-    dialogs->yesNo = {false};
+    dialogs->threeWay = {gui::Answer::No};
     dialogs->files = {{folder->path(QStringLiteral("other.trg"))}};
     trigger(*window, QStringLiteral("Öffnen"));
     QCOMPARE(dialogs->questions, QStringList{QStringLiteral("Möchten Sie die Änderungen in \n") +
@@ -126,7 +151,7 @@ class MainWindowTest : public QObject {
     folder->write(name, bytes);
     const auto window = start();
     typeIntoRegatta(*window);
-    dialogs->yesNo = {false};
+    dialogs->threeWay = {gui::Answer::No};
     dialogs->files = {{folder->path(name)}};
     trigger(*window, QStringLiteral("Öffnen"));
     QCOMPARE(dialogs->errors.size(), 1);
@@ -194,6 +219,25 @@ class MainWindowTest : public QObject {
     if (!closed) {
       QCOMPARE(window->racefile().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
     }
+  }
+
+  void endingWithoutQuestionsKeepsUnsavedWorkForTheNextStart() {
+    {
+      const auto window = start();
+      window->show();
+      trigger(*window, QStringLiteral("Gruppen"));  // its closing asks about groups without a scoring method
+      QCOMPARE(window->mdiArea().subWindowList().size(), 1);
+      typeIntoRegatta(*window);
+      window->endWithoutQuestions();
+      QVERIFY(!window->isVisible());
+    }
+    QCOMPARE(dialogs->questions, QStringList());
+    QCOMPARE(folder->read(QStringLiteral("r.trg")), kRegatta);
+    QVERIFY(folder->read(QStringLiteral("r.~trg")).contains("SegelNr=111"));
+    dialogs->yesNo = {true};
+    const auto again = start();
+    QCOMPARE(dialogs->questions.size(), 1);
+    QCOMPARE(again->racefile().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
   }
 
   void geometryIsFittedToTheScreen() {

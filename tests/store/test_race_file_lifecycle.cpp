@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,66 @@ TEST_F(RaceFileLifecycle, StartChoosesArgumentThenLastFileThenNoname) {
     EXPECT_FALSE(folder.exists(QStringLiteral("noname.trg")));  // a fresh noname file is only created on save
   }
   EXPECT_EQ(reporter.errors, QStringList());
+}
+
+TEST_F(RaceFileLifecycle, MissingRegattaNamedAtStartIsStartedAfterAsking) {
+  folder.write(QStringLiteral("b.trg"), "[STAMMDATEN]\r\nregatta=B\r\n");
+  ASSERT_FALSE(IniFile(folder.path(QStringLiteral("trg.ini")))
+                   .writeString(QStringLiteral("Files"), QStringLiteral("Actual"), folder.path(QStringLiteral("b.trg"))));
+  const QString neu = folder.path(QStringLiteral("neu.trg"));
+  {
+    auto store = start({neu}, {false});
+    EXPECT_EQ(questioner.asked, QStringList{QStringLiteral("Datei existiert nicht: ") + neu +
+                                            QStringLiteral("\nNeue Regatta anlegen?")});
+    EXPECT_EQ(store->filename(), folder.path(QStringLiteral("b.trg")));
+  }
+  EXPECT_FALSE(folder.exists(QStringLiteral("neu.trg")));
+  {
+    auto store = start({neu}, {true});
+    EXPECT_EQ(store->filename(), neu);
+    EXPECT_EQ(actualInTrgIni(), neu);
+  }
+  EXPECT_EQ(folder.read(QStringLiteral("neu.trg")), QByteArray(" "));
+  // Another extension is no request for a new regatta: no question.
+  auto store = start({folder.path(QStringLiteral("x.txt"))}, {true});
+  EXPECT_EQ(questioner.asked, QStringList());
+  EXPECT_EQ(store->filename(), neu);
+  EXPECT_EQ(reporter.errors, QStringList());
+}
+
+TEST_F(RaceFileLifecycle, EndingWithoutQuestionsKeepsOnlyUnsavedWork) {
+  const QByteArray saved =
+      "[STAMMDATEN]\r\nregatta=A\r\n\r\n[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\n"
+      "CertificatesIMSORCunificationV2=DONE\r\n\r\n";
+  struct Case {
+    const char* name;
+    QString value;  // typed before the end; empty types nothing
+    bool kept;
+  };
+  const Case cases[] = {
+      {"nothing typed", {}, false},
+      {"typed", QStringLiteral("B"), true},
+      {"typed and typed back", QStringLiteral("A"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.write(QStringLiteral("a.trg"), saved);
+    {
+      auto store = start({folder.path(QStringLiteral("a.trg"))});
+      if (!c.value.isEmpty()) {
+        store->Setkey(u"STAMMDATEN", u"regatta", 0, 0, QStringLiteral("X"));
+        store->flushfile();
+        store->Setkey(u"STAMMDATEN", u"regatta", 0, 0, c.value);
+      }
+      EXPECT_TRUE(store->endWithoutQuestions());
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("a.trg")), saved);
+    EXPECT_EQ(folder.exists(QStringLiteral("a.~trg")), c.kept);
+    if (c.kept) {
+      EXPECT_TRUE(folder.read(QStringLiteral("a.~trg")).contains("regatta=" + c.value.toUtf8()));
+    }
+    QFile::remove(folder.path(QStringLiteral("a.~trg")));
+  }
 }
 
 TEST_F(RaceFileLifecycle, LeftOverWorkingCopyIsRecoveredOnlyWhenTheUserSaysYes) {

@@ -1,0 +1,92 @@
+// The desktop program as a process: told to stop, it ends without questions
+// and keeps only unsaved work.
+#include "gui_tests.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <csignal>
+
+namespace trg::test {
+namespace {
+
+constexpr int kStartTimeoutMs = 60000;
+
+// Waits until `path` exists; false after the time-out.
+bool appears(const QString& path) {
+  QDeadlineTimer deadline(kStartTimeoutMs);
+  while (!QFileInfo::exists(path)) {
+    if (deadline.hasExpired()) {
+      return false;
+    }
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+}  // namespace
+
+class DesktopProgramTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<ProgramFolder> runtime;  // the single-instance lock of this test only
+
+  void run(QProcess& program, const QStringList& arguments) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TRG_PROGRAM_FOLDER"), folder->path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime->path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Qt's and the font library's own allocations at exit are not ours.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(TRG_DESKTOP_PROGRAM), arguments);
+    QVERIFY(program.waitForStarted());
+  }
+
+ private Q_SLOTS:
+  void init() {
+    folder = std::make_unique<ProgramFolder>();
+    runtime = std::make_unique<ProgramFolder>();
+  }
+
+  void stopSignalsEndLikeEndeWithoutQuestions_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<QByteArray>("regatta");
+    QTest::addColumn<bool>("kept");
+    // A file from before the format conversions is changed by opening it.
+    const QByteArray old = "[STAMMDATEN]\r\nregatta=Alt\r\n";
+    QTest::newRow("SIGTERM, nothing unsaved") << int(SIGTERM) << kRegatta << false;
+    QTest::newRow("SIGINT, nothing unsaved") << int(SIGINT) << kRegatta << false;
+    QTest::newRow("SIGTERM, unsaved") << int(SIGTERM) << old << true;
+  }
+  void stopSignalsEndLikeEndeWithoutQuestions() {
+    QFETCH(int, signalNumber);
+    QFETCH(QByteArray, regatta);
+    QFETCH(bool, kept);
+    folder->write(QStringLiteral("r.trg"), regatta);
+    QProcess program;
+    run(program, {folder->path(QStringLiteral("r.trg"))});
+    QVERIFY(appears(folder->path(QStringLiteral("r.~trg"))));
+    QVERIFY(::kill(static_cast<pid_t>(program.processId()), signalNumber) == 0);
+    QVERIFY(program.waitForFinished(kStartTimeoutMs));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(folder->read(QStringLiteral("r.trg")), regatta);
+    QCOMPARE(QFileInfo::exists(folder->path(QStringLiteral("r.~trg"))), kept);
+    if (kept) {
+      QVERIFY(folder->read(QStringLiteral("r.~trg")).contains("ClassAndParticipationAssignments=DONE"));
+    }
+  }
+};
+
+TRG_GUI_TEST(DesktopProgramTest);
+
+}  // namespace trg::test
+
+#include "test_desktop_program.moc"
