@@ -322,9 +322,10 @@ class TTRGView::Private {
   QStringList logoFiles;  // of the page shown
   bool applying = false;  // the controls are being set from settings, not by the user
   bool activatedOnce = false;
-  // What the controls showed when the window came to the front: leaving it
-  // unchanged stores nothing, so looking at a list never changes the regatta.
-  core::ListViewSettings shownOnActivation;
+  // The settings as shown when the window came to the front or as stored
+  // since: leaving the window without a change stores nothing, so looking at
+  // a list never changes the regatta.
+  core::ListViewSettings lastStored;
   QMdiSubWindow* mdiFrame = nullptr;
   QPrinter printer{QPrinter::HighResolution};
   bool printing = false;
@@ -897,11 +898,11 @@ void TTRGView::Private::FormActivate() {
   MemoTop->setPlainText(core::ReadMemoLines(store, u"memoTop").join(u'\n'));
   MemoButton->setPlainText(core::ReadMemoLines(store, u"memoBottom").join(u'\n'));
   applying = wasApplying;
-  shownOnActivation = settingsFromControls();
+  lastStored = settingsFromControls();
 }
 
 void TTRGView::Private::FormDeactivate() {
-  if (const core::ListViewSettings chosen = settingsFromControls(); activatedOnce && chosen != shownOnActivation) {
+  if (const core::ListViewSettings chosen = settingsFromControls(); activatedOnce && chosen != lastStored) {
     saveViewSettings(chosen);
   }
 }
@@ -914,6 +915,7 @@ void TTRGView::Private::saveViewSettings(const core::ListViewSettings& settings)
   }
   core::IniDocument ini = core::IniDocument::parse(current.bytes);
   core::SaveListViewSettings(settings, ini, store);
+  lastStored = settings;
   if (const std::optional<QString> error = core::writeFileAtomically(trgIniPath(), ini.serialize())) {
     dialogs.error(*error);
   }

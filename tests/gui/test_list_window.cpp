@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -125,6 +126,23 @@ class ListWindowTest : public QObject {
     QCOMPARE(main->mdiArea().subWindowList().size(), 2);
     QCOMPARE(second->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->currentRow(), 3);
     QCOMPARE(second->windowTitle(), QStringLiteral("Gesamtergebnis"));
+  }
+
+  // A choice changed back after a refresh is the one kept when the window is left.
+  void theChoiceLeftWithIsKeptAfterARefresh() {
+    const auto main = start();
+    const auto hideFirst = qScopeGuard([&main] { main->hide(); });
+    main->show();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    gui::TTRGView* view = openListWindow(*main);
+    QVERIFY(view != nullptr);
+    QVERIFY(showSeriesOfAllGroups(*view));
+    view->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->setCurrentRow(0);
+    main->findChild<QAction*>(QStringLiteral("Einstellungen"))->trigger();  // leaves the list window
+    gui::TTRGView* second = openListWindow(*main);
+    QVERIFY(second != nullptr && second != view);
+    QCOMPARE(second->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->currentRow(), 0);
   }
 
   void entryAndKangarooListsAreBuiltAndTheirChoicesKept() {
