@@ -285,7 +285,8 @@ class EntryListBuilder {
       if (column.kind == EntryColumnKind::Steuermann && settings_.fields.crewBelowHelm) {
         name += QStringLiteral("<br>CREW");
       }
-      page_.WriteCell(name, u"normalhead", column.kind == EntryColumnKind::Bezahlt ? u"center" : u"left");
+      // A heading stands as its values do.
+      page_.WriteCell(name, u"normalhead", CentredEntryColumn(column) ? u"center" : u"left");
     }
     page_.line(csv_ ? QString() : QStringLiteral("</TR>\r\n</THEAD>"));
   }
@@ -329,7 +330,8 @@ class EntryListBuilder {
         if (csv_) {
           page_.WriteCsvField(value);
         } else {
-          page_.WriteCell(value, u"normal", CentredEntryColumn(column) ? u"center" : u"left");
+          page_.WriteCell(value, u"normal", CentredEntryColumn(column) ? u"center" : u"left",
+                          column.kind != EntryColumnKind::Segelnr);
         }
       }
       page_.line(csv_ ? QString() : QStringLiteral("</TR>"));

@@ -478,10 +478,14 @@ void ListPage::WriteMemoTop() { writeMemo(u"memoTop", true); }
 
 void ListPage::WriteMemoBottom() { writeMemo(u"memoBottom", false); }
 
-void ListPage::WriteCell(const QString& text, QStringView style, QStringView align) {
+void ListPage::WriteCell(const QString& text, QStringView style, QStringView align, bool breaks) {
   const QString shown = converted(text);
   const bool blank = std::all_of(shown.cbegin(), shown.cend(), [](QChar ch) { return ch.isSpace(); });
-  out_ += cellStart(align, blank ? CellKind::Blank : style == u"normalhead" ? CellKind::Head : CellKind::Normal);
+  const CellKind kind = blank                    ? CellKind::Blank
+                        : style == u"normalhead" ? CellKind::Head
+                        : breaks                 ? CellKind::Normal
+                                                 : CellKind::Unbroken;
+  out_ += cellStart(align, kind);
   out_ += blank ? QStringView(u"&nbsp;</TD>\r\n") : QStringView(shown);
   if (!blank) {
     out_ += u"</TD>\r\n";
@@ -504,6 +508,9 @@ const QString& ListPage::cellStart(QStringView align, CellKind kind) {
       break;
     case CellKind::Normal:
       text += QStringLiteral("\" valign=\"top\" class=\"normal\">");
+      break;
+    case CellKind::Unbroken:
+      text += QStringLiteral("\" valign=\"top\" class=\"normal\" nowrap>");
       break;
   }
   cellStarts_.push_back({align.toString(), kind, std::move(text)});

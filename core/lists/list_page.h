@@ -78,7 +78,8 @@ class ListPage {
   void WriteScratchSheetHead();
   void WriteMemoTop();
   void WriteMemoBottom();
-  void WriteCell(const QString& text, QStringView style, QStringView align);
+  // `breaks` false keeps the text on one line (a sail number).
+  void WriteCell(const QString& text, QStringView style, QStringView align, bool breaks = true);
   // The cell's values (split at cellBreak) as fields, each followed by ";".
   void WriteCsvField(const QString& text);
   void WritePageFoot();
@@ -122,7 +123,7 @@ class ListPage {
   void copyLogo(QStringView place);
   // The opening tag of a cell, made once per alignment and kind: a page of a
   // thousand entries has tens of thousands of cells.
-  enum class CellKind { Blank, Head, Normal };
+  enum class CellKind { Blank, Head, Normal, Unbroken };
   const QString& cellStart(QStringView align, CellKind kind);
 
   const TData_RaceFile& store_;

@@ -48,6 +48,56 @@ TEST(SampleLists, EveryListOfTheSampleRegattaScores) {
   }
 }
 
+// How a page stands on paper; its texts stay as they are.
+TEST(SampleLists, PageDetails) {
+  struct DetailCase {
+    const char* name;
+    QString list;
+    std::optional<QStringList> columns;
+    QStringList present;
+    QStringList absent;
+  };
+  const DetailCase cases[] = {
+      {"a result list's sail number stays on one line", u"finish"_qs, std::nullopt,
+       {u"<TD align=\"left\" class=\"normal\" nowrap>AUT"_qs}, {u"<TD align=\"left\" class=\"normal\">AUT"_qs}},
+      {"an entry list's sail number stays on one line", u"entries"_qs, QStringList{u"helm"_qs},
+       {u"<TD ALIGN=\"left\" valign=\"top\" class=\"normal\" nowrap>AUT"_qs},
+       {u"<TD ALIGN=\"left\" valign=\"top\" class=\"normal\">AUT"_qs}},
+      {"a series' places and points stand under centred headings", u"series"_qs, std::nullopt,
+       {u"<TD align=\"center\" valign=\"top\" class=\"normalhead\">PKT(1.Wf)</TD>"_qs,
+        u"<TD align=\"center\" valign=\"top\" class=\"normalhead\">G-PKT</TD>"_qs,
+        u"<TD align=\"left\" valign=\"top\" class=\"normalhead\">SEGELNR</TD>"_qs},
+       {}},
+      {"an entry list's fees stand under centred headings", u"entries"_qs, QStringList{u"due"_qs, u"paid"_qs},
+       {u"<TD ALIGN=\"center\" valign=\"top\" class=\"normalhead\">F&Auml;LLIG</TD>"_qs,
+        u"<TD ALIGN=\"center\" valign=\"top\" class=\"normalhead\">BEZAHLT</TD>"_qs},
+       {u"<TD ALIGN=\"left\" valign=\"top\" class=\"normalhead\">F&Auml;LLIG</TD>"_qs}},
+      {"a signature list has rows of at least 1 cm", u"entries"_qs, QStringList{u"helm"_qs, u"signature"_qs},
+       {u"tr {height:1cm}"_qs, u"<P align=\"center\" class=\"big\">Unterschriften Haftungsausschluss</P>"_qs}, {}},
+      {"other entry lists keep their rows", u"entries"_qs, QStringList{u"helm"_qs}, {}, {u"tr {height:1cm}"_qs}},
+  };
+  SampleFile sample;
+  ASSERT_TRUE(sample.store);
+  test::TempFolder folder;
+  for (const DetailCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    ListRequest request;
+    request.list = row.list;
+    request.columns = row.columns;
+    test::RecordingReporter reporter;
+    const ListFileResult result = WriteRequestedList(*sample.store, request, test::fixedEnvironment(folder),
+                                                     folder.path(u"page.html"_qs), reporter);
+    ASSERT_TRUE(result.written) << result.error.toStdString();
+    const QString page = QString::fromLatin1(folder.read(u"page.html"_qs));
+    for (const QString& text : row.present) {
+      EXPECT_TRUE(page.contains(text)) << text.toStdString();
+    }
+    for (const QString& text : row.absent) {
+      EXPECT_FALSE(page.contains(text)) << text.toStdString();
+    }
+  }
+}
+
 TEST(SampleLists, ChromiumReadsTheSeriesTable) {
   const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
   if (chromium.isEmpty()) {
