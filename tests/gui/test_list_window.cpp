@@ -246,7 +246,10 @@ class ListWindowTest : public QObject {
       text.start(pdftotext, {pdf, QStringLiteral("-")});
       QVERIFY(text.waitForFinished(kBrowserWaitMs));
       QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
-      while (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+      // A page that holds nothing but the page's foot (date, time and maker)
+      // may follow the table's last page.
+      static const QRegularExpression footOnly(QStringLiteral("^[0-9.: ]*trg regatta scoring$"));
+      while (!pages.isEmpty() && (pages.last().trimmed().isEmpty() || footOnly.match(collapsed(pages.last())).hasMatch())) {
         pages.removeLast();
       }
       QVERIFY2(!pages.isEmpty(), "the PDF holds text, not pictures of it");
