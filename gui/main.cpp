@@ -62,8 +62,14 @@ int main(int argc, char** argv) {
   splash.show();
   QApplication::processEvents();
 
-  const trg::core::SingleInstanceLock instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+  const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  trg::core::SingleInstanceLock instance(runtimeFolder);
   if (!instance.acquired()) {
+    // A file opened from the file manager while the program runs opens there.
+    const QString file = trg::core::FileToHandOver(QCoreApplication::arguments().mid(1), QDir::currentPath());
+    if (!file.isEmpty() && trg::core::HandFileToRunningProgram(runtimeFolder, file)) {
+      return 0;
+    }
     QMessageBox::critical(nullptr, QLatin1String(trg::core::kProgramTitle),
                           QLatin1String(trg::core::kSecondInstanceMessage));
     return 1;
@@ -79,6 +85,9 @@ int main(int argc, char** argv) {
   dialogs.setParent(&window);
   window.show();
   splash.close();
+  if (!instance.listen([&window](const QString& file) { window.openHandedOverFile(file); })) {
+    qWarning("%s:%d: later starts cannot hand their file over", __FILE__, __LINE__);
+  }
   // Every event loop (an open question box included) returns before the
   // store ends, so no command is left halfway with the store gone.
   bool terminated = false;

@@ -62,9 +62,7 @@ bool unsafeSectionName(QStringView ID) {
 // new regatta is (a single blank). False leaves the start to fall back.
 bool createdNewRegattaFile(const QString& argument, const QString& name, Questioner& questioner,
                            Reporter& reporter) {
-  if (!argument.endsWith(QStringLiteral(".trg"), Qt::CaseInsensitive) ||
-      !questioner.askYesNo(QStringLiteral("Datei existiert nicht: ") + name +
-                           QStringLiteral("\nNeue Regatta anlegen?"))) {
+  if (!NamesNewRegatta(argument) || !questioner.askYesNo(NewRegattaQuestion(name))) {
     return false;
   }
   if (const auto error = writeFileAtomically(name, QByteArray(" "))) {
@@ -80,6 +78,14 @@ QString ChangeFileExt(const QString& path, const QString& extension) {
   const qsizetype slash = path.lastIndexOf(u'/');
   const qsizetype dot = path.lastIndexOf(u'.');
   return (dot > slash ? path.left(dot) : path) + extension;
+}
+
+bool NamesNewRegatta(const QString& argument) {
+  return argument.endsWith(QStringLiteral(".trg"), Qt::CaseInsensitive);
+}
+
+QString NewRegattaQuestion(const QString& name) {
+  return QStringLiteral("Datei existiert nicht: ") + name + QStringLiteral("\nNeue Regatta anlegen?");
 }
 
 TData_RaceFile::TData_RaceFile(QString programFolder, Reporter& reporter, Questioner* questioner)

@@ -195,4 +195,10 @@ class TData_RaceFile {
 // `path` with its extension (if any) replaced by `extension` (with the dot).
 QString ChangeFileExt(const QString& path, const QString& extension);
 
+// Whether a file name given to the program (on its command line, or handed
+// over to the running program) asks for a new regatta when it is missing.
+bool NamesNewRegatta(const QString& argument);
+// The question asked before a new regatta is started under `name`.
+QString NewRegattaQuestion(const QString& name);
+
 }  // namespace trg::core

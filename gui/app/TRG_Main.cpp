@@ -26,6 +26,7 @@
 #include "gui/settings/TRG_Stammdaten.h"
 #include "gui/settings/trg_Logos.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFile>
@@ -55,6 +56,8 @@ constexpr int kGeometrySaveDelayMs = 400;
 // Toolbar buttons are as wide as their caption plus this.
 constexpr int kToolButtonPadding = 60;
 constexpr char kHandledProperty[] = "trgHandled";
+// How often a handed-over file looks again whether the user has closed an open dialog.
+constexpr int kDialogOpenRetryMs = 500;
 
 // Enabled only while its switch is on and its window exists.
 void FollowSwitch(QAction* action, bool on) {
@@ -654,6 +657,42 @@ bool TTRGMain::openRegattaFile(const QString& name) {
   return d->settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + d->racefile->filename() +
                                  QStringLiteral(" speichern?")) &&
          d->openChosen(name);
+}
+
+void TTRGMain::openHandedOverFile(const QString& name) {
+  // Opening closes every child window: never under a dialog that is still open.
+  if (QApplication::activeModalWidget() != nullptr) {
+    QTimer::singleShot(kDialogOpenRetryMs, this, [this, name] { openHandedOverFile(name); });
+    return;
+  }
+  if (isMinimized()) {
+    showNormal();
+  }
+  raise();
+  activateWindow();
+  if (!d->racefile) {
+    return;
+  }
+  const QString file = core::ChangeFileExt(QFileInfo(name).absoluteFilePath(), QStringLiteral(".trg"));
+  if (file == d->racefile->filename()) {
+    return;
+  }
+  const bool missing = !QFileInfo::exists(file);
+  if (missing && !core::NamesNewRegatta(name)) {
+    d->dialogs.error(QStringLiteral("Datei existiert nicht: ") + file);
+    return;
+  }
+  if (missing && !d->dialogs.askYesNo(core::NewRegattaQuestion(file))) {
+    return;
+  }
+  if (!d->settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + d->racefile->filename() +
+                               QStringLiteral(" speichern?"))) {
+    return;
+  }
+  if (d->switchTo(file, missing)) {
+    d->rememberOpenFile();
+  }
+  d->refresh();
 }
 
 void TTRGMain::refresh() { d->refresh(); }

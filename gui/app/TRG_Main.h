@@ -45,6 +45,10 @@ class TTRGMain final : public QMainWindow {
   // opens `name`, which becomes the first recent file. False when it was not
   // opened; the current file then stays open.
   bool openRegattaFile(const QString& name);
+  // A file handed over by a later start of the program: the window comes to
+  // the front and opens it as Open does (a missing "*.trg" is started as a
+  // new regatta after asking), once no dialog of its own is open.
+  void openHandedOverFile(const QString& name);
   // Brings the window up to date with the open regatta.
   void refresh();
   // Ends as "Ende" does but asks nothing (the program was told to stop):

@@ -9,11 +9,14 @@
 #include "support/recording_services.h"
 #include "support/temp_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLockFile>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
 
 namespace trg::core {
@@ -86,6 +89,45 @@ TEST(SingleInstance, LockOfACrashedRunDoesNotBlock) {
   // QLockFile's format: pid, application name, host name; no process has this pid.
   folder.write(QStringLiteral("TalvoNG.lock"), "999999999\ntrg\n\n");
   EXPECT_TRUE(SingleInstanceLock(folder.path()).acquired());
+}
+
+TEST(SingleInstance, LaterStartHandsItsFileToTheRunningProgram) {
+  test::TempFolder folder;
+  folder.write(QStringLiteral("TalvoNG.socket"), "left by a crashed run");
+  SingleInstanceLock running(folder.path());
+  QStringList opened;
+  ASSERT_TRUE(running.listen([&opened](const QString& file) { opened.append(file); }));
+  // A name a line-based hand-over could break.
+  const QString file = QStringLiteral("/tmp/Sommer preis\nä#1.trg");
+  auto handed = std::async(std::launch::async, [&folder, &file] { return HandFileToRunningProgram(folder.path(), file); });
+  while (handed.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+    QCoreApplication::processEvents();
+  }
+  EXPECT_TRUE(handed.get());
+  EXPECT_EQ(opened, QStringList{file});
+}
+
+TEST(SingleInstance, NobodyListeningTakesNoFile) {
+  test::TempFolder folder;
+  const SingleInstanceLock running(folder.path());  // holds the lock but does not listen
+  EXPECT_FALSE(HandFileToRunningProgram(folder.path(), QStringLiteral("/tmp/a.trg"), 500));
+}
+
+TEST(SingleInstance, FileToHandOver) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"no argument", {}, {}},
+      {"relative", {QStringLiteral("neu.trg")}, QStringLiteral("/work/regatten/neu.trg")},
+      {"absolute", {QStringLiteral("/daten/a.trg"), QStringLiteral("x")}, QStringLiteral("/daten/a.trg")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FileToHandOver(c.arguments, QStringLiteral("/work/regatten")), c.expected);
+  }
 }
 
 TEST(ProgramFiles, RegattaFileProblems) {

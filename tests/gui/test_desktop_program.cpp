@@ -1,6 +1,8 @@
 // The desktop program as a process: told to stop, it ends without questions
-// and keeps only unsaved work.
+// and keeps only unsaved work; a second start hands its file to the first.
 #include "gui_tests.h"
+
+#include "core/store/ini_file.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -82,6 +84,28 @@ class DesktopProgramTest : public QObject {
     if (kept) {
       QVERIFY(folder->read(QStringLiteral("r.~trg")).contains("ClassAndParticipationAssignments=DONE"));
     }
+  }
+
+  void secondStartHandsItsFileToTheRunningProgram() {
+    folder->write(QStringLiteral("r.trg"), kRegatta);
+    folder->write(QStringLiteral("other.trg"), kRegatta);
+    QProcess running;
+    run(running, {folder->path(QStringLiteral("r.trg"))});
+    QVERIFY(appears(runtime->path(QStringLiteral("TalvoNG.socket"))));
+    QProcess second;
+    run(second, {folder->path(QStringLiteral("other.trg"))});
+    QVERIFY(second.waitForFinished(kStartTimeoutMs));
+    QCOMPARE(second.exitCode(), 0);
+    // Opened there: it heads the recent files, and its working copy replaced the other one.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        core::IniFile(folder->path(QStringLiteral("trg.ini"))).readString(QStringLiteral("File"), QStringLiteral("1")),
+        folder->path(QStringLiteral("other.trg")), kStartTimeoutMs);
+    QVERIFY(QFileInfo::exists(folder->path(QStringLiteral("other.~trg"))));
+    QVERIFY(!QFileInfo::exists(folder->path(QStringLiteral("r.~trg"))));
+    QCOMPARE(running.state(), QProcess::Running);
+    QVERIFY(::kill(static_cast<pid_t>(running.processId()), SIGTERM) == 0);
+    QVERIFY(running.waitForFinished(kStartTimeoutMs));
+    QCOMPARE(running.exitCode(), 0);
   }
 };
 

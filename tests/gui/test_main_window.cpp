@@ -240,6 +240,31 @@ class MainWindowTest : public QObject {
     QCOMPARE(again->racefile().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
   }
 
+  void handedOverFileOpensHere() {
+    const auto window = start();
+    typeIntoRegatta(*window);
+    const QString neu = folder->path(QStringLiteral("neu.trg"));
+    dialogs->yesNo = {false};
+    window->openHandedOverFile(neu);
+    QCOMPARE(dialogs->questions, QStringList{QStringLiteral("Datei existiert nicht: ") + neu +
+                                             QStringLiteral("\nNeue Regatta anlegen?")});
+    QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("r.trg")));
+
+    dialogs->yesNo = {true};
+    dialogs->threeWay = {gui::Answer::Yes};
+    window->openHandedOverFile(neu);
+    QCOMPARE(window->racefile().filename(), neu);
+    QVERIFY(folder->read(QStringLiteral("r.trg")).contains("SegelNr=111"));
+    QCOMPARE(recentFiles()[0], neu);
+
+    dialogs->threeWay = {gui::Answer::No};  // the new regatta's format conversions are unsaved
+    window->openHandedOverFile(folder->path(QStringLiteral("other.trg")));
+    QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("other.trg")));
+    window->openHandedOverFile(folder->path(QStringLiteral("gone.txt")));
+    QCOMPARE(dialogs->errors, QStringList{QStringLiteral("Datei existiert nicht: ") + folder->path(QStringLiteral("gone.trg"))});
+    QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("other.trg")));
+  }
+
   void geometryIsFittedToTheScreen() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     folder->write(QStringLiteral("trg.ini"),
