@@ -163,10 +163,12 @@ void ListPage::writeStyleSheet(int listMode) {
   line(QStringLiteral(".normal ") + font + FontSizeText(settings_.page.fontNormal) + QStringLiteral("pt; font-weight:normal}"));
   line(QStringLiteral(".normalhead ") + font + FontSizeText(settings_.page.fontNormal) + QStringLiteral("pt; font-weight:bold}"));
   line(QStringLiteral(".klein ") + font + FontSizeText(settings_.page.fontSmall) + QStringLiteral("pt; font-weight:normal}"));
-  // On paper: headers on every page and unbroken, no row cut in two, a wide table scaled
-  // to the page (printZoomStart) or shown in blocks instead of its screen form.
+  // On paper: headers on every page and unbroken, no row cut in two, a boat's
+  // values on the line of its helm, a wide table scaled to the page
+  // (printZoomStart) or shown in blocks instead of its screen form.
   line(QStringLiteral("@media print {thead {display:table-header-group} thead td {white-space:nowrap} "
-                      "tr {break-inside:avoid; page-break-inside:avoid} .druckbreite {zoom:var(--druckzoom)} "
+                      "tr {break-inside:avoid; page-break-inside:avoid} td {vertical-align:top} "
+                      ".druckbreite {zoom:var(--druckzoom)} "
                       ".nurbildschirm {display:none}}"));
   line(QStringLiteral("@media screen {.nurdruck {display:none}}"));
   if (listMode == 0 && settings_.page.haftung) {
