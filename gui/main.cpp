@@ -79,9 +79,13 @@ int main(int argc, char** argv) {
   QDir().mkpath(userFolder);
   trg::gui::MessageBoxDialogs dialogs;
   trg::gui::DesktopServicesShell shell;
-  trg::gui::TTRGMain window(
-      {trg::core::DesktopProgramFolder(QCoreApplication::applicationFilePath(), userFolder),
-       QCoreApplication::arguments().mid(1), dialogs, shell});
+  const QString programFolder = trg::core::DesktopProgramFolder(QCoreApplication::applicationFilePath(), userFolder);
+  // An installed program brings its help pages and templates to the program folder.
+  if (const auto error = trg::core::SeedProgramFolder(
+          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/trg")), programFolder)) {
+    dialogs.error(*error);
+  }
+  trg::gui::TTRGMain window({programFolder, QCoreApplication::arguments().mid(1), dialogs, shell});
   dialogs.setParent(&window);
   window.show();
   splash.close();

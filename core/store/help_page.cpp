@@ -7,12 +7,18 @@
 
 namespace trg::core {
 
+namespace {
+
+// "page.htm#anchor": the anchor is no part of the file name.
+QString helpPagePath(const QString& programFolder, const QString& page) {
+  return findPathIgnoringCase(programFolder, QStringLiteral("documentation/german/") + page.section(u'#', 0, 0));
+}
+
+}  // namespace
+
 QString HelpPageUrl(const QString& programFolder, const QString& page) {
-  // "page.htm#anchor": the anchor is no part of the file name.
-  const QString file = page.section(u'#', 0, 0);
   const QString anchor = page.contains(u'#') ? page.section(u'#', 1) : QString();
-  const QString path =
-      findPathIgnoringCase(programFolder, QStringLiteral("documentation/german/") + file);
+  const QString path = helpPagePath(programFolder, page);
   // fromLocalFile gives "file:///..." for an absolute path and encodes blanks
   // as "%20" in the encoded form.
   QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
@@ -29,7 +35,14 @@ void ShowHelpPage(Shell& shell, Reporter& reporter, const QString& programFolder
         QStringLiteral("No browser found to display help (Mozilla, Netscape or IExplorer)!"));
     return;
   }
-  shell.openUrl(HelpPageUrl(programFolder, page));
+  const QString path = helpPagePath(programFolder, page);
+  if (!QFileInfo(path).isFile()) {
+    reporter.error(QStringLiteral("Hilfeseite nicht gefunden: ") + path);
+    return;
+  }
+  if (!shell.openUrl(HelpPageUrl(programFolder, page))) {
+    reporter.error(QStringLiteral("Hilfeseite kann nicht angezeigt werden: ") + path);
+  }
 }
 
 }  // namespace trg::core

@@ -14,7 +14,8 @@ namespace trg::core {
 QString HelpPageUrl(const QString& programFolder, const QString& page);
 
 // Opens the help page through the shell when a program handles ".html";
-// otherwise tells the user that no browser was found.
+// otherwise tells the user that no browser was found. A missing page, or one
+// the shell could not open, is reported with its path.
 void ShowHelpPage(Shell& shell, Reporter& reporter, const QString& programFolder,
                   const QString& page = QStringLiteral("index.htm"));
 

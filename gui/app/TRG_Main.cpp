@@ -14,6 +14,7 @@
 #include "gui/app/TRG_Scale.h"
 #include "gui/app/TRG_Sprache.h"
 #include "gui/app/TRG_copydeleteRace.h"
+#include "gui/app/TRG_trgFiles.h"
 #include "gui/app/trg_filesplt.h"
 #include "gui/app/window_helpers.h"
 #include "gui/entries/TRG_Meldeliste.h"
@@ -27,6 +28,7 @@
 #include "gui/settings/trg_Logos.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFile>
@@ -100,6 +102,7 @@ class TTRGMain::Private {
   void SpeichernUnter();
   void Ende() { q.close(); }
   void DateiTeilen();
+  void Regattadateien();
   void WettfahrtKopierenLoeschen();
   void Gruppen() { openGroupsWindow(); }
   void Startzeiten();
@@ -215,6 +218,8 @@ void TTRGMain::Private::buildMenus() {
   }
   file->addSeparator();
   addCommand(file, QStringLiteral("Datei teilen"), &Private::DateiTeilen);
+  // Until the entry import opens it, the list of import files is kept from here.
+  addCommand(file, QStringLiteral("Regattadateien"), &Private::Regattadateien);
   file->addSeparator();
   addCommand(file, QStringLiteral("Ende"), &Private::Ende);
 
@@ -521,6 +526,14 @@ void TTRGMain::Private::DateiTeilen() {
   });
 }
 
+void TTRGMain::Private::Regattadateien() {
+  openWindow(QStringLiteral("Create TRGtrgFiles:"), [this] {
+    TTRGtrgFiles window(settings, dialogs, shell, programFolder, &q);
+    ApplyFontSize(window, fontSize());
+    window.exec();
+  });
+}
+
 void TTRGMain::Private::WettfahrtKopierenLoeschen() {
   openWindow(QStringLiteral("Create TRGcopydeleteRace:"), [this] {
     TTRGcopydeleteRace window(*racefile, dialogs, &q);
@@ -624,7 +637,25 @@ void TTRGMain::Private::Impressum() {
   });
 }
 
-void TTRGMain::Private::Hilfe() { core::ShowHelpPage(shell, dialogs, programFolder); }
+// The page of the child window in front, through its own "Hilfe"; else the contents.
+void TTRGMain::Private::Hilfe() {
+  const QMdiSubWindow* front = mdi->currentSubWindow();
+  if (QWidget* window = front != nullptr ? front->widget() : nullptr) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (button->text().remove(u'&') == u"Hilfe" && button->isEnabled()) {
+        button->click();
+        return;
+      }
+    }
+    for (QAction* action : window->findChildren<QAction*>()) {
+      if (action->text().remove(u'&') == u"Hilfe" && action->isEnabled()) {
+        action->trigger();
+        return;
+      }
+    }
+  }
+  core::ShowHelpPage(shell, dialogs, programFolder);
+}
 
 TTRGMain::TTRGMain(const MainWindowContext& context) : d(std::make_unique<Private>(*this, context)) {
   d->language = core::ReadLanguageIndex(d->settings);
@@ -645,7 +676,10 @@ TTRGMain::TTRGMain(const MainWindowContext& context) : d(std::make_unique<Privat
   d->refresh();
 }
 
-TTRGMain::~TTRGMain() = default;
+TTRGMain::~TTRGMain() {
+  // Child windows reach the store until they are gone: they go first.
+  qDeleteAll(d->mdi->subWindowList());
+}
 
 core::TData_RaceFile& TTRGMain::racefile() const { return *d->racefile; }
 

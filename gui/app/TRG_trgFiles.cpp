@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 
@@ -57,6 +58,8 @@ TTRGtrgFiles::TTRGtrgFiles(const core::IniFile& settings, Dialogs& dialogs, core
     core::ShowHelpPage(shell, dialogs, programFolder, QStringLiteral("yachts.htm#addremoveimportfiles"));
   });
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // F1 as in every window; the main window's cannot reach a modal dialog.
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, help, &QPushButton::click);
 }
 
 TTRGtrgFiles::~TTRGtrgFiles() = default;

@@ -3,6 +3,7 @@
 // screen, closing with unsaved changes.
 #include "gui_tests.h"
 
+#include "core/app/program_files.h"
 #include "core/app/recent_files.h"
 #include "gui/app/TRG_Main.h"
 #include "gui/app/trg_filesplt.h"
@@ -263,6 +264,26 @@ class MainWindowTest : public QObject {
     window->openHandedOverFile(folder->path(QStringLiteral("gone.txt")));
     QCOMPARE(dialogs->errors, QStringList{QStringLiteral("Datei existiert nicht: ") + folder->path(QStringLiteral("gone.trg"))});
     QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("other.trg")));
+  }
+
+  void helpShowsThePageOfTheWindowInFront() {
+    const auto window = start();
+    window->show();
+    trigger(*window, QStringLiteral("Hilfe"));
+    QCOMPARE(dialogs->errors, QStringList{QStringLiteral("Hilfeseite nicht gefunden: ") +
+                                          folder->path(QStringLiteral("documentation/german/index.htm"))});
+    // The pages as an installation brings them.
+    QCOMPARE(core::SeedProgramFolder(QStringLiteral(TRG_SAMPLE_DIR), folder->path()), std::nullopt);
+    trigger(*window, QStringLiteral("Hilfe"));
+    QVERIFY2(shell.opened.last().endsWith(u"/documentation/german/index.htm"), qPrintable(shell.opened.last()));
+    trigger(*window, QStringLiteral("Meldegeld"));
+    trigger(*window, QStringLiteral("Hilfe"));
+    QVERIFY2(shell.opened.last().endsWith(u"/documentation/german/settings.htm#registrationfee"),
+             qPrintable(shell.opened.last()));
+    trigger(*window, QStringLiteral("Wettfahrt Defintion"));
+    trigger(*window, QStringLiteral("Hilfe"));
+    QVERIFY2(shell.opened.last().endsWith(u"/documentation/german/settings.htm#race"), qPrintable(shell.opened.last()));
+    QCOMPARE(dialogs->errors.size(), 1);
   }
 
   void geometryIsFittedToTheScreen() {

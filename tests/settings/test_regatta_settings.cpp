@@ -201,7 +201,7 @@ TEST(CommandSwitches, FollowTheMasterData) {
 TEST(RegattaSettings, HelpOpensTheSettingsAnchor) {
   test::RecordingShell shell;
   test::RecordingReporter reporter;
-  ShowSettingsHelp(shell, reporter, QStringLiteral("/programm/"));
+  ShowSettingsHelp(shell, reporter, QStringLiteral(TRG_SAMPLE_DIR "/"));  // the shipped pages
   ASSERT_EQ(shell.opened.size(), 1);
   EXPECT_TRUE(shell.opened.front().endsWith(u"/documentation/german/settings.htm#global")) << shell.opened.front().toStdString();
 }

@@ -88,5 +88,43 @@ TEST_F(ProgramFolderTest, ShowHelpPageTellsTheUserWhenNoBrowserIsThere) {
                 "No browser found to display help (Mozilla, Netscape or IExplorer)!")});
 }
 
+TEST_F(ProgramFolderTest, ShowHelpPageSaysWhenThePageIsMissing) {
+  test::RecordingShell shell;
+  test::RecordingReporter reporter;
+  ShowHelpPage(shell, reporter, folder_, QStringLiteral("view.htm#selectwfsyntax"));
+  EXPECT_TRUE(shell.opened.isEmpty());
+  EXPECT_EQ(reporter.errors, QStringList{QStringLiteral("Hilfeseite nicht gefunden: ") + folder_ +
+                                         QStringLiteral("Documentation/GERMAN/view.htm")});
+}
+
+// Every page and anchor the windows ask for is shipped in data/.
+TEST(ShippedHelpPages, EveryPageTheWindowsAskForIsThere) {
+  const QString shipped = QStringLiteral(TRG_SAMPLE_DIR "/");
+  const char* const pages[] = {
+      "index.htm",
+      "view.htm",
+      "view.htm#selectwfsyntax",
+      "settings.htm#global",
+      "settings.htm#race",
+      "settings.htm#registrationfee",
+      "yachts.htm#addremoveimportfiles",
+      "yachts.htm#rmsfileslist",
+      "yachts.htm#dbimport",
+      "groups.htm#pickupscoring",
+      "races.htm#gps",
+      "races.htm#imscoursespecification",
+      "races.htm#yardstickcoursespecification",
+  };
+  for (const char* page : pages) {
+    SCOPED_TRACE(page);
+    const QString name = QString::fromLatin1(page);
+    QFile file(findPathIgnoringCase(shipped, QStringLiteral("documentation/german/") + name.section(u'#', 0, 0)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    if (name.contains(u'#')) {
+      EXPECT_TRUE(file.readAll().contains("id=\"" + name.section(u'#', 1).toUtf8() + '"'));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trg::core
