@@ -1220,7 +1220,12 @@ void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {
     return;
   }
   const core::ReceiptSettings settings = core::ReadReceiptSettings(c.settings, kind, c.programFolder);
-  if (lines.empty() || rechteMeldeID.isEmpty() || !QFileInfo::exists(settings.templatePath)) {
+  if (lines.empty() || rechteMeldeID.isEmpty()) {
+    return;
+  }
+  if (!QFileInfo::exists(settings.templatePath)) {
+    // The name as the window shows it, also when none is set.
+    c.dialogs.error(QStringLiteral("Vorlage nicht gefunden: ") + (receipt ? EditQuittung : EditHaftung)->text());
     return;
   }
   core::RunGuarded(

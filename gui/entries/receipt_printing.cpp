@@ -26,7 +26,13 @@ void ReceiptPrinter::print(const QString& pageFile, bool withoutPreview) {
     throw std::runtime_error(("page not loaded: " + pageFile).toStdString());
   }
   if (withoutPreview) {
-    PrintPageAndWait(*WebBrowserDialog, printer_);
+    // Said here: printing to no printer finishes without a word.
+    if (printer_.printerName().isEmpty() && printer_.outputFileName().isEmpty()) {
+      throw std::runtime_error("Kein Drucker eingerichtet.");
+    }
+    if (!PrintPageAndWait(*WebBrowserDialog, printer_)) {
+      throw std::runtime_error(("Drucken fehlgeschlagen auf " + printer_.printerName()).toStdString());
+    }
   } else {
     PreviewPage(*WebBrowserDialog, printer_, &window_);
   }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QWebEngineView>
@@ -36,12 +37,23 @@ class ReceiptPrintTest : public QObject {
     auto* receipt = window->findChild<QPushButton*>(QStringLiteral("Quittung"));
     QVERIFY(receipt->isEnabled());
     receipt->click();
-    QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join(u'\n')));
+    // Printed at once: without a printer that is said, not swallowed.
+    const QStringList expected =
+        QPrinter().printerName().isEmpty()
+            ? QStringList{QStringLiteral("Create Quittung failed: Kein Drucker eingerichtet. (TRG_Meldeliste)")}
+            : QStringList();
+    QCOMPARE(dialogs.errors, expected);
     const QByteArray page = folder.read(QStringLiteral("Vorlagen/TRG_Quittung.html"));
     QVERIFY2(page.contains("1 Herbstpreis: 25.00 (fünfundzwanzig Euro)"), page.constData());
     auto* browser = window->findChild<QWebEngineView*>(QStringLiteral("WebBrowserDialog"));
     QVERIFY(browser != nullptr);
     QCOMPARE(browser->url(), QUrl::fromLocalFile(folder.path(QStringLiteral("Vorlagen/TRG_Quittung.html"))));
+
+    dialogs.errors.clear();
+    QVERIFY(QFile::remove(folder.path(QStringLiteral("Vorlagen/Quittung.html"))));
+    receipt->click();
+    QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Vorlage nicht gefunden: ") +
+                                         folder.path(QStringLiteral("Vorlagen/Quittung.html"))});
   }
 };
 
