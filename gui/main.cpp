@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -54,6 +56,13 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("trg"));
+  // The program speaks German: Qt's own buttons and file dialogs too ("Ja",
+  // "Abbrechen"), where the translations are installed.
+  QTranslator qtGerman;
+  if (qtGerman.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtGerman);
+  }
   // A stop request ends the program as "Ende" does, without questions. One
   // that comes while the regatta opens (its questions included) waits until
   // the window runs, so no question is answered by it.

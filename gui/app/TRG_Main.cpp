@@ -44,6 +44,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -158,6 +159,7 @@ class TTRGMain::Private {
   QLabel* regatta = nullptr;
   QLabel* dates = nullptr;
   QLabel* entries = nullptr;
+  QWidget* newsPanel = nullptr;
   QPlainTextEdit* news = nullptr;
   QToolBar* toolBar = nullptr;
   QLabel* statusClub = nullptr;
@@ -302,6 +304,8 @@ void TTRGMain::Private::buildPanels() {
 
   mdi = new QMdiArea(&q);
   mdi->setObjectName(QStringLiteral("mdiArea"));
+  // A window opened over a maximised one opens in its own frame at its own size.
+  mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   auto* left = new QWidget(&q);
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -309,15 +313,29 @@ void TTRGMain::Private::buildPanels() {
   leftLayout->addWidget(info);
   leftLayout->addWidget(mdi, 1);
 
-  news = new QPlainTextEdit(&q);
+  // The news box can be closed (or narrowed) so that wide windows fit a small screen.
+  newsPanel = new QWidget(&q);
+  newsPanel->setObjectName(QStringLiteral("newsPanel"));
+  auto* newsLayout = new QVBoxLayout(newsPanel);
+  newsLayout->setContentsMargins(0, 0, 0, 0);
+  newsLayout->setSpacing(0);
+  auto* closeNews = new QToolButton(newsPanel);
+  closeNews->setObjectName(QStringLiteral("closeNews"));
+  closeNews->setText(QStringLiteral("×"));
+  closeNews->setToolTip(QStringLiteral("Nachrichten schließen"));
+  closeNews->setAutoRaise(true);
+  connect(closeNews, &QToolButton::clicked, newsPanel, &QWidget::hide);
+  newsLayout->addWidget(closeNews, 0, Qt::AlignRight);
+  news = new QPlainTextEdit(newsPanel);
   news->setObjectName(QStringLiteral("news"));
   news->setReadOnly(true);
-  news->hide();
+  newsLayout->addWidget(news, 1);
+  newsPanel->hide();
   auto* splitter = new QSplitter(Qt::Horizontal, &q);
   splitter->addWidget(left);
-  splitter->addWidget(news);
+  splitter->addWidget(newsPanel);
   splitter->setStretchFactor(0, 1);
-  splitter->setSizes({880, 300});
+  splitter->setSizes({960, 220});
   q.setCentralWidget(splitter);
 }
 
@@ -779,7 +797,7 @@ void TTRGMain::showEvent(QShowEvent* event) {
     d->newsLoaded = true;
     const core::NewsText text = core::ReadNewsText(d->programFolder);
     d->news->setPlainText(text.text);
-    d->news->setVisible(text.visible);
+    d->newsPanel->setVisible(text.visible);
   }
 }
 

@@ -13,6 +13,7 @@ namespace trg::gui {
 struct TTRGScale::Controls {
   QLabel* caption = nullptr;
   QSlider* slider = nullptr;
+  QLabel* size = nullptr;  // the size the slider stands for
 };
 
 TTRGScale::TTRGScale(int startSize, QWidget* parent) : QDialog(parent), ui(std::make_unique<Controls>()) {
@@ -25,12 +26,20 @@ TTRGScale::TTRGScale(int startSize, QWidget* parent) : QDialog(parent), ui(std::
   ui->slider->setRange(1, core::kFontSizePositions);
   ui->slider->setTickPosition(QSlider::TicksBelow);
   ui->slider->setValue(core::SliderPositionOfFontSize(startSize));
-  ApplyFontSize(*ui->caption, fontSize());
+  ui->size = new QLabel(this);
+  ui->size->setObjectName(QStringLiteral("size"));
+  ui->size->setAlignment(Qt::AlignCenter);
+  const auto preview = [this] {
+    ApplyFontSize(*ui->caption, fontSize());
+    ui->size->setText(QString::number(fontSize()) + QStringLiteral(" pt"));
+  };
+  preview();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   layout->addWidget(ui->caption);
   layout->addWidget(ui->slider);
+  layout->addWidget(ui->size);
   layout->addWidget(buttons);
-  connect(ui->slider, &QSlider::valueChanged, this, [this] { ApplyFontSize(*ui->caption, fontSize()); });
+  connect(ui->slider, &QSlider::valueChanged, this, preview);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 }
 

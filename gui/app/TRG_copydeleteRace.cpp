@@ -65,6 +65,7 @@ TTRGcopydeleteRace::TTRGcopydeleteRace(core::TData_RaceFile& racefile, Dialogs& 
   details->addWidget(ui->copyButton);
 
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  close->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
   layout->addWidget(choice);
   layout->addWidget(ui->details);
   layout->addStretch();

@@ -40,6 +40,7 @@ TTRGtrgFiles::TTRGtrgFiles(const core::IniFile& settings, Dialogs& dialogs, core
   remove->setObjectName(QStringLiteral("Entfernen"));
   auto* help = new QPushButton(QStringLiteral("&Hilfe"), this);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  close->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
   buttons->addWidget(remove);

@@ -193,7 +193,7 @@ void TTRGMeldegeld::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (FollowActivation(*this, [this] { reload(); }, [this] { d->store.flushfile(); })) {
     // The first size; a size kept in trg.ini replaces it.
-    if (const QWidget* area = FrameOf(*this).parentWidget(); area != nullptr) {
+    if (const QWidget* area = FrameOf(*this).parentWidget(); area != nullptr && !FrameOf(*this).isMaximized()) {
       FrameOf(*this).resize(kFirstSize.boundedTo(area->size()));
     }
   }

@@ -6,6 +6,7 @@
 #include "core/app/program_files.h"
 #include "core/app/recent_files.h"
 #include "gui/app/TRG_Main.h"
+#include "gui/app/TRG_Scale.h"
 #include "gui/app/trg_filesplt.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QSlider>
 #include <QTest>
 
 Q_DECLARE_METATYPE(trg::gui::Answer)
@@ -284,6 +286,25 @@ class MainWindowTest : public QObject {
     trigger(*window, QStringLiteral("Hilfe"));
     QVERIFY2(shell.opened.last().endsWith(u"/documentation/german/settings.htm#race"), qPrintable(shell.opened.last()));
     QCOMPARE(dialogs->errors.size(), 1);
+  }
+
+  void windowOpenedOverAMaximisedOneHasItsFrame() {
+    const auto window = start();
+    window->show();
+    trigger(*window, QStringLiteral("Meldungen"));
+    window->mdiArea().subWindowList().front()->showMaximized();
+    trigger(*window, QStringLiteral("Meldegeld"));
+    QMdiSubWindow* fees = window->mdiArea().subWindowList().last();
+    QVERIFY(!fees->isMaximized());
+    QCOMPARE(fees->size(), QSize(900, 420).boundedTo(window->mdiArea().viewport()->size()));
+  }
+
+  void fontSizeWindowShowsTheSize() {
+    gui::TTRGScale scale(12);
+    auto* size = child<QLabel>(scale, QStringLiteral("size"));
+    QCOMPARE(size->text(), QStringLiteral("11 pt"));
+    child<QSlider>(scale, QStringLiteral("slider"))->setValue(5);
+    QCOMPARE(size->text(), QStringLiteral("18 pt"));
   }
 
   void geometryIsFittedToTheScreen() {
