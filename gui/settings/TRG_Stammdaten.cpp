@@ -212,6 +212,8 @@ void TTRGStammdaten::build() {
   discards.second->setMaximumWidth(80);
   ++numberRow;
   const auto dateFormat = choice(core::SettingsChoice::DateFormat, QStringLiteral("Datumsformat"));
+  // Wide enough for its longest form, which would else be cut.
+  dateFormat.second->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   place(dateFormat.first, dateFormat.second, 0);
   place(ranking.first, ranking.second, 2);
   numbers->setColumnStretch(1, 1);
@@ -549,9 +551,10 @@ void TTRGStammdaten::openClubData() {
 void TTRGStammdaten::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   QWidget& frame = FrameOf(*this);
-  // Never larger than the area it is shown in.
+  // First the whole area it is shown in (a size kept in trg.ini replaces
+  // that), never larger than the area.
   if (const QWidget* area = frame.parentWidget(); area != nullptr) {
-    frame.resize(frame.size().boundedTo(area->size()));
+    frame.resize(shownOnce_ || frame.isMaximized() ? frame.size().boundedTo(area->size()) : area->size());
   }
   if (shownOnce_) {
     return;
