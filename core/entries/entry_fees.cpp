@@ -5,6 +5,9 @@
 
 #include "core/store/value_text.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace trg::core {
 namespace {
 
@@ -13,6 +16,12 @@ constexpr double kLengthTolerance = 0.000001;
 float numberOr0(const QString& text) {
   float value = 0;
   return TryTextToSingle(text, value) == 0 ? value : 0.0F;
+}
+
+// Money is summed in double: single precision loses the cents of a large sum.
+double amountOr0(const QString& text) {
+  double value = 0;
+  return TryTextToFloat(text, value) == 0 ? value : 0.0;
 }
 
 // The entry takes part in `race`, for `group` when it has an assignment to it.
@@ -35,21 +44,32 @@ bool sailsRace(const TData_RaceFile& store, QStringView entry, const QString& gr
   return true;
 }
 
+// The rules up to the last one that stores one of `keys`: a rule beyond
+// holds none of them, and "fee_counter" alone must not drive the loop.
+int rulesHolding(const TData_RaceFile& store, std::initializer_list<QStringView> keys) {
+  int last = 0;
+  for (QStringView key : keys) {
+    last = std::max(last, store.lastStoredSegment(kFeeSection, key));
+  }
+  return std::min(FeeRuleCount(store), last + 1);
+}
+
 }  // namespace
 
 int FeeRuleCount(const TData_RaceFile& store) {
   return qMax(0, TextToIntDef(store.Getkey(kFeeSection, u"fee_counter"), 0));
 }
 
-float MeldegeldAmountDue(const TData_RaceFile& store, QStringView entry) {
+double MeldegeldAmountDue(const TData_RaceFile& store, QStringView entry) {
   const float length = numberOr0(store.Getkey(entry, u"Bootslaenge"));
   bool lateEntry = false;
   (void)TryTextToYN(store.Getkey(entry, u"Meldung_AdditionalCharge"), lateEntry);
   const QString categories = u' ' + store.Getkey(entry, u"Meldung_FeeCategory").toUpper() + u' ';
   const QString groups = store.Getkey(entry, u"ClassesAssignedToYacht");
   const int races = store.AnzWf();
-  float sum = 0;
-  for (int k = 0; k < FeeRuleCount(store); ++k) {
+  double sum = 0;
+  const int rules = rulesHolding(store, {u"fee_amount", u"fee_additionalcharge"});
+  for (int k = 0; k < rules; ++k) {
     const QString group = store.Getkey(kFeeSection, u"fee_group", k, 0);
     if (!group.isEmpty() && !groups.contains(group + u';')) {
       continue;
@@ -73,15 +93,15 @@ float MeldegeldAmountDue(const TData_RaceFile& store, QStringView entry) {
     if (to > kLengthTolerance && !(to - length > -kLengthTolerance)) {
       continue;
     }
-    sum += numberOr0(store.Getkey(kFeeSection, u"fee_amount", k, 0));
+    sum += amountOr0(store.Getkey(kFeeSection, u"fee_amount", k, 0));
     if (lateEntry) {
-      sum += numberOr0(store.Getkey(kFeeSection, u"fee_additionalcharge", k, 0));
+      sum += amountOr0(store.Getkey(kFeeSection, u"fee_additionalcharge", k, 0));
     }
   }
   return sum;
 }
 
-QString FeeAmountText(float amount) { return FloatToDotText(amount, 0, 2); }
+QString FeeAmountText(double amount) { return FloatToDotText(amount, 0, 2); }
 
 int AddFeeRule(TData_RaceFile& store) {
   const int k = FeeRuleCount(store);
@@ -110,7 +130,7 @@ void DeleteFeeRule(TData_RaceFile& store, int k) {
 
 QStringList FeeCategories(const TData_RaceFile& store) {
   QStringList categories;
-  for (int k = 0; k < FeeRuleCount(store); ++k) {
+  for (int k = 0; k < rulesHolding(store, {u"fee_category"}); ++k) {
     categories.append(store.Getkey(kFeeSection, u"fee_category", k, 0).trimmed().toUpper());
   }
   return categories;

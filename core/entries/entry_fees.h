@@ -26,10 +26,10 @@ int FeeRuleCount(const TData_RaceFile& store);
 // The sum of "fee_amount" (plus "fee_additionalcharge" for a late entry) of
 // every rule that applies to `entry`. Unreadable numbers count as 0, so the
 // result is always a number.
-float MeldegeldAmountDue(const TData_RaceFile& store, QStringView entry);
+double MeldegeldAmountDue(const TData_RaceFile& store, QStringView entry);
 
 // The amount as the windows and the CLI show it: two decimals with ".".
-QString FeeAmountText(float amount);
+QString FeeAmountText(double amount);
 
 // Appends an empty rule; returns its index.
 int AddFeeRule(TData_RaceFile& store);

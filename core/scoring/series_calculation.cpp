@@ -93,6 +93,9 @@ class Series {
         throw ERaceCalculationError(QStringLiteral("[E:703] Error in definition of discards ") + Quoted(text) +
                                     QStringLiteral(" for series result."));
       }
+      // More discards than a series can have races would only drive the
+      // discard loop (and the total) for nothing.
+      count = std::min(count, kMaxRaceCount);
       data_.streicherDetail_anz[i] = count;
       if (count <= 0) {
         data_.streicherDetail_wfanz[i] = 0;

@@ -491,7 +491,8 @@ class RaceCore {
     rankAndPlace(false);
     ScoreRacePoints(results_, data_, RacePointInputs{settings_, entries_, race_, nonParticipants_, dnc_});
     for (wErgInhType& boat : results_) {
-      boat.punkte = static_cast<float>(boat.punkte * static_cast<double>(pointsFactor_));
+      // Adding 0 turns a negative zero (0 points times a factor of -0) into 0.
+      boat.punkte = static_cast<float>(boat.punkte * static_cast<double>(pointsFactor_) + 0.0);
     }
   }
 

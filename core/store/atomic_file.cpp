@@ -3,8 +3,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace trg::core {
+namespace {
+
+// The cause of a failed write as a user can act on it: the system's text
+// names the temporary file or says "Unknown error" for a full disk.
+QString writeFailure(const QString& path, const QString& systemError, qsizetype size) {
+  const QString folder = QFileInfo(path).absolutePath();
+  QString cause = systemError;
+  if (!QFileInfo(folder).isWritable()) {
+    cause = QStringLiteral("the folder \"") + folder + QStringLiteral("\" is read-only");
+  } else if (const QStorageInfo disk(folder); disk.isValid() && disk.bytesAvailable() <= size) {
+    cause = QStringLiteral("no space left on the disk of \"") + folder + u'"';
+  }
+  return QStringLiteral("Cannot write \"") + path + QStringLiteral("\": ") + cause;
+}
+
+}  // namespace
 
 std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
@@ -12,15 +29,15 @@ std::optional<QString> writeFileAtomically(const QString& path, const QByteArray
   // direct write; refuse that so a failure can never truncate the target.
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly)) {
-    return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+    return writeFailure(path, file.errorString(), bytes.size());
   }
   if (file.write(bytes) != bytes.size()) {
     const QString error = file.errorString();
     file.cancelWriting();
-    return QStringLiteral("Cannot write \"%1\": %2").arg(path, error);
+    return writeFailure(path, error, bytes.size());
   }
   if (!file.commit()) {
-    return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+    return writeFailure(path, file.errorString(), bytes.size());
   }
   return std::nullopt;
 }
@@ -45,7 +62,7 @@ FileBytes readWholeFile(const QString& path) {
     return {};
   }
   if (!file.open(QIODevice::ReadOnly)) {
-    return {{}, QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString())};
+    return {{}, QStringLiteral("Cannot read \"") + path + QStringLiteral("\": ") + file.errorString()};
   }
   return {file.readAll(), std::nullopt};
 }

@@ -11,6 +11,8 @@
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
+#include <limits>
+
 namespace trg::core {
 namespace {
 
@@ -36,7 +38,13 @@ std::optional<std::int64_t> timeOf(const QString& text) {
 QString TData_RaceFile::nextFreeId(const QString& counterKey, const QString& prefix) {
   const QString counterSection = QStringLiteral("Counter");
   const QString* stored = MemIniFile.value(counterSection, counterKey);
-  int number = TextToIntDef(stored == nullptr ? QString() : *stored, 0);
+  // Counted in 64 bits: a counter at the top of the int range must give the
+  // next number, not a negative one.
+  bool read = false;
+  qint64 number = stored == nullptr ? 0 : stored->trimmed().toLongLong(&read);
+  if (!read || number < 0 || number >= std::numeric_limits<qint64>::max() / 2) {
+    number = 0;
+  }
   // A counter behind the file's sections (hand-edited, or lost) must not hand
   // out the ID of an existing record: that would merge two records.
   QString id;
