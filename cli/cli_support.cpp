@@ -1,10 +1,13 @@
 #include "cli/cli_support.h"
 
+#include "core/app/program_files.h"
+#include "core/store/regatta_locks.h"
 #include "core/store/value_text.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace trg::cli {
@@ -15,15 +18,45 @@ constexpr int kMaxIndex = 999;
 
 QString quoted(const QString& text) { return u'"' + QString(text).replace(u'\r', u' ').trimmed() + u'"'; }
 
-void QuotingReporter::error(const QString& text) { std::fprintf(stderr, "trg-cli: %s\n", qPrintable(quoted(text))); }
+namespace {
 
-void QuotingReporter::message(const QString& text) { std::fprintf(stderr, "trg-cli: %s\n", qPrintable(quoted(text))); }
-
-void printLine(const QString& text) {
+void writeLine(std::FILE* out, const QString& text) {
   const QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-  std::fputc('\n', stdout);
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
+  std::fputc('\n', out);
 }
+
+bool controlCharacter(char16_t ch) {
+  return (ch < 0x20 && ch != u'\t' && ch != u'\n') || (ch >= 0x7F && ch <= 0x9F);
+}
+
+QString terminalText(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), [](QChar ch) { return controlCharacter(ch.unicode()); })) {
+    return text;
+  }
+  QString shown;
+  shown.reserve(text.size() + 16);
+  for (const QChar ch : text) {
+    if (controlCharacter(ch.unicode())) {
+      shown += QStringLiteral("\\u") + QString::number(ch.unicode(), 16).rightJustified(4, u'0');
+    } else {
+      shown += ch;
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+void QuotingReporter::error(const QString& text) { printErrorLine(u"trg-cli: "_qs + quoted(text)); }
+
+void QuotingReporter::message(const QString& text) { printErrorLine(u"trg-cli: "_qs + quoted(text)); }
+
+void printLine(const QString& text) { writeLine(stdout, terminalText(text)); }
+
+void printErrorLine(const QString& text) { writeLine(stderr, terminalText(text)); }
+
+void printDataLine(const QString& text) { writeLine(stdout, text); }
 
 QString requireArgument(const Invocation& invocation, int index, const char* what) {
   if (index >= invocation.arguments.size()) {
@@ -36,13 +69,46 @@ int indexArgument(const QString& text, const char* what) {
   int value = 0;
   if (core::TryTextToInt(text, value) != 0 || value < 0 || value > kMaxIndex) {
     throw CommandError(kExitUsage, QStringLiteral("bad index %1 \"%2\": expected a whole number from 0 to %3")
-                                       .arg(QLatin1String(what), text)
-                                       .arg(kMaxIndex));
+                                       .arg(QLatin1String(what), text, QString::number(kMaxIndex)));
   }
   return value;
 }
 
+void requireRegattaFile(const QString& path, bool writing, bool mayCreate) {
+  const core::RegattaFileCheck check = core::CheckRegattaFile(path, writing, mayCreate);
+  const QString file = u'"' + path + u'"';
+  QString problem;
+  switch (check.fault) {
+    case core::RegattaFileFault::None:
+      return;
+    case core::RegattaFileFault::NotTrg:
+      problem = file + QStringLiteral(" is not a regatta file: its name does not end in \".trg\"");
+      break;
+    case core::RegattaFileFault::FolderReadOnly:
+      problem = QStringLiteral("cannot write ") + file + QStringLiteral(": its folder \"") +
+                QFileInfo(path).absolutePath() + QStringLiteral("\" is read-only");
+      break;
+    case core::RegattaFileFault::Missing:
+      problem = QStringLiteral("Regatta file ") + file + QStringLiteral(" does not exist.");
+      break;
+    case core::RegattaFileFault::Directory:
+      problem = file + QStringLiteral(" is a directory, not a regatta file.");
+      break;
+    case core::RegattaFileFault::Unreadable:
+      problem = file + QStringLiteral(" cannot be read: ") + check.reason;
+      break;
+    case core::RegattaFileFault::Binary:
+      problem = file + QStringLiteral(" is not a regatta file: it holds binary data (a NUL byte), not text");
+      break;
+    case core::RegattaFileFault::NotIni:
+      problem = file + QStringLiteral(" is not a regatta file: its first line that is not blank is no \"[section]\"");
+      break;
+  }
+  throw CommandError(kExitUsage, problem + QStringLiteral("; nothing was changed"));
+}
+
 std::unique_ptr<core::TData_RaceFile> openForReading(const Invocation& invocation, const QString& path) {
+  requireRegattaFile(path, false, false);
   auto opened = core::TData_RaceFile::openDetached(path, invocation.reporter);
   if (!opened.store) {
     throw CommandError(kExitUsage, opened.error);
@@ -51,13 +117,43 @@ std::unique_ptr<core::TData_RaceFile> openForReading(const Invocation& invocatio
 }
 
 std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocation, const QString& path) {
-  auto store = openForReading(invocation, path);
-  if (!invocation.force && QFileInfo::exists(store->workfilename())) {
-    throw CommandError(kExitUsage, QStringLiteral("\"%1\" is open in another program (its working copy \"%2\" "
-                                                  "exists); close it there first, or add --force to write anyway")
-                                       .arg(path, store->workfilename()));
+  requireRegattaFile(path, true, false);
+  auto opened = core::TData_RaceFile::openDetached(path, invocation.reporter, core::TData_RaceFile::DetachedUse::Change);
+  if (opened.busy) {
+    throw CommandError(kExitFailure, opened.error + QStringLiteral(" (waited ") +
+                                         QString::number(core::kWriteLockWait.count() / 1000) +
+                                         QStringLiteral(" s for its write-lock); nothing was written"));
   }
-  return store;
+  if (!opened.store) {
+    throw CommandError(kExitUsage, opened.error);
+  }
+  const QString file = u'"' + path + u'"';
+  if (!invocation.force && core::OpenLockIsLive(opened.store->filename())) {
+    throw CommandError(kExitUsage, file + QStringLiteral(" is open in the desktop program; close it there first, or "
+                                                         "add --force to write anyway"));
+  }
+  if (!invocation.force && QFileInfo::exists(opened.store->workfilename())) {
+    throw CommandError(kExitUsage,
+                       file + QStringLiteral(" has a working copy \"") + opened.store->workfilename() +
+                           QStringLiteral("\" left by an earlier run of the desktop program, which no longer has "
+                                          "the file open; opening the file in the desktop program offers to recover "
+                                          "it; add --force to write anyway"));
+  }
+  return std::move(opened.store);
+}
+
+void refuseRegattaAsOutput(const core::TData_RaceFile& store, const QString& out) {
+  const auto same = [](const QString& a, const QString& b) {
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    return first.exists() && second.exists() ? first.canonicalFilePath() == second.canonicalFilePath()
+                                             : first.absoluteFilePath() == second.absoluteFilePath();
+  };
+  if (same(out, store.filename()) || same(out, store.workfilename())) {
+    throw CommandError(kExitUsage, QStringLiteral("--out \"") + out +
+                                       QStringLiteral("\" names the regatta file or its working copy; choose "
+                                                      "another path"));
+  }
 }
 
 int raceArgument(const core::TData_RaceFile& store, const QString& text, const char* what) {
@@ -67,8 +163,7 @@ int raceArgument(const core::TData_RaceFile& store, const QString& text, const c
   }
   if (race < 1 || race > store.AnzWf()) {
     throw CommandError(kExitUsage, QStringLiteral("race %1 \"%2\" is out of range: the regatta has races 1 to %3")
-                                       .arg(QLatin1String(what), text)
-                                       .arg(store.AnzWf()));
+                                       .arg(QLatin1String(what), text, QString::number(store.AnzWf())));
   }
   return race;
 }
@@ -93,8 +188,7 @@ QString raceListArgument(const core::TData_RaceFile& store, const QString& text)
     const int last = match.captured(2).isEmpty() ? first : match.captured(2).toInt();
     if (first < 1 || last > store.AnzWf() || first > last) {
       throw CommandError(kExitUsage, QStringLiteral("--races \"%1\" is out of range: the regatta has races 1 to %2")
-                                         .arg(text)
-                                         .arg(store.AnzWf()));
+                                         .arg(text, QString::number(store.AnzWf())));
     }
   }
   return text;

@@ -19,11 +19,14 @@ enum ExitCode { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
 // Ends a command with a message on standard error and an exit status.
 class CommandError : public std::runtime_error {
  public:
-  CommandError(ExitCode code, const QString& text) : std::runtime_error(text.toStdString()), code_(code) {}
+  CommandError(ExitCode code, const QString& text) : std::runtime_error(text.toStdString()), code_(code), text_(text) {}
   ExitCode code() const { return code_; }
+  // The whole text: what() as a C string would end at a NUL from the data.
+  const QString& text() const { return text_; }
 
  private:
   ExitCode code_;
+  QString text_;
 };
 
 // The program's own texts (the list builders' messages, store errors) on
@@ -66,18 +69,32 @@ struct Invocation {
   bool keepZeroBoat = false;
 };
 
+// A line on standard output or standard error, whole (a NUL from the data
+// does not end it), with terminal control characters from the data (ESC,
+// BEL, NUL ...) shown escaped as "\u001b"; tabs and line ends stay.
 void printLine(const QString& text);
+void printErrorLine(const QString& text);
+// The same line without escapes, for CSV data.
+void printDataLine(const QString& text);
 
 // The argument at `index`, or a usage error naming `what`.
 QString requireArgument(const Invocation& invocation, int index, const char* what);
 // An index argument: a whole number 0..999.
 int indexArgument(const QString& text, const char* what);
 
+// Refuses (exit 2, in English) a path that is no regatta file: not ".trg",
+// missing (unless `mayCreate`), a directory, unreadable, binary or not INI
+// text; `writing` also needs its folder writable.
+void requireRegattaFile(const QString& path, bool writing, bool mayCreate);
 // Opens for reading: no working copy, trg.ini untouched.
 std::unique_ptr<core::TData_RaceFile> openForReading(const Invocation& invocation, const QString& path);
-// Opens for a change that is saved at once; refuses while a working copy
-// exists (a desktop program has the file open) unless --force was given.
+// Opens for a change that is saved at once, holding the file's write-lock
+// until the store goes (exit 1 when another writer keeps it). Unless --force
+// was given, refuses while the desktop program has the file open, or a
+// working copy left by a crash waits to be recovered.
 std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocation, const QString& path);
+// Refuses an output path that is the regatta file or its working copy.
+void refuseRegattaAsOutput(const core::TData_RaceFile& store, const QString& out);
 // A race number argument: a number, 1..number of races of the file.
 int raceArgument(const core::TData_RaceFile& store, const QString& text, const char* what);
 // A --races text whose every part is a race or a range of races of the file.

@@ -8,6 +8,7 @@ namespace trg::cli {
 int runKeys(const Invocation& invocation);
 int runGet(const Invocation& invocation);
 int runSet(const Invocation& invocation);
+int runNew(const Invocation& invocation);
 int runDump(const Invocation& invocation);
 int runEntries(const Invocation& invocation);
 int runGroups(const Invocation& invocation);

@@ -48,11 +48,19 @@ int runList(const Invocation& invocation) {
   const bool entryList = request.list == u"entries" || request.list == u"kangaroo";
   const QString out =
       invocation.out.isEmpty() ? environment.programFolder + core::PageFileName(entryList ? 0 : 1) : invocation.out;
+  refuseRegattaAsOutput(*store, out);
   const core::ListFileResult result = core::WriteRequestedList(*store, request, environment, out, invocation.reporter);
   if (!result.written) {
     throw CommandError(result.badRequest ? kExitUsage : kExitFailure, result.error);
   }
   printLine(QFileInfo(out).absoluteFilePath());
+  for (const QString& error : result.errors) {
+    printErrorLine(u"trg-cli list: "_qs + quoted(error));
+  }
+  if (!result.errors.isEmpty()) {
+    printErrorLine(u"trg-cli list: the list was written, but it holds the scoring errors above"_qs);
+    return kExitFailure;
+  }
   return kExitOk;
 }
 

@@ -25,6 +25,8 @@ constexpr Command kCommands[] = {
     {"keys", "keys", "the key catalogue: number, name, type, default", trg::cli::runKeys},
     {"get", "get FILE ID KEY [IDX1 [IDX2]]", "one value as the program reads it", trg::cli::runGet},
     {"set", "set FILE ID KEY IDX1 IDX2 VALUE", "write one value and save the file", trg::cli::runSet},
+    {"new", "new FILE", "a new regatta file, as the desktop program makes one (an existing file is refused)",
+     trg::cli::runNew},
     {"dump", "dump FILE", "every section and key, unescaped and unpacked", trg::cli::runDump},
     {"entries",
      "entries FILE [--group ID]... [--sort ITEM[,ITEM]] [--descending] [--search TEXT] [--races LIST] [--fees]",
@@ -211,12 +213,13 @@ void printHelp() {
   }
   std::puts("  -h, --help               this text, or with a command its usage");
   std::puts("  --version                the program's version");
-  std::puts("\nExit status: 0 done, 1 a write failed, 2 bad arguments or input (nothing was changed).");
+  std::puts("\nExit status: 0 done; 1 the command ran but the regatta holds errors it reported, or a write or\n"
+            "transfer failed; 2 bad arguments or bad input, with nothing changed.");
 }
 
 int refuse(const Command& command, const QString& message) {
-  std::fprintf(stderr, "trg-cli %s: %s\nUsage: trg-cli %s\n(trg-cli help %s describes its options)\n", command.name,
-               qPrintable(message), command.synopsis, command.name);
+  trg::cli::printErrorLine(u"trg-cli "_qs + QLatin1String(command.name) + u": "_qs + message);
+  std::fprintf(stderr, "Usage: trg-cli %s\n(trg-cli help %s describes its options)\n", command.synopsis, command.name);
   return trg::cli::kExitUsage;
 }
 
@@ -314,7 +317,7 @@ int main(int argc, char** argv) {
   try {
     return command->run(invocation);
   } catch (const trg::cli::CommandError& error) {
-    std::fprintf(stderr, "trg-cli %s: %s\n", command->name, error.what());
+    trg::cli::printErrorLine(u"trg-cli "_qs + QLatin1String(command->name) + u": "_qs + error.text());
     return error.code();
   }
 }

@@ -7,8 +7,6 @@
 
 #include <QDateTime>
 
-#include <cstdio>
-
 namespace trg::cli {
 
 int runRaceExport(const Invocation& invocation) {
@@ -17,6 +15,7 @@ int runRaceExport(const Invocation& invocation) {
   if (invocation.out.isEmpty()) {
     throw CommandError(kExitUsage, QStringLiteral("--out PATH is needed"));
   }
+  refuseRegattaAsOutput(*store, invocation.out);
   const QStringList lines = invocation.unfinished
                                 ? core::ExportUnplacedLines(*store, race, core::UnplacedSort::NatSailNumber)
                                 : core::ExportRaceLines(*store, race);
@@ -41,14 +40,23 @@ int runRaceImport(const Invocation& invocation) {
   const int race = raceArgument(*store, requireArgument(invocation, 1, "R"), "R");
   const core::ExchangeImport import =
       core::ImportExchangeLines(*store, race, file.lines, QDateTime::currentDateTime());
+  for (const core::ExchangeLineError& error : import.errors) {
+    printErrorLine(u"trg-cli race-import: "_qs + exchange + u": line "_qs + QString::number(error.line) + u": "_qs +
+                   quoted(error.text));
+  }
+  if (!import.errors.isEmpty()) {
+    throw CommandError(kExitUsage, QStringLiteral("nothing was taken: the lines above hold no result that can be read; "
+                                                  "the regatta and the exchange file are unchanged"));
+  }
   for (const QString& message : import.messages) {
-    std::fprintf(stderr, "trg-cli race-import: %s\n", qPrintable(quoted(message)));
+    printErrorLine(u"trg-cli race-import: "_qs + quoted(message));
   }
   saveOrFail(*store);
   if (const std::optional<QString> error = core::WriteExchangeFile(exchange, import.lines)) {
     throw CommandError(kExitFailure, *error);
   }
-  printLine(QStringLiteral("%1 %2 taken").arg(import.taken).arg(import.taken == 1 ? u"result"_qs : u"results"_qs));
+  printLine(QString::number(import.taken) + (import.taken == 1 ? u" result taken"_qs : u" results taken"_qs) +
+            (import.alreadyTimed == 0 ? QString() : u", "_qs + QString::number(import.alreadyTimed) + u" already timed"_qs));
   return kExitOk;
 }
 

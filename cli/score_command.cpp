@@ -447,6 +447,10 @@ std::optional<QString> steadyHandicap(const gErgInhType& boat, int count) {
   return text.value_or(QString());
 }
 
+// `text` padded to `width` (left-aligned when negative); one substitution,
+// so a "%1" in the text stays as it is.
+QString padded(const QString& text, int width) { return QStringLiteral("%1").arg(text, width); }
+
 QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
   QStringList lines;
   for (const GroupResult& result : results) {
@@ -474,14 +478,11 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
                        .arg(u"Points"_qs, 7)
                        .arg(u"Code"_qs));
       for (const wErgInhType& boat : result.raceBoats) {
-        lines.append(QStringLiteral("%1  %2  %3  %4  %5  %6  %7")
-                         .arg(boat.platz, 3)
-                         .arg(sailOf(store, boat.ID), -14)
-                         .arg(handicapText(boat.handicaps, count), -14)
-                         .arg(timeText(boat.gesZeit), 10)
-                         .arg(timeText(boat.berZeit), 10)
-                         .arg(pointsText(boat.punkte), 7)
-                         .arg(core::StatusText(boat.status)));
+        lines.append(QStringList{padded(QString::number(boat.platz), 3), padded(sailOf(store, boat.ID), -14),
+                                 padded(handicapText(boat.handicaps, count), -14), padded(timeText(boat.gesZeit), 10),
+                                 padded(timeText(boat.berZeit), 10), padded(pointsText(boat.punkte), 7),
+                                 core::StatusText(boat.status)}
+                         .join(QStringLiteral("  ")));
       }
     } else {
       const QStringList headings = headingsOf(result.seriesData.handicapheaders);
@@ -509,7 +510,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
       lines.append(header + QStringLiteral("  %1").arg(u"Total"_qs, 7) + (teams ? QStringLiteral("  Team") : QString()));
       for (std::size_t b = 0; b < result.seriesBoats.size(); ++b) {
         const gErgInhType& boat = result.seriesBoats[b];
-        QString line = QStringLiteral("%1  %2").arg(boat.gPlatz, 3).arg(sailOf(store, boat.ID), -14);
+        QString line = padded(QString::number(boat.gPlatz), 3) + QStringLiteral("  ") + padded(sailOf(store, boat.ID), -14);
         if (column) {
           line += QStringLiteral("  %1").arg(steady[b].value_or(QString()), -handicapWidth);
         }
@@ -528,7 +529,8 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
         }
         line += QStringLiteral("  %1").arg(pointsText(boat.gPunkte), 7);
         if (teams) {
-          line += QStringLiteral("  %1 %2 (%3)").arg(teamOf(store, boat.ID)).arg(boat.tPlatz).arg(pointsText(boat.tPunkte));
+          line += QStringLiteral("  ") + teamOf(store, boat.ID) + u' ' + QString::number(boat.tPlatz) + QStringLiteral(" (") +
+                  pointsText(boat.tPunkte) + u')';
         }
         lines.append(line);
       }
@@ -581,8 +583,8 @@ int runScore(const Invocation& invocation) {
   for (const GroupResult& result : results) {
     if (!result.error.isEmpty()) {
       failed = true;
-      std::fprintf(stderr, "trg-cli score: %s: %s\n",
-                   qPrintable(result.group.isEmpty() ? u"all entries"_qs : result.group), qPrintable(quoted(result.error)));
+      printErrorLine(u"trg-cli score: "_qs + (result.group.isEmpty() ? u"all entries"_qs : result.group) + u": "_qs +
+                     quoted(result.error));
     }
   }
   switch (format) {
@@ -593,7 +595,7 @@ int runScore(const Invocation& invocation) {
     }
     case Format::Csv:
       for (const QString& line : csvOf(*store, results, invocation.teams)) {
-        printLine(line);
+        printDataLine(line);
       }
       break;
     case Format::Text:

@@ -20,7 +20,7 @@ int runSplit(const Invocation& invocation) {
   if (!outcome.done) {
     throw CommandError(kExitFailure, outcome.error);
   }
-  printLine(QStringLiteral("%1\t%2 entries").arg(target).arg(outcome.kept));
+  printLine(target + u'\t' + QString::number(outcome.kept) + QStringLiteral(" entries"));
   return kExitOk;
 }
 

@@ -2,9 +2,13 @@
 // key, and a readable dump of everything.
 #include "cli/commands.h"
 
+#include "core/store/atomic_file.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
+#include "core/store/regatta_locks.h"
 #include "core/store/trg_datetime.h"
+
+#include <QFileInfo>
 
 namespace trg::cli {
 namespace {
@@ -46,19 +50,32 @@ QString requireId(const Invocation& invocation, int index) {
 }
 
 // One line per item of a packed value; a plain value stays on one line.
+// The value is walked in place: a huge packed value must not be split into
+// lists of all its items at once.
 void printDumpedKey(const QString& key, const QString& value) {
   if (!value.contains(core::kSegmentSeparator) && !value.contains(core::kItemSeparator)) {
-    printLine(QStringLiteral("  %1 = %2").arg(key, value));
+    printLine(QStringLiteral("  ") + key + QStringLiteral(" = ") + value);
     return;
   }
-  const QStringList segments = value.split(core::kSegmentSeparator);
-  for (qsizetype i = 0; i < segments.size(); ++i) {
-    const QStringList items = segments[i].split(core::kItemSeparator);
-    for (qsizetype j = 0; j < items.size(); ++j) {
-      if (!items[j].isEmpty()) {
-        printLine(QStringLiteral("  %1 (%2,%3) = %4").arg(key).arg(i).arg(j).arg(items[j]));
-      }
+  qsizetype segment = 0;
+  qsizetype item = 0;
+  qsizetype start = 0;
+  while (start <= value.size()) {
+    qsizetype end = start;
+    while (end < value.size() && value[end] != core::kSegmentSeparator && value[end] != core::kItemSeparator) {
+      ++end;
     }
+    if (end > start) {
+      printLine(QStringLiteral("  ") + key + QStringLiteral(" (") + QString::number(segment) + u',' +
+                QString::number(item) + QStringLiteral(") = ") + value.mid(start, end - start));
+    }
+    if (end < value.size() && value[end] == core::kSegmentSeparator) {
+      ++segment;
+      item = 0;
+    } else {
+      ++item;
+    }
+    start = end + 1;
   }
 }
 
@@ -96,8 +113,15 @@ int runSet(const Invocation& invocation) {
   const QString value = requireArgument(invocation, 5, "VALUE");
   for (const QChar ch : id) {
     if (ch.unicode() < 32 || ch == u'[' || ch == u']') {
-      throw CommandError(kExitUsage, QStringLiteral("the ID \"%1\" is not a valid section name").arg(id));
+      throw CommandError(kExitUsage, QStringLiteral("the ID \"") + id + QStringLiteral("\" is not a valid section name"));
     }
+  }
+  // Sections are read without surrounding blanks: "[ M 1]" would merge into
+  // "M 1", whose own value wins, and the value set here would be lost.
+  if (id != id.trimmed()) {
+    throw CommandError(kExitUsage, QStringLiteral("the ID \"") + id +
+                                       QStringLiteral("\" begins or ends with a blank; section names are read "
+                                                      "without them"));
   }
   // A finish or race start no clock shows ("25:61:61") would be read as a
   // plausible time of another hour.
@@ -113,12 +137,34 @@ int runSet(const Invocation& invocation) {
   return kExitOk;
 }
 
+int runNew(const Invocation& invocation) {
+  const QString path = requireArgument(invocation, 0, "FILE");
+  requireRegattaFile(path, true, true);
+  const auto exists = [&] {
+    if (QFileInfo::exists(path)) {
+      throw CommandError(kExitUsage, u'"' + path + QStringLiteral("\" exists already; new makes a new file only"));
+    }
+  };
+  exists();
+  const core::RegattaLock lock(core::WriteLockPath(QFileInfo(path).absoluteFilePath()), core::kWriteLockWait);
+  if (lock.busy()) {
+    throw CommandError(kExitFailure, u'"' + path + QStringLiteral("\" is being written by another program; nothing "
+                                                                   "was written"));
+  }
+  exists();
+  if (const auto error = core::writeFileAtomically(path, QByteArray(core::kNewRegattaFileText))) {
+    throw CommandError(kExitFailure, *error);
+  }
+  printLine(QFileInfo(path).absoluteFilePath());
+  return kExitOk;
+}
+
 int runDump(const Invocation& invocation) {
   const QString path = requireArgument(invocation, 0, "FILE");
   const auto store = openForReading(invocation, path);
   const core::IniDocument& document = store->document();
   for (const QString& section : document.sectionNames()) {
-    printLine(QStringLiteral("[%1]").arg(section));
+    printLine(u'[' + section + u']');
     for (const auto& entry : document.entries(section)) {
       const int id = core::GetKeyIDIgnoringCase(entry.key);
       const QString value =

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -16,18 +17,18 @@ namespace {
 // Enough of a file's start to find its first line even after a long blank run.
 constexpr qsizetype kProbeBytes = 4096;
 
-bool looksLikeIni(QByteArray bytes) {
-  bytes.truncate(kProbeBytes);
+RegattaFileFault looksLikeIni(QByteArray bytes) {
   if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
     bytes = QString(QStringDecoder(QStringDecoder::Utf16)(bytes)).toUtf8();
-  } else if (bytes.contains('\0')) {
-    return false;  // binary data
+  }
+  if (bytes.contains('\0')) {
+    return RegattaFileFault::Binary;
   }
   if (bytes.startsWith("\xEF\xBB\xBF")) {
     bytes.remove(0, 3);
   }
   const QByteArray trimmed = bytes.trimmed();
-  return trimmed.isEmpty() || trimmed.startsWith('[');
+  return trimmed.isEmpty() || trimmed.startsWith('[') ? RegattaFileFault::None : RegattaFileFault::NotIni;
 }
 
 QString decodeText(const QByteArray& bytes) {
@@ -38,26 +39,44 @@ QString decodeText(const QByteArray& bytes) {
 
 }  // namespace
 
-std::optional<QString> RegattaFileProblem(const QString& path, bool mayCreate) {
+RegattaFileCheck CheckRegattaFile(const QString& path, bool writing, bool mayCreate) {
   const QFileInfo file(path);
-  if (file.suffix().compare(QStringLiteral("trg"), Qt::CaseInsensitive) != 0) {
-    return QStringLiteral("Keine Regattadatei (*.trg): ") + path;
+  if (file.isDir()) {
+    return {RegattaFileFault::Directory, {}};
   }
-  if (!QFileInfo(file.absolutePath()).isWritable()) {
-    return QStringLiteral("Im Ordner kann nicht geschrieben werden: ") + file.absolutePath();
+  if (file.suffix().compare(QStringLiteral("trg"), Qt::CaseInsensitive) != 0) {
+    return {RegattaFileFault::NotTrg, {}};
+  }
+  if (writing && !QFileInfo(file.absolutePath()).isWritable()) {
+    return {RegattaFileFault::FolderReadOnly, {}};
   }
   if (!file.exists()) {
-    return mayCreate ? std::nullopt : std::optional(QStringLiteral("Datei existiert nicht: ") + path);
+    return {mayCreate ? RegattaFileFault::None : RegattaFileFault::Missing, {}};
   }
-  if (file.isDir()) {
-    return QStringLiteral("Keine Regattadatei: ") + path;
+  QFile probe(path);
+  if (!probe.open(QIODevice::ReadOnly)) {
+    return {RegattaFileFault::Unreadable, probe.errorString()};
   }
-  const FileBytes loaded = readWholeFile(path);
-  if (loaded.error || !file.isReadable()) {
-    return QStringLiteral("Datei kann nicht gelesen werden: ") + path;
-  }
-  if (!looksLikeIni(loaded.bytes)) {
-    return QStringLiteral("Keine Regattadatei: ") + path;
+  return {looksLikeIni(probe.read(kProbeBytes)), {}};
+}
+
+std::optional<QString> RegattaFileProblem(const QString& path, bool mayCreate) {
+  const QFileInfo file(path);
+  switch (CheckRegattaFile(path, true, mayCreate).fault) {
+    case RegattaFileFault::None:
+      return std::nullopt;
+    case RegattaFileFault::NotTrg:
+      return QStringLiteral("Keine Regattadatei (*.trg): ") + path;
+    case RegattaFileFault::FolderReadOnly:
+      return QStringLiteral("Im Ordner kann nicht geschrieben werden: ") + file.absolutePath();
+    case RegattaFileFault::Missing:
+      return QStringLiteral("Datei existiert nicht: ") + path;
+    case RegattaFileFault::Unreadable:
+      return QStringLiteral("Datei kann nicht gelesen werden: ") + path;
+    case RegattaFileFault::Directory:
+    case RegattaFileFault::Binary:
+    case RegattaFileFault::NotIni:
+      return QStringLiteral("Keine Regattadatei: ") + path;
   }
   return std::nullopt;
 }

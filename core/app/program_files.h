@@ -9,10 +9,29 @@
 
 namespace trg::core {
 
-// Why `path` cannot be opened as a regatta file, or nothing when it can: it
-// must end in ".trg", be readable and look like an INI file (blank, or its
-// first non-blank line a "[section]"), and its folder must be writable for
-// the working copy. A missing file is fine when `mayCreate` is set.
+// What keeps `path` from being used as a regatta file. A regatta file ends in
+// ".trg", is readable and looks like an INI file: blank (a new regatta), or
+// its first non-blank line a "[section]", with no NUL byte in its text.
+enum class RegattaFileFault {
+  None,
+  NotTrg,          // the name does not end in ".trg"
+  FolderReadOnly,  // only checked when the file is to be written
+  Missing,
+  Directory,
+  Unreadable,
+  Binary,    // a NUL byte: a picture or a program, not text
+  NotIni,    // text whose first non-blank line is no "[section]"
+};
+struct RegattaFileCheck {
+  RegattaFileFault fault = RegattaFileFault::None;
+  QString reason;  // for Unreadable, the system's reason
+};
+// `writing`: the folder must be writable (for the working copy or an atomic
+// save); `mayCreate`: a missing file is fine.
+RegattaFileCheck CheckRegattaFile(const QString& path, bool writing, bool mayCreate);
+
+// The desktop program's text for CheckRegattaFile(path, true, mayCreate), or
+// nothing when the file can be opened.
 std::optional<QString> RegattaFileProblem(const QString& path, bool mayCreate);
 
 // The program folder of the desktop program: TRG_PROGRAM_FOLDER when set,

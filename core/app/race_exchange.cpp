@@ -1,5 +1,6 @@
 #include "core/app/race_exchange.h"
 
+#include "core/scoring/series_calculation.h"
 #include "core/store/atomic_file.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
@@ -8,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace trg::core {
 namespace {
@@ -66,48 +68,71 @@ ResultColumns findResultColumns(const QString& header) {
   return columns;
 }
 
-// Takes one line's result for a boat still to finish; an error text when the
-// line's result cannot be taken.
-QString takeResult(TData_RaceFile& store, int race, const QString& entry, const QStringList& fields,
-                   const ResultColumns& columns, const QDateTime& clock) {
+// What one line asks for a boat still to finish.
+struct LineResult {
+  enum class Kind { Code, Place, Finish, Clock, Refused, Bad };
+  Kind kind;
+  QString value;  // the code, the place, the stored finish, or why not
+};
+
+LineResult readResult(const TData_RaceFile& store, int race, const QStringList& fields, const ResultColumns& columns,
+                      const QDateTime& clock) {
+  using Kind = LineResult::Kind;
   const QString result = columns.any() ? fields.value(columns.result >= 0 ? columns.result : columns.time).trimmed()
                                        : fields.mid(2).join(u';').trimmed();
   if (refusedCode(result)) {
-    return QStringLiteral("ACHTUNG Status ") + result + QStringLiteral(" kann nicht importiert werden!");
+    return {Kind::Refused, QStringLiteral("ACHTUNG Status ") + result + QStringLiteral(" kann nicht importiert werden!")};
   }
   if (importableCode(result)) {
-    SetResultCode(store, race, entry, result);
-    return {};
+    return {Kind::Code, result};
   }
   if (!columns.any()) {
-    TakeFinish(store, race, entry, clock);
-    return {};
+    return {Kind::Clock, {}};
   }
   if (IsPlaceMode(store, race)) {
     int place = 0;
     if (TryTextToInt(result, place) != 0 || place < 1) {
-      return QStringLiteral("Kein gültiger Platz: ") + result;
+      return {Kind::Bad, QStringLiteral("Kein gültiger Platz: ") + result};
     }
-    store.Setkey(entry, u"Zielplatz", race, 0, QString::number(place));
-    return {};
+    return {Kind::Place, QString::number(place)};
   }
+  // A finish is a time a clock shows: "25:99:00" must not become 02:39:00.
   QString time;
-  if (TimeTextToFileForm(result, time) != 0) {
-    return QStringLiteral("Keine gültige Zielzeit: ") + result;
+  if (!ReadStrictTimeOfDay(result) || TimeTextToFileForm(result, time) != 0) {
+    return {Kind::Bad, QStringLiteral("Keine gültige Zielzeit: ") + result};
   }
   if (IsOneDayRace(store, race)) {
-    store.Setkey(entry, u"Zielzeit", race, 0, time);
-    return {};
+    return {Kind::Finish, time};
   }
   const QString dayText = fields.value(columns.day).trimmed();
   QString day;
   if (dayText.isEmpty()) {
     day = clock.date().toString(QStringLiteral("yyyy-MM-dd"));
-  } else if (DateTextToFileForm(dayText, day) != 0) {
-    return QStringLiteral("Kein gültiger Tag: ") + dayText;
+  } else if (DateTextToFileForm(dayText, day) != 0 || !ReadStrictTimeOfDay(dayText + u' ' + result)) {
+    return {Kind::Bad, QStringLiteral("Kein gültiger Tag: ") + dayText};
   }
-  store.Setkey(entry, u"Zielzeit", race, 0, day + u' ' + time);
-  return {};
+  return {Kind::Finish, day + u' ' + time};
+}
+
+void takeResult(TData_RaceFile& store, int race, const QString& entry, const LineResult& result,
+                const QDateTime& clock) {
+  switch (result.kind) {
+    case LineResult::Kind::Code:
+      SetResultCode(store, race, entry, result.value);
+      break;
+    case LineResult::Kind::Place:
+      store.Setkey(entry, u"Zielplatz", race, 0, result.value);
+      break;
+    case LineResult::Kind::Finish:
+      store.Setkey(entry, u"Zielzeit", race, 0, result.value);
+      break;
+    case LineResult::Kind::Clock:
+      TakeFinish(store, race, entry, clock);
+      break;
+    case LineResult::Kind::Refused:
+    case LineResult::Kind::Bad:
+      break;
+  }
 }
 
 }  // namespace
@@ -186,16 +211,25 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
     return import;
   }
   const ResultColumns columns = findResultColumns(lines[header]);
-  // The boats still to finish, by ID; a boat leaves once it has a result.
-  QHash<QString, QString> unplaced;
-  for (const RaceListLine& line : UnplacedLines(store, race, UnplacedSort::NatSailNumber)) {
-    unplaced.insert(line.entryId, line.text.trimmed());
+  // The race's boats, each with whether it still has to finish; a boat
+  // leaves that list at its first line, so a second line counts as timed.
+  QHash<QString, bool> stillToFinish;
+  for (const QString& entry : RaceEntryIds(store, race)) {
+    stillToFinish.insert(entry, !HasRaceResult(store, entry, race));
   }
+  struct Take {
+    qsizetype line;
+    QString entry;
+    LineResult result;
+  };
+  std::vector<Take> takes;
+  // Every line is read before anything is taken: one bad line takes nothing.
   for (qsizetype i = header + 1; i < lines.size(); ++i) {
     const QString& line = lines[i];
+    const int number = static_cast<int>(i + 1);
     if (!line.contains(u';')) {
       if (line.startsWith(u"Bib")) {
-        import.messages.append(QStringLiteral("Error in Line ") + QString::number(i + 1) + u'/' +
+        import.messages.append(QStringLiteral("Error in Line ") + QString::number(number) + u'/' +
                                QString::number(lines.size()) + QStringLiteral("\r") + line);
       }
       continue;
@@ -206,18 +240,38 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
       continue;
     }
     const QString entry = fields.front().trimmed();
-    const auto listed = unplaced.constFind(entry);
-    if (listed == unplaced.constEnd()) {
+    const auto boat = stillToFinish.find(entry);
+    if (boat == stillToFinish.end()) {
+      const bool known = entry.startsWith(u"M ") && store.document().hasSection(entry);
+      import.errors.append({number, known ? QStringLiteral("Das Boot segelt diese Wettfahrt nicht: ") + entry
+                                          : QStringLiteral("Unbekannte ID: ") + entry});
       continue;
     }
-    if (const QString error = takeResult(store, race, entry, fields, columns, clock); !error.isEmpty()) {
-      import.messages.append(error + QStringLiteral("\rSegelnummer:") + *listed + QStringLiteral(" (") + entry + u')');
+    if (!*boat) {
+      ++import.alreadyTimed;
       continue;
     }
-    unplaced.erase(listed);
-    ++import.taken;
-    import.lines[i] = line + QStringLiteral(";Bib found - time asigned");
+    LineResult result = readResult(store, race, fields, columns, clock);
+    if (result.kind == LineResult::Kind::Bad) {
+      import.errors.append({number, result.value + QStringLiteral(" (") + entry + u')'});
+      continue;
+    }
+    if (result.kind == LineResult::Kind::Refused) {
+      import.messages.append(result.value + QStringLiteral("\rSegelnummer:") +
+                             store.Getkey(entry, u"Nat+Segelnr", 0, 0).trimmed() + QStringLiteral(" (") + entry + u')');
+      continue;
+    }
+    *boat = false;
+    takes.push_back({i, entry, std::move(result)});
   }
+  if (!import.errors.isEmpty()) {
+    return import;
+  }
+  for (const Take& take : takes) {
+    takeResult(store, race, take.entry, take.result, clock);
+    import.lines[take.line] += QStringLiteral(";Bib found - time asigned");
+  }
+  import.taken = static_cast<int>(takes.size());
   return import;
 }
 

@@ -52,7 +52,7 @@ class EntryListBuilder {
       page_.WriteBottomLogo();
       page_.WritePageFoot();
     }
-    return {true, page_.finish()};
+    return {true, page_.finish(), {}};
   }
 
  private:

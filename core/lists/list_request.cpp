@@ -338,7 +338,7 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
       reporter.error(*error);
     }
   }
-  return {true, {}};
+  return {true, {}, false, build.errors};
 }
 
 }  // namespace trg::core

@@ -73,6 +73,7 @@ struct ListFileResult {
   bool written = false;
   QString error;  // names the file when the write failed
   bool badRequest = false;  // the request itself was at fault, nothing was written
+  QStringList errors{};     // the engine's errors the written list holds
 };
 
 // Builds the list of `request` (an entry list with BuildEntryList, the

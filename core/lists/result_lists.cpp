@@ -65,14 +65,14 @@ class ResultListBuilder {
     }
     page_.WriteBottomLogo();
     if (pressPage_) {
-      return {true, pressReportPage(page_.finish())};
+      return {true, pressReportPage(page_.finish()), errors_};
     }
     if (csv_) {
       reporter_.message(QStringLiteral("Export erfolgreich:"));
     } else {
       page_.WritePageFoot();
     }
-    return {true, page_.finish()};
+    return {true, page_.finish(), errors_};
   }
 
  private:
@@ -143,6 +143,7 @@ class ResultListBuilder {
       if (error.isEmpty()) {
         WritePressReport(part, series, seriesBoats);
       } else {
+        errors_.append(error);
         reporter_.error(error);
       }
       return;
@@ -180,6 +181,7 @@ class ResultListBuilder {
   }
 
   void writeError(const ListPart& part, const QString& error) {
+    errors_.append(error);
     if (csv_) {
       page_.line(QStringLiteral("ERROR: ") + error);
       return;
@@ -976,6 +978,7 @@ class ResultListBuilder {
   bool pressPage_;  // the press report's text, made a page at the end
   Reporter& reporter_;
   Language language_;
+  QStringList errors_;  // the engine's errors the list shows in place of a group
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace trg::core {
 struct ResultListBuild {
   bool built = false;  // false: nothing to write (the reporter was told why)
   ListOutput output;
+  QStringList errors{};  // the engine's errors the list holds ("[E:...]")
 };
 
 // Builds the list `settings.list` (items 1 to 6) for the groups of the group

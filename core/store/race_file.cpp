@@ -8,6 +8,7 @@
 #include "core/store/codepages.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
+#include "core/store/regatta_locks.h"
 #include "core/store/value_text.h"
 
 #include <QFile>
@@ -21,6 +22,8 @@ constexpr QStringView kConversions = u"FormatConversions";
 constexpr QStringView kNatSegelnr = u"Nat+Segelnr";
 // Bounds the search for a free "noname" name so a full folder cannot hang us.
 constexpr int kMaxNonameCounter = 100000;
+// Long enough to ride over a command line that looks whether the file is open.
+constexpr std::chrono::milliseconds kOpenLockWait{1000};
 
 const QString kWorkingCopyQuestion = QStringLiteral(
     "\nDrücken Sie JA, wenn das System mit den temporären Dateien geladen werden soll und nicht durch "
@@ -65,7 +68,7 @@ bool createdNewRegattaFile(const QString& argument, const QString& name, Questio
   if (!NamesNewRegatta(argument) || !questioner.askYesNo(NewRegattaQuestion(name))) {
     return false;
   }
-  if (const auto error = writeFileAtomically(name, QByteArray(" "))) {
+  if (const auto error = writeFileAtomically(name, QByteArray(kNewRegattaFileText))) {
     reporter.error(*error);
     return false;
   }
@@ -115,6 +118,7 @@ TData_RaceFile::TData_RaceFile(const StoreContext& context, const QStringList& a
       !askToUseWorkingCopy(QStringLiteral("Es wurden temporäre Daten zur TalvoNG-Datei gefunden."))) {
     setFileNames(freeNonameFile());
   }
+  holdOpenLock();
   rememberAsActual();
 
   const bool recovering = QFileInfo::exists(s_workfilename);
@@ -138,19 +142,31 @@ TData_RaceFile::TData_RaceFile(const StoreContext& context, const QStringList& a
   UpdateRaceFile();
 }
 
-TData_RaceFile::DetachedOpen TData_RaceFile::openDetached(const QString& path, Reporter& reporter) {
+TData_RaceFile::DetachedOpen TData_RaceFile::openDetached(const QString& path, Reporter& reporter, DetachedUse use) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
   if (QFileInfo(absolute).isDir()) {
-    return {nullptr, QStringLiteral("\"%1\" is a directory, not a regatta file.").arg(path)};
+    return {nullptr, QStringLiteral("\"") + path + QStringLiteral("\" is a directory, not a regatta file.")};
+  }
+  std::unique_ptr<RegattaLock> writeLock;
+  if (use == DetachedUse::Change) {
+    writeLock = std::make_unique<RegattaLock>(WriteLockPath(absolute), kWriteLockWait);
+    if (writeLock->busy()) {
+      return {nullptr, QStringLiteral("\"") + path + QStringLiteral("\" is being written by another program"), true};
+    }
+    if (!writeLock->held()) {
+      return {nullptr, QStringLiteral("cannot create the write-lock \"") + writeLock->path() +
+                           QStringLiteral("\" beside the regatta file"), true};
+    }
   }
   if (!QFileInfo(absolute).isFile()) {
-    return {nullptr, QStringLiteral("Regatta file \"%1\" does not exist.").arg(path)};
+    return {nullptr, QStringLiteral("Regatta file \"") + path + QStringLiteral("\" does not exist.")};
   }
   const FileBytes loaded = readWholeFile(absolute);
   if (loaded.error) {
     return {nullptr, *loaded.error};
   }
   std::unique_ptr<TData_RaceFile> store(new TData_RaceFile(QFileInfo(absolute).absolutePath() + u'/', reporter, nullptr));
+  store->writeLock_ = std::move(writeLock);
   store->b_detached = true;
   store->s_filename = absolute;
   store->s_workfilename = ChangeFileExt(absolute, QStringLiteral(".~trg"));
@@ -194,8 +210,31 @@ QString TData_RaceFile::freeNonameFile() const {
 
 void TData_RaceFile::loadDocument(const QByteArray& bytes) { MemIniFile = IniDocument::parse(bytes); }
 
+std::optional<QString> TData_RaceFile::writeLocked(const QString& regattaFile, const QString& path,
+                                                   const QByteArray& bytes) const {
+  std::unique_ptr<RegattaLock> lock;
+  if (!writeLock_ || writeLock_->path() != WriteLockPath(regattaFile)) {
+    lock = std::make_unique<RegattaLock>(WriteLockPath(regattaFile), kWriteLockWait);
+    // A lock that cannot even be made (the folder gone or read-only) leaves
+    // the write to fail with the real cause.
+    if (lock->busy()) {
+      return QStringLiteral("Die Datei wird gerade von einem anderen Programm geschrieben; nicht gespeichert: ") + path;
+    }
+  }
+  return writeFileAtomically(path, bytes);
+}
+
+void TData_RaceFile::holdOpenLock() {
+  const QString path = OpenLockPath(s_filename);
+  if (openLock_ && openLock_->held() && openLock_->path() == path) {
+    return;
+  }
+  openLock_.reset();
+  openLock_ = std::make_unique<RegattaLock>(path, kOpenLockWait);
+}
+
 bool TData_RaceFile::writeWorkingCopy() {
-  if (const auto error = writeFileAtomically(s_workfilename, MemIniFile.serialize())) {
+  if (const auto error = writeLocked(s_filename, s_workfilename, MemIniFile.serialize())) {
     reporter_.error(*error);
     return false;
   }
@@ -218,7 +257,7 @@ bool TData_RaceFile::OpenOrNewfile(const QString& Newfilename) {
   }
   const bool recovering = QFileInfo::exists(s_workfilename);
   if (!recovering && !QFileInfo::exists(s_filename)) {
-    if (const auto error = writeFileAtomically(s_filename, QByteArray(" "))) {
+    if (const auto error = writeLocked(s_filename, s_filename, QByteArray(kNewRegattaFileText))) {
       reporter_.error(*error);
       setFileNames(previousFile);
       return false;
@@ -233,6 +272,9 @@ bool TData_RaceFile::OpenOrNewfile(const QString& Newfilename) {
   }
   if (!b_detached && previousWorkfile != s_workfilename) {
     QFile::remove(previousWorkfile);
+  }
+  if (!b_detached) {
+    holdOpenLock();
   }
   loadDocument(loaded.bytes);
   if (recovering) {
@@ -280,7 +322,7 @@ bool TData_RaceFile::savefile() {
   if (!b_filechanged) {
     return true;
   }
-  if (const auto error = writeFileAtomically(s_filename, MemIniFile.serialize())) {
+  if (const auto error = writeLocked(s_filename, s_filename, MemIniFile.serialize())) {
     reporter_.error(*error);
     return false;
   }
@@ -294,7 +336,7 @@ bool TData_RaceFile::savefileAs(const QString& NewFileName) {
   // write it (its folder gone) must not stop saving somewhere else.
   const QString target = ChangeFileExt(QFileInfo(NewFileName).absoluteFilePath(), QStringLiteral(".trg"));
   const QByteArray bytes = MemIniFile.serialize();
-  if (const auto error = writeFileAtomically(target, bytes)) {
+  if (const auto error = writeLocked(target, target, bytes)) {
     reporter_.error(*error);
     return false;
   }
@@ -302,6 +344,7 @@ bool TData_RaceFile::savefileAs(const QString& NewFileName) {
   setFileNames(target);
   if (!b_detached && previousWorkfile != s_workfilename) {
     QFile::remove(previousWorkfile);
+    holdOpenLock();
   }
   b_filechanged = false;
   b_memorydatachanged = false;
@@ -482,8 +525,22 @@ void TData_RaceFile::UpdateRaceFile() {
     MemIniFile.setValue(kConversions.toString(), marker.toString(), QStringLiteral("DONE"));
     markChanged();
   };
-  runOnEntries(u"ClassAndParticipationAssignments", &TData_RaceFile::UpdateMeldungClassAndParticipation);
+  runOnEntries(u"ClassAndParticipationAssignments", &TData_RaceFile::convertOlderClassAndParticipation);
   runOnEntries(u"CertificatesIMSORCunificationV2", &TData_RaceFile::updateMeldungCertificate);
+}
+
+void TData_RaceFile::convertOlderClassAndParticipation(QStringView ID) {
+  // An entry with only the newer keys (a file that lost its conversion
+  // marker) has nothing older to rebuild from and keeps its groups.
+  const auto stored = [&](QStringView key) {
+    const QString* value = MemIniFile.value(ID, key);
+    return value != nullptr && !value->isEmpty();
+  };
+  const bool older = stored(u"Teilnahme") || stored(u"Wertungsgruppen");
+  const bool newer = stored(u"ClassesAssignedToYacht") || stored(u"ParticipationsOfYacht");
+  if (older || !newer) {
+    UpdateMeldungClassAndParticipation(ID);
+  }
 }
 
 void TData_RaceFile::UpdateMeldungClassAndParticipation(QStringView ID) {

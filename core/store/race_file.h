@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -21,6 +22,11 @@ namespace trg::core {
 
 // Races are numbered 1..32; a larger count read from a file is cut to this.
 inline constexpr int kMaxRaceCount = 32;
+
+// What a new regatta file holds: a single blank.
+inline constexpr char kNewRegattaFileText[] = " ";
+
+class RegattaLock;
 
 // Certificate records (certificate_records.h).
 struct RMSdatatype;
@@ -51,14 +57,19 @@ class TData_RaceFile {
   TData_RaceFile(const TData_RaceFile&) = delete;
   TData_RaceFile& operator=(const TData_RaceFile&) = delete;
 
+  enum class DetachedUse { Read, Change };
   struct DetachedOpen {
     std::unique_ptr<TData_RaceFile> store;  // null when the file could not be read
     QString error;
+    bool busy = false;  // for a change: the write-lock could not be taken (another writer held it)
   };
   // Opens one existing regatta file for a tool that must not disturb the
   // desktop program: no working copy is made and trg.ini is not touched.
-  // `savefile` writes the regatta file itself.
-  [[nodiscard]] static DetachedOpen openDetached(const QString& path, Reporter& reporter);
+  // `savefile` writes the regatta file itself. For a change the store holds
+  // the file's write-lock from before reading until it is destroyed, so no
+  // other writer's change falls between its read and its save.
+  [[nodiscard]] static DetachedOpen openDetached(const QString& path, Reporter& reporter,
+                                                 DetachedUse use = DetachedUse::Read);
 
   // Leaves the current file and opens `Newfilename` (created with a single
   // blank when missing). False, with nothing changed, when it cannot be read
@@ -124,6 +135,10 @@ class TData_RaceFile {
   void SetIRCDataToID(const IRCdatatype& IRCdata, QStringView id);
   certificateType GetCertificateType(QStringView id) const;
 
+  // The highest idx1 that has a segment in the stored value of a key: the
+  // bound for counts read from the file.
+  int lastStoredSegment(QStringView ID, QStringView key) const;
+
   int AnzWf() const { return i_AnzWf; }
   bool NurKlassenwertungen() const { return b_NurKlassenwertungen; }
   const QString& filename() const { return s_filename; }
@@ -167,13 +182,15 @@ class TData_RaceFile {
   bool askToUseWorkingCopy(const QString& firstLine) const;
   void loadDocument(const QByteArray& bytes);
   bool writeWorkingCopy();
+  // Writes `bytes` to `path` under the write-lock of `regattaFile`.
+  std::optional<QString> writeLocked(const QString& regattaFile, const QString& path, const QByteArray& bytes) const;
+  // Holds the open-lock of the current file (the desktop program's store).
+  void holdOpenLock();
   void setFileNames(const QString& regattaFile);
   void rememberAsActual() const;
   QString nextFreeId(const QString& counterKey, const QString& prefix);
-  // The highest idx1 that has a segment in the stored value of a key: the
-  // bound for counts read from the file.
-  int lastStoredSegment(QStringView ID, QStringView key) const;
   void removeGroupReferences(const QString& groupId);
+  void convertOlderClassAndParticipation(QStringView ID);
 
   IniDocument MemIniFile;
   QString s_programpath;
@@ -188,6 +205,8 @@ class TData_RaceFile {
   IniFile settings_;
   bool b_detached = false;
   bool b_keepWorkingCopy = false;
+  std::unique_ptr<RegattaLock> openLock_;   // the desktop program's, while it has the file open
+  std::unique_ptr<RegattaLock> writeLock_;  // a detached store's, opened for a change
   mutable std::unordered_map<std::type_index, std::shared_ptr<void>> derived_;
   mutable std::uint64_t derivedRevision_ = 0;
 };

@@ -896,6 +896,14 @@ void TTRGWettfahrt::importResults() {
   }
   const core::ExchangeImport import = core::ImportExchangeLines(
       context_.racefile, race(), lines, context_.now().addSecs(core::ReadClockCorrection(context_.settings)));
+  if (!import.errors.isEmpty()) {
+    QString text = QStringLiteral("Nichts übernommen, die Datei ist unverändert:\n") + name;
+    for (const core::ExchangeLineError& error : import.errors) {
+      text += QStringLiteral("\nZeile ") + QString::number(error.line) + QStringLiteral(": ") + error.text;
+    }
+    context_.dialogs.error(text);
+    return;
+  }
   for (const QString& message : import.messages) {
     context_.dialogs.message(message);
   }

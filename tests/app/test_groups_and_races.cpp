@@ -669,13 +669,59 @@ TEST(RaceExchange, AFileWithoutResultColumnsTimesEveryListedBoatByTheClock) {
   fourBoats(regatta);
   TData_RaceFile& store = regatta.store();
   const QStringList lines{QStringLiteral("#Importcode: TALVO ng V1.00"), QStringLiteral("TRGID;Sailno"),
-                          QStringLiteral("M 2;AUT 7"), QStringLiteral("Bib 17 without separator"),
-                          QStringLiteral("M 9;unknown")};
+                          QStringLiteral("M 2;AUT 7"), QStringLiteral("Bib 17 without separator")};
   const ExchangeImport import = ImportExchangeLines(store, 1, lines, QDateTime(QDate(2026, 6, 1), QTime(12, 0, 1)));
   EXPECT_EQ(import.taken, 1);
   EXPECT_EQ(key(store, QStringLiteral("M 2"), u"Zielzeit", 1), QStringLiteral("12:00:01"));
   ASSERT_EQ(import.messages.size(), 1);
-  EXPECT_EQ(import.messages[0], QStringLiteral("Error in Line 4/5\rBib 17 without separator"));
+  EXPECT_EQ(import.messages[0], QStringLiteral("Error in Line 4/4\rBib 17 without separator"));
+}
+
+TEST(RaceExchange, ALineThatCannotBeReadTakesNothingAndIsNamedByItsNumber) {
+  struct Case {
+    const char* name;
+    QString line;  // line 5 of 6, between two good ones
+    QString error;
+  };
+  const Case cases[] = {
+      {"an unknown ID", QStringLiteral("M 9;;;;11:00:00;"), QStringLiteral("Unbekannte ID: M 9")},
+      {"a time no clock shows", QStringLiteral("M 3;;;;25:99:00;"), QStringLiteral("Keine gültige Zielzeit: 25:99:00 (M 3)")},
+      {"an unreadable time", QStringLiteral("M 3;;;;later;"), QStringLiteral("Keine gültige Zielzeit: later (M 3)")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegattaBuilder regatta(1);
+    fourBoats(regatta);
+    TData_RaceFile& store = regatta.store();
+    const QByteArray before = store.document().serialize();
+    const QStringList lines{QStringLiteral("#Importcode: TALVO ng V1.00"), QStringLiteral("#Comment"),
+                            QStringLiteral("TRGID;Sailno;helmsman;Boatname;Result-Time;Result-Day"),
+                            QStringLiteral("M 2;;;;11:02:03;"), c.line, QStringLiteral("M 4;;;;DNF;")};
+    const ExchangeImport import = ImportExchangeLines(store, 1, lines, QDateTime(QDate(2026, 6, 1), QTime(12, 0, 0)));
+    ASSERT_EQ(import.errors.size(), 1);
+    EXPECT_EQ(import.errors[0].line, 5);
+    EXPECT_EQ(import.errors[0].text, c.error);
+    EXPECT_EQ(import.taken, 0);
+    EXPECT_EQ(import.lines, lines);
+    EXPECT_EQ(store.document().serialize(), before);
+  }
+}
+
+TEST(RaceExchange, ABoatWithAResultIsCountedAsAlreadyTimed) {
+  RegattaBuilder regatta(1);
+  fourBoats(regatta);
+  TData_RaceFile& store = regatta.store();
+  SetResultCode(store, 1, QStringLiteral("M 2"), QStringLiteral("DNS"));
+  const QStringList lines{QStringLiteral("#Importcode: TALVO ng V1.00"),
+                          QStringLiteral("TRGID;Sailno;helmsman;Boatname;Result-Time;Result-Day"),
+                          QStringLiteral("M 2;;;;11:02:03;"), QStringLiteral("M 3;;;;11:02:04;"),
+                          QStringLiteral("M 3;;;;11:09:09;")};
+  const ExchangeImport import = ImportExchangeLines(store, 1, lines, QDateTime(QDate(2026, 6, 1), QTime(12, 0, 0)));
+  EXPECT_TRUE(import.errors.isEmpty());
+  EXPECT_EQ(import.taken, 1);
+  EXPECT_EQ(import.alreadyTimed, 2);
+  EXPECT_EQ(key(store, QStringLiteral("M 3"), u"Zielzeit", 1), QStringLiteral("11:02:04"));
+  EXPECT_EQ(key(store, QStringLiteral("M 2"), u"Status", 1), QStringLiteral("DNS"));
 }
 
 TEST(RaceExchange, TheRaceExportListsPlacesOrCodes) {

@@ -40,6 +40,30 @@ TEST_F(CliRaceExchange, UnfinishedBoatsGoOutAndTheirTimesComeBack) {
   EXPECT_EQ(marked[6], lines[6]);
 }
 
+TEST_F(CliRaceExchange, ABadLineInTheMiddleTakesNothingAndIsNamed) {
+  ASSERT_EQ(runCli({QStringLiteral("race-delete"), file(), QStringLiteral("6")}).exitCode, 0);
+  const QByteArray regatta = folder.read(QStringLiteral("r.trg"));
+  const QString exchange = folder.path(QStringLiteral("race6.csv"));
+  ASSERT_EQ(runCli({QStringLiteral("race-export"), file(), QStringLiteral("6"), QStringLiteral("--unfinished"),
+                    QStringLiteral("--out"), exchange})
+                .exitCode,
+            0);
+  QStringList lines = readLines(QStringLiteral("race6.csv"));
+  lines[4] += QStringLiteral(";;11:12:13;");
+  lines[5] += QStringLiteral(";;25:99:00;");
+  lines[6] = QStringLiteral("M 999;;;;11:12:14;");
+  const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+  folder.write(QStringLiteral("race6.csv"), bytes);
+  const CliRun run = runCli({QStringLiteral("race-import"), file(), QStringLiteral("6"), exchange});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.err.contains(u"race6.csv: line 6: \"Keine gültige Zielzeit: 25:99:00"_qs)) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(u"race6.csv: line 7: \"Unbekannte ID: M 999\""_qs)) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(u"nothing was taken"_qs)) << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty());
+  EXPECT_EQ(folder.read(QStringLiteral("r.trg")), regatta);
+  EXPECT_EQ(folder.read(QStringLiteral("race6.csv")), bytes);
+}
+
 TEST_F(CliRaceExchange, ARaceExportListsEveryResultAndAForeignFileChangesNothing) {
   const QString exchange = folder.path(QStringLiteral("race1.csv"));
   ASSERT_EQ(runCli({QStringLiteral("race-export"), file(), QStringLiteral("1"), QStringLiteral("--out"), exchange})

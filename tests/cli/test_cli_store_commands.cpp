@@ -51,6 +51,22 @@ TEST_F(CliStoreCommands, GetReadsLikeTheProgramAndTouchesNothing) {
   EXPECT_EQ(folderContents(), QStringList{QStringLiteral("r.trg")});
 }
 
+TEST_F(CliStoreCommands, TextOutputShowsControlCharactersEscapedAndKeysAsTheyAre) {
+  folder.write(QStringLiteral("c.trg"),
+               "[M 1]\r\nSegelNr=7\x07\x1B[2Jx\r\nWert%3=a\xFE\xFF\xFE" "b\r\n");
+  const QString path = folder.path(QStringLiteral("c.trg"));
+  const CliRun dump = runCli({QStringLiteral("dump"), path});
+  EXPECT_EQ(dump.exitCode, 0) << dump.err.toStdString();
+  EXPECT_TRUE(dump.out.startsWith(u"[M 1]\n  SegelNr = 7\\u0007\\u001b[2Jx\n  Wert%3 (0,0) = a\n  Wert%3 (1,1) = b\n"_qs))
+      << dump.out.toStdString();
+  const CliRun entries = runCli({QStringLiteral("entries"), path});
+  EXPECT_EQ(entries.exitCode, 0) << entries.err.toStdString();
+  EXPECT_TRUE(entries.out.startsWith(u"M 1\t7\\u0007\\u001b[2Jx\t"_qs)) << entries.out.toStdString();
+  for (const CliRun& run : {dump, entries}) {
+    EXPECT_FALSE(run.out.contains(QChar(0x1B)) || run.out.contains(QChar(0x07)));
+  }
+}
+
 TEST_F(CliStoreCommands, BadArgumentsFailWithStatusTwoAndLeaveTheFile) {
   struct Case {
     const char* name;
@@ -66,6 +82,7 @@ TEST_F(CliStoreCommands, BadArgumentsFailWithStatusTwoAndLeaveTheFile) {
       {"missing value", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("missing argument VALUE")},
       {"read-only key", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Nat+Segelnr"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("X")}, QStringLiteral("cannot be set")},
       {"empty ID", {QStringLiteral("set"), file(), QStringLiteral(" "), QStringLiteral("Status"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("DNF")}, QStringLiteral("must not be empty")},
+      {"ID with blanks around it", {QStringLiteral("set"), file(), QStringLiteral(" M 1"), QStringLiteral("Status"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("DNF")}, QStringLiteral("begins or ends with a blank")},
       {"finish no clock shows", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Zielzeit"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("25:61:61")}, QStringLiteral("is not a time of day")},
       {"race start on 31 February", {QStringLiteral("set"), file(), QStringLiteral("STAMMDATEN"), QStringLiteral("wettfahrtstart"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("31.02.2024 10:00:00")}, QStringLiteral("is not a time of day")},
       {"unknown command", {QStringLiteral("frobnicate")}, QStringLiteral("unknown command")},
@@ -96,7 +113,7 @@ TEST_F(CliStoreCommands, SetSavesAtOnceButNotWhileAnotherProgramHasTheFile) {
   other.last() = QStringLiteral("UFD");
   run = runCli(other);
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_TRUE(run.err.contains(u"open in another program")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(u"left by an earlier run of the desktop program")) << run.err.toStdString();
   EXPECT_EQ(folder.read(QStringLiteral("r.trg")), before);
 
   run = runCli(QStringList{QStringLiteral("--force")} + other);

@@ -174,6 +174,17 @@ TEST_F(RaceFileKeys, OlderParticipationKeysRebuildTheNewerOnes) {
   EXPECT_EQ(store->Getkey(u"M 1", u"ParticipationsOfYacht", 2, 0), u"");
 }
 
+TEST_F(RaceFileKeys, AnEntryWithOnlyNewerKeysKeepsItsGroupsWithoutTheConversionMarker) {
+  auto store = open(
+      "[STAMMDATEN]\r\nanzahl_wettfahrten=2\r\n\r\n"
+      "[M 1]\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFEN\xFF" "G 1\xFEY\xFEN\r\n\r\n"
+      "[M 2]\r\nWertungsgruppen=\xFFG 2\r\nClassesAssignedToYacht=G 9;\r\n\r\n");
+  EXPECT_EQ(store->Getkey(u"M 1", u"ClassesAssignedToYacht"), u"G 1;");
+  EXPECT_EQ(store->Getkey(u"M 1", u"ParticipationsOfYacht", 1, 0), u"G 1");
+  EXPECT_EQ(store->Getkey(u"M 1", u"ParticipationsOfYacht", 1, 2), u"N");
+  EXPECT_EQ(store->Getkey(u"M 2", u"ClassesAssignedToYacht"), u"G 2;");  // the older keys win where present
+}
+
 TEST_F(RaceFileKeys, OlderCertificateKeysAreUnified) {
   auto store = open(
       "[M 1]\r\nImsbrief_Version=V1.1\r\n\r\n"

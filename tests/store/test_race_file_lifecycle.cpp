@@ -2,11 +2,14 @@
 #include "core/store/race_file.h"
 
 #include "core/store/ini_file.h"
+#include "core/store/regatta_locks.h"
 #include "support/recording_services.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +219,49 @@ TEST_F(RaceFileLifecycle, DetachedStoreMakesNoWorkingCopyAndLeavesTrgIniAlone) {
   const auto missing = TData_RaceFile::openDetached(folder.path(QStringLiteral("none.trg")), reporter);
   EXPECT_FALSE(missing.store);
   EXPECT_TRUE(missing.error.contains(u"none.trg"));
+}
+
+TEST_F(RaceFileLifecycle, TheOpenLockTellsAnOpenFileFromAWorkingCopyLeftByACrash) {
+  folder.write(QStringLiteral("open.trg"), "[STAMMDATEN]\r\n");
+  folder.write(QStringLiteral("crashed.trg"), "[STAMMDATEN]\r\n");
+  folder.write(QStringLiteral("crashed.~trg"), "[STAMMDATEN]\r\nregatta=recover me\r\n");
+  // QLockFile's format: pid, application name, host name; no process has this pid.
+  folder.write(QStringLiteral("crashed.trg.open.lock"), "999999999\ntrg\n\n");
+  auto store = start({folder.path(QStringLiteral("open.trg"))});
+  EXPECT_TRUE(folder.exists(QStringLiteral("open.~trg")));
+  EXPECT_TRUE(OpenLockIsLive(folder.path(QStringLiteral("open.trg"))));
+  EXPECT_FALSE(OpenLockIsLive(folder.path(QStringLiteral("crashed.trg"))));
+  store.reset();
+  EXPECT_FALSE(OpenLockIsLive(folder.path(QStringLiteral("open.trg"))));
+  EXPECT_FALSE(folder.exists(QStringLiteral("open.trg.open.lock")));
+}
+
+TEST_F(RaceFileLifecycle, TwoWritersAtOnceKeepEveryChange) {
+  folder.write(QStringLiteral("a.trg"), "[STAMMDATEN]\r\n");
+  const QString file = folder.path(QStringLiteral("a.trg"));
+  constexpr int kWrites = 20;
+  const auto writer = [&](const QString& prefix) {
+    test::RecordingReporter own;
+    for (int i = 1; i <= kWrites; ++i) {
+      auto opened = TData_RaceFile::openDetached(file, own, TData_RaceFile::DetachedUse::Change);
+      ASSERT_TRUE(opened.store) << opened.error.toStdString();
+      EXPECT_TRUE(RegattaLock(WriteLockPath(file), std::chrono::milliseconds(0)).busy());
+      opened.store->Setkey(prefix + QString::number(i), u"SegelNr", 0, 0, QString::number(i));
+      ASSERT_TRUE(opened.store->savefile());
+    }
+  };
+  std::thread first(writer, QStringLiteral("A "));
+  std::thread second(writer, QStringLiteral("B "));
+  first.join();
+  second.join();
+  auto opened = TData_RaceFile::openDetached(file, reporter);
+  ASSERT_TRUE(opened.store);
+  for (const char* prefix : {"A ", "B "}) {
+    for (int i = 1; i <= kWrites; ++i) {
+      EXPECT_EQ(opened.store->Getkey(QString::fromLatin1(prefix) + QString::number(i), u"SegelNr"), QString::number(i));
+    }
+  }
+  EXPECT_FALSE(folder.exists(QStringLiteral("a.trg.write.lock")));
 }
 
 }  // namespace
