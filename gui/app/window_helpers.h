@@ -47,8 +47,13 @@ Window* OpenOrBringToFront(QMdiArea& area, Create create) {
   }
   if (found == nullptr) {
     found = create();
+    // The frame would otherwise take the window's size hint, not the size it asked for.
+    const QSize asked = found->testAttribute(Qt::WA_Resized) ? found->size() : QSize();
     QMdiSubWindow* frame = area.addSubWindow(found);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    if (asked.isValid()) {
+      frame->resize(asked.boundedTo(area.viewport()->size()));
+    }
     found->show();
   }
   return found;

@@ -12,11 +12,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace trg::gui {
 namespace {
 
 const QString kComponentName = QStringLiteral("TRGWettfahrtDef");
 constexpr QStringView kMasterData = u"STAMMDATEN";
+// Room for the header's margins and sort mark beside a caption.
+constexpr int kCaptionPadding = 16;
 
 }  // namespace
 
@@ -72,7 +76,10 @@ void TTRGWettfahrtDef::reload() {
   grid_->setRowCount(static_cast<int>(rows.size()));
   for (int column = 0; column < core::kRaceDefinitionColumns; ++column) {
     grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(headers[column].caption));
-    grid_->setColumnWidth(column, headers[column].width);
+    // At least as wide as its caption, which would else be cut.
+    const int captionWidth =
+        grid_->horizontalHeader()->fontMetrics().horizontalAdvance(headers[column].caption) + kCaptionPadding;
+    grid_->setColumnWidth(column, std::max(headers[column].width, captionWidth));
     grid_->setColumnHidden(column, headers[column].width == 0);
   }
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
