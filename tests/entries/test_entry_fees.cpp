@@ -86,6 +86,15 @@ TEST(EntryFees, AmountDueUnderTheRules) {
   }
 }
 
+TEST(EntryFees, LargeSumsKeepTheirCentsAndAHugeCounterAddsNoRules) {
+  test::RegattaBuilder regatta(2);
+  writeRules(regatta, {{{}, {}, {}, {}, {}, QStringLiteral("16777217"), {}},
+                       {{}, {}, {}, {}, {}, QStringLiteral("0.10"), {}}});
+  regatta.set(kFeeSection, u"fee_counter", 0, 0, QStringLiteral("2147483647"));
+  regatta.set(u"M 1", u"SegelNr", 0, 0, QStringLiteral("1"));
+  EXPECT_EQ(FeeAmountText(MeldegeldAmountDue(regatta.store(), u"M 1")), u"16777217.10");
+}
+
 TEST(EntryFees, DeletingARuleMovesTheLaterOnesUp) {
   test::RegattaBuilder regatta(2);
   writeRules(regatta, {{QStringLiteral("G 1"), {}, {}, {}, {}, QStringLiteral("1"), {}},

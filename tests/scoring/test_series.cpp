@@ -82,6 +82,20 @@ TEST(Series, DiscardsAndTieBreaks) {
   }
 }
 
+TEST(Series, ADiscardCountFarBeyondTheRacesEndsAtOnce) {
+  const RegattaBuilder regatta = placesRegatta(2, {places({1, 2}), places({2, 1})}, 2147483647);
+  gDataType data;
+  gErgType results;
+  ASSERT_EQ(SeriesCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1-2"), data, results), u"");
+  ASSERT_EQ(results.size(), 2U);
+  for (const gErgInhType& boat : results) {
+    SCOPED_TRACE(boat.ID.toStdString());
+    EXPECT_EQ(boat.wErgs[0].gestrichen, Streichung::_ja);
+    EXPECT_EQ(boat.wErgs[1].gestrichen, Streichung::_ja);
+    EXPECT_EQ(PointsKey(boat.gPunkte), PointsKey(0));
+  }
+}
+
 TEST(Series, DiscardRestrictionsAndUndiscardableResults) {
   // Boat M 1: 5, 1, 4, 6 (DNE), 2 in five races.
   QList<QStringList> boats = {places({5, 1, 4, 6, 2}), places({1, 2, 1, 1, 1}), places({2, 3, 2, 2, 3}),

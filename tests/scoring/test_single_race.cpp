@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace trg::core {
@@ -52,6 +53,22 @@ TEST(Rounding, HalvesToEvenAndCorrectedTimesUp) {
   }
   EXPECT_EQ(PointsKey(3.8f), 38000);
   EXPECT_EQ(PointsKey(0.75f), 7500);
+}
+
+TEST(SingleRace, APointsFactorOfMinusZeroGivesZeroPointsNotMinusZero) {
+  RegattaBuilder regatta(1);
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("10:30:00")});
+  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2")).results(QStringLiteral("M 2"), {QStringLiteral("DNF")});
+  regatta.raceMaster(u"wettfahrtpunktefak", 1, QStringLiteral("-0"));
+  wDataType data;
+  wErgType results;
+  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
+  for (const wErgInhType& boat : results) {
+    SCOPED_TRACE(boat.ID.toStdString());
+    EXPECT_EQ(boat.punkte, 0.0F);
+    EXPECT_FALSE(std::signbit(boat.punkte));
+  }
 }
 
 TEST(SingleRace, LowPointWithATieACodeAndAnAbsentBoat) {

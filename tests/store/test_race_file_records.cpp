@@ -40,6 +40,10 @@ TEST_F(RaceFileRecords, NewIdsComeFromTheCountersAndAreNeverReused) {
   TData_RaceFile& other = open("[Counter]\r\nMeldungen=1\r\n\r\n[M 2]\r\nSegelNr=2\r\n\r\n[M 3]\r\nSegelNr=3\r\n");
   EXPECT_EQ(other.NewMeldungID(), u"M 4");
   EXPECT_EQ(*other.document().value(u"Counter", u"Meldungen"), u"4");
+
+  // A counter at the top of the int range goes on, never to a negative number.
+  TData_RaceFile& top = open("[Counter]\r\nMeldungen=2147483647\r\n");
+  EXPECT_EQ(top.NewMeldungID(), u"M 2147483648");
 }
 
 TEST_F(RaceFileRecords, DeletingAGroupRemovesEveryReferenceToIt) {
