@@ -42,8 +42,11 @@ int runList(const Invocation& invocation) {
     throw CommandError(kExitUsage, QStringLiteral("unknown list \"%1\": %2")
                                        .arg(request.list, core::ListRequestNames().join(u", ")));
   }
-  const core::ListEnvironment environment{core::resolveProgramFolder(QCoreApplication::applicationFilePath()),
-                                          QDateTime::currentDateTime(), core::Language::German};
+  const core::PreparedProgramFolder programFolder = core::PrepareProgramFolder(QCoreApplication::applicationFilePath());
+  if (!programFolder.problem.isEmpty()) {
+    invocation.reporter.message(programFolder.problem);
+  }
+  const core::ListEnvironment environment{programFolder.path, QDateTime::currentDateTime(), core::Language::German};
   // Without --out the page goes where the list window puts it.
   const bool entryList = request.list == u"entries" || request.list == u"kangaroo";
   const QString out =

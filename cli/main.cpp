@@ -1,6 +1,7 @@
 // trg-cli: the headless front end of the regatta scorer. Each command opens a
 // regatta file, does one thing and exits; see --help.
 #include "cli/commands.h"
+#include "core/app/main_window_view.h"
 #include "core/lists/list_request.h"
 
 #include <QCoreApplication>
@@ -264,7 +265,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (argument == u"--version") {
-      std::printf("trg-cli %s\n", TRG_VERSION);
+      std::printf("trg-cli %s\n", trg::core::kProgramVersion);
       return trg::cli::kExitOk;
     }
     if (!argument.startsWith(u"--")) {

@@ -1,8 +1,8 @@
 // trg: the desktop program. Shows the splash window, keeps to one running
 // instance, creates the main window and runs until it closes.
 #include "core/app/main_window_view.h"
-#include "core/app/program_files.h"
 #include "core/app/single_instance.h"
+#include "core/store/program_folder.h"
 #include "gui/app/TRG_Main.h"
 #include "gui/app/dialogs.h"
 #include "gui/app/termination_signals.h"
@@ -27,13 +27,13 @@ namespace {
 bool answeredOnTerminal(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("trg %s\n", TRG_VERSION);
+      std::printf("trg %s\n", trg::core::kProgramVersion);
       return true;
     }
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::puts("Usage: trg [FILE.trg]\n"
                 "  The desktop program of the regatta scorer. Opens FILE, else the regatta open last,\n"
-                "  else noname.trg in the program folder.\n\n"
+                "  else (the first time) the sample regatta, else noname.trg in the program folder.\n\n"
                 "  -h, --help     this text\n"
                 "  --version      the program's version\n\n"
                 "The command line front end is trg-cli (trg-cli --help).");
@@ -84,17 +84,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(userFolder);
+  const trg::core::PreparedProgramFolder folder =
+      trg::core::PrepareProgramFolder(QCoreApplication::applicationFilePath());
+  if (!folder.problem.isEmpty()) {
+    QMessageBox::warning(nullptr, QLatin1String(trg::core::kProgramTitle), folder.problem);
+  }
   trg::gui::MessageBoxDialogs dialogs;
   trg::gui::DesktopServicesShell shell;
-  const QString programFolder = trg::core::DesktopProgramFolder(QCoreApplication::applicationFilePath(), userFolder);
-  // An installed program brings its help pages and templates to the program folder.
-  if (const auto error = trg::core::SeedProgramFolder(
-          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/trg")), programFolder)) {
-    dialogs.error(*error);
-  }
-  trg::gui::TTRGMain window({programFolder, QCoreApplication::arguments().mid(1), dialogs, shell});
+  trg::gui::TTRGMain window({folder.path, QCoreApplication::arguments().mid(1), dialogs, shell});
   dialogs.setParent(&window);
   window.show();
   splash.close();

@@ -5,6 +5,9 @@
 #include <exception>
 
 namespace trg::core {
+
+const char kProgramVersion[] = TRG_VERSION;
+
 namespace {
 
 constexpr QStringView kMasterData = u"STAMMDATEN";

@@ -10,7 +10,8 @@
 namespace trg::core {
 
 inline constexpr char kProgramTitle[] = "Talvo Regatta Scoring";
-inline constexpr char kProgramVersion[] = "2024.0.2";
+// The project's one version number (CMake's project version).
+extern const char kProgramVersion[];
 
 struct MainWindowView {
   QString caption;

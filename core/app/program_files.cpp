@@ -2,11 +2,8 @@
 
 #include "core/store/atomic_file.h"
 #include "core/store/codepages.h"
-#include "core/store/program_folder.h"
 #include "core/store/program_folder_files.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -77,39 +74,6 @@ std::optional<QString> RegattaFileProblem(const QString& path, bool mayCreate) {
     case RegattaFileFault::Binary:
     case RegattaFileFault::NotIni:
       return QStringLiteral("Keine Regattadatei: ") + path;
-  }
-  return std::nullopt;
-}
-
-QString DesktopProgramFolder(const QString& executablePath, const QString& userFolder) {
-  const QString folder = resolveProgramFolder(executablePath);
-  if (!qEnvironmentVariableIsEmpty(kProgramFolderVariable) || QFileInfo(folder).isWritable()) {
-    return folder;
-  }
-  return resolveProgramFolder(executablePath, userFolder);
-}
-
-std::optional<QString> SeedProgramFolder(const QString& shippedFolder, const QString& programFolder) {
-  const QDir shipped(shippedFolder);
-  if (!shipped.exists() || QFileInfo(shippedFolder).canonicalFilePath() == QFileInfo(programFolder).canonicalFilePath()) {
-    return std::nullopt;
-  }
-  QDirIterator files(shippedFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    const QFileInfo source(files.next());
-    const QString relative = shipped.relativeFilePath(source.filePath());
-    const QFileInfo target(QDir(programFolder).filePath(relative));
-    if (target.exists() && target.lastModified() >= source.lastModified()) {
-      continue;
-    }
-    const FileBytes loaded = readWholeFile(source.filePath());
-    if (loaded.error) {
-      return loaded.error;
-    }
-    QDir().mkpath(target.absolutePath());
-    if (auto error = writeFileAtomically(target.filePath(), loaded.bytes)) {
-      return error;
-    }
   }
   return std::nullopt;
 }

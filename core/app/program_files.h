@@ -34,18 +34,6 @@ RegattaFileCheck CheckRegattaFile(const QString& path, bool writing, bool mayCre
 // nothing when the file can be opened.
 std::optional<QString> RegattaFileProblem(const QString& path, bool mayCreate);
 
-// The program folder of the desktop program: TRG_PROGRAM_FOLDER when set,
-// else the executable's folder when it is writable, else `userFolder` (an
-// installed program must not write beside its binary).
-QString DesktopProgramFolder(const QString& executablePath, const QString& userFolder);
-
-// Copies what an installation ships (`shippedFolder`: the help pages, the
-// templates, the sample regatta) into the program folder: every file that
-// is missing there or older than the shipped one, as "cp -ru" does, so a
-// file the user changed since stays. Nothing happens when the shipped folder
-// does not exist (a program run from its build tree). The first error, if any.
-std::optional<QString> SeedProgramFolder(const QString& shippedFolder, const QString& programFolder);
-
 struct NewsText {
   bool visible = false;  // the file exists and has at least one line
   QString text;

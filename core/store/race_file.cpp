@@ -108,7 +108,10 @@ TData_RaceFile::TData_RaceFile(const StoreContext& context, const QStringList& a
     }
   }
   if (name.isEmpty() || !QFileInfo::exists(name)) {
-    name = settings_.readString(QStringLiteral("Files"), QStringLiteral("Actual"), noname);
+    // The very first start shows the sample regatta the program folder holds.
+    const QString sample = s_programpath + QStringLiteral("sample-regatta.trg");
+    name = settings_.readString(QStringLiteral("Files"), QStringLiteral("Actual"),
+                                QFileInfo::exists(sample) ? sample : noname);
     if (name.isEmpty() || !QFileInfo::exists(name)) {
       name = noname;
     }

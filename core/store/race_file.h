@@ -46,7 +46,8 @@ class TData_RaceFile {
  public:
   // Program start: opens the file named by the first argument (a missing
   // "*.trg" is started as a new regatta when the user says so), else the one
-  // trg.ini names as opened last, else "noname.trg" in the program folder;
+  // trg.ini names as opened last, else (never started before) the program
+  // folder's "sample-regatta.trg", else "noname.trg" in the program folder;
   // a left-over working copy is recovered after asking.
   TData_RaceFile(const StoreContext& context, const QStringList& arguments);
 

@@ -4,6 +4,7 @@
 #include "core/app/command_guard.h"
 #include "core/app/enhanced_edit_number.h"
 #include "core/app/program_files.h"
+#include "core/store/program_folder.h"
 #include "core/app/single_instance.h"
 
 #include "support/recording_services.h"

@@ -130,6 +130,13 @@ TEST_F(RaceFileLifecycle, EndingWithoutQuestionsKeepsOnlyUnsavedWork) {
   }
 }
 
+TEST_F(RaceFileLifecycle, FirstStartShowsTheSampleRegatta) {
+  folder.write(QStringLiteral("sample-regatta.trg"), "[STAMMDATEN]\r\nregatta=Herbstpreis\r\n");
+  auto store = start({});
+  EXPECT_EQ(store->filename(), folder.path(QStringLiteral("sample-regatta.trg")));
+  EXPECT_EQ(store->Getkey(u"STAMMDATEN", u"regatta"), u"Herbstpreis");
+}
+
 TEST_F(RaceFileLifecycle, LeftOverWorkingCopyIsRecoveredOnlyWhenTheUserSaysYes) {
   folder.write(QStringLiteral("a.trg"), "[STAMMDATEN]\r\nregatta=saved\r\n");
   folder.write(QStringLiteral("a.~trg"), "[STAMMDATEN]\r\nregatta=unsaved\r\n");
