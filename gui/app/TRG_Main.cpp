@@ -780,6 +780,12 @@ void TTRGMain::closeEvent(QCloseEvent* event) {
     }
   }
   d->mdi->closeAllSubWindows();
+  // A window that refused to close still works on the regatta: the program
+  // stays open with it rather than pull the store from under it.
+  if (!d->mdi->subWindowList().isEmpty()) {
+    event->ignore();
+    return;
+  }
   d->racefile.reset();
   event->accept();
 }

@@ -244,6 +244,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(again->racefile().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
   }
 
+  void aWindowThatRefusesToCloseKeepsTheProgramOpen() {
+    const auto window = start();
+    window->show();
+    trigger(*window, QStringLiteral("Gruppen"));  // its closing asks about groups without a scoring method
+    dialogs->threeWay = {gui::Answer::No, gui::Answer::No};  // in case opening counts as a change
+    dialogs->yesNo = {false};
+    QVERIFY(!window->close());
+    QCOMPARE(window->mdiArea().subWindowList().size(), 1);
+    QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("r.trg")));
+    dialogs->yesNo = {true};
+    QVERIFY(window->close());
+  }
+
   void handedOverFileOpensHere() {
     const auto window = start();
     typeIntoRegatta(*window);
