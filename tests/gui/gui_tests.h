@@ -155,5 +155,10 @@ struct RegisterGuiTest {
 
 }  // namespace trg::test
 
+// Registers a window test class; tests/CMakeLists.txt makes a CTest test of
+// each class it finds registered. A class whose windows show pages in the
+// embedded browser registers with TRG_BROWSER_GUI_TEST, so that it runs in
+// the browser's environment.
 #define TRG_GUI_TEST(Class) \
   static const trg::test::RegisterGuiTest register##Class(#Class, [] { return std::make_unique<Class>(); })
+#define TRG_BROWSER_GUI_TEST(Class) TRG_GUI_TEST(Class)

@@ -262,7 +262,7 @@ class ListWindowTest : public QObject {
   }
 };
 
-TRG_GUI_TEST(ListWindowTest);
+TRG_BROWSER_GUI_TEST(ListWindowTest);
 
 }  // namespace trg::test
 

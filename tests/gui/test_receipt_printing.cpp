@@ -57,7 +57,7 @@ class ReceiptPrintTest : public QObject {
   }
 };
 
-TRG_GUI_TEST(ReceiptPrintTest);
+TRG_BROWSER_GUI_TEST(ReceiptPrintTest);
 
 }  // namespace trg::test
 

@@ -105,7 +105,7 @@ class WindowActivationTest : public QObject {
   }
 };
 
-TRG_GUI_TEST(WindowActivationTest);
+TRG_BROWSER_GUI_TEST(WindowActivationTest);
 
 }  // namespace trg::test
 
