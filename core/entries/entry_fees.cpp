@@ -57,7 +57,7 @@ int rulesHolding(const TData_RaceFile& store, std::initializer_list<QStringView>
 }  // namespace
 
 int FeeRuleCount(const TData_RaceFile& store) {
-  return qMax(0, TextToIntDef(store.Getkey(kFeeSection, u"fee_counter"), 0));
+  return qBound(0, TextToIntDef(store.Getkey(kFeeSection, u"fee_counter"), 0), kMaxFeeRules);
 }
 
 double MeldegeldAmountDue(const TData_RaceFile& store, QStringView entry) {

@@ -20,7 +20,12 @@ inline constexpr std::array<QStringView, 7> kFeeRuleKeys = {
     u"fee_group",      u"fee_category", u"fee_race", u"fee_lengthfrom", u"fee_lengthto",
     u"fee_amount",     u"fee_additionalcharge"};
 
-// "fee_counter"; 0 when it does not read as a number or is negative.
+// More rules than any fee table holds; a larger stored counter (a damaged or
+// crafted file) must not make the fee window build millions of rows.
+inline constexpr int kMaxFeeRules = 999;
+
+// "fee_counter", at most kMaxFeeRules; 0 when it does not read as a number
+// or is negative.
 int FeeRuleCount(const TData_RaceFile& store);
 
 // The sum of "fee_amount" (plus "fee_additionalcharge" for a late entry) of

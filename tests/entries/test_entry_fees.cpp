@@ -93,6 +93,7 @@ TEST(EntryFees, LargeSumsKeepTheirCentsAndAHugeCounterAddsNoRules) {
   regatta.set(kFeeSection, u"fee_counter", 0, 0, QStringLiteral("2147483647"));
   regatta.set(u"M 1", u"SegelNr", 0, 0, QStringLiteral("1"));
   EXPECT_EQ(FeeAmountText(MeldegeldAmountDue(regatta.store(), u"M 1")), u"16777217.10");
+  EXPECT_EQ(FeeRuleCount(regatta.store()), kMaxFeeRules);  // the fee window's rows
 }
 
 TEST(EntryFees, DeletingARuleMovesTheLaterOnesUp) {
