@@ -3,11 +3,12 @@
 #include "core/lists/html_data_text.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/memo_markup.h"
+#include "core/settings/officials.h"
 #include "core/store/codepages.h"
 #include "core/store/csv_text.h"
 #include "core/store/html_text.h"
 #include "core/store/locale_service.h"
-#include "core/store/packed_value.h"
+#include "core/store/value_text.h"
 #include "core/store/trg_datetime.h"
 #include "core/store/value_text.h"
 
@@ -35,21 +36,6 @@ constexpr QStringView kVendorUrl = u"https://trg-regatta.org/";
 bool declaresUtf8(const QString& charset) {
   const QString name = charset.trimmed().toLower();
   return name == u"utf-8" || name == u"utf8";
-}
-
-// Officials rows: the count stored at (0,1), but never more rows than any
-// column of the table actually holds, so a damaged count cannot stall us.
-int storedOfficialRows(const TData_RaceFile& store) {
-  const QString* raw = store.document().value(kMasterData, u"organisation");
-  if (raw == nullptr) {
-    return 0;
-  }
-  const QStringList segments = raw->split(kSegmentSeparator);
-  qsizetype rows = 0;
-  for (qsizetype column = 1; column < segments.size() && column <= 5; ++column) {
-    rows = qMax(rows, segments[column].count(kItemSeparator));
-  }
-  return static_cast<int>(rows);
 }
 
 }  // namespace
@@ -212,7 +198,7 @@ void ListPage::writeClubAddress(QStringView separator, bool paragraph) {
 }
 
 void ListPage::writeOfficials() {
-  const int rows = qMin(TextToIntDef(master(u"organisation", 0, 1), 0), storedOfficialRows(store_));
+  const int rows = OfficialRowsToRead(store_);
   for (int row = 1; row <= rows; ++row) {
     const QString club = master(u"organisation", 4, row);
     const QString licence = master(u"organisation", 5, row);

@@ -1,8 +1,8 @@
 // The records of the scoring engine: one boat in one race (`wErgInhType`),
 // the header of one race (`wDataType`), one boat's series (`gErgInhType`
 // with its races `gErgWfErg`) and the header of a series (`gDataType`).
-// The entry points live in single_race.h, series_calculation.h and
-// team_calculation.h.
+// The entry points live in single_race.h and series_calculation.h (series
+// and team results).
 #pragma once
 
 #include "core/store/race_list.h"

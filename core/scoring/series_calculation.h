@@ -1,7 +1,7 @@
 // Series results: every race of a race list scored for one group (or all
 // entries for the overall calculations), redress averages, discards and
 // tie-breaks; pick-up groups take their boats' results from other groups.
-// Team results build on it (team_calculation.h).
+// Team results build on it (below).
 #pragma once
 
 #include "core/scoring/race_calculation_types.h"

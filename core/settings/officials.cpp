@@ -58,12 +58,15 @@ QString cell(const TData_RaceFile& store, int column, int row) {
 
 }  // namespace
 
+int OfficialRowsToRead(const TData_RaceFile& store) {
+  return std::min({storedCount(store), storedRows(store), kMaxOfficials});
+}
+
 std::vector<Official> ReadOfficials(const TData_RaceFile& store) {
-  const int count = storedCount(store);
-  if (count < 1) {
+  if (storedCount(store) < 1) {
     return olderRows(store);
   }
-  const int rows = std::min({count, storedRows(store), kMaxOfficials});
+  const int rows = OfficialRowsToRead(store);
   std::vector<Official> shown;
   for (int row = 1; row <= rows; ++row) {
     Official official{cell(store, 1, row), cell(store, 2, row), cell(store, 3, row), cell(store, 4, row),

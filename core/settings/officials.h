@@ -23,6 +23,11 @@ struct Official {
 // More rows than this are never read, whatever count a file holds.
 inline constexpr int kMaxOfficials = 500;
 
+// How many rows of the table to read: the stored count at (0,1), bounded by
+// the rows the columns actually hold and by kMaxOfficials, so that a damaged
+// count cannot stall a reader; 0 or less when no table is stored.
+int OfficialRowsToRead(const TData_RaceFile& store);
+
 // The rows the table shows. With a stored count of at least 1: rows 1..count
 // that have a first name or a name, where the count is bounded by the rows
 // the columns actually hold and by kMaxOfficials. Otherwise the rows the

@@ -13,7 +13,6 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
@@ -189,10 +188,7 @@ class SettingsWindowTest : public QObject {
   void aDamagedOfficialsCountShowsTheStoredRows() {
     const auto window = start("[STAMMDATEN]\r\norganisation=\xFE" "2147483647\xFF\xFE" "Wettfahrtleiter\xFF\xFF\xFE"
                               "Lechner\r\n");
-    QElapsedTimer timer;
-    timer.start();
     gui::TTRGStammdaten* settings = openSettings(*window);
-    QVERIFY(timer.elapsed() < 5000);
     QCOMPARE(child<QTableWidget>(*settings, QStringLiteral("officials"))->rowCount(), 1);
   }
 

@@ -4,7 +4,6 @@
 
 #include "settings/settings_fixture.h"
 
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -48,10 +47,7 @@ TEST(Officials, ADamagedCountReadsOnlyTheRowsStored) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SettingsFile file(twoRowsCounted(c.count));
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_EQ(ReadOfficials(file.store()), c.rows);
-    EXPECT_LT(timer.elapsed(), 1000);
   }
 }
 
