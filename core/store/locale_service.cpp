@@ -11,6 +11,4 @@ QChar DecimalSeparator() {
 
 QString SystemShortDateFormat() { return QLocale().dateFormat(QLocale::ShortFormat); }
 
-QString SystemShortTimeFormat() { return QLocale().timeFormat(QLocale::ShortFormat); }
-
 }  // namespace trg::core

@@ -15,7 +15,4 @@ QChar DecimalSeparator();
 // ("dd.MM.yy" in German).
 QString SystemShortDateFormat();
 
-// The short time form of the default locale, in QTime format syntax.
-QString SystemShortTimeFormat();
-
 }  // namespace trg::core

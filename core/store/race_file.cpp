@@ -254,6 +254,9 @@ bool TData_RaceFile::OpenOrNewfile(const QString& Newfilename) {
   const QString previousFile = s_filename;
   const QString previousWorkfile = s_workfilename;
   setFileNames(ChangeFileExt(QFileInfo(Newfilename).absoluteFilePath(), QStringLiteral(".trg")));
+  if (!b_detached && s_workfilename == previousWorkfile) {
+    QFile::remove(s_workfilename);
+  }
   if (QFileInfo::exists(s_workfilename) &&
       !askToUseWorkingCopy(QStringLiteral("Es wurden temporäre Daten zur Regattadatei gefunden."))) {
     setFileNames(freeNonameFile());

@@ -73,7 +73,9 @@ class TData_RaceFile {
                                                  DetachedUse use = DetachedUse::Read);
 
   // Leaves the current file and opens `Newfilename` (created with a single
-  // blank when missing). False, with nothing changed, when it cannot be read
+  // blank when missing). The file already open is read again from disk: its
+  // own working copy is no other user's and is dropped, so the caller settles
+  // unsaved changes first. False, with nothing changed, when it cannot be read
   // or created.
   bool OpenOrNewfile(const QString& Newfilename);
 

@@ -424,11 +424,7 @@ bool TTRGMain::Private::switchTo(const QString& name, bool mayCreate) {
     return false;
   }
   mdi->closeAllSubWindows();
-  // Reopening the open file: its changes are settled by now, and its own
-  // working copy must not be taken for another user's.
-  if (core::ChangeFileExt(QFileInfo(name).absoluteFilePath(), QStringLiteral(".trg")) == racefile->filename()) {
-    QFile::remove(racefile->workfilename());
-  }
+  // Its changes are settled by now, as reopening the open file needs.
   return racefile->OpenOrNewfile(name);
 }
 

@@ -176,6 +176,17 @@ TEST_F(RaceFileLifecycle, OpenOrNewfileCreatesMissingFilesAndLeavesTheOldOne) {
   EXPECT_EQ(store->filename(), folder.path(QStringLiteral("noname.trg")));
 }
 
+TEST_F(RaceFileLifecycle, ReopeningTheOpenFileReadsItAgainWithoutAsking) {
+  folder.write(QStringLiteral("a.trg"), "[STAMMDATEN]\r\nregatta=A\r\n");
+  auto store = start({folder.path(QStringLiteral("a.trg"))});
+  store->Setkey(u"STAMMDATEN", u"regatta", 0, 0, QStringLiteral("dropped"));
+  ASSERT_TRUE(store->flushfile());
+  ASSERT_TRUE(store->OpenOrNewfile(folder.path(QStringLiteral("a.trg"))));
+  EXPECT_EQ(questioner.asked, QStringList());
+  EXPECT_EQ(store->filename(), folder.path(QStringLiteral("a.trg")));
+  EXPECT_EQ(store->Getkey(u"STAMMDATEN", u"regatta"), u"A");
+}
+
 TEST_F(RaceFileLifecycle, SaveAsMovesTheWorkingCopy) {
   folder.write(QStringLiteral("a.trg"), "[STAMMDATEN]\r\nregatta=A\r\n");
   auto store = start({folder.path(QStringLiteral("a.trg"))});
