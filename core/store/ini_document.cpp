@@ -4,6 +4,7 @@
 #include "core/store/ini_document.h"
 
 #include "core/store/codepages.h"
+#include "core/store/value_text.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -19,18 +20,6 @@ char16_t foldCase(QChar ch) {
     return (code >= u'A' && code <= u'Z') ? char16_t(code + 32) : code;
   }
   return ch.toCaseFolded().unicode();
-}
-
-QStringView trimView(QStringView text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first].unicode() <= 32) {
-    ++first;
-  }
-  while (last > first && text[last - 1].unicode() <= 32) {
-    --last;
-  }
-  return text.mid(first, last - first);
 }
 
 const std::vector<IniDocument::Entry>& noEntries() {
@@ -127,19 +116,19 @@ IniDocument IniDocument::parse(QByteArrayView bytes) {
 }
 
 void IniDocument::addParsedLine(Section*& current, QStringView rawLine) {
-  const QStringView line = trimView(rawLine);
+  const QStringView line = TrimControl(rawLine);
   if (line.isEmpty() || line.front() == u';') {
     return;
   }
   if (line.front() == u'[' && line.back() == u']' && line.size() >= 2) {
-    current = &sectionForWrite(trimView(line.mid(1, line.size() - 2)).toString());
+    current = &sectionForWrite(TrimControl(line.mid(1, line.size() - 2)).toString());
     return;
   }
   const qsizetype equals = line.indexOf(u'=');
   if (current == nullptr || equals <= 0) {
     return;
   }
-  const QStringView key = trimView(line.left(equals));
+  const QStringView key = TrimControl(line.left(equals));
   if (key.isEmpty() || current->index.find(key) != current->index.end()) {
     return;
   }
@@ -147,7 +136,7 @@ void IniDocument::addParsedLine(Section*& current, QStringView rawLine) {
   // One copy of the name serves the index and the entry (shared text).
   QString name = key.toString();
   current->index.emplace(name, current->entries.size());
-  current->entries.push_back({std::move(name), trimView(line.mid(equals + 1)).toString()});
+  current->entries.push_back({std::move(name), TrimControl(line.mid(equals + 1)).toString()});
 }
 
 QByteArray IniDocument::serialize() const {

@@ -14,6 +14,7 @@
 #include "core/lists/list_view_settings_save.h"
 #include "core/lists/result_lists.h"
 #include "core/lists/scratch_sheet_pieces.h"
+#include "core/settings/regatta_settings.h"
 #include "core/store/atomic_file.h"
 #include "core/store/help_page.h"
 #include "core/store/program_folder_files.h"
@@ -997,7 +998,7 @@ void TTRGView::Private::checkAllGroups(bool checked) {
 
 void TTRGView::Private::SpinEditstreicherChange(int value) {
   if (!applying) {
-    store.Setkey(u"STAMMDATEN", u"NumDiscards", 0, 0, QString::number(value));
+    core::WriteDiscardCount(store, value);
   }
 }
 
