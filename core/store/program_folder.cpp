@@ -22,6 +22,11 @@ bool isBuildTree(const QString& folder) {
   return QFileInfo::exists(folder + QLatin1String(kBuildTreeMarker)) && QFileInfo(folder).isWritable();
 }
 
+// Where an installed program finds its data: "share/trg" beside its "bin".
+QString installedDataFolder(const QString& executablePath) {
+  return withTrailingSlash(QFileInfo(executablePath).absolutePath() + QStringLiteral("/../share/trg"));
+}
+
 }  // namespace
 
 QString resolveProgramFolder(const QString& executablePath, const QString& optionValue) {
@@ -36,10 +41,6 @@ QString resolveProgramFolder(const QString& executablePath, const QString& optio
                  : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/trg");
   }
   return withTrailingSlash(folder);
-}
-
-QString InstalledDataFolder(const QString& executablePath) {
-  return withTrailingSlash(QFileInfo(executablePath).absolutePath() + QStringLiteral("/../share/trg"));
 }
 
 std::optional<QString> SeedProgramFolder(const QString& shippedFolder, const QString& programFolder) {
@@ -79,7 +80,7 @@ std::optional<QString> SeedProgramFolder(const QString& shippedFolder, const QSt
 PreparedProgramFolder PrepareProgramFolder(const QString& executablePath) {
   const QString folder = resolveProgramFolder(executablePath);
   QDir().mkpath(folder);
-  return {folder, SeedProgramFolder(InstalledDataFolder(executablePath), folder).value_or(QString())};
+  return {folder, SeedProgramFolder(installedDataFolder(executablePath), folder).value_or(QString())};
 }
 
 }  // namespace trg::core

@@ -20,9 +20,6 @@ inline constexpr char kBuildTreeMarker[] = "trg-build-tree";
 // "trg" in the user's data folder ($XDG_DATA_HOME, default ~/.local/share).
 QString resolveProgramFolder(const QString& executablePath, const QString& optionValue = {});
 
-// Where an installed program finds its data: "share/trg" beside its "bin".
-QString InstalledDataFolder(const QString& executablePath);
-
 // Copies what an installation ships (`shippedFolder`: the help pages, the
 // templates, the news, the sample regatta) into the program folder: every
 // file that is missing there or older than the shipped one, as "cp -ru"

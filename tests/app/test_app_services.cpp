@@ -4,14 +4,12 @@
 #include "core/app/command_guard.h"
 #include "core/app/enhanced_edit_number.h"
 #include "core/app/program_files.h"
-#include "core/store/program_folder.h"
 #include "core/app/single_instance.h"
 
 #include "support/recording_services.h"
 #include "support/temp_folder.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -131,32 +129,6 @@ TEST(SingleInstance, FileToHandOver) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FileToHandOver(c.arguments, QStringLiteral("/work/regatten")), c.expected);
   }
-}
-
-TEST(ProgramFiles, SeedingCopiesWhatIsMissingOrOlderAndKeepsTheUsersChanges) {
-  test::TempFolder shipped;
-  test::TempFolder program;
-  ASSERT_TRUE(QDir().mkpath(shipped.path(QStringLiteral("documentation/german"))));
-  ASSERT_TRUE(QDir().mkpath(shipped.path(QStringLiteral("Vorlagen"))));
-  ASSERT_TRUE(QDir().mkpath(program.path(QStringLiteral("Vorlagen"))));
-  shipped.write(QStringLiteral("documentation/german/index.htm"), "Inhalt");
-  shipped.write(QStringLiteral("Vorlagen/Quittung.html"), "shipped");
-  shipped.write(QStringLiteral("Vorlagen/Haftung.html"), "shipped");
-  program.write(QStringLiteral("Vorlagen/Quittung.html"), "changed by the user");
-  program.write(QStringLiteral("Vorlagen/Haftung.html"), "from an older installation");
-  const auto age = [](const QString& path, int seconds) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime));
-  };
-  age(program.path(QStringLiteral("Vorlagen/Quittung.html")), 60);
-  age(program.path(QStringLiteral("Vorlagen/Haftung.html")), -60);
-
-  EXPECT_EQ(SeedProgramFolder(shipped.path(), program.path()), std::nullopt);
-  EXPECT_EQ(program.read(QStringLiteral("documentation/german/index.htm")), QByteArray("Inhalt"));
-  EXPECT_EQ(program.read(QStringLiteral("Vorlagen/Quittung.html")), QByteArray("changed by the user"));
-  EXPECT_EQ(program.read(QStringLiteral("Vorlagen/Haftung.html")), QByteArray("shipped"));
-  EXPECT_EQ(SeedProgramFolder(shipped.path(QStringLiteral("none")), program.path()), std::nullopt);
 }
 
 TEST(ProgramFiles, RegattaFileProblems) {

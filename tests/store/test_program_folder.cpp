@@ -2,6 +2,7 @@
 
 #include "support/temp_folder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -67,29 +68,36 @@ TEST(ProgramFolder, WhereEachProgramKeepsItsFolder) {
   QFile::setPermissions(root.path(QStringLiteral("readonly-build")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST(ProgramFolder, SeedingCopiesWhatIsMissingAndKeepsWhatIsThere) {
-  test::TempFolder data;
-  test::TempFolder folder;
-  ASSERT_TRUE(QDir().mkpath(data.path(QStringLiteral("Vorlagen"))));
-  ASSERT_TRUE(QDir().mkpath(data.path(QStringLiteral("documentation/german"))));
-  data.write(QStringLiteral("readme.txt"), "Neu");
-  data.write(QStringLiteral("sample-regatta.trg"), "[STAMMDATEN]\r\n");
-  data.write(QStringLiteral("Vorlagen/Quittung.html"), "<p>Quittung</p>");
-  data.write(QStringLiteral("documentation/german/index.htm"), "<h1>Hilfe</h1>");
-  QFile::setPermissions(data.path(QStringLiteral("sample-regatta.trg")), QFile::ReadOwner | QFile::ReadOther);
-  folder.write(QStringLiteral("readme.txt"), "the race office's own news");
+TEST(ProgramFolder, SeedingCopiesWhatIsMissingOrOlderAndKeepsTheUsersChanges) {
+  test::TempFolder shipped;
+  test::TempFolder program;
+  ASSERT_TRUE(QDir().mkpath(shipped.path(QStringLiteral("documentation/german"))));
+  ASSERT_TRUE(QDir().mkpath(shipped.path(QStringLiteral("Vorlagen"))));
+  ASSERT_TRUE(QDir().mkpath(program.path(QStringLiteral("Vorlagen"))));
+  shipped.write(QStringLiteral("documentation/german/index.htm"), "Inhalt");
+  shipped.write(QStringLiteral("Vorlagen/Quittung.html"), "shipped");
+  shipped.write(QStringLiteral("Vorlagen/Haftung.html"), "shipped");
+  shipped.write(QStringLiteral("sample-regatta.trg"), "[STAMMDATEN]\r\n");
+  QFile::setPermissions(shipped.path(QStringLiteral("sample-regatta.trg")), QFile::ReadOwner | QFile::ReadOther);
+  program.write(QStringLiteral("Vorlagen/Quittung.html"), "changed by the user");
+  program.write(QStringLiteral("Vorlagen/Haftung.html"), "from an older installation");
+  const auto age = [](const QString& path, int seconds) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime));
+  };
+  age(program.path(QStringLiteral("Vorlagen/Quittung.html")), 60);
+  age(program.path(QStringLiteral("Vorlagen/Haftung.html")), -60);
 
-  EXPECT_EQ(SeedProgramFolder(data.path(), folder.path()), std::nullopt);
-  EXPECT_EQ(folder.read(QStringLiteral("readme.txt")), "the race office's own news");
-  EXPECT_EQ(folder.read(QStringLiteral("Vorlagen/Quittung.html")), "<p>Quittung</p>");
-  EXPECT_EQ(folder.read(QStringLiteral("documentation/german/index.htm")), "<h1>Hilfe</h1>");
-  EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("sample-regatta.trg"))).isWritable());
-  EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("Logos"))).isDir());
-  EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("Flaggen"))).isDir());
-
-  folder.write(QStringLiteral("Vorlagen/Quittung.html"), "<p>our receipt</p>");
-  EXPECT_EQ(SeedProgramFolder(data.path(), folder.path()), std::nullopt);
-  EXPECT_EQ(folder.read(QStringLiteral("Vorlagen/Quittung.html")), "<p>our receipt</p>");
+  EXPECT_EQ(SeedProgramFolder(shipped.path(), program.path()), std::nullopt);
+  EXPECT_EQ(program.read(QStringLiteral("documentation/german/index.htm")), QByteArray("Inhalt"));
+  EXPECT_EQ(program.read(QStringLiteral("Vorlagen/Quittung.html")), QByteArray("changed by the user"));
+  EXPECT_EQ(program.read(QStringLiteral("Vorlagen/Haftung.html")), QByteArray("shipped"));
+  // The race office's copy of read-only installed data can be changed.
+  EXPECT_TRUE(QFileInfo(program.path(QStringLiteral("sample-regatta.trg"))).isWritable());
+  EXPECT_TRUE(QFileInfo(program.path(QStringLiteral("Logos"))).isDir());
+  EXPECT_TRUE(QFileInfo(program.path(QStringLiteral("Flaggen"))).isDir());
+  EXPECT_EQ(SeedProgramFolder(shipped.path(QStringLiteral("none")), program.path()), std::nullopt);
 }
 
 TEST(ProgramFolder, AnInstalledProgramIsSeededFromItsShareFolder) {
