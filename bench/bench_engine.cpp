@@ -13,7 +13,7 @@
 #include "core/scoring/single_race.h"
 #include "core/store/race_file.h"
 #include "core/store/race_file_lists.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 #include <QTemporaryDir>
 

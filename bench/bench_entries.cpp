@@ -15,7 +15,7 @@
 #include "core/scoring/race_labels.h"
 #include "core/store/race_file.h"
 #include "core/store/race_file_lists.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 #include <QTemporaryDir>
 

@@ -8,7 +8,7 @@
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
 #include "core/store/race_file.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -9,10 +9,10 @@
 #include "bench/bench_regatta.h"
 #include "bench/quiet_services.h"
 
-#include "core/store/atomic_file.h"
+#include "core/base/atomic_file.h"
 #include "core/store/ini_document.h"
 #include "core/store/race_file.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 #include <QFile>
 #include <QFileInfo>

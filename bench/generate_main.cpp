@@ -2,7 +2,7 @@
 // checks that it reads back through the store as generated.
 #include "bench/generate_regatta.h"
 
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

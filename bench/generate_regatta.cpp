@@ -4,7 +4,7 @@
 // seeded generator in a fixed order, so a shape names exactly one file.
 #include "bench/generate_regatta.h"
 
-#include "core/store/atomic_file.h"
+#include "core/base/atomic_file.h"
 #include "core/store/ini_document.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 // counted and every question is answered No.
 #pragma once
 
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 namespace trg::bench {
 

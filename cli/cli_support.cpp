@@ -2,7 +2,7 @@
 
 #include "core/app/program_files.h"
 #include "core/store/regatta_locks.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

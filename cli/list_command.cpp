@@ -5,7 +5,7 @@
 
 #include "core/lists/list_page.h"
 #include "core/lists/list_request.h"
-#include "core/store/program_folder.h"
+#include "core/base/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

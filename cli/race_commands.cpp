@@ -3,7 +3,7 @@
 // file read back into a race.
 #include "cli/commands.h"
 
-#include "core/app/race_exchange.h"
+#include "core/races/race_exchange.h"
 
 #include <QDateTime>
 

@@ -7,11 +7,11 @@
 #include "core/entries/entry_record.h"
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
-#include "core/store/csv_text.h"
+#include "core/base/csv_text.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 #include <algorithm>
 #include <array>

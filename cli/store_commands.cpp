@@ -2,11 +2,11 @@
 // key, and a readable dump of everything.
 #include "cli/commands.h"
 
-#include "core/store/atomic_file.h"
+#include "core/base/atomic_file.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/regatta_locks.h"
-#include "core/store/trg_datetime.h"
+#include "core/base/trg_datetime.h"
 
 #include <QFileInfo>
 

@@ -3,9 +3,9 @@
 // (times and places, one-day and multi-day races) must not crash, must take
 // results only for the regatta's boats, and must leave every other line as
 // it was.
-#include "core/app/race_exchange.h"
+#include "core/races/race_exchange.h"
 #include "core/store/race_file.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -4,14 +4,14 @@
 // store writes must read back to the very same bytes.
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
-#include "core/store/codepages.h"
+#include "core/base/codepages.h"
 #include "core/store/ini_document.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file.h"
 #include "core/store/race_file_lists.h"
-#include "core/store/services.h"
-#include "core/store/value_text.h"
+#include "core/base/services.h"
+#include "core/base/value_text.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // instance, creates the main window and runs until it closes.
 #include "core/app/main_window_view.h"
 #include "core/app/single_instance.h"
-#include "core/store/program_folder.h"
+#include "core/base/program_folder.h"
 #include "gui/app/TRG_Main.h"
 #include "gui/app/dialogs.h"
 #include "gui/app/termination_signals.h"

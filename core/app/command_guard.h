@@ -3,7 +3,7 @@
 // on (gui/app/TRG_Main).
 #pragma once
 
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "core/app/file_split.h"
 
-#include "core/store/atomic_file.h"
+#include "core/base/atomic_file.h"
 #include "core/store/race_file_lists.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "core/app/program_files.h"
 
-#include "core/store/atomic_file.h"
-#include "core/store/codepages.h"
-#include "core/store/program_folder_files.h"
+#include "core/base/atomic_file.h"
+#include "core/base/codepages.h"
+#include "core/base/program_folder_files.h"
 
 #include <QFile>
 #include <QFileInfo>

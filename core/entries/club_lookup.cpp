@@ -4,10 +4,10 @@
 // of the line.
 #include "core/entries/club_lookup.h"
 
-#include "core/store/atomic_file.h"
-#include "core/store/codepages.h"
-#include "core/store/program_folder_files.h"
-#include "core/store/value_text.h"
+#include "core/base/atomic_file.h"
+#include "core/base/codepages.h"
+#include "core/base/program_folder_files.h"
+#include "core/base/value_text.h"
 
 #include <QFileInfo>
 

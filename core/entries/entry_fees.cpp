@@ -3,7 +3,7 @@
 // a boat of exactly the limit's length is inside.
 #include "core/entries/entry_fees.h"
 
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <algorithm>
 #include <initializer_list>

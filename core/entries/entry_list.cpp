@@ -3,7 +3,7 @@
 #include "core/entries/entry_record.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
-#include "core/store/trg_datetime.h"
+#include "core/base/trg_datetime.h"
 
 namespace trg::core {
 namespace {

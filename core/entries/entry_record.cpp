@@ -4,8 +4,8 @@
 // part unless it is "N".
 #include "core/entries/entry_record.h"
 
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 #include <QUrl>
 

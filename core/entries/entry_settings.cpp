@@ -2,7 +2,7 @@
 // are not switches (default nation, sort, crew minimum) share it.
 #include "core/entries/entry_settings.h"
 
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 namespace trg::core {
 namespace {

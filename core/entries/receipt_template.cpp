@@ -3,11 +3,11 @@
 // "$$" is text and never a variable.
 #include "core/entries/receipt_template.h"
 
-#include "core/lists/html_data_text.h"
-#include "core/store/atomic_file.h"
-#include "core/store/codepages.h"
-#include "core/store/program_folder_files.h"
-#include "core/store/value_text.h"
+#include "core/base/html_text.h"
+#include "core/base/atomic_file.h"
+#include "core/base/codepages.h"
+#include "core/base/program_folder_files.h"
+#include "core/base/value_text.h"
 
 #include <QFileInfo>
 
@@ -136,7 +136,7 @@ QString FillReceiptLine(ReceiptFill& fill, const QString& id, const QString& lin
     } else {
       value = QStringLiteral("ERROR(") + variable + u')';
     }
-    const QString escaped = HtmlDataText(value);
+    const QString escaped = HtmlEscape(value);
     result = result.left(start) + escaped + result.mid(end + 2);
     from = start + escaped.size();
   }

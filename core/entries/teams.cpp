@@ -1,6 +1,6 @@
 #include "core/entries/teams.h"
 
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/certificate_records.h"
 #include "core/store/packed_items.h"
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 #include <QLocale>
 

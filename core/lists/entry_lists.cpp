@@ -5,8 +5,8 @@
 #include "core/lists/list_groups.h"
 #include "core/lists/list_selection.h"
 #include "core/store/race_file_lists.h"
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 #include <algorithm>
 

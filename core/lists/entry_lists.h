@@ -9,7 +9,7 @@
 #include "core/lists/list_view_settings.h"
 #include "core/lists/result_lists.h"
 #include "core/store/race_file.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 namespace trg::core {
 

@@ -1,14 +1,14 @@
 #include "core/lists/flag_picture.h"
 
-#include "core/lists/html_data_text.h"
-#include "core/store/flag_picture.h"
-#include "core/store/program_folder_files.h"
+#include "core/base/html_text.h"
+#include "core/base/flag_picture.h"
+#include "core/base/program_folder_files.h"
 
 namespace trg::core {
 namespace {
 
 // The source stands in single quotes: a quote of the folder name must not end it.
-QString attributeText(const QString& text) { return HtmlDataText(text).replace(u'\'', QStringLiteral("&#39;")); }
+QString attributeText(const QString& text) { return HtmlEscape(text).replace(u'\'', QStringLiteral("&#39;")); }
 
 }  // namespace
 

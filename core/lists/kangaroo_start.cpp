@@ -1,7 +1,7 @@
 #include "core/lists/kangaroo_start.h"
 
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 #include <cmath>
 

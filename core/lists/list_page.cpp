@@ -1,16 +1,15 @@
 #include "core/lists/list_page.h"
 
-#include "core/lists/html_data_text.h"
+#include "core/base/html_text.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/memo_markup.h"
 #include "core/settings/officials.h"
-#include "core/store/codepages.h"
-#include "core/store/csv_text.h"
-#include "core/store/html_text.h"
-#include "core/store/locale_service.h"
-#include "core/store/value_text.h"
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/codepages.h"
+#include "core/base/csv_text.h"
+#include "core/base/locale_service.h"
+#include "core/base/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 #include <QLocale>
 
@@ -58,7 +57,7 @@ ListPage::ListPage(const TData_RaceFile& store, const ListViewSettings& settings
 }
 
 QString ListPage::data(const QString& text) const {
-  return csv_ ? (text.contains(kCsvValueBreak) ? QString(text).remove(kCsvValueBreak) : text) : HtmlDataText(text);
+  return csv_ ? (text.contains(kCsvValueBreak) ? QString(text).remove(kCsvValueBreak) : text) : HtmlEscape(text);
 }
 
 QString ListPage::converted(const QString& text) const {

@@ -7,8 +7,8 @@
 #include "core/lists/result_columns.h"
 #include "core/lists/result_lists.h"
 #include "core/scoring/series_calculation.h"
-#include "core/store/atomic_file.h"
-#include "core/store/program_folder_files.h"
+#include "core/base/atomic_file.h"
+#include "core/base/program_folder_files.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "core/lists/list_view_settings.h"
 
 #include "core/lists/list_selection.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "core/lists/list_groups.h"
 #include "core/lists/list_selection.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 namespace trg::core {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/lists/memo_markup.h"
 
-#include "core/lists/html_data_text.h"
+#include "core/base/html_text.h"
 
 #include <QRegularExpression>
 
@@ -123,7 +123,7 @@ std::optional<ParsedTag> parseTag(const QString& line, qsizetype start) {
       return std::nullopt;
     }
     if (hasValue && attributeAllowed(*tag, attribute) && valueAllowed(attribute, value)) {
-      html += u' ' + attribute.toLower() + QStringLiteral("=\"") + HtmlDataText(value) + u'"';
+      html += u' ' + attribute.toLower() + QStringLiteral("=\"") + HtmlEscape(value) + u'"';
     }
   }
   return std::nullopt;

@@ -2,8 +2,8 @@
 
 #include "core/entries/entry_record.h"
 #include "core/scoring/orc_certificates.h"
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 #include <cmath>
 

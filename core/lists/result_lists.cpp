@@ -7,10 +7,9 @@
 #include "core/scoring/race_labels.h"
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
-#include "core/store/html_text.h"
-#include "core/lists/html_data_text.h"
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/html_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 #include <numeric>
 
@@ -187,7 +186,7 @@ class ResultListBuilder {
       return;
     }
     // The error text quotes values from the file; escape them, the tag stays.
-    const QString escaped = HtmlDataText(error);
+    const QString escaped = HtmlEscape(error);
     QString link = ErrorLinkHtml(escaped);
     if (link.isEmpty()) {
       link = escaped;
@@ -915,10 +914,10 @@ class ResultListBuilder {
       lines.removeLast();
     }
     QString page = QStringLiteral("<!DOCTYPE html>\r\n<HTML lang=\"DE\">\r\n<HEAD>\r\n<TITLE>TalvoRS - Wettfahrt</TITLE>\r\n") +
-                   QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=") + HtmlDataText(settings_.page.charset) +
+                   QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=") + HtmlEscape(settings_.page.charset) +
                    QStringLiteral("\">\r\n</HEAD>\r\n<BODY>\r\n");
     for (const QString& line : lines) {
-      page += QStringLiteral("<P>") + (line.isEmpty() ? QStringLiteral("&#160;") : page_.converted(HtmlDataText(line))) +
+      page += QStringLiteral("<P>") + (line.isEmpty() ? QStringLiteral("&#160;") : page_.converted(HtmlEscape(line))) +
               QStringLiteral("</P>\r\n");
     }
     page += QStringLiteral("</BODY></HTML>\r\n");

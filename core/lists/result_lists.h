@@ -7,7 +7,7 @@
 #include "core/lists/list_page.h"
 #include "core/lists/list_view_settings.h"
 #include "core/store/race_file.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 namespace trg::core {
 

@@ -3,7 +3,7 @@
 #include "core/store/ini_document.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -4,7 +4,7 @@
 
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/certificate_records.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <limits>
 #include <utility>

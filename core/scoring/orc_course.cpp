@@ -10,7 +10,7 @@
 #include "core/store/certificate_records.h"
 #include "core/store/ini_document.h"
 #include "core/store/packed_value.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <cmath>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "core/scoring/orc_handicap_forms.h"
 
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <cmath>
 

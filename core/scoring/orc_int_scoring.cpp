@@ -12,7 +12,7 @@
 #include "core/scoring/performance_curve.h"
 #include "core/store/certificate_records.h"
 #include "core/store/race_file_lists.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <QHash>
 

@@ -2,8 +2,8 @@
 
 #include "core/scoring/scoring_data.h"
 #include "core/scoring/single_race.h"
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 namespace trg::core {
 namespace {

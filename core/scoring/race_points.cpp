@@ -4,7 +4,7 @@
 
 #include "core/scoring/sort_by_key.h"
 
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "core/store/entry_participation.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 namespace trg::core {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/scoring/single_race.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <QHash>
 

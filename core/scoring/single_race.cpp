@@ -7,8 +7,8 @@
 #include "core/scoring/rating_system.h"
 #include "core/scoring/sort_by_key.h"
 #include "core/store/race_list.h"
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 #include <QHash>
 

@@ -3,8 +3,8 @@
 // class behind the RatingSystem seam.
 #include "core/scoring/rating_system.h"
 
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 #include <QHash>
 

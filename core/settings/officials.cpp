@@ -2,7 +2,7 @@
 
 #include "core/settings/regatta_settings.h"
 #include "core/store/packed_value.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "core/settings/regatta_days.h"
 
 #include "core/settings/regatta_settings.h"
-#include "core/store/locale_service.h"
-#include "core/store/trg_datetime.h"
+#include "core/base/locale_service.h"
+#include "core/base/trg_datetime.h"
 
 #include <QLocale>
 #include <QRegularExpression>

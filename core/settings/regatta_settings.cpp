@@ -1,8 +1,7 @@
 #include "core/settings/regatta_settings.h"
 
-#include "core/store/help_page.h"
 #include "core/store/race_file_lists.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <algorithm>
 #include <array>
@@ -175,10 +174,6 @@ int ReadDiscardCount(const TData_RaceFile& store) {
 
 void WriteDiscardCount(TData_RaceFile& store, int count) {
   store.Setkey(kMasterDataSection, u"NumDiscards", 0, 0, QString::number(std::max(0, count)));
-}
-
-void ShowSettingsHelp(Shell& shell, Reporter& reporter, const QString& programFolder) {
-  ShowHelpPage(shell, reporter, programFolder, QStringLiteral("settings.htm#global"));
 }
 
 }  // namespace trg::core

@@ -110,8 +110,4 @@ void WriteRaceCount(TData_RaceFile& store, int count);
 int ReadDiscardCount(const TData_RaceFile& store);
 void WriteDiscardCount(TData_RaceFile& store, int count);
 
-// The help page of the settings window, at its "global" anchor; the
-// message of ShowHelpPage when no browser is there.
-void ShowSettingsHelp(Shell& shell, Reporter& reporter, const QString& programFolder);
-
 }  // namespace trg::core

@@ -1,7 +1,7 @@
 #include "core/store/certificate_records.h"
 
-#include "core/store/trg_nationLetters.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_nationLetters.h"
+#include "core/base/value_text.h"
 
 #include <algorithm>
 #include <array>

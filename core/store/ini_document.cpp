@@ -3,8 +3,8 @@
 // order plus a case-insensitive index into them.
 #include "core/store/ini_document.h"
 
-#include "core/store/codepages.h"
-#include "core/store/value_text.h"
+#include "core/base/codepages.h"
+#include "core/base/value_text.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

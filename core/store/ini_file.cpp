@@ -1,9 +1,9 @@
 #include "core/store/ini_file.h"
 
-#include "core/store/atomic_file.h"
-#include "core/store/codepages.h"
+#include "core/base/atomic_file.h"
+#include "core/base/codepages.h"
 #include "core/store/ini_document.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 namespace trg::core {
 

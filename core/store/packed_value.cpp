@@ -1,6 +1,6 @@
 #include "core/store/packed_value.h"
 
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <algorithm>
 #include <cmath>

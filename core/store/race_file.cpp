@@ -4,12 +4,12 @@
 // store has no working copy and saves straight to the regatta file.
 #include "core/store/race_file.h"
 
-#include "core/store/atomic_file.h"
-#include "core/store/codepages.h"
+#include "core/base/atomic_file.h"
+#include "core/base/codepages.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/regatta_locks.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <QFile>
 #include <QFileInfo>

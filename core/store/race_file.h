@@ -6,7 +6,7 @@
 
 #include "core/store/ini_document.h"
 #include "core/store/ini_file.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 #include <QString>
 #include <QStringList>

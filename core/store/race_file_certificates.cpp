@@ -6,8 +6,8 @@
 #include "core/store/race_file.h"
 
 #include "core/store/certificate_records.h"
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 #include <array>
 #include <cstdint>

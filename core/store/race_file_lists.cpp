@@ -9,7 +9,7 @@
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_list.h"
-#include "core/store/value_text.h"
+#include "core/base/value_text.h"
 
 #include <algorithm>
 

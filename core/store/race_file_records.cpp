@@ -8,8 +8,8 @@
 #include "core/store/packed_items.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
-#include "core/store/trg_datetime.h"
-#include "core/store/value_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 
 #include <limits>
 

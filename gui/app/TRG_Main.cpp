@@ -9,7 +9,7 @@
 #include "core/app/recent_files.h"
 #include "core/app/window_geometry.h"
 #include "core/settings/command_switches.h"
-#include "core/store/help_page.h"
+#include "core/app/help_page.h"
 #include "gui/app/TRG_Info.h"
 #include "gui/app/TRG_Scale.h"
 #include "gui/app/TRG_Sprache.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/store/race_file.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 #include "gui/app/dialogs.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "gui/app/TRG_copydeleteRace.h"
 
-#include "core/app/race_copy_delete.h"
+#include "core/races/race_copy_delete.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

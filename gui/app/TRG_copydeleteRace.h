@@ -1,5 +1,5 @@
 // The window that copies the results of one race onto another or deletes
-// them (checks in core/app/race_copy_delete.h). Modal.
+// them (checks in core/races/race_copy_delete.h). Modal.
 #pragma once
 
 #include "core/store/race_file.h"

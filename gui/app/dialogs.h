@@ -4,7 +4,7 @@
 // Questioner the regatta file store talks to.
 #pragma once
 
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 #include <QString>
 #include <QStringList>

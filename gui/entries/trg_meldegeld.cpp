@@ -4,7 +4,7 @@
 
 #include "core/entries/entry_fees.h"
 #include "core/scoring/race_labels.h"
-#include "core/store/help_page.h"
+#include "core/app/help_page.h"
 #include "core/store/race_file_lists.h"
 #include "gui/app/window_helpers.h"
 #include "gui/widgets/EnhEdit.h"

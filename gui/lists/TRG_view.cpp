@@ -15,9 +15,9 @@
 #include "core/lists/result_lists.h"
 #include "core/lists/scratch_sheet_pieces.h"
 #include "core/settings/regatta_settings.h"
-#include "core/store/atomic_file.h"
-#include "core/store/help_page.h"
-#include "core/store/program_folder_files.h"
+#include "core/base/atomic_file.h"
+#include "core/app/help_page.h"
+#include "core/base/program_folder_files.h"
 #include "gui/app/window_helpers.h"
 #include "gui/widgets/html_printing.h"
 

@@ -1,7 +1,7 @@
 #include "gui/races/TRG_Gruppen.h"
 
-#include "core/app/group_editor.h"
-#include "core/store/help_page.h"
+#include "core/races/group_editor.h"
+#include "core/app/help_page.h"
 #include "core/store/race_file_lists.h"
 #include "gui/app/window_helpers.h"
 #include "gui/races/masked_cell_delegate.h"

@@ -2,14 +2,14 @@
 // creates, names, orders and deletes groups and sets each group's method,
 // released races and links; page "Startzeitdefinition" holds the start of
 // every race and each group's start offset. Every change goes to the store
-// at once; the rules are in core/app/group_editor.h and start_time_grid.h.
+// at once; the rules are in core/races/group_editor.h and start_time_grid.h.
 #pragma once
 
-#include "core/app/start_time_grid.h"
+#include "core/races/start_time_grid.h"
 #include "core/scoring/race_labels.h"
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 #include "gui/app/dialogs.h"
 
 #include <QWidget>

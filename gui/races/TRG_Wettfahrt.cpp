@@ -1,9 +1,9 @@
 #include "gui/races/TRG_Wettfahrt.h"
 
-#include "core/app/race_entry.h"
-#include "core/app/race_exchange.h"
-#include "core/app/race_record.h"
-#include "core/app/race_settings.h"
+#include "core/races/finish_taking.h"
+#include "core/races/race_exchange.h"
+#include "core/races/race_record.h"
+#include "core/races/race_settings.h"
 #include "gui/app/window_helpers.h"
 #include "gui/races/TRG_wettf_korrektur.h"
 

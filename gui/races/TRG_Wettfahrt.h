@@ -2,14 +2,14 @@
 // PC clock, by hand in the result details dialog, or as places), result
 // codes and deletions; "Protokoll" keeps the race record; "Optionen" the
 // race's switches. The lists are rebuilt from the store after every change;
-// the rules are in core/app/race_entry.h, race_record.h and race_exchange.h.
+// the rules are in core/races/finish_taking.h, race_record.h and race_exchange.h.
 #pragma once
 
-#include "core/app/race_record.h"
+#include "core/races/race_record.h"
 #include "core/scoring/race_labels.h"
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 #include "gui/app/dialogs.h"
 
 #include <QDateTime>

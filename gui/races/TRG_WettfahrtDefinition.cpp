@@ -1,7 +1,7 @@
 #include "gui/races/TRG_WettfahrtDefinition.h"
 
-#include "core/app/race_settings.h"
-#include "core/store/help_page.h"
+#include "core/races/race_settings.h"
+#include "core/app/help_page.h"
 #include "gui/app/window_helpers.h"
 #include "gui/races/masked_cell_delegate.h"
 

@@ -1,11 +1,11 @@
 // `TTRGWettfahrtDef`: the race definition grid, one row per race with its
 // name, mark, switches, start and points factor; every edited cell goes to
-// the store at once (core/app/race_settings.h).
+// the store at once (core/races/race_settings.h).
 #pragma once
 
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 #include "gui/app/dialogs.h"
 
 #include <QWidget>

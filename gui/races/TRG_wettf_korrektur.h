@@ -1,10 +1,10 @@
 // `TTRGWf_Korrektur`: the result details dialog. It shows one boat's result
 // in one race (finish time or place, result code with its details, time
 // correction, marks to go, discard switch) and writes it on "Übernehmen";
-// the rules are in core/app/result_correction.h.
+// the rules are in core/races/result_correction.h.
 #pragma once
 
-#include "core/app/result_correction.h"
+#include "core/races/result_correction.h"
 #include "core/store/race_file.h"
 #include "gui/app/dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "gui/races/masked_cell_delegate.h"
 
-#include "core/app/start_time_grid.h"
+#include "core/races/start_time_grid.h"
 
 #include <QLineEdit>
 

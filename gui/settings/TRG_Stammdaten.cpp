@@ -4,6 +4,7 @@
 #include "gui/settings/TRG_Stammdaten.h"
 
 #include "core/app/command_guard.h"
+#include "core/app/help_page.h"
 #include "core/settings/officials.h"
 #include "core/settings/regatta_days.h"
 #include "core/settings/regatta_settings.h"
@@ -335,7 +336,7 @@ void TTRGStammdaten::build() {
   buttons->addStretch();
   QPushButton* help = windowButton(QStringLiteral("&Hilfe"));
   connect(help, &QPushButton::clicked, this,
-          [this] { core::ShowSettingsHelp(context_.shell, context_.dialogs, context_.programFolder); });
+          [this] { core::ShowHelpPage(context_.shell, context_.dialogs, context_.programFolder, QStringLiteral("settings.htm#global")); });
   layout->addLayout(buttons);
   // Takes the whole child area unless a size was kept.
   resize(1200, 900);

@@ -6,7 +6,7 @@
 
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 #include "gui/app/dialogs.h"
 
 #include <QWidget>

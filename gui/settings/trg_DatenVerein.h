@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/store/ini_file.h"
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 #include <QDialog>
 

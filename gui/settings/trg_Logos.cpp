@@ -3,7 +3,7 @@
 #include "gui/settings/trg_Logos.h"
 
 #include "core/settings/logo_settings.h"
-#include "core/store/program_folder_files.h"
+#include "core/base/program_folder_files.h"
 #include "gui/widgets/EnhEdit.h"
 
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 // checks of the copy/delete window, and what the main window shows.
 #include "core/app/file_split.h"
 #include "core/app/main_window_view.h"
-#include "core/app/race_copy_delete.h"
+#include "core/races/race_copy_delete.h"
 #include "core/store/race_file_lists.h"
 
 #include "support/recording_services.h"

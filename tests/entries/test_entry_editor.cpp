@@ -2,7 +2,7 @@
 // name, crew rows, groups, participation, the list and its checks.
 #include "core/entries/entry_list.h"
 #include "core/entries/entry_record.h"
-#include "core/store/flag_picture.h"
+#include "core/base/flag_picture.h"
 
 #include "support/regatta_builder.h"
 #include "support/temp_folder.h"

@@ -4,7 +4,7 @@
 #include "gui_tests.h"
 
 #include "core/app/program_files.h"
-#include "core/store/program_folder.h"
+#include "core/base/program_folder.h"
 #include "core/app/recent_files.h"
 #include "gui/app/TRG_Main.h"
 #include "gui/app/TRG_Scale.h"

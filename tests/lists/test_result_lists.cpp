@@ -3,7 +3,7 @@
 // names, engine errors, the column count of long series and the encoding.
 #include "core/lists/result_lists.h"
 
-#include "core/store/codepages.h"
+#include "core/base/codepages.h"
 #include "list_test_support.h"
 
 namespace trg::core {

@@ -1,7 +1,7 @@
 // Corrected times of the time-allowance methods, worked by hand.
 #include "core/scoring/single_race.h"
 
-#include "core/store/trg_datetime.h"
+#include "core/base/trg_datetime.h"
 #include "support/regatta_builder.h"
 
 #include <gtest/gtest.h>

@@ -198,13 +198,5 @@ TEST(CommandSwitches, FollowTheMasterData) {
   EXPECT_EQ(ReadCommandSwitches(file.store()), (CommandSwitches{false, true, true, true, false, true}));
 }
 
-TEST(RegattaSettings, HelpOpensTheSettingsAnchor) {
-  test::RecordingShell shell;
-  test::RecordingReporter reporter;
-  ShowSettingsHelp(shell, reporter, QStringLiteral(TRG_SAMPLE_DIR "/"));  // the shipped pages
-  ASSERT_EQ(shell.opened.size(), 1);
-  EXPECT_TRUE(shell.opened.front().endsWith(u"/documentation/german/settings.htm#global")) << shell.opened.front().toStdString();
-}
-
 }  // namespace
 }  // namespace trg::core

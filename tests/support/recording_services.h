@@ -2,7 +2,7 @@
 // script, so tests can check messages and steer the working-copy question.
 #pragma once
 
-#include "core/store/services.h"
+#include "core/base/services.h"
 
 #include <QStringList>
 

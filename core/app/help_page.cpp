@@ -1,0 +1,48 @@
+#include "core/app/help_page.h"
+
+#include "core/base/program_folder_files.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace trg::core {
+
+namespace {
+
+// "page.htm#anchor": the anchor is no part of the file name.
+QString helpPagePath(const QString& programFolder, const QString& page) {
+  return findPathIgnoringCase(programFolder, QStringLiteral("documentation/german/") + page.section(u'#', 0, 0));
+}
+
+}  // namespace
+
+QString HelpPageUrl(const QString& programFolder, const QString& page) {
+  const QString anchor = page.contains(u'#') ? page.section(u'#', 1) : QString();
+  const QString path = helpPagePath(programFolder, page);
+  // fromLocalFile gives "file:///..." for an absolute path and encodes blanks
+  // as "%20" in the encoded form.
+  QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+  if (!anchor.isEmpty()) {
+    url.setFragment(anchor);
+  }
+  return url.toString(QUrl::FullyEncoded);
+}
+
+void ShowHelpPage(Shell& shell, Reporter& reporter, const QString& programFolder,
+                  const QString& page) {
+  if (!shell.hasHandlerFor(QStringLiteral("html"))) {
+    reporter.message(
+        QStringLiteral("No browser found to display help (Mozilla, Netscape or IExplorer)!"));
+    return;
+  }
+  const QString path = helpPagePath(programFolder, page);
+  if (!QFileInfo(path).isFile()) {
+    reporter.error(QStringLiteral("Hilfeseite nicht gefunden: ") + path);
+    return;
+  }
+  if (!shell.openUrl(HelpPageUrl(programFolder, page))) {
+    reporter.error(QStringLiteral("Hilfeseite kann nicht angezeigt werden: ") + path);
+  }
+}
+
+}  // namespace trg::core

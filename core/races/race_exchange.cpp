@@ -1,0 +1,278 @@
+#include "core/races/race_exchange.h"
+
+#include "core/scoring/series_calculation.h"
+#include "core/base/atomic_file.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
+
+namespace trg::core {
+namespace {
+
+const QString kComment = QStringLiteral("#Comment: Accepted Format for Result-Day: yyyy-mm-dd or dd.mm.yyyy");
+
+// The result columns of a race with places, and of one with times.
+QString resultColumns(bool placeMode) {
+  return placeMode ? QStringLiteral(";Result") : QStringLiteral(";Result-Time;Result-Day");
+}
+
+// The import code, `comments` comment lines, another before time columns,
+// and the column line.
+QStringList headerLines(bool placeMode, const QString& columns, int comments) {
+  QStringList lines{kExchangeFileHeader.toString()};
+  for (int i = placeMode ? 0 : -1; i < comments; ++i) {
+    lines.append(kComment);
+  }
+  lines.append(columns + resultColumns(placeMode));
+  return lines;
+}
+
+bool importableCode(const QString& result) {
+  static const QStringList kCodes{QStringLiteral("DNE"), QStringLiteral("OCS"), QStringLiteral("DNS"),
+                                  QStringLiteral("DNC"), QStringLiteral("BFD"), QStringLiteral("DGM"),
+                                  QStringLiteral("DSQ"), QStringLiteral("DNF")};
+  return kCodes.contains(result);
+}
+
+bool refusedCode(const QString& result) {
+  static const QStringList kCodes{QStringLiteral("ZFP"), QStringLiteral("RET"), QStringLiteral("DPI"),
+                                  QStringLiteral("SCP")};
+  return kCodes.contains(result);
+}
+
+struct ResultColumns {
+  qsizetype result = -1;
+  qsizetype time = -1;
+  qsizetype day = -1;
+  bool any() const { return result >= 0 || time >= 0 || day >= 0; }
+};
+
+ResultColumns findResultColumns(const QString& header) {
+  const QStringList names = header.split(u';');
+  ResultColumns columns;
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const QString name = names[i].trimmed();
+    if (name.compare(u"Result", Qt::CaseInsensitive) == 0) {
+      columns.result = i;
+    } else if (name.compare(u"Result-Time", Qt::CaseInsensitive) == 0) {
+      columns.time = i;
+    } else if (name.compare(u"Result-Day", Qt::CaseInsensitive) == 0) {
+      columns.day = i;
+    }
+  }
+  return columns;
+}
+
+// What one line asks for a boat still to finish.
+struct LineResult {
+  enum class Kind { Code, Place, Finish, Clock, Refused, Bad };
+  Kind kind;
+  QString value;  // the code, the place, the stored finish, or why not
+};
+
+LineResult readResult(const TData_RaceFile& store, int race, const QStringList& fields, const ResultColumns& columns,
+                      const QDateTime& clock) {
+  using Kind = LineResult::Kind;
+  const QString result = columns.any() ? fields.value(columns.result >= 0 ? columns.result : columns.time).trimmed()
+                                       : fields.mid(2).join(u';').trimmed();
+  if (refusedCode(result)) {
+    return {Kind::Refused, QStringLiteral("ACHTUNG Status ") + result + QStringLiteral(" kann nicht importiert werden!")};
+  }
+  if (importableCode(result)) {
+    return {Kind::Code, result};
+  }
+  if (!columns.any()) {
+    return {Kind::Clock, {}};
+  }
+  if (IsPlaceMode(store, race)) {
+    int place = 0;
+    if (TryTextToInt(result, place) != 0 || place < 1) {
+      return {Kind::Bad, QStringLiteral("Kein gültiger Platz: ") + result};
+    }
+    return {Kind::Place, QString::number(place)};
+  }
+  // A finish is a time a clock shows: "25:99:00" must not become 02:39:00.
+  QString time;
+  if (!ReadStrictTimeOfDay(result) || TimeTextToFileForm(result, time) != 0) {
+    return {Kind::Bad, QStringLiteral("Keine gültige Zielzeit: ") + result};
+  }
+  if (IsOneDayRace(store, race)) {
+    return {Kind::Finish, time};
+  }
+  const QString dayText = fields.value(columns.day).trimmed();
+  QString day;
+  if (dayText.isEmpty()) {
+    day = clock.date().toString(QStringLiteral("yyyy-MM-dd"));
+  } else if (DateTextToFileForm(dayText, day) != 0 || !ReadStrictTimeOfDay(dayText + u' ' + result)) {
+    return {Kind::Bad, QStringLiteral("Kein gültiger Tag: ") + dayText};
+  }
+  return {Kind::Finish, day + u' ' + time};
+}
+
+void takeResult(TData_RaceFile& store, int race, const QString& entry, const LineResult& result,
+                const QDateTime& clock) {
+  switch (result.kind) {
+    case LineResult::Kind::Code:
+      SetResultCode(store, race, entry, result.value);
+      break;
+    case LineResult::Kind::Place:
+      store.Setkey(entry, u"Zielplatz", race, 0, result.value);
+      break;
+    case LineResult::Kind::Finish:
+      store.Setkey(entry, u"Zielzeit", race, 0, result.value);
+      break;
+    case LineResult::Kind::Clock:
+      TakeFinish(store, race, entry, clock);
+      break;
+    case LineResult::Kind::Refused:
+    case LineResult::Kind::Bad:
+      break;
+  }
+}
+
+}  // namespace
+
+QStringList ExportUnplacedLines(const TData_RaceFile& store, int race, UnplacedSort sort) {
+  const bool placeMode = IsPlaceMode(store, race);
+  const QString columns = sort == UnplacedSort::StartNumber ? QStringLiteral("TRGID;Startno;Sailno;helmsman")
+                          : sort == UnplacedSort::Helm      ? QStringLiteral("TRGID;Boatname;Sailno;helmsman")
+                                                            : QStringLiteral("TRGID;Sailno;helmsman;Boatname");
+  QStringList lines = headerLines(placeMode, columns, 1);
+  for (const RaceListLine& line : UnplacedLines(store, race, sort)) {
+    QString text = line.text;
+    if (sort != UnplacedSort::StartNumber && sort != UnplacedSort::Helm) {
+      // The entry ID stays the first field, so the file reads back in.
+      if (const qsizetype comma = text.indexOf(u','); comma >= 0) {
+        text[comma] = u';';
+      } else {
+        text += u';';
+      }
+    }
+    lines.append(line.entryId + u';' + text);
+  }
+  return lines;
+}
+
+QStringList ExportRaceLines(const TData_RaceFile& store, int race) {
+  const bool placeMode = IsPlaceMode(store, race);
+  QStringList lines = headerLines(placeMode, QStringLiteral("TRGID;Sailno"), 0);
+  for (const PlacedTable::Row& row : PlacedRows(store, race, PlacedSort::Result).rows) {
+    const QString sail = store.Getkey(row.entryId, u"Nat+Segelnr", 0, 0).trimmed();
+    const QString code = store.Getkey(row.entryId, u"Status", race, 0).trimmed();
+    QString result;
+    if (placeMode) {
+      result = code.isEmpty() ? store.Getkey(row.entryId, u"Zielplatz", race, 0).trimmed() : code;
+    } else {
+      const QString finish = store.Getkey(row.entryId, u"Zielzeit", race, 0).trimmed();
+      result = code.isEmpty() ? TimeTokenOf(finish) + u';' + DateTokenOf(finish) : code + u';';
+    }
+    lines.append(row.entryId + u';' + sail + u';' + result);
+  }
+  return lines;
+}
+
+ExchangeFile ReadExchangeFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {{}, QStringLiteral("Datei kann nicht gelesen werden: ") + path};
+  }
+  QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+  for (QString& line : lines) {
+    if (line.endsWith(u'\r')) {
+      line.chop(1);
+    }
+  }
+  if (!lines.isEmpty() && lines.back().isEmpty()) {
+    lines.removeLast();
+  }
+  return {lines, {}};
+}
+
+std::optional<QString> WriteExchangeFile(const QString& path, const QStringList& lines) {
+  return writeFileAtomically(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+}
+
+bool IsExchangeFile(const QStringList& lines) {
+  return !lines.isEmpty() && lines.front().startsWith(kExchangeFileHeader);
+}
+
+ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStringList& lines, const QDateTime& clock) {
+  ExchangeImport import;
+  import.lines = lines;
+  const qsizetype header = std::find_if(lines.cbegin(), lines.cend(),
+                                        [](const QString& line) { return line.startsWith(u"TRGID"); }) -
+                           lines.cbegin();
+  if (header >= lines.size()) {
+    return import;
+  }
+  const ResultColumns columns = findResultColumns(lines[header]);
+  // The race's boats, each with whether it still has to finish; a boat
+  // leaves that list at its first line, so a second line counts as timed.
+  QHash<QString, bool> stillToFinish;
+  for (const QString& entry : RaceEntryIds(store, race)) {
+    stillToFinish.insert(entry, !HasRaceResult(store, entry, race));
+  }
+  struct Take {
+    qsizetype line;
+    QString entry;
+    LineResult result;
+  };
+  std::vector<Take> takes;
+  // Every line is read before anything is taken: one bad line takes nothing.
+  for (qsizetype i = header + 1; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    const int number = static_cast<int>(i + 1);
+    if (!line.contains(u';')) {
+      if (line.startsWith(u"Bib")) {
+        import.messages.append(QStringLiteral("Error in Line ") + QString::number(number) + u'/' +
+                               QString::number(lines.size()) + QStringLiteral("\r") + line);
+      }
+      continue;
+    }
+    const QStringList fields = line.split(u';');
+    if (columns.any() && fields.value(columns.result).trimmed().isEmpty() &&
+        fields.value(columns.time).trimmed().isEmpty() && fields.value(columns.day).trimmed().isEmpty()) {
+      continue;
+    }
+    const QString entry = fields.front().trimmed();
+    const auto boat = stillToFinish.find(entry);
+    if (boat == stillToFinish.end()) {
+      const bool known = entry.startsWith(u"M ") && store.document().hasSection(entry);
+      import.errors.append({number, known ? QStringLiteral("Das Boot segelt diese Wettfahrt nicht: ") + entry
+                                          : QStringLiteral("Unbekannte ID: ") + entry});
+      continue;
+    }
+    if (!*boat) {
+      ++import.alreadyTimed;
+      continue;
+    }
+    LineResult result = readResult(store, race, fields, columns, clock);
+    if (result.kind == LineResult::Kind::Bad) {
+      import.errors.append({number, result.value + QStringLiteral(" (") + entry + u')'});
+      continue;
+    }
+    if (result.kind == LineResult::Kind::Refused) {
+      import.messages.append(result.value + QStringLiteral("\rSegelnummer:") +
+                             store.Getkey(entry, u"Nat+Segelnr", 0, 0).trimmed() + QStringLiteral(" (") + entry + u')');
+      continue;
+    }
+    *boat = false;
+    takes.push_back({i, entry, std::move(result)});
+  }
+  if (!import.errors.isEmpty()) {
+    return import;
+  }
+  for (const Take& take : takes) {
+    takeResult(store, race, take.entry, take.result, clock);
+    import.lines[take.line] += QStringLiteral(";Bib found - time asigned");
+  }
+  import.taken = static_cast<int>(takes.size());
+  return import;
+}
+
+}  // namespace trg::core

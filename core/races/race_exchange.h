@@ -1,0 +1,57 @@
+// Race exchange files: semicolon-separated lists of the boats still to
+// finish (for a timing device or another program to fill in) and of a race's
+// results, and reading such a file back into the race.
+#pragma once
+
+#include "core/races/finish_taking.h"
+#include "core/store/race_file.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace trg::core {
+
+inline constexpr QStringView kExchangeFileHeader = u"#Importcode: TALVO ng V1.00";
+
+// The lines of the export of the boats still to finish, in the list's sort.
+QStringList ExportUnplacedLines(const TData_RaceFile& store, int race, UnplacedSort sort);
+// The lines of the export of the race's results.
+QStringList ExportRaceLines(const TData_RaceFile& store, int race);
+
+bool IsExchangeFile(const QStringList& lines);
+
+// The lines of a text file (UTF-8, any line ends); an error text naming the
+// file when it cannot be read.
+struct ExchangeFile {
+  QStringList lines;
+  QString error;
+};
+ExchangeFile ReadExchangeFile(const QString& path);
+// Writes the lines with CR LF ends, atomically; an error text on failure.
+std::optional<QString> WriteExchangeFile(const QString& path, const QStringList& lines);
+
+struct ExchangeLineError {
+  int line = 0;  // 1-based line number in the file
+  QString text;
+};
+struct ExchangeImport {
+  QStringList lines;     // the file's lines, each line taken annotated
+  QStringList messages;  // lines left alone (a code that cannot be imported, a line without fields)
+  QList<ExchangeLineError> errors;  // lines no result can be read from: then nothing is taken
+  int taken = 0;
+  int alreadyTimed = 0;  // lines of boats that had their result already
+};
+// Takes the results of the file's lines for boats still to finish: a code,
+// or the place, time and day of the line's result columns; a file without
+// result columns gives each listed boat the clock reading `clock`. A line
+// whose result columns are empty is left alone; a line of a boat with a
+// result is counted as already timed. A line with an unknown ID, a boat not
+// in the race, an unreadable place or a time or day no clock shows is an
+// error; with any error nothing is taken and the lines stay unmarked.
+ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStringList& lines, const QDateTime& clock);
+
+}  // namespace trg::core

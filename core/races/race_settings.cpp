@@ -1,0 +1,181 @@
+#include "core/races/race_settings.h"
+
+#include "core/base/trg_datetime.h"
+
+#include <algorithm>
+
+namespace trg::core {
+namespace {
+
+constexpr QStringView kMasterData = u"STAMMDATEN";
+
+QString raceKey(const TData_RaceFile& store, QStringView key, int race) {
+  return store.Getkey(kMasterData, key, race, 0);
+}
+
+QString yesNo(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+bool handicapFunctionsOff(const TData_RaceFile& store) {
+  struct Switch {
+    QStringView key;
+    int idx2;
+  };
+  static constexpr Switch kHandicapSwitches[] = {
+      {u"Zentral_YSZFunktionen", 0}, {u"Zentral_YSZFunktionen", 1}, {u"Zentral_BAZFunktionen", 0},
+      {u"Zentral_CATFunktionen", 0}, {u"Zentral_ORCFunktionen", 0}, {u"Zentral_IMSFunktionen", 0},
+      {u"Zentral_TCFFunktionen", 0}, {u"Zentral_DHFunktionen", 0}};
+  for (const Switch& on : kHandicapSwitches) {
+    if (store.Getkey(kMasterData, on.key, 0, on.idx2) != u"N") {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsBlankMaskText(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) {
+    return c == u' ' || c == u'_' || c == u'.' || c == u':' || c == u'-';
+  });
+}
+
+QString NormalizeSwitch(const QString& text, QStringView otherwise) {
+  static const QString kYes = QStringLiteral("JjyY");
+  static const QString kNo = QStringLiteral("nN");
+  if (text.isEmpty()) {
+    return {};
+  }
+  if (text.size() == 1 && kYes.contains(text)) {
+    return QStringLiteral("Y");
+  }
+  if (text.size() == 1 && kNo.contains(text)) {
+    return QStringLiteral("N");
+  }
+  return otherwise.toString();
+}
+
+DateAndTime DisplayedDateAndTime(const QString& stored, QStringView dateFormat) {
+  return {DateTextToDisplay(DateTokenOf(stored), dateFormat), TimeTextToDisplay(TimeTokenOf(stored))};
+}
+
+QString StoredDateAndTime(const QString& date, const QString& time) {
+  QString storedDate;
+  QString storedTime;
+  (void)DateTextToFileForm(date, storedDate);
+  (void)TimeTextToFileForm(time, storedTime);
+  return (storedDate + u' ' + storedTime).trimmed();
+}
+
+std::optional<QString> StrictStoredDateAndTime(const QString& date, const QString& time) {
+  // The typed text is checked, not the stored form: reading wraps 25:61:00
+  // to 02:01:00 and 31.02. to 03.03.
+  QString stored;
+  if (!IsBlankMaskText(date) && (DateTextToFileForm(date, stored) != 0 ||
+                                 !ReadStrictTimeOfDay(date.trimmed() + QStringLiteral(" 00:00:00")))) {
+    return std::nullopt;
+  }
+  if (!IsBlankMaskText(time) && (TimeTextToFileForm(time, stored) != 0 || !ReadStrictTimeOfDay(time.trimmed()))) {
+    return std::nullopt;
+  }
+  return StoredDateAndTime(date, time);
+}
+
+RaceOptions ReadRaceOptions(const TData_RaceFile& store, int race) {
+  return {raceKey(store, u"Zentral_EintaegigeWf", race) == u"Y",
+          raceKey(store, u"Zentral_Tonnenwertung", race) == u"Y",
+          raceKey(store, u"Zentral_RaceDiscardable", race) == u"Y",
+          raceKey(store, u"KanguruhStart", race) == u"Y",
+          raceKey(store, u"wettfahrtpunktefak", race),
+          raceKey(store, u"wettfahrtgruppenkennzeichen", race)};
+}
+
+void WriteRaceOptions(TData_RaceFile& store, int race, const RaceOptions& options) {
+  store.Setkey(kMasterData, u"Zentral_EintaegigeWf", race, 0, yesNo(options.oneDay));
+  store.Setkey(kMasterData, u"Zentral_Tonnenwertung", race, 0, yesNo(options.markScoring));
+  store.Setkey(kMasterData, u"Zentral_RaceDiscardable", race, 0, yesNo(options.discardable));
+  store.Setkey(kMasterData, u"KanguruhStart", race, 0, yesNo(options.pursuitStart));
+  store.Setkey(kMasterData, u"wettfahrtpunktefak", race, 0,
+               options.pointsFactor.trimmed().isEmpty() ? QStringLiteral("1") : options.pointsFactor);
+  store.Setkey(kMasterData, u"wettfahrtgruppenkennzeichen", race, 0, options.raceMark);
+}
+
+std::vector<RaceDefinitionHeader> RaceDefinitionHeaders(const TData_RaceFile& store) {
+  const bool baz = store.Getkey(kMasterData, u"Zentral_BAZFunktionen") == u"Y";
+  return {{QStringLiteral("Nr."), 30},
+          {QStringLiteral("Wettfahrtname"), 100},
+          {QStringLiteral("Kürzel"), 70},
+          {QStringLiteral("Day-Race"), baz ? 90 : 0},
+          {QStringLiteral("Tonnenwertung"), baz ? 100 : 0},
+          {QStringLiteral("StartDatum"), 100},
+          {QStringLiteral("Start-Zeit"), 100},
+          {QStringLiteral("Wf-Gewichung"), 180},
+          {QStringLiteral("streichbare Wettfahrt"), 120},
+          {QStringLiteral("Kängeruh"), 120}};
+}
+
+std::vector<QStringList> RaceDefinitionRows(const TData_RaceFile& store) {
+  const QString dateFormat = store.Getkey(kMasterData, u"DateFormat");
+  std::vector<QStringList> rows;
+  for (int race = 1; race <= store.AnzWf(); ++race) {
+    const QString name = raceKey(store, u"wettfahrtname", race);
+    const DateAndTime start = DisplayedDateAndTime(raceKey(store, u"wettfahrtstart", race), dateFormat);
+    rows.push_back({QString::number(race), name.isEmpty() ? QString::number(race) + QStringLiteral(".Wettfahrt") : name,
+                    raceKey(store, u"wettfahrtgruppenkennzeichen", race), raceKey(store, u"Zentral_EintaegigeWf", race),
+                    raceKey(store, u"Zentral_Tonnenwertung", race), start.date, start.time,
+                    raceKey(store, u"wettfahrtpunktefak", race), raceKey(store, u"Zentral_RaceDiscardable", race),
+                    raceKey(store, u"KanguruhStart", race)});
+  }
+  return rows;
+}
+
+QString WriteRaceDefinitionCell(TData_RaceFile& store, int race, int column, const QStringList& row) {
+  const QString& text = row.value(column);
+  const auto set = [&](QStringView key, const QString& value) {
+    store.Setkey(kMasterData, key, race, 0, value);
+    return value;
+  };
+  switch (column) {
+    case kRaceNameColumn:
+      return set(u"wettfahrtname", text);
+    case kRaceMarkColumn:
+      return set(u"wettfahrtgruppenkennzeichen", text);
+    case kDayRaceColumn:
+      return set(u"Zentral_EintaegigeWf", NormalizeSwitch(text, u"Y"));
+    case kMarkScoringColumn:
+      return set(u"Zentral_Tonnenwertung", handicapFunctionsOff(store) ? QStringLiteral("N") : NormalizeSwitch(text, u"N"));
+    case kStartDateColumn:
+    case kStartTimeColumn:
+      // One that does not read leaves the stored start; closing the grid names it.
+      if (const std::optional<QString> stored =
+              StrictStoredDateAndTime(row.value(kStartDateColumn), row.value(kStartTimeColumn))) {
+        set(u"wettfahrtstart", *stored);
+      }
+      return text;
+    case kPointsFactorColumn:
+      return set(u"wettfahrtpunktefak", text == u"9.99" ? QStringLiteral("9.9999") : text);
+    case kDiscardableColumn:
+      return set(u"Zentral_RaceDiscardable", NormalizeSwitch(text, u"Y"));
+    case kPursuitColumn:
+      return set(u"KanguruhStart", NormalizeSwitch(text, u"N"));
+    default:
+      return text;
+  }
+}
+
+std::optional<GridCell> FirstInvalidStartCell(const std::vector<QStringList>& rows, QStringView dateFormat) {
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const QString date = rows[i].value(kStartDateColumn).trimmed();
+    QString stored;
+    if (!IsBlankMaskText(date) && (DateTextToFileForm(date, stored) != 0 || DateTextToDisplay(stored, dateFormat) != date)) {
+      return GridCell{i + 1, kStartDateColumn};
+    }
+    const QString time = rows[i].value(kStartTimeColumn).trimmed();
+    if (!IsBlankMaskText(time) && (TimeTextToFileForm(time, stored) != 0 || TimeTextToDisplay(stored) != time)) {
+      return GridCell{i + 1, kStartTimeColumn};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace trg::core

@@ -1,0 +1,53 @@
+#include "core/base/codepages.h"
+
+#include <gtest/gtest.h>
+
+namespace trg::core {
+namespace {
+
+TEST(Codepages, EveryWindows1252ByteSurvivesARoundTrip) {
+  QByteArray all;
+  for (int b = 0; b < 256; ++b) {
+    all.append(static_cast<char>(b));
+  }
+  const QString text = decodeWindows1252(all);
+  ASSERT_EQ(text.size(), 256);
+  EXPECT_EQ(encodeWindows1252(text), all);
+  for (int b = 0; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    EXPECT_EQ(windows1252Byte(text[b]), static_cast<char>(b));
+  }
+  EXPECT_EQ(text[0x80], QChar(0x20AC)) << "euro sign";
+  EXPECT_EQ(text[0xE4], QChar(0x00E4)) << "a umlaut";
+}
+
+TEST(Codepages, CharactersOutsideWindows1252BecomeQuestionMarks) {
+  const QString text = QStringLiteral("a\u0100\u20ACz");
+  EXPECT_EQ(encodeWindows1252(text), QByteArray("a?\x80z"));
+  EXPECT_EQ(toWindows1252Repertoire(text), QStringLiteral("a?\u20ACz"));
+}
+
+TEST(Codepages, Cp850ToAnsiMapsDosBytes) {
+  struct Case {
+    const char* name;
+    char16_t in;
+    char16_t out;
+  };
+  const Case cases[] = {
+      {"u umlaut", 0x81, 0x00FC},   {"a umlaut", 0x84, 0x00E4},
+      {"A umlaut", 0x8E, 0x00C4},   {"O umlaut", 0x99, 0x00D6},
+      {"sharp s", 0xE1, 0x00DF},    {"e acute", 0x82, 0x00E9},
+      {"box drawing", 0xC4, u' '},  {"block", 0xDB, u' '},
+      {"florin", 0x9F, u' '},       {"double low line", 0xF2, u' '},
+      {"macron", 0xEE, u' '},       {"acute accent", 0xEF, u' '},
+      {"soft hyphen", 0xF0, u' '},  {"cedilla", 0xF7, u' '},
+      {"ascii kept", u'G', u'G'},   {"beyond a byte", 0x20AC, u'?'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Cp850ToAnsi(QString(QChar(c.in))), QString(QChar(c.out)));
+  }
+}
+
+}  // namespace
+}  // namespace trg::core
