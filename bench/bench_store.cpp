@@ -205,7 +205,7 @@ void BM_WriteFileAtomically(benchmark::State& state, const QString& path) {
   QTemporaryDir folder;
   const QString target = folder.filePath(QStringLiteral("written.trg"));
   for (auto _ : state) {
-    if (const auto error = trg::core::writeFileAtomically(target, bytes)) {
+    if (const auto error = trg::core::WriteFileAtomically(target, bytes)) {
       state.SkipWithError(qPrintable(*error));
       break;
     }

@@ -317,7 +317,7 @@ std::optional<QString> writeGeneratedRegatta(const QString& path, const RegattaS
   core::IniDocument skeleton;
   skeleton.setValue(QStringLiteral("Counter"), QStringLiteral("Meldungen"), QString::number(shape.entries));
   skeleton.setValue(QStringLiteral("Counter"), QStringLiteral("Gruppen"), QString::number(shape.groups));
-  if (const auto error = core::writeFileAtomically(path, skeleton.serialize())) {
+  if (const auto error = core::WriteFileAtomically(path, skeleton.serialize())) {
     return error;
   }
   RecordingReporter reporter;

@@ -152,7 +152,7 @@ int runNew(const Invocation& invocation) {
                                                                    "was written"));
   }
   exists();
-  if (const auto error = core::writeFileAtomically(path, QByteArray(core::kNewRegattaFileText))) {
+  if (const auto error = core::WriteFileAtomically(path, QByteArray(core::kNewRegattaFileText))) {
     throw CommandError(kExitFailure, *error);
   }
   printLine(QFileInfo(path).absoluteFilePath());

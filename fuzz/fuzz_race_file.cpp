@@ -132,7 +132,7 @@ void readKeys(const TData_RaceFile& store, bool wholeCatalogue) {
 void checkReadBack(const TData_RaceFile& store, const QString& id, int idx1, int idx2, const QString& value) {
   QString expected = trg::core::TrimControl(trg::core::ClearDelimitersInString(value));
   if (!store.document().holdsAnyCharacter()) {
-    expected = trg::core::toWindows1252Repertoire(expected);
+    expected = trg::core::ToWindows1252Repertoire(expected);
   }
   const QString read = trg::core::TrimControl(store.Getkey(id, u"Bootsname", idx1, idx2));
   if (read != expected) {

@@ -34,7 +34,7 @@ FileSplitOutcome SplitRegattaFile(const TData_RaceFile& racefile, const QString&
   if (!groupId.isEmpty() && !racefile.document().hasSection(groupId)) {
     return {false, QStringLiteral("Gruppe existiert nicht mehr: ") + groupId, 0};
   }
-  if (auto error = writeFileAtomically(target, racefile.document().serialize())) {
+  if (auto error = WriteFileAtomically(target, racefile.document().serialize())) {
     return {false, *error, 0};
   }
   const auto failed = [&](const QString& error) {

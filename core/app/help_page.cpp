@@ -11,7 +11,7 @@ namespace {
 
 // "page.htm#anchor": the anchor is no part of the file name.
 QString helpPagePath(const QString& programFolder, const QString& page) {
-  return findPathIgnoringCase(programFolder, QStringLiteral("documentation/german/") + page.section(u'#', 0, 0));
+  return FindPathIgnoringCase(programFolder, QStringLiteral("documentation/german/") + page.section(u'#', 0, 0));
 }
 
 }  // namespace

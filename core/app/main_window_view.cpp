@@ -1,5 +1,6 @@
 #include "core/app/main_window_view.h"
 
+#include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 
 #include <exception>
@@ -9,8 +10,6 @@ namespace trg::core {
 const char kProgramVersion[] = TRG_VERSION;
 
 namespace {
-
-constexpr QStringView kMasterData = u"STAMMDATEN";
 
 QString entriesText(const TData_RaceFile& racefile) {
   try {
@@ -25,12 +24,12 @@ QString entriesText(const TData_RaceFile& racefile) {
 }  // namespace
 
 MainWindowView ComputeMainWindowView(const TData_RaceFile& racefile) {
-  const auto master = [&](QStringView key, int idx1 = 0) { return racefile.Getkey(kMasterData, key, idx1, 0); };
+  const auto master = [&](QStringView key, int idx1 = 0) { return racefile.Getkey(kMasterDataSection, key, idx1, 0); };
   MainWindowView view;
   view.caption = QLatin1String(kProgramTitle) + QStringLiteral(": ") + racefile.filename();
-  view.groups = master(u"Zentral_Gruppen") == u"Y";
+  view.groups = IsYes(master(u"Zentral_Gruppen"));
   view.club = master(u"yachtclub");
-  view.regattaName = racefile.Getkey(kMasterData, u"regatta", 0, 0) + u' ' + racefile.Getkey(kMasterData, u"regatta", 0, 1);
+  view.regattaName = racefile.Getkey(kMasterDataSection, u"regatta", 0, 0) + u' ' + racefile.Getkey(kMasterDataSection, u"regatta", 0, 1);
   view.dates = master(u"ueberschrift", 1) + QStringLiteral(" - ") + master(u"ueberschrift", 2);
   view.entries = entriesText(racefile);
   view.statusClub = master(u"yachtclub") + QStringLiteral(" - ") + master(u"Verband");

@@ -31,7 +31,7 @@ RegattaFileFault looksLikeIni(QByteArray bytes) {
 QString decodeText(const QByteArray& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8(bytes);
-  return utf8.hasError() ? decodeWindows1252(bytes) : text;
+  return utf8.hasError() ? DecodeWindows1252(bytes) : text;
 }
 
 }  // namespace
@@ -79,11 +79,11 @@ std::optional<QString> RegattaFileProblem(const QString& path, bool mayCreate) {
 }
 
 NewsText ReadNewsText(const QString& programFolder) {
-  const QString path = findPathIgnoringCase(programFolder, QStringLiteral("readme.txt"));
+  const QString path = FindPathIgnoringCase(programFolder, QStringLiteral("readme.txt"));
   if (!QFileInfo(path).isFile()) {
     return {};
   }
-  const FileBytes loaded = readWholeFile(path);
+  const FileBytes loaded = ReadWholeFile(path);
   if (loaded.error) {
     return {true, QStringLiteral("No Internet Connection or other problems (2)")};
   }

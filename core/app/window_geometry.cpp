@@ -8,6 +8,9 @@ namespace {
 constexpr std::array<int, kFontSizePositions> kSliderSizes = {7, 9, 11, 14, 18};
 constexpr int kMiddleSize = 11;
 
+constexpr int kSplitterCap = 1000;
+constexpr int kCappedSplitterWidth = 400;
+
 const QString kFontSection = QStringLiteral("FontSize");
 const QString kFontKey = QStringLiteral("Faktor");
 
@@ -32,7 +35,24 @@ constexpr GeometryKey kGeometryKeys[] = {
     {"ScreenFontSize", &WindowGeometry::fontSize},
 };
 
+QString columnKey(const QString& header) { return QStringLiteral("Spalte ") + header; }
+
 }  // namespace
+
+int ReadSplitterWidth(const IniFile& settings, const QString& section, const QString& key, int fallback) {
+  const int width = settings.readInteger(section, key, fallback);
+  return width > kSplitterCap ? kCappedSplitterWidth : width;
+}
+
+std::optional<int> ReadColumnWidth(const IniFile& settings, const QString& section, const QString& header) {
+  const int width = settings.readInteger(section, columnKey(header), 0);
+  return width > 0 ? std::optional<int>(width) : std::nullopt;
+}
+
+std::optional<QString> WriteColumnWidth(const IniFile& settings, const QString& section, const QString& header,
+                                        int width) {
+  return settings.writeInteger(section, columnKey(header), width);
+}
 
 WindowGeometry ReadWindowGeometry(const IniFile& settings, const QString& componentName,
                                   const WindowGeometry& current) {

@@ -34,6 +34,15 @@ WindowGeometry ReadWindowGeometry(const IniFile& settings, const QString& compon
 // work area moves onto it. The same for top and height.
 WindowGeometry FitToWorkArea(WindowGeometry geometry, const QRect& workArea);
 
+// The width of a splitter's first pane kept in trg.ini: `fallback` when
+// absent; beyond 1000 (kept on a larger screen since gone) 400.
+int ReadSplitterWidth(const IniFile& settings, const QString& section, const QString& key, int fallback);
+// The width the user gave a list column, kept by its header ("Spalte " +
+// header), so that it follows the column when the columns shown change.
+std::optional<int> ReadColumnWidth(const IniFile& settings, const QString& section, const QString& header);
+[[nodiscard]] std::optional<QString> WriteColumnWidth(const IniFile& settings, const QString& section,
+                                                      const QString& header, int width);
+
 // The font size of the main window and every window opened from it:
 // [FontSize] "Faktor", 10 when absent.
 int ReadFontSize(const IniFile& settings);

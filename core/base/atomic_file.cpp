@@ -23,7 +23,7 @@ QString writeFailure(const QString& path, const QString& systemError, qsizetype 
 
 }  // namespace
 
-std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes) {
+std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   // A save file in a folder we may not write beside would fall back to a
   // direct write; refuse that so a failure can never truncate the target.
@@ -42,21 +42,21 @@ std::optional<QString> writeFileAtomically(const QString& path, const QByteArray
   return std::nullopt;
 }
 
-std::optional<QString> copyFileAtomically(const QString& source, const QString& target) {
+std::optional<QString> CopyFileAtomically(const QString& source, const QString& target) {
   if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath()) {
     return std::nullopt;
   }
   if (!QFileInfo(source).isFile()) {
     return QStringLiteral("Cannot read \"%1\": no such file").arg(source);
   }
-  const FileBytes bytes = readWholeFile(source);
+  const FileBytes bytes = ReadWholeFile(source);
   if (bytes.error) {
     return bytes.error;
   }
-  return writeFileAtomically(target, bytes.bytes);
+  return WriteFileAtomically(target, bytes.bytes);
 }
 
-FileBytes readWholeFile(const QString& path) {
+FileBytes ReadWholeFile(const QString& path) {
   QFile file(path);
   if (!file.exists()) {
     return {};

@@ -12,13 +12,13 @@ namespace trg::core {
 
 // Writes `bytes` to `path` atomically. Returns an error text naming the file
 // when that failed; the previous file is then intact.
-[[nodiscard]] std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes);
+[[nodiscard]] std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Copies `source` over `target` the same way: the target is replaced only
 // by a complete copy, and stays as it was when the source is missing or
 // unreadable (the error names the file). Copying a file onto itself does
 // nothing.
-[[nodiscard]] std::optional<QString> copyFileAtomically(const QString& source, const QString& target);
+[[nodiscard]] std::optional<QString> CopyFileAtomically(const QString& source, const QString& target);
 
 struct FileBytes {
   QByteArray bytes;
@@ -26,6 +26,6 @@ struct FileBytes {
 };
 
 // The bytes of a file; empty bytes and no error when it does not exist.
-FileBytes readWholeFile(const QString& path);
+FileBytes ReadWholeFile(const QString& path);
 
 }  // namespace trg::core

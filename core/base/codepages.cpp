@@ -67,7 +67,7 @@ const std::unordered_map<char16_t, char>& windows1252Encoder() {
 
 }  // namespace
 
-QString decodeWindows1252(QByteArrayView bytes) {
+QString DecodeWindows1252(QByteArrayView bytes) {
   QString text(bytes.size(), Qt::Uninitialized);
   QChar* out = text.data();
   for (const char byte : bytes) {
@@ -77,17 +77,17 @@ QString decodeWindows1252(QByteArrayView bytes) {
   return text;
 }
 
-QByteArray encodeWindows1252(QStringView text) {
+QByteArray EncodeWindows1252(QStringView text) {
   QByteArray bytes(text.size(), Qt::Uninitialized);
   char* out = bytes.data();
   for (const QChar ch : text) {
     // Pages are mostly ASCII: only the rest needs the table.
-    *out++ = ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : windows1252Byte(ch).value_or('?');
+    *out++ = ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : Windows1252Byte(ch).value_or('?');
   }
   return bytes;
 }
 
-std::optional<char> windows1252Byte(QChar ch) {
+std::optional<char> Windows1252Byte(QChar ch) {
   const char16_t code = ch.unicode();
   if (code < 0x80) {
     return static_cast<char>(code);
@@ -100,10 +100,10 @@ std::optional<char> windows1252Byte(QChar ch) {
   return found->second;
 }
 
-QString toWindows1252Repertoire(const QString& text) {
+QString ToWindows1252Repertoire(const QString& text) {
   QString result = text;
   for (QChar& ch : result) {
-    if (ch.unicode() >= 0x80 && !windows1252Byte(ch)) {
+    if (ch.unicode() >= 0x80 && !Windows1252Byte(ch)) {
       ch = u'?';
     }
   }
@@ -123,10 +123,10 @@ QString Cp850ToAnsi(const QString& text) {
   return result;
 }
 
-QString decodeUtf8OrWindows1252(QByteArrayView bytes) {
+QString DecodeUtf8OrWindows1252(QByteArrayView bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString text = utf8.decode(bytes);
-  return utf8.hasError() ? decodeWindows1252(bytes) : text;
+  return utf8.hasError() ? DecodeWindows1252(bytes) : text;
 }
 
 }  // namespace trg::core

@@ -12,20 +12,20 @@
 namespace trg::core {
 
 // Every byte maps to exactly one character, so decoding never fails.
-QString decodeWindows1252(QByteArrayView bytes);
+QString DecodeWindows1252(QByteArrayView bytes);
 
 // A text file made with any editor: UTF-8 when the bytes are valid UTF-8
 // (a leading byte-order mark dropped), else Windows-1252.
-QString decodeUtf8OrWindows1252(QByteArrayView bytes);
+QString DecodeUtf8OrWindows1252(QByteArrayView bytes);
 
 // Characters Windows-1252 cannot hold become "?".
-QByteArray encodeWindows1252(QStringView text);
+QByteArray EncodeWindows1252(QStringView text);
 
 // The Windows-1252 byte of a character, or nothing if the page lacks it.
-std::optional<char> windows1252Byte(QChar ch);
+std::optional<char> Windows1252Byte(QChar ch);
 
 // The text as it would read back after a round trip through Windows-1252.
-QString toWindows1252Repertoire(const QString& text);
+QString ToWindows1252Repertoire(const QString& text);
 
 // Characters 0x80..0xFF taken as DOS 850 bytes and replaced by their
 // Windows-1252 character (blank where 1252 has none); above 0xFF gives "?".

@@ -29,7 +29,7 @@ QString installedDataFolder(const QString& executablePath) {
 
 }  // namespace
 
-QString resolveProgramFolder(const QString& executablePath, const QString& optionValue) {
+QString ResolveProgramFolder(const QString& executablePath, const QString& optionValue) {
   QString folder = optionValue;
   if (folder.isEmpty()) {
     folder = qEnvironmentVariable(kProgramFolderVariable);
@@ -61,7 +61,7 @@ std::optional<QString> SeedProgramFolder(const QString& shippedFolder, const QSt
     if (copy.exists() && copy.lastModified() >= source.lastModified()) {
       continue;
     }
-    const FileBytes loaded = readWholeFile(source.filePath());
+    const FileBytes loaded = ReadWholeFile(source.filePath());
     if (loaded.error) {
       return loaded.error;
     }
@@ -70,7 +70,7 @@ std::optional<QString> SeedProgramFolder(const QString& shippedFolder, const QSt
     if (!QDir().mkpath(copy.absolutePath())) {
       return QStringLiteral("Ordner kann nicht angelegt werden: ") + copy.absolutePath();
     }
-    if (auto error = writeFileAtomically(copy.filePath(), loaded.bytes)) {
+    if (auto error = WriteFileAtomically(copy.filePath(), loaded.bytes)) {
       return error;
     }
   }
@@ -78,7 +78,7 @@ std::optional<QString> SeedProgramFolder(const QString& shippedFolder, const QSt
 }
 
 PreparedProgramFolder PrepareProgramFolder(const QString& executablePath) {
-  const QString folder = resolveProgramFolder(executablePath);
+  const QString folder = ResolveProgramFolder(executablePath);
   QDir().mkpath(folder);
   return {folder, SeedProgramFolder(installedDataFolder(executablePath), folder).value_or(QString())};
 }

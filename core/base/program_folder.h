@@ -18,7 +18,7 @@ inline constexpr char kBuildTreeMarker[] = "trg-build-tree";
 // (from a command-line option), else TRG_PROGRAM_FOLDER, else the folder of
 // `executablePath` when it holds the build-tree marker and is writable, else
 // "trg" in the user's data folder ($XDG_DATA_HOME, default ~/.local/share).
-QString resolveProgramFolder(const QString& executablePath, const QString& optionValue = {});
+QString ResolveProgramFolder(const QString& executablePath, const QString& optionValue = {});
 
 // Copies what an installation ships (`shippedFolder`: the help pages, the
 // templates, the news, the sample regatta) into the program folder: every
@@ -30,7 +30,7 @@ QString resolveProgramFolder(const QString& executablePath, const QString& optio
 std::optional<QString> SeedProgramFolder(const QString& shippedFolder, const QString& programFolder);
 
 struct PreparedProgramFolder {
-  QString path;     // as resolveProgramFolder gives it
+  QString path;     // as ResolveProgramFolder gives it
   QString problem;  // what could not be seeded, else empty
 };
 // The program folder both programs use, created and seeded from the

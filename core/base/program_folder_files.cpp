@@ -24,7 +24,7 @@ QString entryIgnoringCase(const QString& folder, const QString& name) {
 
 }  // namespace
 
-QString findPathIgnoringCase(const QString& folder, const QString& relativePath) {
+QString FindPathIgnoringCase(const QString& folder, const QString& relativePath) {
   QString path = folder.endsWith(u'/') ? folder.chopped(1) : folder;
   bool matching = true;
   for (const QString& name : relativePath.split(u'/', Qt::SkipEmptyParts)) {

@@ -11,6 +11,6 @@ namespace trg::core {
 // entry of that folder that matches it ignoring case; an exact match wins.
 // From the first name that has no match on, the names stay as given, so the
 // result also serves as the path of a file still to be written.
-QString findPathIgnoringCase(const QString& folder, const QString& relativePath);
+QString FindPathIgnoringCase(const QString& folder, const QString& relativePath);
 
 }  // namespace trg::core

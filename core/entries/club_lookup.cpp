@@ -39,16 +39,16 @@ ClubFound LookupClub(const QString& programFolder, const QString& key) {
     return found;
   }
   for (const ClubFile& file : kClubFiles) {
-    const QString path = findPathIgnoringCase(programFolder, QStringLiteral("clubs/") + QLatin1String(file.name));
+    const QString path = FindPathIgnoringCase(programFolder, QStringLiteral("clubs/") + QLatin1String(file.name));
     if (!QFileInfo::exists(path)) {
       continue;
     }
-    const FileBytes read = readWholeFile(path);
+    const FileBytes read = ReadWholeFile(path);
     if (read.error) {
       found.errors.append(*read.error);
       continue;
     }
-    for (QString line : decodeUtf8OrWindows1252(read.bytes).split(u'\n')) {
+    for (QString line : DecodeUtf8OrWindows1252(read.bytes).split(u'\n')) {
       if (line.endsWith(u'\r')) {
         line.chop(1);
       }

@@ -3,6 +3,7 @@
 // a boat of exactly the limit's length is inside.
 #include "core/entries/entry_fees.h"
 
+#include "core/store/master_data.h"
 #include "core/base/value_text.h"
 
 #include <algorithm>
@@ -62,8 +63,7 @@ int FeeRuleCount(const TData_RaceFile& store) {
 
 double MeldegeldAmountDue(const TData_RaceFile& store, QStringView entry) {
   const float length = numberOr0(store.Getkey(entry, u"Bootslaenge"));
-  bool lateEntry = false;
-  (void)TryTextToYN(store.Getkey(entry, u"Meldung_AdditionalCharge"), lateEntry);
+  const bool lateEntry = IsYes(store.Getkey(entry, u"Meldung_AdditionalCharge"));
   const QString categories = u' ' + store.Getkey(entry, u"Meldung_FeeCategory").toUpper() + u' ';
   const QString groups = store.Getkey(entry, u"ClassesAssignedToYacht");
   const int races = store.AnzWf();

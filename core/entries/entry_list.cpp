@@ -1,5 +1,6 @@
 #include "core/entries/entry_list.h"
 
+#include "core/store/master_data.h"
 #include "core/entries/entry_record.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
@@ -126,7 +127,7 @@ QString EntryTableCell(const TData_RaceFile& store, const QString& id, const Ent
   }
   const QString value = store.Getkey(id, column.key, column.idx1, column.idx2);
   if (column.key == u"Meldedatum" && !value.isEmpty()) {
-    const QString shown = DateTextToDisplay(value, store.Getkey(u"STAMMDATEN", u"DateFormat"));
+    const QString shown = DateTextToDisplay(value, store.Getkey(kMasterDataSection, u"DateFormat"));
     return shown.isEmpty() ? value : shown;
   }
   return value;

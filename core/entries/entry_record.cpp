@@ -4,6 +4,7 @@
 // part unless it is "N".
 #include "core/entries/entry_record.h"
 
+#include "core/store/master_data.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 
@@ -12,7 +13,6 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMaster = u"STAMMDATEN";
 // Slots of "ParticipationsOfYacht" are read while set; a file cannot make
 // the walk run longer than this.
 constexpr int kMaxSlots = 256;
@@ -149,7 +149,7 @@ bool EntryFieldIsShown(const TData_RaceFile& store, const EntryEditorView& view,
 QString ReadEntryField(const TData_RaceFile& store, QStringView id, const EntryField& field) {
   const QString value = store.Getkey(id, field.key, field.idx1, field.idx2);
   if (isEntryDate(field) && !value.isEmpty()) {
-    const QString shown = DateTextToDisplay(value, store.Getkey(kMaster, u"DateFormat"));
+    const QString shown = DateTextToDisplay(value, store.Getkey(kMasterDataSection, u"DateFormat"));
     return shown.isEmpty() ? value : shown;
   }
   return value;
@@ -276,9 +276,9 @@ void WriteParticipation(TData_RaceFile& store, QStringView id, const QString& gr
   if (slot > 0) {
     store.Setkey(id, u"ParticipationsOfYacht", slot, 0, groupId);
   }
-  const QString mark = store.Getkey(kMaster, u"wettfahrtgruppenkennzeichen", race, 0).trimmed();
+  const QString mark = store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", race, 0).trimmed();
   for (int r = 1; r <= store.AnzWf(); ++r) {
-    const bool sameMark = !mark.isEmpty() && store.Getkey(kMaster, u"wettfahrtgruppenkennzeichen", r, 0).trimmed() == mark;
+    const bool sameMark = !mark.isEmpty() && store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", r, 0).trimmed() == mark;
     if (r == race || sameMark || alsoRaces.contains(r)) {
       store.Setkey(id, u"ParticipationsOfYacht", slot, r, on ? QStringLiteral("Y") : QStringLiteral("N"));
     }
@@ -290,8 +290,8 @@ QString EntryMailLink(const TData_RaceFile& store, QStringView id) {
   if (address.isEmpty()) {
     return {};
   }
-  const QString regatta = store.Getkey(kMaster, u"regatta", 0, 0);
-  const QString subject = QStringLiteral("TalvoNG -") + regatta + u' ' + store.Getkey(kMaster, u"regatta", 1, 0);
+  const QString regatta = store.Getkey(kMasterDataSection, u"regatta", 0, 0);
+  const QString subject = QStringLiteral("TalvoNG -") + regatta + u' ' + store.Getkey(kMasterDataSection, u"regatta", 1, 0);
   const QString body = QStringLiteral("Your TalvoNG Message zur Meldung: ") + regatta;
   const auto encoded = [](const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
   return QStringLiteral("mailto:") + encoded(address).replace(QStringLiteral("%40"), QStringLiteral("@")) +

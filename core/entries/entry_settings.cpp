@@ -2,13 +2,13 @@
 // are not switches (default nation, sort, crew minimum) share it.
 #include "core/entries/entry_settings.h"
 
+#include "core/store/master_data.h"
 #include "core/base/value_text.h"
 
 namespace trg::core {
 namespace {
 
 constexpr QStringView kSettingsKey = u"DiaDataYachtsDiologSettings";
-constexpr QStringView kMaster = u"STAMMDATEN";
 constexpr int kDefaultNationItem = 14;
 constexpr int kSortItem = 23;
 constexpr int kCrewMinimumItem = 24;
@@ -55,10 +55,10 @@ const EntryFieldSwitchField& fieldOf(EntryFieldSwitch id) {
   return kSwitches[0];
 }
 
-QString item(const TData_RaceFile& store, int index) { return store.Getkey(kMaster, kSettingsKey, index, 0); }
+QString item(const TData_RaceFile& store, int index) { return store.Getkey(kMasterDataSection, kSettingsKey, index, 0); }
 
 bool neverWritten(const TData_RaceFile& store) {
-  const QString* stored = store.document().value(kMaster, kSettingsKey);
+  const QString* stored = store.document().value(kMasterDataSection, kSettingsKey);
   return stored == nullptr || stored->isEmpty();
 }
 
@@ -68,12 +68,12 @@ void keepDefaults(TData_RaceFile& store) {
     return;
   }
   for (const EntryFieldSwitchField& field : kSwitches) {
-    store.Setkey(kMaster, kSettingsKey, field.item, field.idx2, field.defaultOn ? QStringLiteral("Y") : QStringLiteral("N"));
+    store.Setkey(kMasterDataSection, kSettingsKey, field.item, field.idx2, field.defaultOn ? QStringLiteral("Y") : QStringLiteral("N"));
   }
 }
 
 bool on(const TData_RaceFile& store, QStringView key, int idx1 = 0, int idx2 = 0) {
-  return store.Getkey(kMaster, key, idx1, idx2) == u"Y";
+  return MasterSwitch(store, key, idx1, idx2);
 }
 
 }  // namespace
@@ -85,13 +85,13 @@ bool ReadEntryFieldSwitch(const TData_RaceFile& store, EntryFieldSwitch id) {
   if (neverWritten(store)) {
     return field.defaultOn;
   }
-  return store.Getkey(kMaster, kSettingsKey, field.item, field.idx2) == u"Y";
+  return MasterSwitch(store, kSettingsKey, field.item, field.idx2);
 }
 
 void WriteEntryFieldSwitch(TData_RaceFile& store, EntryFieldSwitch id, bool value) {
   keepDefaults(store);
   const EntryFieldSwitchField& field = fieldOf(id);
-  store.Setkey(kMaster, kSettingsKey, field.item, field.idx2, value ? QStringLiteral("Y") : QStringLiteral("N"));
+  store.Setkey(kMasterDataSection, kSettingsKey, field.item, field.idx2, value ? QStringLiteral("Y") : QStringLiteral("N"));
   if (id == EntryFieldSwitch::BoatData && !value) {
     WriteEntryFieldSwitch(store, EntryFieldSwitch::StartNr, false);
   }
@@ -104,14 +104,14 @@ QString ReadDefaultNation(const TData_RaceFile& store) {
 
 void WriteDefaultNation(TData_RaceFile& store, const QString& nation) {
   keepDefaults(store);
-  store.Setkey(kMaster, kSettingsKey, kDefaultNationItem, 0, nation.trimmed());
+  store.Setkey(kMasterDataSection, kSettingsKey, kDefaultNationItem, 0, nation.trimmed());
 }
 
 int ReadEntrySortIndex(const TData_RaceFile& store) { return qMax(0, TextToIntDef(item(store, kSortItem), 0)); }
 
 void WriteEntrySortIndex(TData_RaceFile& store, int index) {
   keepDefaults(store);
-  store.Setkey(kMaster, kSettingsKey, kSortItem, 0, QString::number(index));
+  store.Setkey(kMasterDataSection, kSettingsKey, kSortItem, 0, QString::number(index));
 }
 
 int ReadCrewMinimum(const TData_RaceFile& store) {
@@ -120,17 +120,17 @@ int ReadCrewMinimum(const TData_RaceFile& store) {
 
 void WriteCrewMinimum(TData_RaceFile& store, int rows) {
   keepDefaults(store);
-  store.Setkey(kMaster, kSettingsKey, kCrewMinimumItem, 0, QString::number(rows));
+  store.Setkey(kMasterDataSection, kSettingsKey, kCrewMinimumItem, 0, QString::number(rows));
 }
 
 EntryEditorView ReadEntryEditorView(const TData_RaceFile& store) {
   EntryEditorView view;
   view.groups = on(store, u"Zentral_Gruppen");
   view.crew = on(store, u"Zentral_Vorschoter");
-  view.yearOfBirth = store.Getkey(kMaster, u"Zentral_Jahrgang") != u"N";
+  view.yearOfBirth = store.Getkey(kMasterDataSection, u"Zentral_Jahrgang") != u"N";
   view.teams = on(store, u"Zentral_Mannschaften");
-  view.participation = store.Getkey(kMaster, u"keine teilnahmen Beschraenkung") != u"N";
-  view.handicaps = store.Getkey(kMaster, u"Zentral_TRGTyp") != u"Klasse" && !store.NurKlassenwertungen();
+  view.participation = store.Getkey(kMasterDataSection, u"keine teilnahmen Beschraenkung") != u"N";
+  view.handicaps = store.Getkey(kMasterDataSection, u"Zentral_TRGTyp") != u"Klasse" && !store.NurKlassenwertungen();
   if (view.handicaps) {
     view.orc = on(store, u"Zentral_IMSFunktionen") || on(store, u"Zentral_ORCFunktionen");
     view.yardstick = on(store, u"Zentral_YSZFunktionen", 0, 0);
@@ -147,7 +147,7 @@ EntryEditorView ReadEntryEditorView(const TData_RaceFile& store) {
 void WriteEntryMasterSwitch(TData_RaceFile& store, EntryMasterSwitch which, bool value) {
   static constexpr QStringView keys[] = {u"Zentral_Gruppen", u"Zentral_Vorschoter", u"Zentral_Jahrgang",
                                          u"Zentral_Mannschaften"};
-  store.Setkey(kMaster, keys[static_cast<int>(which)], 0, 0, value ? QStringLiteral("Y") : QStringLiteral("N"));
+  store.Setkey(kMasterDataSection, keys[static_cast<int>(which)], 0, 0, value ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 }  // namespace trg::core

@@ -3,6 +3,7 @@
 // "$$" is text and never a variable.
 #include "core/entries/receipt_template.h"
 
+#include "core/store/master_data.h"
 #include "core/base/html_text.h"
 #include "core/base/atomic_file.h"
 #include "core/base/codepages.h"
@@ -17,7 +18,6 @@ namespace trg::core {
 namespace {
 
 constexpr int kMaxVariablesPerLine = 5;
-constexpr QStringView kMaster = u"STAMMDATEN";
 
 const QStringList kUnits = {QString(),          QStringLiteral("ein"),  QStringLiteral("zwei"),  QStringLiteral("drei"),
                             QStringLiteral("vier"), QStringLiteral("fünf"), QStringLiteral("sechs"), QStringLiteral("sieben"),
@@ -105,9 +105,9 @@ QString FillReceiptLine(ReceiptFill& fill, const QString& id, const QString& lin
     const QString name = variable.mid(2, variable.size() - 4);
     QString value;
     if (name == u"Verein") {
-      value = store.Getkey(kMaster, u"yachtclub");
+      value = store.Getkey(kMasterDataSection, u"yachtclub");
     } else if (name == u"Regatta") {
-      value = store.Getkey(kMaster, u"regatta");
+      value = store.Getkey(kMasterDataSection, u"regatta");
     } else if (name == u"Name") {
       value = store.Getkey(id, u"Steuermann", 1, 0) + u' ' + store.Getkey(id, u"Steuermann", 0, 0);
     } else if (name == u"Club") {
@@ -171,7 +171,7 @@ QString sectionOf(ReceiptKind kind) {
 ReceiptSettings ReadReceiptSettings(const IniFile& settings, ReceiptKind kind, const QString& programFolder) {
   QString path = settings.readString(QStringLiteral("Pfade"), sectionOf(kind));
   if (path.isEmpty()) {
-    const QString shipped = findPathIgnoringCase(programFolder, QStringLiteral("Vorlagen/") + sectionOf(kind) +
+    const QString shipped = FindPathIgnoringCase(programFolder, QStringLiteral("Vorlagen/") + sectionOf(kind) +
                                                                     QStringLiteral(".html"));
     if (QFileInfo::exists(shipped)) {
       path = shipped;
@@ -189,11 +189,11 @@ std::optional<QString> WriteReceiptWithoutPreview(const IniFile& settings, Recei
 }
 
 ReceiptPage WriteReceiptPage(ReceiptFill& fill, const QString& templatePath, const QStringList& ids, bool serial) {
-  const FileBytes read = readWholeFile(templatePath);
+  const FileBytes read = ReadWholeFile(templatePath);
   if (read.error) {
     return {{}, *read.error};
   }
-  QString text = decodeUtf8OrWindows1252(read.bytes);
+  QString text = DecodeUtf8OrWindows1252(read.bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QStringList lines = text.split(u'\n');
   if (!text.contains(QStringLiteral("charset"), Qt::CaseInsensitive)) {
@@ -201,7 +201,7 @@ ReceiptPage WriteReceiptPage(ReceiptFill& fill, const QString& templatePath, con
   }
   const QFileInfo info(templatePath);
   const QString path = info.absolutePath() + QStringLiteral("/TRG_") + info.fileName();
-  if (const auto error = writeFileAtomically(path, FillReceiptPage(fill, ids, lines, serial).toUtf8())) {
+  if (const auto error = WriteFileAtomically(path, FillReceiptPage(fill, ids, lines, serial).toUtf8())) {
     return {{}, *error};
   }
   return {path, {}};

@@ -1,5 +1,6 @@
 #include "core/entries/teams.h"
 
+#include "core/store/master_data.h"
 #include "core/base/value_text.h"
 
 #include <algorithm>
@@ -61,11 +62,11 @@ void SetTeamMember(TData_RaceFile& store, const QString& id, const QString& team
 }
 
 int BoatsPerTeamResult(const TData_RaceFile& store) {
-  return qMax(0, TextToIntDef(store.Getkey(u"STAMMDATEN", kBoatsKey), 0));
+  return qMax(0, TextToIntDef(store.Getkey(kMasterDataSection, kBoatsKey), 0));
 }
 
 void WriteBoatsPerTeamResult(TData_RaceFile& store, int boats) {
-  store.Setkey(u"STAMMDATEN", kBoatsKey, 0, 0, QString::number(boats));
+  store.Setkey(kMasterDataSection, kBoatsKey, 0, 0, QString::number(boats));
 }
 
 }  // namespace trg::core

@@ -1,5 +1,6 @@
 #include "core/lists/entry_columns.h"
 
+#include "core/store/master_data.h"
 #include "core/entries/entry_fees.h"
 #include "core/entries/entry_record.h"
 
@@ -18,13 +19,8 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 // Crew members are read until the first empty one; a file cannot hold more.
 constexpr int kMaxCrew = 100;
-
-bool isYes(const TData_RaceFile& store, QStringView key, int idx2 = 0) {
-  return store.Getkey(kMasterData, key, 0, idx2).trimmed() == u"Y";
-}
 
 // The header a group's scoring method gives its one handicap column.
 QString handicapOfMethod(const QString& method) {
@@ -54,7 +50,7 @@ class Catalogue {
     if (f_.flaggen) add(u"Flaggen", EntryColumnKind::Flaggen);
     add(u"Segelnr", EntryColumnKind::Segelnr);
     if (f_.bootsname) add(u"Bootsname", EntryColumnKind::Bootsname);
-    if (f_.referenceNo && (isYes(store_, u"Zentral_ORCFunktionen") || isYes(store_, u"Zentral_IMSFunktionen"))) {
+    if (f_.referenceNo && (MasterSwitch(store_, u"Zentral_ORCFunktionen") || MasterSwitch(store_, u"Zentral_IMSFunktionen"))) {
       add(u"Imsbrief", EntryColumnKind::Imsbrief);
     }
     if (f_.steuermann) add(u"Steuermann/-frau", EntryColumnKind::Steuermann);
@@ -109,7 +105,7 @@ class Catalogue {
   void add(const QString& name, EntryColumnKind kind, int index = 0) { columns_.push_back({name, kind, index}); }
 
   void addHandicaps(const QString& method) {
-    if (store_.Getkey(kMasterData, u"Zentral_TRGTyp") == u"Klasse") {
+    if (store_.Getkey(kMasterDataSection, u"Zentral_TRGTyp") == u"Klasse") {
       return;
     }
     if (!part_.groupId.isEmpty()) {
@@ -120,8 +116,8 @@ class Catalogue {
       return;
     }
     const bool perMethod = f_.handicapJeWertungsart;
-    if ((perMethod && isYes(store_, u"Zentral_YSZFunktionen", 0)) || f_.faktorYardstick) add(u"YS", EntryColumnKind::Handicap);
-    if ((perMethod && isYes(store_, u"Zentral_YSZFunktionen", 1)) || f_.faktorYardstickOesv) {
+    if ((perMethod && MasterSwitch(store_, u"Zentral_YSZFunktionen", 0, 0)) || f_.faktorYardstick) add(u"YS", EntryColumnKind::Handicap);
+    if ((perMethod && MasterSwitch(store_, u"Zentral_YSZFunktionen", 0, 1)) || f_.faktorYardstickOesv) {
       add(u"YS-ÖSV", EntryColumnKind::Handicap);
     }
     if (f_.faktorBAZ) add(u"B.A.Z.", EntryColumnKind::Handicap);
@@ -184,8 +180,8 @@ EntryCells::EntryCells(const TData_RaceFile& store, const ListPage& page, EntryL
       page_(page),
       part_(std::move(part)),
       certificateRace_(part_.race > 0 ? part_.race : 1),
-      dateFormat_(store.Getkey(kMasterData, u"DateFormat")),
-      crewKept_(store.Getkey(kMasterData, u"Zentral_Vorschoter").trimmed() != u"N"),
+      dateFormat_(store.Getkey(kMasterDataSection, u"DateFormat")),
+      crewKept_(store.Getkey(kMasterDataSection, u"Zentral_Vorschoter").trimmed() != u"N"),
       currencySymbol_(locale_.currencySymbol()),
       flags_(page.environment().programFolder) {}
 
@@ -326,7 +322,7 @@ QString EntryCells::groupsCell(const QString& id) const {
   QString chosen = groups.front().trimmed();
   if (page_.settings().grouping == Grouping::SpezWettfahrt) {
     for (const QString& group : groups) {
-      if (store_.Getkey(group.trimmed(), u"freigabe", part_.race, 0) == u"Y") {
+      if (IsYes(store_.Getkey(group.trimmed(), u"freigabe", part_.race, 0))) {
         chosen = group.trimmed();
         break;
       }

@@ -1,5 +1,6 @@
 #include "core/lists/entry_lists.h"
 
+#include "core/store/master_data.h"
 #include "core/lists/entry_columns.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_groups.h"
@@ -16,8 +17,6 @@
 
 namespace trg::core {
 namespace {
-
-constexpr QStringView kMasterData = u"STAMMDATEN";
 
 class EntryListBuilder {
  public:
@@ -219,7 +218,7 @@ class EntryListBuilder {
     if (start >= 0 && start < 86400) {
       time = SecondsToTimeText(start);
     } else if (start > 86400) {
-      time = SecondsToDateTimeDisplay(start, store_.Getkey(kMasterData, u"DateFormat"));
+      time = SecondsToDateTimeDisplay(start, store_.Getkey(kMasterDataSection, u"DateFormat"));
     } else {
       return {};
     }

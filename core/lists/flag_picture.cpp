@@ -20,7 +20,7 @@ QString FlagPictures::picture(const QString& nation) const {
   }
   QString path = FlagPicturePath(programFolder_, code);
   if (path.isEmpty()) {
-    path = findPathIgnoringCase(programFolder_, QStringLiteral("Flaggen/transparent.gif"));
+    path = FindPathIgnoringCase(programFolder_, QStringLiteral("Flaggen/transparent.gif"));
   }
   const QString tag = QStringLiteral("<img src='") + attributeText(path.replace(u'\\', u'/')) + QStringLiteral("' alt =\"\">");
   pictures_.insert(code, tag);

@@ -1,5 +1,6 @@
 #include "core/lists/kangaroo_start.h"
 
+#include "core/store/master_data.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 
@@ -37,7 +38,7 @@ QStringList KangarooMissingInputs(const KangarooInputs& inputs, int raceCount) {
 
 bool HasKangarooRace(const TData_RaceFile& store) {
   for (int race = 1; race <= store.AnzWf(); ++race) {
-    if (store.Getkey(u"STAMMDATEN", u"KanguruhStart", race, 0).trimmed() == u"Y") {
+    if (MasterSwitch(store, u"KanguruhStart", race)) {
       return true;
     }
   }
@@ -45,8 +46,8 @@ bool HasKangarooRace(const TData_RaceFile& store) {
 }
 
 bool OffersFederationYardstick(const TData_RaceFile& store) {
-  return !store.Getkey(u"STAMMDATEN", u"Zentral_Verbandsclub").trimmed().isEmpty() &&
-         !store.Getkey(u"STAMMDATEN", u"Zentral_VerbandID").trimmed().isEmpty();
+  return !store.Getkey(kMasterDataSection, u"Zentral_Verbandsclub").trimmed().isEmpty() &&
+         !store.Getkey(kMasterDataSection, u"Zentral_VerbandID").trimmed().isEmpty();
 }
 
 std::optional<int> GreatestFederationYardstick(const TData_RaceFile& store) {

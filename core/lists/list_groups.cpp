@@ -1,15 +1,10 @@
 #include "core/lists/list_groups.h"
 
+#include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 
 namespace trg::core {
 namespace {
-
-constexpr QStringView kMasterData = u"STAMMDATEN";
-
-bool isYes(const TData_RaceFile& store, QStringView key, int idx2 = 0) {
-  return store.Getkey(kMasterData, key, 0, idx2).trimmed() == u"Y";
-}
 
 // The stored method of a filter choice; empty for "Alle" (no filter).
 QString filterMethod(const QString& choice) {
@@ -50,7 +45,7 @@ QStringList GroupFilterChoices(const TData_RaceFile& store) {
                                   {u"ORC-Club", u"Zentral_ORCFunktionen", 0},
                                   {u"ORCint", u"Zentral_IMSFunktionen", 0}};
   for (const Switch& entry : kSwitches) {
-    if (isYes(store, entry.key, entry.idx2)) {
+    if (MasterSwitch(store, entry.key, 0, entry.idx2)) {
       choices.append(entry.choice.toString());
     }
   }

@@ -1,5 +1,6 @@
 #include "core/lists/list_page.h"
 
+#include "core/store/master_data.h"
 #include "core/base/html_text.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/memo_markup.h"
@@ -23,7 +24,6 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 constexpr QStringView kCrLf = u"\r\n";
 // A control character: data() takes it out of the texts of the file.
 constexpr QChar kCsvValueBreak = QChar(0x1F);
@@ -47,7 +47,7 @@ QByteArray PageBytes(const ListOutput& output) {
   if (!output.csv && declaresUtf8(output.charset)) {
     return output.text.toUtf8();
   }
-  return encodeWindows1252(output.text);
+  return EncodeWindows1252(output.text);
 }
 
 ListPage::ListPage(const TData_RaceFile& store, const ListViewSettings& settings, const ListEnvironment& environment,
@@ -76,7 +76,7 @@ void ListPage::textLine(const QString& text) { line(csv_ ? CsvField(text, u';') 
 QString ListPage::cellBreak() const { return csv_ ? QString(kCsvValueBreak) : QStringLiteral("<br>"); }
 
 QString ListPage::master(QStringView key, int idx1, int idx2) const {
-  return store_.Getkey(kMasterData, key, idx1, idx2);
+  return store_.Getkey(kMasterDataSection, key, idx1, idx2);
 }
 
 QString ListPage::ini(QStringView section, QStringView key, const QString& fallback) const {
@@ -230,7 +230,7 @@ void ListPage::writeHeading(int listMode) {
       line(big + ListItemTexts().value(item) + QStringLiteral("</P>"));
     } else if (settings_.grouping == Grouping::Startgruppen) {
       line(big + QStringLiteral(" Meldeliste nach Startgruppen  (") + race + QStringLiteral(")") + QStringLiteral(" ") + suffix + QStringLiteral("</P>"));
-    } else if (master(u"keine teilnahmen Beschraenkung") == u"Y") {
+    } else if (IsYes(master(u"keine teilnahmen Beschraenkung"))) {
       line(settings_.sortKey.isEmpty() ? big + QStringLiteral(" Meldeliste </P>")
                                        : big + QStringLiteral(" Meldeliste  (") + data(settings_.sortKey) + QStringLiteral(")") + QStringLiteral("</P>"));
     } else {

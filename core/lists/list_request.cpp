@@ -1,5 +1,6 @@
 #include "core/lists/list_request.h"
 
+#include "core/store/master_data.h"
 #include "core/lists/entry_lists.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_groups.h"
@@ -279,7 +280,7 @@ std::optional<ListViewSettings> RequestSettings(const TData_RaceFile& store, con
   settings.pressReport = named->press;
   if (!storedGrouping(trgIni, named->list)) {
     const QStringList sections = store.document().sectionNames();
-    const bool groups = store.Getkey(u"STAMMDATEN", u"Zentral_Gruppen").trimmed() != u"N" &&
+    const bool groups = store.Getkey(kMasterDataSection, u"Zentral_Gruppen").trimmed() != u"N" &&
                         std::any_of(sections.cbegin(), sections.cend(),
                                     [](const QString& section) { return section.startsWith(u"G "); });
     settings.grouping = groups ? Grouping::Wertungsgruppen : Grouping::AlleMeldungen;
@@ -304,7 +305,7 @@ std::optional<ListViewSettings> RequestSettings(const TData_RaceFile& store, con
 }
 
 IniDocument ReadProgramSettings(const QString& programFolder) {
-  return IniDocument::parse(readWholeFile(findPathIgnoringCase(programFolder, QStringLiteral("trg.ini"))).bytes);
+  return IniDocument::parse(ReadWholeFile(FindPathIgnoringCase(programFolder, QStringLiteral("trg.ini"))).bytes);
 }
 
 ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest& request,
@@ -327,14 +328,14 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
   if (!build.built) {
     return {false, QStringLiteral("no list was built for \"%1\"").arg(path), true};
   }
-  if (const std::optional<QString> error = writeFileAtomically(path, PageBytes(build.output))) {
+  if (const std::optional<QString> error = WriteFileAtomically(path, PageBytes(build.output))) {
     return {false, *error};
   }
   // A page shown from elsewhere finds its logos beside it; a missing logo
   // leaves its picture out, never the file already there.
   const QString folder = QFileInfo(path).absolutePath();
   for (const QString& logo : build.output.logoFiles) {
-    if (const std::optional<QString> error = copyFileAtomically(logo, folder + u'/' + QFileInfo(logo).fileName())) {
+    if (const std::optional<QString> error = CopyFileAtomically(logo, folder + u'/' + QFileInfo(logo).fileName())) {
       reporter.error(*error);
     }
   }

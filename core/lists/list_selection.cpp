@@ -1,21 +1,12 @@
 #include "core/lists/list_selection.h"
 
+#include "core/store/master_data.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 
 #include <algorithm>
 
 namespace trg::core {
-namespace {
-
-constexpr QStringView kMasterData = u"STAMMDATEN";
-
-bool isYes(const TData_RaceFile& store, QStringView key, int idx2 = 0) {
-  return store.Getkey(kMasterData, key, 0, idx2).trimmed() == u"Y";
-}
-
-}  // namespace
-
 QStringList ListItemTexts() {
   return {QStringLiteral("Meldeliste"),      QStringLiteral("Zieldurchgang"),
           QStringLiteral("Wettfahrtergebnis"), QStringLiteral("Gesamtergebnis"),
@@ -29,21 +20,21 @@ QStringList GroupingItemTexts() {
 }
 
 Grouping DefaultGrouping(const TData_RaceFile& store) {
-  const bool handicapSystems = isYes(store, u"Zentral_IMSFunktionen") || isYes(store, u"Zentral_ORCFunktionen") ||
-                               isYes(store, u"Zentral_DHFunktionen");
+  const bool handicapSystems = MasterSwitch(store, u"Zentral_IMSFunktionen") || MasterSwitch(store, u"Zentral_ORCFunktionen") ||
+                               MasterSwitch(store, u"Zentral_DHFunktionen");
   return handicapSystems ? Grouping::Wertungsgruppen : Grouping::AlleMeldungen;
 }
 
 ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind list, Grouping wanted) {
   ListSelectionView view;
   const bool races = store.AnzWf() > 0;
-  const bool orcInt = isYes(store, u"Zentral_IMSFunktionen");
-  view.listEnabled = {true, races, races, races, orcInt, orcInt, isYes(store, u"Zentral_Mannschaften")};
+  const bool orcInt = MasterSwitch(store, u"Zentral_IMSFunktionen");
+  view.listEnabled = {true, races, races, races, orcInt, orcInt, MasterSwitch(store, u"Zentral_Mannschaften")};
 
-  const bool groups = isYes(store, u"Zentral_Gruppen");
+  const bool groups = MasterSwitch(store, u"Zentral_Gruppen");
   view.groupingEnabled = {true, groups, groups, false};
   if (list == ListKind::Meldeliste) {
-    view.groupingEnabled[3] = groups && store.Getkey(kMasterData, u"keine teilnahmen Beschraenkung").trimmed() != u"N";
+    view.groupingEnabled[3] = groups && MasterSwitch(store, u"keine teilnahmen Beschraenkung");
   }
   if (list == ListKind::Wettfahrtergebnis || list == ListKind::Gesamtergebnis || list == ListKind::TeamErgebnis) {
     view.groupingEnabled[2] = false;
@@ -95,17 +86,17 @@ std::vector<bool DataFields::*> HiddenFieldBoxes(const TData_RaceFile& store) {
       hidden.insert(hidden.end(), boxes);
     }
   };
-  const bool orc = isYes(store, u"Zentral_ORCFunktionen") || isYes(store, u"Zentral_IMSFunktionen");
+  const bool orc = MasterSwitch(store, u"Zentral_ORCFunktionen") || MasterSwitch(store, u"Zentral_IMSFunktionen");
   hideUnless(orc, {&DataFields::imsRacerCruiser, &DataFields::racerCruiser, &DataFields::impwind,
                    &DataFields::referenceNo, &DataFields::handicapJeWertungsart});
-  hideUnless(isYes(store, u"Zentral_ORCFunktionen"), {&DataFields::faktorORC});
-  hideUnless(isYes(store, u"Zentral_IMSFunktionen"), {&DataFields::faktorIMS});
-  hideUnless(isYes(store, u"Zentral_BAZFunktionen"), {&DataFields::faktorBAZ});
-  hideUnless(isYes(store, u"Zentral_TCFFunktionen"), {&DataFields::faktorTCF});
-  hideUnless(isYes(store, u"Zentral_YSZFunktionen"), {&DataFields::faktorYardstick});
-  hideUnless(isYes(store, u"Zentral_Jahrgang"), {&DataFields::jahrgang});
-  hideUnless(isYes(store, u"Zentral_Vorschoter"), {&DataFields::crewBelowHelm, &DataFields::crewColumns});
-  hideUnless(isYes(store, u"keine teilnahmen Beschraenkung"), {&DataFields::teilnahme});
+  hideUnless(MasterSwitch(store, u"Zentral_ORCFunktionen"), {&DataFields::faktorORC});
+  hideUnless(MasterSwitch(store, u"Zentral_IMSFunktionen"), {&DataFields::faktorIMS});
+  hideUnless(MasterSwitch(store, u"Zentral_BAZFunktionen"), {&DataFields::faktorBAZ});
+  hideUnless(MasterSwitch(store, u"Zentral_TCFFunktionen"), {&DataFields::faktorTCF});
+  hideUnless(MasterSwitch(store, u"Zentral_YSZFunktionen"), {&DataFields::faktorYardstick});
+  hideUnless(MasterSwitch(store, u"Zentral_Jahrgang"), {&DataFields::jahrgang});
+  hideUnless(MasterSwitch(store, u"Zentral_Vorschoter"), {&DataFields::crewBelowHelm, &DataFields::crewColumns});
+  hideUnless(MasterSwitch(store, u"keine teilnahmen Beschraenkung"), {&DataFields::teilnahme});
   hideUnless(!store.NurKlassenwertungen(),
              {&DataFields::gesegelteZeit, &DataFields::berechneteZeit, &DataFields::timesStacked});
   return hidden;
@@ -182,14 +173,14 @@ QStringList EntrySortChoices(const TData_RaceFile& store) {
   QStringList choices{QStringLiteral("Nat+Segelnr"), QStringLiteral("Segelnr"),    QStringLiteral("Steuermann/-frau"),
                       QStringLiteral("Bootsklasse"), QStringLiteral("Bootsname"),  QStringLiteral("Startnr"),
                       QStringLiteral("Mclub"),       QStringLiteral("Meldedatum"), QStringLiteral("Ranglsitenpunkte")};
-  if (isYes(store, u"Zentral_Mannschaften")) {
+  if (MasterSwitch(store, u"Zentral_Mannschaften")) {
     choices.append(QStringLiteral("Team"));
   }
   if (store.NurKlassenwertungen()) {
     return choices;
   }
   for (const HandicapSortItems& entry : kHandicapSortItems) {
-    if (isYes(store, entry.key, entry.idx2)) {
+    if (MasterSwitch(store, entry.key, 0, entry.idx2)) {
       choices.append(entry.items);
     }
   }
@@ -241,8 +232,8 @@ EntrySortOrder ReadEntrySortOrder(const TData_RaceFile& store, const QString& te
 QStringList RaceChoiceTexts(const TData_RaceFile& store) {
   QStringList texts;
   for (int race = 1; race <= store.AnzWf(); ++race) {
-    QString text = QStringLiteral("(%1) ").arg(race) + store.Getkey(kMasterData, u"wettfahrtname", race, 0);
-    const QString mark = store.Getkey(kMasterData, u"wettfahrtgruppenkennzeichen", race, 0);
+    QString text = QStringLiteral("(%1) ").arg(race) + store.Getkey(kMasterDataSection, u"wettfahrtname", race, 0);
+    const QString mark = store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", race, 0);
     if (!mark.isEmpty()) {
       text += QStringLiteral(" (") + mark + u')';
     }

@@ -1,5 +1,6 @@
 #include "core/lists/list_view_settings.h"
 
+#include "core/store/master_data.h"
 #include "core/lists/list_selection.h"
 #include "core/base/value_text.h"
 
@@ -7,8 +8,6 @@
 
 namespace trg::core {
 namespace {
-
-constexpr QStringView kMasterData = u"STAMMDATEN";
 
 constexpr std::array<QStringView, 5> kListNames = {u"vorläufige Ergebnisliste", u"Ergebnis", u"Gesamtrangliste",
                                                    u"Gesamtergebnis", u"Zwischenergebnis"};
@@ -21,10 +20,6 @@ constexpr std::array<QStringView, 16> kStandardColors = {
 template <std::size_t N>
 QString itemOf(const std::array<QStringView, N>& items, int index) {
   return (index >= 0 && index < static_cast<int>(N) ? items[static_cast<std::size_t>(index)] : items[0]).toString();
-}
-
-bool isYes(const TData_RaceFile& store, QStringView key, int idx1 = 0, int idx2 = 0) {
-  return store.Getkey(kMasterData, key, idx1, idx2).trimmed() == u"Y";
 }
 
 // One view section of trg.ini, read with the window's defaults.
@@ -76,9 +71,9 @@ void readFields(const ViewSection& ini, const TData_RaceFile& store, DataFields&
   f.schiffsfarbe = ini.flag(u"VRumpffarbe", true);
   f.bootsname = ini.flag(u"VBootsname", true);
 
-  const bool jahrgang = isYes(store, u"Zentral_Jahrgang");
+  const bool jahrgang = MasterSwitch(store, u"Zentral_Jahrgang");
   f.jahrgang = jahrgang && ini.flag(u"VJahrgang", jahrgang);
-  const bool crew = isYes(store, u"Zentral_Vorschoter");
+  const bool crew = MasterSwitch(store, u"Zentral_Vorschoter");
   f.crewBelowHelm = crew && ini.flag(u"VVorschoter", crew);
   f.crewColumns = crew && ini.flag(u"VVorschoterZ1", crew);
   // The two crew boxes exclude each other in the window; below the helm wins.
@@ -89,12 +84,12 @@ void readFields(const ViewSection& ini, const TData_RaceFile& store, DataFields&
     f.freeFields[static_cast<std::size_t>(i)] = ini.text(QStringLiteral("VfreiFeld") + QString::number(i + 1), {});
   }
 
-  f.faktorORC = isYes(store, u"Zentral_ORCFunktionen") && ini.flag(u"VFaktorORC", true);
-  f.faktorIMS = isYes(store, u"Zentral_IMSFunktionen") && ini.flag(u"VFaktorIMS", true);
-  f.faktorBAZ = isYes(store, u"Zentral_BAZFunktionen") && ini.flag(u"VFaktorBAZ", true);
-  f.faktorTCF = isYes(store, u"Zentral_TCFFunktionen") && ini.flag(u"VFaktorTCF", true);
-  f.faktorYardstick = isYes(store, u"Zentral_YSZFunktionen", 0, 0) &&
-                      ini.flag(u"VFaktorYSZ", isYes(store, u"Zentral_YSZFunktionen", 0, 1));
+  f.faktorORC = MasterSwitch(store, u"Zentral_ORCFunktionen") && ini.flag(u"VFaktorORC", true);
+  f.faktorIMS = MasterSwitch(store, u"Zentral_IMSFunktionen") && ini.flag(u"VFaktorIMS", true);
+  f.faktorBAZ = MasterSwitch(store, u"Zentral_BAZFunktionen") && ini.flag(u"VFaktorBAZ", true);
+  f.faktorTCF = MasterSwitch(store, u"Zentral_TCFFunktionen") && ini.flag(u"VFaktorTCF", true);
+  f.faktorYardstick = MasterSwitch(store, u"Zentral_YSZFunktionen", 0, 0) &&
+                      ini.flag(u"VFaktorYSZ", MasterSwitch(store, u"Zentral_YSZFunktionen", 0, 1));
   f.punkte = ini.flag(u"VPunkte", true);
   f.platz = ini.flag(u"VPlatz", true);
   f.gesegelteZeit = ini.flag(u"VgesZeit", true);
@@ -111,7 +106,7 @@ void readFields(const ViewSection& ini, const TData_RaceFile& store, DataFields&
   f.tqRechnung = ini.flag(u"VTQRechnr", false);
   f.segelanweisung = ini.flag(u"VSegelanw", false);
   f.kategorie = ini.flag(u"VKategorie", false);
-  const bool unrestricted = isYes(store, u"keine teilnahmen Beschraenkung");
+  const bool unrestricted = MasterSwitch(store, u"keine teilnahmen Beschraenkung");
   f.teilnahme = unrestricted && ini.flag(u"VTeilnahme", unrestricted);
 }
 
@@ -147,7 +142,7 @@ void readKangaroo(const ViewSection& ini, KangarooInputs& k) {
 }
 
 void readProtocol(const ViewSection& ini, const TData_RaceFile& store, ProtocolBoxes& b) {
-  b.start = ini.flag(u"VStartzeit", isYes(store, u"Zentral_ORCFunktionen"));
+  b.start = ini.flag(u"VStartzeit", MasterSwitch(store, u"Zentral_ORCFunktionen"));
   b.erster = ini.flag(u"VErster", false);
   b.letzter = ini.flag(u"VLetzter", true);
   b.bahnlaenge = ini.flag(u"VBahnlaenge", false);
@@ -181,7 +176,7 @@ void applySlot(const QString& value, bool& box, EmptySlot emptySlot) {
   if (value.isEmpty() && emptySlot == EmptySlot::KeepsDefault) {
     return;
   }
-  box = value == u"Y";
+  box = IsYes(value);
 }
 
 }  // namespace
@@ -211,7 +206,7 @@ ListViewSettings LoadListViewSettings(const TData_RaceFile& store, const IniDocu
   const QStringList sortChoices = EntrySortChoices(store);
   settings.sortKey = sortChoices.value(settings.sortIndex, sortChoices.front());
 
-  auto slot = [&store](int n) { return store.Getkey(kMasterData, u"DialogDataWerte", n, 0); };
+  auto slot = [&store](int n) { return store.Getkey(kMasterDataSection, u"DialogDataWerte", n, 0); };
   settings.race = qBound(1, TextToIntDef(slot(0), 0) + 1, qMax(1, store.AnzWf()));
   settings.races = slot(1);
   settings.discards = qMax(0, TextToIntDef(slot(2), 0));
@@ -226,11 +221,11 @@ ListViewSettings LoadListViewSettings(const TData_RaceFile& store, const IniDocu
     }
   }
   // Boxes the regatta's switches hide stay unticked, whatever was stored.
-  if (store.Getkey(kMasterData, u"Zentral_Jahrgang").trimmed() != u"Y") {
+  if (!MasterSwitch(store, u"Zentral_Jahrgang")) {
     settings.fields.jahrgang = false;
   }
   settings.selectedGroups =
-      store.Getkey(kMasterData, u"DiaDataSelectedClasses").split(u';', Qt::SkipEmptyParts);
+      store.Getkey(kMasterDataSection, u"DiaDataSelectedClasses").split(u';', Qt::SkipEmptyParts);
   return settings;
 }
 

@@ -1,5 +1,6 @@
 #include "core/lists/list_view_settings_save.h"
 
+#include "core/store/master_data.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/list_selection.h"
 #include "core/base/value_text.h"
@@ -7,7 +8,6 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 constexpr QStringView kSlots = u"DialogDataWerte";
 constexpr int kMaxMemoLines = 250;
 
@@ -23,7 +23,7 @@ class ViewWriter {
   void flag(const QString& key, bool value, int slot = -1) {
     ini_.setValue(section_, key, flagText(value));
     if (slot >= 0) {
-      store_.Setkey(kMasterData, kSlots, slot, 0, slotText(value));
+      store_.Setkey(kMasterDataSection, kSlots, slot, 0, slotText(value));
     }
   }
   void number(const QString& key, int value, int slot = -1) {
@@ -38,7 +38,7 @@ class ViewWriter {
       this->slot(slot, value);
     }
   }
-  void slot(int n, const QString& value, int idx2 = 0) { store_.Setkey(kMasterData, kSlots, n, idx2, value); }
+  void slot(int n, const QString& value, int idx2 = 0) { store_.Setkey(kMasterDataSection, kSlots, n, idx2, value); }
 
  private:
   IniDocument& ini_;
@@ -178,7 +178,7 @@ void SaveListViewSettings(const ListViewSettings& settings, IniDocument& trgIni,
       selected += id + u';';
     }
   }
-  store.Setkey(kMasterData, u"DiaDataSelectedClasses", 0, 0, selected);
+  store.Setkey(kMasterDataSection, u"DiaDataSelectedClasses", 0, 0, selected);
 }
 
 ListKind LastSavedListKind(const IniDocument& trgIni) {
@@ -192,7 +192,7 @@ ListKind LastSavedListKind(const IniDocument& trgIni) {
 
 ListViewSettings LoadWindowViewSettings(const TData_RaceFile& store, const IniDocument& trgIni) {
   const ListKind list = LastSavedListKind(trgIni);
-  const bool savedBefore = !store.Getkey(kMasterData, kSlots, 3, 0).isEmpty();
+  const bool savedBefore = !store.Getkey(kMasterDataSection, kSlots, 3, 0).isEmpty();
   ListViewSettings settings =
       LoadListViewSettings(store, trgIni, list, savedBefore ? EmptySlot::Unchecks : EmptySlot::KeepsDefault);
   if (trgIni.value(ViewSectionName(list), u"VMeldungen") == nullptr) {
@@ -204,8 +204,8 @@ ListViewSettings LoadWindowViewSettings(const TData_RaceFile& store, const IniDo
     settings.selectedGroups = AllGroupIds(store);
   }
   // The discard count the regatta scores with, until the window stores its own.
-  if (store.Getkey(kMasterData, kSlots, 2, 0).isEmpty()) {
-    settings.discards = qMax(0, TextToIntDef(store.Getkey(kMasterData, u"NumDiscards"), 0));
+  if (store.Getkey(kMasterDataSection, kSlots, 2, 0).isEmpty()) {
+    settings.discards = qMax(0, TextToIntDef(store.Getkey(kMasterDataSection, u"NumDiscards"), 0));
   }
   if (settings.races.trimmed().isEmpty() && store.AnzWf() > 0) {
     settings.races = QStringLiteral("1-%1").arg(store.AnzWf());
@@ -216,7 +216,7 @@ ListViewSettings LoadWindowViewSettings(const TData_RaceFile& store, const IniDo
 QStringList ReadMemoLines(const TData_RaceFile& store, QStringView key) {
   QStringList lines;
   for (int i = 0; i < kMaxMemoLines; ++i) {
-    QString line = store.Getkey(kMasterData, key, i, 0);
+    QString line = store.Getkey(kMasterDataSection, key, i, 0);
     if (line.isEmpty()) {
       break;
     }
@@ -228,10 +228,10 @@ QStringList ReadMemoLines(const TData_RaceFile& store, QStringView key) {
 void WriteMemoLines(TData_RaceFile& store, QStringView key, const QStringList& lines) {
   const int count = static_cast<int>(qMin<qsizetype>(lines.size(), kMaxMemoLines));
   for (int i = 0; i < count; ++i) {
-    store.Setkey(kMasterData, key, i, 0, lines[i]);
+    store.Setkey(kMasterDataSection, key, i, 0, lines[i]);
   }
-  for (int i = count; i < kMaxMemoLines && !store.Getkey(kMasterData, key, i, 0).isEmpty(); ++i) {
-    store.Setkey(kMasterData, key, i, 0, QString());
+  for (int i = count; i < kMaxMemoLines && !store.Getkey(kMasterDataSection, key, i, 0).isEmpty(); ++i) {
+    store.Setkey(kMasterDataSection, key, i, 0, QString());
   }
 }
 

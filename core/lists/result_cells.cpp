@@ -1,5 +1,6 @@
 #include "core/lists/result_cells.h"
 
+#include "core/store/master_data.h"
 #include "core/entries/entry_record.h"
 #include "core/scoring/orc_certificates.h"
 #include "core/base/trg_datetime.h"
@@ -10,7 +11,6 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 // Crew members are read until the first empty one; a file cannot hold more
 // than this many.
 constexpr int kMaxCrew = 100;
@@ -40,7 +40,7 @@ ResultCells::ResultCells(const TData_RaceFile& store, const ListPage& page, QStr
     : store_(store),
       page_(page),
       groupId_(std::move(groupId)),
-      dateFormat_(store.Getkey(kMasterData, u"DateFormat")),
+      dateFormat_(store.Getkey(kMasterDataSection, u"DateFormat")),
       flags_(page.environment().programFolder) {}
 
 QString ResultCells::entry(const QString& id, QStringView key, int idx1) const {
@@ -52,7 +52,7 @@ bool ResultCells::oneDayRace(int race) const {
   if (known != oneDayRaces_.end()) {
     return known->second;
   }
-  return oneDayRaces_[race] = store_.Getkey(kMasterData, u"Zentral_EintaegigeWf", race, 0) == u"Y";
+  return oneDayRaces_[race] = IsOneDayRace(store_, race);
 }
 
 QString ResultCells::timeText(std::int64_t seconds, bool oneDay, bool asDuration) const {

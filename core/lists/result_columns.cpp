@@ -1,5 +1,6 @@
 #include "core/lists/result_columns.h"
 
+#include "core/store/master_data.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
 
@@ -7,8 +8,6 @@
 
 namespace trg::core {
 namespace {
-
-constexpr QStringView kMasterData = u"STAMMDATEN";
 
 struct NamedKind {
   ColumnKind kind;
@@ -52,9 +51,9 @@ class Catalogue {
         f_(context.settings.fields),
         list_(context.settings.list),
         grouped_(!context.groupId.isEmpty()),
-        classesOnly_(context.store.Getkey(kMasterData, u"Zentral_TRGTyp") == u"Klasse"),
+        classesOnly_(context.store.Getkey(kMasterDataSection, u"Zentral_TRGTyp") == u"Klasse"),
         normalSpecial_(context.special != kSpecialFinishingTimes && context.special != kSpecialHandicapsOnly),
-        noKangaroo_(context.store.Getkey(kMasterData, u"KanguruhStart", context.settings.race, 0) == u"N"),
+        noKangaroo_(context.store.Getkey(kMasterDataSection, u"KanguruhStart", context.settings.race, 0) == u"N"),
         groupMethod_(grouped_ ? context.store.Getkey(context.groupId, u"Wertungsart") : QString()) {}
 
   std::vector<spaltentyp> build() {
@@ -75,7 +74,6 @@ class Catalogue {
   bool is(ListKind kind) const { return list_ == kind; }
   bool raceList() const { return is(ListKind::Zieldurchgang) || is(ListKind::Wettfahrtergebnis); }
   bool seriesList() const { return is(ListKind::Gesamtergebnis) || is(ListKind::TeamErgebnis); }
-  bool isYes(QStringView key) const { return c_.store.Getkey(kMasterData, key).trimmed() == u"Y"; }
 
   void add(QStringView name, ColumnKind kind, int width, int index = 0) {
     columns_.push_back(spaltentyp{name.toString(), width, 1, kind, index});
@@ -99,7 +97,7 @@ class Catalogue {
     if (f_.startnr) add(u"Startnr", ColumnKind::Startnr, 0);
     add(u"Segelnr", ColumnKind::Segelnr, 0);
     if (f_.bootsname) add(u"Bootsname", ColumnKind::Bootsname, 0);
-    if (f_.referenceNo && (isYes(u"Zentral_ORCFunktionen") || isYes(u"Zentral_IMSFunktionen"))) {
+    if (f_.referenceNo && (MasterSwitch(c_.store, u"Zentral_ORCFunktionen") || MasterSwitch(c_.store, u"Zentral_IMSFunktionen"))) {
       add(u"Imsbrief", ColumnKind::Imsbrief, 0);
     }
     if (f_.steuermann) add(u"Steuermann/-frau", ColumnKind::Steuermann, 0);
@@ -166,7 +164,7 @@ class Catalogue {
       }
     }
     if ((f_.berechneteZeit || f_.gesegelteZeit) && raceResult && !classesOnly_ &&
-        c_.store.Getkey(kMasterData, u"Zentral_Tonnenwertung", c_.settings.race, 0) == u"Y") {
+        MasterSwitch(c_.store, u"Zentral_Tonnenwertung", c_.settings.race)) {
       add(u"Tonne", ColumnKind::Tonne, 5);
     }
     if (f_.berechneteZeit && raceResult && !classesOnly_ && noKangaroo_) {

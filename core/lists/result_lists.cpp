@@ -1,5 +1,6 @@
 #include "core/lists/result_lists.h"
 
+#include "core/store/master_data.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/print_fit.h"
 #include "core/lists/result_cells.h"
@@ -20,8 +21,6 @@
 
 namespace trg::core {
 namespace {
-
-constexpr QStringView kMasterData = u"STAMMDATEN";
 
 struct ListPart {
   QString groupId;  // empty for "alle Meldungen"
@@ -96,7 +95,7 @@ class ResultListBuilder {
   bool grouped() const { return settings_.grouping != Grouping::AlleMeldungen; }
   bool raceList() const { return is(ListKind::Zieldurchgang) || is(ListKind::Wettfahrtergebnis); }
   bool singleRace() const { return !is(ListKind::Gesamtergebnis) && !is(ListKind::TeamErgebnis); }
-  QString master(QStringView key, int idx1 = 0, int idx2 = 0) const { return store_.Getkey(kMasterData, key, idx1, idx2); }
+  QString master(QStringView key, int idx1 = 0, int idx2 = 0) const { return store_.Getkey(kMasterDataSection, key, idx1, idx2); }
 
   std::vector<ListPart> listParts() const {
     if (!grouped()) {

@@ -1,5 +1,6 @@
 #include "core/races/finish_taking.h"
 
+#include "core/store/master_data.h"
 #include "core/races/start_time_grid.h"
 #include "core/entries/entry_record.h"
 #include "core/scoring/race_labels.h"
@@ -13,14 +14,9 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 constexpr std::int64_t kDay = 86400;
 // A correction read back below this is taken for a damaged value.
 constexpr std::int64_t kLowestClockCorrection = -86400;
-
-bool isYes(const TData_RaceFile& store, QStringView key, int race) {
-  return store.Getkey(kMasterData, key, race, 0).trimmed() == u"Y";
-}
 
 QStringView sortKeyOf(UnplacedSort sort) {
   switch (sort) {
@@ -66,13 +62,13 @@ QString finishTimeText(const TData_RaceFile& store, const QString& entry, int ra
   }
   const QString shown = IsOneDayRace(store, race)
                             ? TimeTextToDisplay(stored)
-                            : DateTimeTextToDisplay(stored, store.Getkey(kMasterData, u"DateFormat"));
+                            : DateTimeTextToDisplay(stored, store.Getkey(kMasterDataSection, u"DateFormat"));
   return shown.isEmpty() ? stored : shown;
 }
 
 QString timeCell(const TData_RaceFile& store, const QString& entry, int race) {
   QString time = finishTimeText(store, entry, race);
-  if (!time.isEmpty() && isYes(store, u"Zentral_Tonnenwertung", race)) {
+  if (!time.isEmpty() && MasterSwitch(store, u"Zentral_Tonnenwertung", race)) {
     time += QStringLiteral(" (") + RaceValue(store, entry, u"TonnenBisZumZiel", race) + u')';
   }
   const QString code = ResultCodeText(store, entry, race);
@@ -96,19 +92,15 @@ QStringList RaceEntryIds(const TData_RaceFile& store, int race, const QString& s
 }
 
 bool IsPlaceMode(const TData_RaceFile& store, int race) {
-  return store.NurKlassenwertungen() || isYes(store, u"KanguruhStart", race);
-}
-
-bool IsOneDayRace(const TData_RaceFile& store, int race) {
-  return store.Getkey(kMasterData, u"Zentral_EintaegigeWf", race, 0).trimmed() != u"N";
+  return store.NurKlassenwertungen() || MasterSwitch(store, u"KanguruhStart", race);
 }
 
 QStringList RaceSelectorItems(const TData_RaceFile& store) {
   QStringList items;
   for (int race = 1; race <= store.AnzWf(); ++race) {
     QString item = u'(' + QString::number(race) + QStringLiteral(") ") +
-                   store.Getkey(kMasterData, u"wettfahrtname", race, 0);
-    const QString mark = store.Getkey(kMasterData, u"wettfahrtgruppenkennzeichen", race, 0);
+                   store.Getkey(kMasterDataSection, u"wettfahrtname", race, 0);
+    const QString mark = store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", race, 0);
     if (!mark.isEmpty()) {
       item += QStringLiteral(" (") + mark + u')';
     }
@@ -266,9 +258,13 @@ void TakeFinish(TData_RaceFile& store, int race, const QString& entryId, const Q
     store.Setkey(entryId, u"Zielplatz", race, 0, QString::number(HighestPlace(store, race) + 1));
     return;
   }
-  const QString time = clock.time().toString(QStringLiteral("HH:mm:ss"));
   store.Setkey(entryId, u"Zielzeit", race, 0,
-               IsOneDayRace(store, race) ? time : clock.date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + time);
+               StoredFinish(IsOneDayRace(store, race), clock.date().toString(QStringLiteral("yyyy-MM-dd")),
+                            clock.time().toString(QStringLiteral("HH:mm:ss"))));
+}
+
+QString StoredFinish(bool oneDay, const QString& storedDate, const QString& storedTime) {
+  return oneDay ? storedTime : storedDate + u' ' + storedTime;
 }
 
 std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId) {
@@ -281,7 +277,7 @@ std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int
     return std::nullopt;
   }
   std::optional<std::int64_t> start;
-  if (store.Getkey(kMasterData, u"Zentral_Gruppen") != u"N") {
+  if (store.Getkey(kMasterDataSection, u"Zentral_Gruppen") != u"N") {
     TData_Wertungsgruppenliste groups(store);
     groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
     for (const QString& group : groups.ids()) {
@@ -292,7 +288,7 @@ std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int
     }
   }
   std::int64_t raceStart = 0;
-  if (!start && ReadRaceClockTime(RaceValue(store, kMasterData.toString(), u"wettfahrtstart", race), oneDay, raceStart)) {
+  if (!start && ReadRaceClockTime(RaceValue(store, kMasterDataSection.toString(), u"wettfahrtstart", race), oneDay, raceStart)) {
     start = raceStart;
   }
   if (!start) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/store/ini_file.h"
+#include "core/store/master_data.h"
 #include "core/store/race_file.h"
 
 #include <QDateTime>
@@ -25,8 +26,11 @@ QStringList RaceEntryIds(const TData_RaceFile& store, int race, const QString& s
 
 // Places instead of times: a class-only regatta or a pursuit start.
 bool IsPlaceMode(const TData_RaceFile& store, int race);
-// Finish times are times of day unless the race runs over several days.
-bool IsOneDayRace(const TData_RaceFile& store, int race);
+
+// The stored form of a finish time: the time of day alone in a one-day race,
+// "yyyy-mm-dd hh:mm:ss" in a race over several days; both parts are given in
+// their stored forms.
+QString StoredFinish(bool oneDay, const QString& storedDate, const QString& storedTime);
 
 // "(3) name (mark)" for every race.
 QStringList RaceSelectorItems(const TData_RaceFile& store);

@@ -1,17 +1,17 @@
 #include "core/races/group_editor.h"
 
+#include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 #include "core/base/value_text.h"
 
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 // A count read from the file is bounded; no regatta links this many groups.
 constexpr int kMaxLinkedGroups = 999;
 
 bool switchedOn(const TData_RaceFile& store, QStringView key, int idx2) {
-  return store.Getkey(kMasterData, key, 0, idx2).trimmed() == u"Y";
+  return store.Getkey(kMasterDataSection, key, 0, idx2).trimmed() == u"Y";
 }
 
 struct MethodName {
@@ -116,9 +116,9 @@ std::vector<ReleasedRace> ReleasedRaces(const TData_RaceFile& store, const QStri
   std::vector<ReleasedRace> races;
   for (int race = 1; race <= store.AnzWf(); ++race) {
     races.push_back({u'(' + QString::number(race) + QStringLiteral(") ") +
-                         store.Getkey(kMasterData, u"wettfahrtname", race, 0) + QStringLiteral(" [") +
-                         store.Getkey(kMasterData, u"wettfahrtgruppenkennzeichen", race, 0) + u']',
-                     store.Getkey(groupId, u"freigabe", race, 0) == u"Y"});
+                         store.Getkey(kMasterDataSection, u"wettfahrtname", race, 0) + QStringLiteral(" [") +
+                         store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", race, 0) + u']',
+                     IsYes(store.Getkey(groupId, u"freigabe", race, 0))});
   }
   return races;
 }

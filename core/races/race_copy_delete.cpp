@@ -1,3 +1,4 @@
+#include "core/store/master_data.h"
 #include "core/races/race_copy_delete.h"
 
 namespace trg::core {
@@ -10,8 +11,8 @@ bool chosen(const QStringList& lines, int race) { return race >= 1 && race <= li
 QStringList RaceListLines(const TData_RaceFile& racefile) {
   QStringList lines;
   for (int race = 1; race <= racefile.AnzWf(); ++race) {
-    QString line = QString::number(race) + u':' + racefile.Getkey(u"STAMMDATEN", u"wettfahrtname", race, 0);
-    const QString label = racefile.Getkey(u"STAMMDATEN", u"wettfahrtgruppenkennzeichen", race, 0);
+    QString line = QString::number(race) + u':' + racefile.Getkey(kMasterDataSection, u"wettfahrtname", race, 0);
+    const QString label = racefile.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", race, 0);
     if (!label.isEmpty()) {
       line += QStringLiteral(" (") + label + u')';
     }

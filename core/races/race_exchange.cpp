@@ -102,7 +102,7 @@ LineResult readResult(const TData_RaceFile& store, int race, const QStringList& 
     return {Kind::Bad, QStringLiteral("Keine gültige Zielzeit: ") + result};
   }
   if (IsOneDayRace(store, race)) {
-    return {Kind::Finish, time};
+    return {Kind::Finish, StoredFinish(true, {}, time)};
   }
   const QString dayText = fields.value(columns.day).trimmed();
   QString day;
@@ -111,7 +111,7 @@ LineResult readResult(const TData_RaceFile& store, int race, const QStringList& 
   } else if (DateTextToFileForm(dayText, day) != 0 || !ReadStrictTimeOfDay(dayText + u' ' + result)) {
     return {Kind::Bad, QStringLiteral("Kein gültiger Tag: ") + dayText};
   }
-  return {Kind::Finish, day + u' ' + time};
+  return {Kind::Finish, StoredFinish(false, day, time)};
 }
 
 void takeResult(TData_RaceFile& store, int race, const QString& entry, const LineResult& result,
@@ -194,7 +194,7 @@ ExchangeFile ReadExchangeFile(const QString& path) {
 }
 
 std::optional<QString> WriteExchangeFile(const QString& path, const QStringList& lines) {
-  return writeFileAtomically(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+  return WriteFileAtomically(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
 bool IsExchangeFile(const QStringList& lines) {

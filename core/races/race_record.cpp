@@ -1,5 +1,6 @@
 #include "core/races/race_record.h"
 
+#include "core/store/master_data.h"
 #include "core/races/finish_taking.h"
 #include "core/races/start_time_grid.h"
 #include "core/store/race_file_lists.h"
@@ -9,14 +10,13 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 constexpr std::int64_t kDay = 86400;
 
 QString raceKey(const TData_RaceFile& store, QStringView key, int race) {
-  return store.Getkey(kMasterData, key, race, 0);
+  return store.Getkey(kMasterDataSection, key, race, 0);
 }
 
-QString dateFormatOf(const TData_RaceFile& store) { return store.Getkey(kMasterData, u"DateFormat"); }
+QString dateFormatOf(const TData_RaceFile& store) { return store.Getkey(kMasterDataSection, u"DateFormat"); }
 
 QStringView groupTimeKey(GroupRaceTime which) {
   switch (which) {
@@ -70,7 +70,7 @@ RaceRecord ReadRaceRecord(const TData_RaceFile& store, int race) {
 }
 
 void WriteRaceRecord(TData_RaceFile& store, int race, const RaceRecord& record) {
-  const auto set = [&](QStringView key, const QString& value) { store.Setkey(kMasterData, key, race, 0, value); };
+  const auto set = [&](QStringView key, const QString& value) { store.Setkey(kMasterDataSection, key, race, 0, value); };
   const auto setTime = [&](QStringView key, const DateAndTime& typed) {
     if (const std::optional<QString> stored = StrictStoredDateAndTime(typed.date, typed.time)) {
       set(key, *stored);

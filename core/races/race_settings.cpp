@@ -1,5 +1,6 @@
 #include "core/races/race_settings.h"
 
+#include "core/store/master_data.h"
 #include "core/base/trg_datetime.h"
 
 #include <algorithm>
@@ -7,13 +8,9 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
-
 QString raceKey(const TData_RaceFile& store, QStringView key, int race) {
-  return store.Getkey(kMasterData, key, race, 0);
+  return store.Getkey(kMasterDataSection, key, race, 0);
 }
-
-QString yesNo(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
 
 bool handicapFunctionsOff(const TData_RaceFile& store) {
   struct Switch {
@@ -25,7 +22,7 @@ bool handicapFunctionsOff(const TData_RaceFile& store) {
       {u"Zentral_CATFunktionen", 0}, {u"Zentral_ORCFunktionen", 0}, {u"Zentral_IMSFunktionen", 0},
       {u"Zentral_TCFFunktionen", 0}, {u"Zentral_DHFunktionen", 0}};
   for (const Switch& on : kHandicapSwitches) {
-    if (store.Getkey(kMasterData, on.key, 0, on.idx2) != u"N") {
+    if (store.Getkey(kMasterDataSection, on.key, 0, on.idx2) != u"N") {
       return false;
     }
   }
@@ -33,6 +30,13 @@ bool handicapFunctionsOff(const TData_RaceFile& store) {
 }
 
 }  // namespace
+
+QString DateEditMask(const TData_RaceFile& store) {
+  return store.Getkey(kMasterDataSection, u"DateFormat") == u"dd.mm.yyyy" ? QStringLiteral("99.99.9999;_")
+                                                                          : QStringLiteral("9999-99-99;_");
+}
+
+QString TimeEditMask() { return QStringLiteral("99:99:99;_"); }
 
 bool IsBlankMaskText(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) {
@@ -82,26 +86,26 @@ std::optional<QString> StrictStoredDateAndTime(const QString& date, const QStrin
 }
 
 RaceOptions ReadRaceOptions(const TData_RaceFile& store, int race) {
-  return {raceKey(store, u"Zentral_EintaegigeWf", race) == u"Y",
-          raceKey(store, u"Zentral_Tonnenwertung", race) == u"Y",
-          raceKey(store, u"Zentral_RaceDiscardable", race) == u"Y",
-          raceKey(store, u"KanguruhStart", race) == u"Y",
+  return {IsOneDayRace(store, race),
+          MasterSwitch(store, u"Zentral_Tonnenwertung", race),
+          MasterSwitch(store, u"Zentral_RaceDiscardable", race),
+          MasterSwitch(store, u"KanguruhStart", race),
           raceKey(store, u"wettfahrtpunktefak", race),
           raceKey(store, u"wettfahrtgruppenkennzeichen", race)};
 }
 
 void WriteRaceOptions(TData_RaceFile& store, int race, const RaceOptions& options) {
-  store.Setkey(kMasterData, u"Zentral_EintaegigeWf", race, 0, yesNo(options.oneDay));
-  store.Setkey(kMasterData, u"Zentral_Tonnenwertung", race, 0, yesNo(options.markScoring));
-  store.Setkey(kMasterData, u"Zentral_RaceDiscardable", race, 0, yesNo(options.discardable));
-  store.Setkey(kMasterData, u"KanguruhStart", race, 0, yesNo(options.pursuitStart));
-  store.Setkey(kMasterData, u"wettfahrtpunktefak", race, 0,
+  store.Setkey(kMasterDataSection, u"Zentral_EintaegigeWf", race, 0, YesNo(options.oneDay));
+  store.Setkey(kMasterDataSection, u"Zentral_Tonnenwertung", race, 0, YesNo(options.markScoring));
+  store.Setkey(kMasterDataSection, u"Zentral_RaceDiscardable", race, 0, YesNo(options.discardable));
+  store.Setkey(kMasterDataSection, u"KanguruhStart", race, 0, YesNo(options.pursuitStart));
+  store.Setkey(kMasterDataSection, u"wettfahrtpunktefak", race, 0,
                options.pointsFactor.trimmed().isEmpty() ? QStringLiteral("1") : options.pointsFactor);
-  store.Setkey(kMasterData, u"wettfahrtgruppenkennzeichen", race, 0, options.raceMark);
+  store.Setkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", race, 0, options.raceMark);
 }
 
 std::vector<RaceDefinitionHeader> RaceDefinitionHeaders(const TData_RaceFile& store) {
-  const bool baz = store.Getkey(kMasterData, u"Zentral_BAZFunktionen") == u"Y";
+  const bool baz = MasterSwitch(store, u"Zentral_BAZFunktionen");
   return {{QStringLiteral("Nr."), 30},
           {QStringLiteral("Wettfahrtname"), 100},
           {QStringLiteral("Kürzel"), 70},
@@ -115,7 +119,7 @@ std::vector<RaceDefinitionHeader> RaceDefinitionHeaders(const TData_RaceFile& st
 }
 
 std::vector<QStringList> RaceDefinitionRows(const TData_RaceFile& store) {
-  const QString dateFormat = store.Getkey(kMasterData, u"DateFormat");
+  const QString dateFormat = store.Getkey(kMasterDataSection, u"DateFormat");
   std::vector<QStringList> rows;
   for (int race = 1; race <= store.AnzWf(); ++race) {
     const QString name = raceKey(store, u"wettfahrtname", race);
@@ -132,7 +136,7 @@ std::vector<QStringList> RaceDefinitionRows(const TData_RaceFile& store) {
 QString WriteRaceDefinitionCell(TData_RaceFile& store, int race, int column, const QStringList& row) {
   const QString& text = row.value(column);
   const auto set = [&](QStringView key, const QString& value) {
-    store.Setkey(kMasterData, key, race, 0, value);
+    store.Setkey(kMasterDataSection, key, race, 0, value);
     return value;
   };
   switch (column) {

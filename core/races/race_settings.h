@@ -16,6 +16,10 @@ namespace trg::core {
 // A typed text holding nothing but the blanks and separators of an edit mask
 // ("__:__:__", "  .  .    "): nothing was typed.
 bool IsBlankMaskText(const QString& text);
+// The edit masks of a date box (as the regatta's "DateFormat" shows dates)
+// and of a time-of-day box.
+QString DateEditMask(const TData_RaceFile& store);
+QString TimeEditMask();
 
 // "J", "j", "y", "Y" give "Y"; "n", "N" give "N"; empty stays empty; any
 // other text gives `otherwise`.

@@ -1,5 +1,6 @@
 #include "core/races/result_correction.h"
 
+#include "core/store/master_data.h"
 #include "core/races/finish_taking.h"
 #include "core/races/race_settings.h"
 #include "core/base/trg_datetime.h"
@@ -8,7 +9,6 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 // "Platz tauschen" to no place moves every boat behind the old place up.
 constexpr int kBeyondLastPlace = 999;
 
@@ -98,14 +98,14 @@ FinishTime finishTimeOf(const ResultDetails& details) {
                     QStringLiteral("\"\nEs wurde nichts gespeichert.")};
   }
   if (details.oneDay) {
-    return {time, {}};
+    return {StoredFinish(true, {}, time), {}};
   }
   QString date;
   if (DateTextToFileForm(details.date, date) != 0 || !StrictStoredDateAndTime(details.date, {})) {
     return {{}, QStringLiteral("Kein gültiges Datum für die Zielzeit: \"") + details.date.trimmed() +
                     QStringLiteral("\"\nEs wurde nichts gespeichert.")};
   }
-  return {date + u' ' + time, {}};
+  return {StoredFinish(false, date, time), {}};
 }
 
 void movePlace(TData_RaceFile& store, const QString& entryId, int race, const ResultDetails& details) {
@@ -149,8 +149,8 @@ ResultDetails LoadResultDetails(const TData_RaceFile& store, const QString& entr
   ResultDetails details;
   details.placeMode = IsPlaceMode(store, race);
   details.oneDay = IsOneDayRace(store, race);
-  details.markScoring = store.Getkey(kMasterData, u"Zentral_Tonnenwertung", race, 0) == u"Y";
-  details.userDiscards = store.Getkey(kMasterData, u"UserModifiedDiscards") == u"Y";
+  details.markScoring = MasterSwitch(store, u"Zentral_Tonnenwertung", race);
+  details.userDiscards = MasterSwitch(store, u"UserModifiedDiscards");
   details.information = informationLines(store, entryId);
   details.marksToGo = wholeNumber(RaceValue(store, entryId, u"TonnenBisZumZiel", race));
   if (details.placeMode) {
@@ -160,7 +160,7 @@ ResultDetails LoadResultDetails(const TData_RaceFile& store, const QString& entr
   } else {
     const QString finish = RaceValue(store, entryId, u"Zielzeit", race);
     details.time = TimeTextToDisplay(TimeTokenOf(finish));
-    details.date = DateTextToDisplay(DateTokenOf(finish), store.Getkey(kMasterData, u"DateFormat"));
+    details.date = DateTextToDisplay(DateTokenOf(finish), store.Getkey(kMasterDataSection, u"DateFormat"));
     loadCorrection(RaceValue(store, entryId, u"Zeitkorr", race), details);
   }
   details.storedCode = RaceValue(store, entryId, u"Status", race);
@@ -182,7 +182,7 @@ ResultDetails LoadResultDetails(const TData_RaceFile& store, const QString& entr
                                             : RedressKind::Individual;
     details.redressPoints = shownNumber(RaceValue(store, entryId, u"RDGc-Points", race));
   }
-  details.discardAllowed = store.Getkey(entryId, u"StreichenErlaubt", race, 0) == u"Y";
+  details.discardAllowed = IsYes(store.Getkey(entryId, u"StreichenErlaubt", race, 0));
   return details;
 }
 

@@ -1,5 +1,6 @@
 #include "core/races/start_time_grid.h"
 
+#include "core/store/master_data.h"
 #include "core/races/race_settings.h"
 #include "core/store/race_file_lists.h"
 #include "core/base/trg_datetime.h"
@@ -8,10 +9,9 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 constexpr std::int64_t kLastSecondOfDay = 86399;
 
-QString dateFormatOf(const TData_RaceFile& store) { return store.Getkey(kMasterData, u"DateFormat"); }
+QString dateFormatOf(const TData_RaceFile& store) { return store.Getkey(kMasterDataSection, u"DateFormat"); }
 
 // An offset cell as shown: "undefiniert" for none. A zero offset shows as
 // such: the engine scores only groups with an offset, so writing the grid
@@ -28,7 +28,7 @@ QString offsetCellText(const QString& stored) {
 
 bool GroupStartsInRace(const TData_RaceFile& store, const QString& group, int race) {
   const QString included = store.Getkey(group, u"includes", 0, 0).trimmed();
-  return store.Getkey(group, u"freigabe", race, 0) == u"Y" && (included.isEmpty() || included == u"0");
+  return IsYes(store.Getkey(group, u"freigabe", race, 0)) && (included.isEmpty() || included == u"0");
 }
 
 bool StartTimeGrid::editable(int row, int column) const {
@@ -79,9 +79,9 @@ StartTimeGrid ReadStartTimeGrid(const TData_RaceFile& store, Language language) 
     grid.cells_[StartTimeGrid::kFirstGroupRow + k][0] = store.Getkey(groups.id(k), u"Name", 0, 0);
   }
   for (int race = 1; race <= races; ++race) {
-    const DateAndTime start = DisplayedDateAndTime(store.Getkey(kMasterData, u"wettfahrtstart", race, 0), dateFormat);
+    const DateAndTime start = DisplayedDateAndTime(store.Getkey(kMasterDataSection, u"wettfahrtstart", race, 0), dateFormat);
     grid.cells_[StartTimeGrid::kLabelRow][race] = RaceLabel(store, race, language);
-    grid.cells_[StartTimeGrid::kNameRow][race] = store.Getkey(kMasterData, u"wettfahrtname", race, 0);
+    grid.cells_[StartTimeGrid::kNameRow][race] = store.Getkey(kMasterDataSection, u"wettfahrtname", race, 0);
     grid.cells_[StartTimeGrid::kDateRow][race] = start.date;
     grid.cells_[StartTimeGrid::kTimeRow][race] = start.time.isEmpty() ? QStringLiteral("00:00:00") : start.time;
     for (int k = 0; k < groups.anzahl(); ++k) {
@@ -129,15 +129,16 @@ CheckedCell CheckStartTimeCell(int row, const QString& text, QStringView dateFor
 
 QString StartTimeEditMask(const TData_RaceFile& store, int row, int race) {
   if (row == StartTimeGrid::kDateRow) {
-    return dateFormatOf(store) == u"dd.mm.yyyy" ? QStringLiteral("99.99.9999;_") : QStringLiteral("9999-99-99;_");
+    return DateEditMask(store);
   }
-  const bool oneDay = store.Getkey(kMasterData, u"Zentral_EintaegigeWf", race, 0) != u"N";
-  return oneDay ? QStringLiteral("99:99:99;_") : QStringLiteral("999:99:99;_");
+  const bool oneDay = IsOneDayRace(store, race);
+  // Over several days the hours run past 24.
+  return oneDay ? TimeEditMask() : QStringLiteral("999:99:99;_");
 }
 
 void WriteStartTimeGrid(TData_RaceFile& store, const StartTimeGrid& grid) {
   for (int race = 1; race <= grid.races(); ++race) {
-    store.Setkey(kMasterData, u"wettfahrtstart", race, 0,
+    store.Setkey(kMasterDataSection, u"wettfahrtstart", race, 0,
                  StoredDateAndTime(grid.cell(StartTimeGrid::kDateRow, race), grid.cell(StartTimeGrid::kTimeRow, race)));
     for (int k = 0; k < grid.groupIds().size(); ++k) {
       const QString& text = grid.cell(StartTimeGrid::kFirstGroupRow + k, race);

@@ -43,6 +43,8 @@ const std::unordered_map<QString, EntryKey, CaseInsensitiveHash, CaseInsensitive
 
 }  // namespace
 
+QStringView EntryKeyName(EntryKey key) { return kKeyNames[static_cast<std::size_t>(key)]; }
+
 int EntryNumber(QStringView id) {
   // "M " and up to four digits, as the store numbers entries, read directly:
   // results are sorted by it in every race.

@@ -37,6 +37,9 @@ enum class EntryKey {
   Count
 };
 
+// The stored key an EntryKey stands for ("Zielzeit").
+QStringView EntryKeyName(EntryKey key);
+
 // The number after "M " of an entry ID (8191 when it is not a number), for
 // tie orders.
 int EntryNumber(QStringView id);

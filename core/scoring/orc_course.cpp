@@ -27,8 +27,6 @@ double sinDegrees(double degrees) { return std::sin(degrees * kPi / 180); }
 
 QString quotedSail(const TData_RaceFile& store, const QString& id) { return Quoted(store.Getkey(id, u"Nat+Segelnr")); }
 
-QString inRace(int race) { return QStringLiteral(" in race ") + QString::number(race); }
-
 // The angle between a heading and the wind direction, 0..180 degrees.
 double windAngle(double heading, double wind) {
   const double angle = std::fmod(std::fabs(heading - wind), 360.0);
@@ -268,7 +266,7 @@ ConstructedCourse ReadConstructedCourse(const TData_RaceFile& store, const QStri
     return TryTextToFloat(text, value) == 0 ? QString() : text;
   };
   const auto fail = [&](const char* text, const QString& value) {
-    throw ERaceCalculationError(QString::fromUtf8(text) + Quoted(value) + inRace(race));
+    throw ERaceCalculationError(QString::fromUtf8(text) + Quoted(value) + InRace(race));
   };
 
   ConstructedCourse course;
@@ -283,7 +281,7 @@ ConstructedCourse ReadConstructedCourse(const TData_RaceFile& store, const QStri
     const QString length = store.Getkey(groupId, u"IMS_Spez_schenkel_laenge", race, l);
     if (TryTextToFloat(length, leg.length) != 0 || leg.length < 0) {
       throw ERaceCalculationError(QStringLiteral("[E:649] Invalid ORCint leg length ") + Quoted(length) +
-                                  QStringLiteral(" of ORCint leg ") + QString::number(l) + inRace(race));
+                                  QStringLiteral(" of ORCint leg ") + QString::number(l) + InRace(race));
     }
     if (const QString bad = legValue(u"IMS_Spez_schenkel_kursdir", l, leg.course); !bad.isNull()) {
       fail("[E:650] Invalid ORCint leg heading: ", bad);
@@ -305,7 +303,7 @@ ConstructedCourse ReadConstructedCourse(const TData_RaceFile& store, const QStri
   }
   if (!(course.length > 1e-7)) {
     throw ERaceCalculationError(QStringLiteral("[E:654] Invalid ORCint overall course length (variable course)") +
-                                inRace(race));
+                                InRace(race));
   }
   return course;
 }
@@ -322,7 +320,7 @@ double ConstructedCourseLengthToMark(const ConstructedCourse& course, int mark, 
     length += course.legs[static_cast<std::size_t>(l)].length;
   }
   if (!(length > 1e-7)) {
-    throw ERaceCalculationError(QStringLiteral("[E:691] Invalid course length to mark") + inRace(course.race) +
+    throw ERaceCalculationError(QStringLiteral("[E:691] Invalid course length to mark") + InRace(course.race) +
                                 QStringLiteral(" for yacht ") + Quoted(sail));
   }
   return length;

@@ -23,8 +23,6 @@
 namespace trg::core {
 namespace {
 
-QString inRace(int race) { return QStringLiteral(" in race ") + QString::number(race); }
-
 enum class SingleKind {
   SimpleOffshore,
   SimpleInshore,
@@ -163,7 +161,7 @@ class OrcIntScoring final : public RatingSystem {
     const auto kind = intKindOf(handicap);
     if (!kind) {
       throw ERaceCalculationError(QStringLiteral("[E:645] Invalid ORCint Handicap Type: ") + Quoted(handicap) +
-                                  inRace(race.race));
+                                  InRace(race.race));
     }
     kind_ = *kind;
     race.data.IMSHandicap = handicap;
@@ -172,7 +170,7 @@ class OrcIntScoring final : public RatingSystem {
       const auto range = TripleNumberWindOf(wind);
       if (!range) {
         throw ERaceCalculationError(QStringLiteral("[E:647] Invalid ORCint Triple Number Wind Setting: ") +
-                                    Quoted(wind) + inRace(race.race));
+                                    Quoted(wind) + InRace(race.race));
       }
       tripleWind_ = *range;
       race.data.IMSTriNumWind = wind;
@@ -184,7 +182,7 @@ class OrcIntScoring final : public RatingSystem {
     const auto method = intMethodOf(text);
     if (!method) {
       throw ERaceCalculationError(QStringLiteral("[E:646] Invalid ORCint Calculation Method: ") + Quoted(text) +
-                                  inRace(race.race));
+                                  InRace(race.race));
     }
     method_ = *method;
     race.data.IMSBerechnung = text;
@@ -194,7 +192,7 @@ class OrcIntScoring final : public RatingSystem {
     const QString option = race.store.Getkey(race.groupId, u"IMS_Calculation_Method_OPTION", race.race, 0);
     if (option != u"PCS-Option: VariableWinds" && option != u"PCS-Option: WindOfWinner") {
       throw ERaceCalculationError(QStringLiteral("[E:646] Invalid ORCint Option: ") + Quoted(option) +
-                                  inRace(race.race));
+                                  InRace(race.race));
     }
     race.data.IMSPCSOption = option;
   }
@@ -219,7 +217,7 @@ class OrcIntScoring final : public RatingSystem {
                            : kOrcWindSpeeds.end();
     if (found == kOrcWindSpeeds.end()) {
       throw ERaceCalculationError(QStringLiteral("[E:656] Invalid ORCint windspeed ") + Quoted(text) +
-                                  inRace(race.race));
+                                  InRace(race.race));
     }
     fixedWindIndex_ = static_cast<std::size_t>(found - kOrcWindSpeeds.begin());
   }
@@ -230,7 +228,7 @@ class OrcIntScoring final : public RatingSystem {
     const QString setting = race.store.Getkey(race.groupId, u"Scratch_Boat", race.race, 0);
     if (setting != u"Real" && setting != u"Standard") {
       throw ERaceCalculationError(QStringLiteral("[E:655] Invalid ORCint scratch boat setting: ") + Quoted(setting) +
-                                  inRace(race.race));
+                                  InRace(race.race));
     }
     WindAllowances scratch = kStandardScratchAllowances;
     if (setting == u"Real") {
@@ -351,7 +349,7 @@ class OrcIntScoring final : public RatingSystem {
     const double length = race.courseLengthTo(kCourseLengthKey, boat);
     // Time per mile needs a course; the frame reads 0 and less as they are.
     if (!(length > 1e-7)) {
-      throw ERaceCalculationError(QStringLiteral("[E:691] Invalid course length to mark") + inRace(race.race) +
+      throw ERaceCalculationError(QStringLiteral("[E:691] Invalid course length to mark") + InRace(race.race) +
                                   QStringLiteral(" for yacht ") + Quoted(entry.sail()));
     }
     return length;

@@ -15,8 +15,6 @@
 namespace trg::core {
 namespace {
 
-QString inRace(int race) { return QStringLiteral(" in race ") + QString::number(race); }
-
 enum class ClubKind {
   SingleNumberInshore,
   SingleNumberOffshore,
@@ -52,7 +50,7 @@ class OrcClubScoring final : public PerBoatRatingSystem {
     const auto kind = clubKindOf(handicap);
     if (!kind) {
       throw ERaceCalculationError(QStringLiteral("[E:642-1] Invalid ORC setting: ") + Quoted(handicap) +
-                                  inRace(race.race));
+                                  InRace(race.race));
     }
     kind_ = *kind;
     race.data.ORCHandicap = handicap;
@@ -102,7 +100,7 @@ class OrcClubScoring final : public PerBoatRatingSystem {
                          : triple()             ? "642-3] Invalid ORC TriNum setting: "
                                                 : "642-4] Invalid ORC setting: ";
       throw ERaceCalculationError(QStringLiteral("[E:") + QString::fromUtf8(code) + Quoted(method) +
-                                  inRace(race.race));
+                                  InRace(race.race));
     }
     race.data.ORCBerechnungsMethode = method;
   }
@@ -111,7 +109,7 @@ class OrcClubScoring final : public PerBoatRatingSystem {
   // but no certificate value serves.
   [[noreturn]] void noSuchHandicap(const RaceContext& race) const {
     throw ERaceCalculationError(QStringLiteral("[E:683] Invalid ORC setting: ") +
-                                Quoted(race.data.ORCBerechnungsMethode) + inRace(race.race));
+                                Quoted(race.data.ORCBerechnungsMethode) + InRace(race.race));
   }
 
   OrcHandicap handicapOf(RaceContext& race, const EntrySnapshot& entry) {
@@ -176,7 +174,7 @@ class OrcClubScoring final : public PerBoatRatingSystem {
     if (!wind) {
       const int code = (offshore ? 1 : 3) + (timeOnTime ? 0 : 1);
       throw ERaceCalculationError(QStringLiteral("[E:6-%1] Invalid ORC Triple Number Wind Setting: ").arg(code) +
-                                  Quoted(race.data.ORCTriNumWind) + inRace(race.race));
+                                  Quoted(race.data.ORCTriNumWind) + InRace(race.race));
     }
     const int set = offshore ? 0 : 1;
     const QString heading = (offshore ? QStringLiteral("TriOff ") : QStringLiteral("TriIn ")) +

@@ -28,6 +28,9 @@ class ERaceCalculationError : public std::runtime_error {
   QString message_;
 };
 
+// " in race 3", the tail of an error message that names its race.
+inline QString InRace(int race) { return QStringLiteral(" in race ") + QString::number(race); }
+
 enum class RDGModeType { _KeinRDG, _RDGa, _RDGb, _RDGc };
 
 using IMSHandicapLineType = std::array<float, 7>;

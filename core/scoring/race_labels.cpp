@@ -1,5 +1,6 @@
 #include "core/scoring/race_labels.h"
 
+#include "core/store/master_data.h"
 #include "core/scoring/scoring_data.h"
 #include "core/scoring/single_race.h"
 #include "core/base/trg_datetime.h"
@@ -8,15 +9,8 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
-
 QString mark(const TData_RaceFile& store, int race) {
-  return store.Getkey(kMasterData, u"wettfahrtgruppenkennzeichen", race, 0);
-}
-
-bool readsYes(const QString& text) {
-  bool flag = false;
-  return TryTextToYN(text, flag) == 0 && flag;
+  return store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", race, 0);
 }
 
 }  // namespace
@@ -29,7 +23,7 @@ QString RaceTitle(const TData_RaceFile& store, int race, Language language) {
   if (race <= 0) {
     return QString::number(race);
   }
-  const QString name = store.Getkey(kMasterData, u"wettfahrtname", race, 0);
+  const QString name = store.Getkey(kMasterDataSection, u"wettfahrtname", race, 0);
   if (!name.isEmpty()) {
     return name;
   }
@@ -61,11 +55,11 @@ QString RaceLabel(const TData_RaceFile& store, int race, Language language) {
 FirstLastFinish FirstAndLastFinish(const TData_RaceFile& store, int race, const QString& groupId) {
   FirstLastFinish result;
   // Unreadable switches count as "N" here: this only fills a protocol line.
-  const bool pursuit = readsYes(store.Getkey(kMasterData, u"KanguruhStart", race, 0));
+  const bool pursuit = MasterSwitch(store, u"KanguruhStart", race);
   if (store.NurKlassenwertungen() || pursuit) {
     return result;
   }
-  const bool oneDay = readsYes(store.Getkey(kMasterData, u"Zentral_EintaegigeWf", race, 0));
+  const bool oneDay = IsOneDayRace(store, race);
   const std::shared_ptr<ScoringData> scoring = ScoringData::of(store);
   std::optional<std::int64_t> first;
   std::optional<std::int64_t> last;
@@ -90,7 +84,7 @@ FirstLastFinish FirstAndLastFinish(const TData_RaceFile& store, int race, const 
     return result;
   }
   std::int64_t day = 0;
-  const QString start = store.Getkey(kMasterData, u"wettfahrtstart", race, 0);
+  const QString start = store.Getkey(kMasterDataSection, u"wettfahrtstart", race, 0);
   const bool datedStart = oneDay && DateTextToSeconds(DateTokenOf(start), day) == 0;
   const auto text = [&](std::int64_t seconds) {
     if (datedStart) {
@@ -105,7 +99,7 @@ FirstLastFinish FirstAndLastFinish(const TData_RaceFile& store, int race, const 
 
 CourseSpeed CourseSpeedStatistics(const TData_RaceFile& store, const QString& groupId, int race, Language language) {
   CourseSpeed result;
-  const QString lengthText = store.Getkey(kMasterData, u"wettfahrtbahnl", race, 0);
+  const QString lengthText = store.Getkey(kMasterDataSection, u"wettfahrtbahnl", race, 0);
   double length = 0;
   if (TryTextToFloat(lengthText, length) != 0 || length <= 1e-5) {
     result.error = QStringLiteral("Error: RO course length=") + Quoted(lengthText) + QStringLiteral(" in ") +

@@ -1,5 +1,6 @@
 #include "core/scoring/scoring_data.h"
 
+#include "core/store/master_data.h"
 #include "core/store/entry_participation.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
@@ -9,7 +10,6 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 constexpr std::int64_t kDay = 86400;
 
 }  // namespace
@@ -106,8 +106,8 @@ RaceSettingTexts& ScoringData::raceSettings(int race) {
   if (const auto found = raceSettings_.find(race); found != raceSettings_.end()) {
     return found->second;
   }
-  const auto raceKey = [&](QStringView key) { return store_.Getkey(kMasterData, key, race, 0); };
-  const auto regattaKey = [&](QStringView key) { return store_.Getkey(kMasterData, key); };
+  const auto raceKey = [&](QStringView key) { return store_.Getkey(kMasterDataSection, key, race, 0); };
+  const auto regattaKey = [&](QStringView key) { return store_.Getkey(kMasterDataSection, key); };
   return raceSettings_[race] = RaceSettingTexts{
              raceKey(u"Zentral_EintaegigeWf"), raceKey(u"Zentral_Tonnenwertung"), raceKey(u"Zentral_RaceDiscardable"),
              raceKey(u"wettfahrtpunktefak"),   raceKey(u"wettfahrtstart"),        raceKey(u"KanguruhStart"),

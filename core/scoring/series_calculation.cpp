@@ -3,6 +3,7 @@
 // and ranks with the tie-breaks.
 #include "core/scoring/series_calculation.h"
 
+#include "core/store/master_data.h"
 #include "core/scoring/race_points.h"
 #include "core/scoring/single_race.h"
 #include "core/store/race_file_lists.h"
@@ -16,8 +17,6 @@
 
 namespace trg::core {
 namespace {
-
-constexpr QStringView kMasterData = u"STAMMDATEN";
 
 bool isAveragedRedress(RDGModeType mode) { return mode == RDGModeType::_RDGa || mode == RDGModeType::_RDGb; }
 
@@ -87,7 +86,7 @@ class Series {
  private:
   void readDiscards() {
     for (int i = 0; i < kDiscardDefinitions; ++i) {
-      const QString text = store_.Getkey(kMasterData, u"NumDiscards", i, 0);
+      const QString text = store_.Getkey(kMasterDataSection, u"NumDiscards", i, 0);
       int count = 0;
       if (TryTextToInt(text, count) != 0) {
         throw ERaceCalculationError(QStringLiteral("[E:703] Error in definition of discards ") + Quoted(text) +
@@ -101,7 +100,7 @@ class Series {
         data_.streicherDetail_wfanz[i] = 0;
         continue;
       }
-      data_.streicherDetail_wf[i] = ParseRaceList(store_.Getkey(kMasterData, u"DiscardsRacesRestrictions", i, 0));
+      data_.streicherDetail_wf[i] = ParseRaceList(store_.Getkey(kMasterDataSection, u"DiscardsRacesRestrictions", i, 0));
       const Twettfahrtenliste& restriction = data_.streicherDetail_wf[i];
       data_.streicherDetail_wfanz[i] = static_cast<int>(restriction.size());
       if (restriction.empty()) {
@@ -170,7 +169,7 @@ class Series {
     expanded.append(pickUpGroup);
     for (const QString& item : store_.Getkey(pickUpGroup, u"PickUp_Spez_GroupsToPick", race, 0).split(u';')) {
       const QString group = item.trimmed();
-      if (group.isEmpty() || store_.Getkey(group, u"freigabe", race, 0) != u"Y" || sources.contains(group)) {
+      if (group.isEmpty() || !IsYes(store_.Getkey(group, u"freigabe", race, 0)) || sources.contains(group)) {
         continue;
       }
       if (store_.Getkey(group, u"Wertungsart") != u"PickUp") {
@@ -355,7 +354,7 @@ class Series {
 };
 
 void rankTeams(const TData_RaceFile& store, const gDataType& data, gErgType& results) {
-  const QString minimumText = store.Getkey(kMasterData, u"Zentral_MannschaftenYachtenProErgebnis");
+  const QString minimumText = store.Getkey(kMasterDataSection, u"Zentral_MannschaftenYachtenProErgebnis");
   int required = 0;
   if (TryTextToInt(minimumText, required) != 0) {
     throw ERaceCalculationError(QStringLiteral("[E:711] Invalid setting for number of minumum yachts per team: \"") +

@@ -25,8 +25,6 @@ const QStringList& scoringMethods() {
   return methods;
 }
 
-QString inRace(int race) { return QStringLiteral(" in race ") + QString::number(race); }
-
 // `errorText` builds the message only when it is needed: switches are read
 // for every boat in every race.
 template <typename ErrorText>
@@ -112,13 +110,13 @@ class RaceCore {
   void readRaceSettings() {
     const QString& oneDay = settings_.oneDay;
     oneDay_ = readSwitch(oneDay, [&] { return QStringLiteral("[E:626] Invalid boolean data for <single-day-race>-option: ") +
-                                     Quoted(oneDay) + inRace(race_); });
+                                     Quoted(oneDay) + InRace(race_); });
     const QString& marks = settings_.markScoring;
     markScoring_ = readSwitch(marks, [&] { return QStringLiteral("[E:627] Invalid boolean data for <score-at-various-marks>-option: ") +
-                                         Quoted(marks) + inRace(race_); });
+                                         Quoted(marks) + InRace(race_); });
     const QString& discardable = settings_.discardable;
     raceDiscardable_ = readSwitch(discardable, [&] { return QStringLiteral("[E:628] Invalid boolean data for <race discardable>-option: ") +
-                                                   Quoted(discardable) + inRace(race_); });
+                                                   Quoted(discardable) + InRace(race_); });
     const QString& a9 = settings_.assumeA9;
     assumeA9_ = readSwitch(a9, [&] {
       return QStringLiteral("[E:629] Invalid boolean data for <assume A9 if not scored>-option: ") + Quoted(a9);
@@ -132,7 +130,7 @@ class RaceCore {
         const QString& factor = settings_.pointsFactor;
         double value = 0;
         if (TryTextToFloat(factor, value) != 0) {
-          throw ERaceCalculationError(QStringLiteral("[E:630] Invalid point factor: ") + Quoted(factor) + inRace(race_));
+          throw ERaceCalculationError(QStringLiteral("[E:630] Invalid point factor: ") + Quoted(factor) + InRace(race_));
         }
         pointsFactor_ = static_cast<float>(value);
       }
@@ -141,7 +139,7 @@ class RaceCore {
         std::int64_t seconds = 0;
         if (!ReadRaceClockTime(start, oneDay_, seconds) || !ReadStrictTimeOfDay(start)) {
           throw ERaceCalculationError(QStringLiteral("[E:608] Invalid time of race start: ") + Quoted(start) +
-                                      inRace(race_));
+                                      InRace(race_));
         }
       }
     }
@@ -150,7 +148,7 @@ class RaceCore {
     }
     const QString& pursuit = settings_.pursuit;
     pursuit_ = readSwitch(pursuit, [&] { return QStringLiteral("[E:633] Invalid boolean data for Australian start option: ") +
-                                       Quoted(pursuit) + inRace(race_); });
+                                       Quoted(pursuit) + InRace(race_); });
     if (rating_ && !courseSpeed()) {
       rating_->readSettings(context_);
     }
@@ -211,7 +209,7 @@ class RaceCore {
         found = &group;
       } else if (group.offset != found->offset) {
         throw ERaceCalculationError(QStringLiteral("[E:610] Various starting times assigned to yacht ") +
-                                    Quoted(entry.sail()) + inRace(race_) + QStringLiteral(": ") + found->label +
+                                    Quoted(entry.sail()) + InRace(race_) + QStringLiteral(": ") + found->label +
                                     QStringLiteral(", ") + group.label);
       }
     }
@@ -223,7 +221,7 @@ class RaceCore {
       return 0;
     }
     throw ERaceCalculationError(QStringLiteral("[E:611] Yacht ") + Quoted(entry.sail()) +
-                                QStringLiteral(" is not assigned a class with a valid starting time") + inRace(race_));
+                                QStringLiteral(" is not assigned a class with a valid starting time") + InRace(race_));
   }
 
   std::int64_t raceStart() {
@@ -234,7 +232,7 @@ class RaceCore {
       if ((DateTimeTextToSeconds(text, seconds) != 0 && !(oneDay_ && TimeTextToSeconds(text, seconds) == 0)) ||
           !ReadStrictTimeOfDay(text)) {
         throw ERaceCalculationError(QStringLiteral("[E:608] Time of race start ") + Quoted(text) +
-                                    QStringLiteral(" invalid") + inRace(race_));
+                                    QStringLiteral(" invalid") + InRace(race_));
       }
       raceStart = oneDay_ ? seconds % kDay : seconds;
     }
@@ -272,7 +270,7 @@ class RaceCore {
     } else {
       throw ERaceCalculationError(QStringLiteral("[E:657] Invalid status value ") +
                                   Quoted(entry.value(EntryKey::Status, race_)) + QStringLiteral(" of yacht ") +
-                                  Quoted(entry.sail()) + inRace(race_));
+                                  Quoted(entry.sail()) + InRace(race_));
     }
     dns_ += boat.status == BoatStatus::DNS;
     dnc_ += boat.status == BoatStatus::DNC;
@@ -286,7 +284,7 @@ class RaceCore {
         boat.RDGMode = RDGModeType::_RDGc;
       } else {
         throw ERaceCalculationError(QStringLiteral("[E:658] Invalid RDG mode ") + Quoted(kind) +
-                                    QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
+                                    QStringLiteral(" of yacht ") + Quoted(entry.sail()) + InRace(race_));
       }
     }
     if (!raceDiscardable_ || boat.status == BoatStatus::DNE || boat.status == BoatStatus::DGM) {
@@ -298,7 +296,7 @@ class RaceCore {
       boat.flag_discardable = readSwitch(allowed, [&] { return QStringLiteral("[E:659] Invalid boolean value ") +
                                                       Quoted(allowed) +
                                                       QStringLiteral(" in `discardable´ option of yacht ") +
-                                                      Quoted(entry.sail()) + inRace(race_); });
+                                                      Quoted(entry.sail()) + InRace(race_); });
     }
     if (boat.status != BoatStatus::None && !KeepsFinish(boat.status)) {
       makeStatusOnly(boat);
@@ -316,7 +314,7 @@ class RaceCore {
     const auto invalidFinish = [&] {
       return ERaceCalculationError(
           (places ? QStringLiteral("[E:660] Invalid finishing rank ") : QStringLiteral("[E:661] Invalid finishing time ")) +
-          Quoted(entry.value(key, race_)) + QStringLiteral(" of yacht ") + Quoted(entry.sail()) + inRace(race_));
+          Quoted(entry.value(key, race_)) + QStringLiteral(" of yacht ") + Quoted(entry.sail()) + InRace(race_));
     };
     bool read = false;
     if (places) {
@@ -344,7 +342,7 @@ class RaceCore {
         boat.gesZeit = finish - start;
         if (boat.gesZeit < 0) {
           throw ERaceCalculationError(QStringLiteral("[E:662] Elapsed time is negative for yacht ") +
-                                      Quoted(entry.sail()) + inRace(race_));
+                                      Quoted(entry.sail()) + InRace(race_));
         }
       }
     }
@@ -381,7 +379,7 @@ class RaceCore {
     if (TryTextToFloat(correction, value) != 0) {
       throw ERaceCalculationError(QStringLiteral("[E:663] Invalid time correction value/percentage ") +
                                   Quoted(stored) + QStringLiteral(" of yacht ") +
-                                  Quoted(entry.sail()) + inRace(race_));
+                                  Quoted(entry.sail()) + InRace(race_));
     }
     boat.timecorrection = static_cast<float>(value);
     if (percent) {
@@ -409,11 +407,11 @@ class RaceCore {
     }
     if (markScoring_ && mark < 0) {
       throw ERaceCalculationError(QStringLiteral("[E:664] Invalid mark [0..49] ") + Quoted(text) +
-                                  QStringLiteral(" for yacht ") + Quoted(entry.sail()) + inRace(race_));
+                                  QStringLiteral(" for yacht ") + Quoted(entry.sail()) + InRace(race_));
     }
     if (!markScoring_ && mark != 0) {
       throw ERaceCalculationError(QStringLiteral("[E:665] There is a mark ") + Quoted(text) +
-                                  QStringLiteral(" noted for yacht ") + Quoted(entry.sail()) + inRace(race_) +
+                                  QStringLiteral(" noted for yacht ") + Quoted(entry.sail()) + InRace(race_) +
                                   QStringLiteral(". Change the race settings to allow scoring at marks."));
     }
     boat.tonne = mark;

@@ -17,8 +17,6 @@ namespace {
 
 constexpr double kLongestCourse = 100000;  // nautical miles
 
-QString raceTail(int race) { return QStringLiteral(" in race ") + QString::number(race); }
-
 QString groupSetting(const RaceContext& race, QStringView key) {
   return race.store.Getkey(race.groupId, key, race.race, 0);
 }
@@ -58,7 +56,7 @@ class YardstickScoring final : public PerBoatRatingSystem {
     const QString kind = race.groupId.isEmpty() ? QStringLiteral("time-on-time") : groupSetting(race, u"YS_Spez_Berechnungsart");
     if (kind != u"time-on-time" && kind != u"time-on-distance") {
       throw ERaceCalculationError(QStringLiteral("[E:635] Invalid YS setting: ") + Quoted(kind) +
-                                  raceTail(race.race));
+                                  InRace(race.race));
     }
     race.data.YS_Berechnung = kind;
     timeOnDistance_ = kind == u"time-on-distance";
@@ -69,7 +67,7 @@ class YardstickScoring final : public PerBoatRatingSystem {
     double value = 0;
     if (TryTextToFloat(factor, value) != 0) {
       throw ERaceCalculationError(QStringLiteral("[E:636] Invalid YS Seemeilenzeitfaktor: ") + Quoted(factor) +
-                                  raceTail(race.race));
+                                  InRace(race.race));
     }
     race.data.YS_Seemeilenzeitfaktor = static_cast<float>(value);
     for (const EntrySnapshot* entry : race.entries) {
@@ -141,7 +139,7 @@ class BazScoring final : public PerBoatRatingSystem {
     const QString kind = race.groupId.isEmpty() ? QStringLiteral("time-on-time") : groupSetting(race, u"BAZ_Spez_Berechnungsart");
     if (kind != u"time-on-time") {
       throw ERaceCalculationError(QStringLiteral("[E:635] Invalid BAZ setting: ") + Quoted(kind) +
-                                  raceTail(race.race));
+                                  InRace(race.race));
     }
     race.data.BAZ_Berechnung = kind;
   }
@@ -191,7 +189,7 @@ class FactorScoring final : public PerBoatRatingSystem {
       heading_ = "Shorth.";
     } else {
       throw ERaceCalculationError(QStringLiteral("[E:637] Invalid IRC setting: ") + Quoted(kind_) +
-                                  raceTail(race.race));
+                                  InRace(race.race));
     }
     race.data.IRC_Berechnung = kind_;
   }
@@ -229,7 +227,7 @@ class DanishScoring final : public PerBoatRatingSystem {
     const QString kind = groupSetting(race, u"DH-Berechnungsart");
     if (kind != u"time-on-time" && kind != u"time-on-distance") {
       throw ERaceCalculationError(QStringLiteral("[E:640] Invalid DH setting: ") + Quoted(kind) +
-                                  raceTail(race.race));
+                                  InRace(race.race));
     }
     race.data.DHBerechnung = kind;
     timeOnDistance_ = kind == u"time-on-distance";
@@ -287,7 +285,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
       const int windNumber = wind == u"LW" ? 1 : wind == u"MW" ? 2 : wind == u"SW" ? 3 : 0;
       if (windNumber == 0) {
         throw ERaceCalculationError(QStringLiteral("[E:638] Invalid Catstick Wind Type: ") + Quoted(wind) +
-                                    raceTail(race.race));
+                                    InRace(race.race));
       }
       const QString until =
           TrimControl(race.store.Getkey(race.groupId, u"Catstick-Berechnung", race.race, 2 * period - 1));
@@ -298,7 +296,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
       std::int64_t seconds = 0;
       if (!ReadRaceClockTime(until, race.oneDayRace, seconds)) {
         throw ERaceCalculationError(QStringLiteral("[E:639] Invalid Catstick Time Definition: ") + Quoted(until) +
-                                    raceTail(race.race));
+                                    InRace(race.race));
       }
       periods_.push_back({windNumber, race.oneDayRace ? seconds % 86400 : seconds});
     }
@@ -378,7 +376,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
 }  // namespace
 
 QString RaceContext::yachtInRace(const EntrySnapshot& entry) const {
-  return Quoted(entry.sail()) + raceTail(race);
+  return Quoted(entry.sail()) + InRace(race);
 }
 
 double RaceContext::courseLength(QStringView key, int mark) {
@@ -395,9 +393,9 @@ double RaceContext::courseLength(QStringView key, int mark) {
     // turn into corrected times no integer can hold.
     if (TryTextToFloat(text, value) != 0 || std::fabs(value) > kLongestCourse) {
       throw ERaceCalculationError(
-          mark > 0 ? QStringLiteral("[E:601] Invalid course length: ") + Quoted(text) + raceTail(race) +
+          mark > 0 ? QStringLiteral("[E:601] Invalid course length: ") + Quoted(text) + InRace(race) +
                          QStringLiteral(" at mark ") + QString::number(mark)
-                   : QStringLiteral("[E:600] Invalid course length: ") + Quoted(text) + raceTail(race));
+                   : QStringLiteral("[E:600] Invalid course length: ") + Quoted(text) + InRace(race));
     }
     length = value;
     data.Courselength[static_cast<std::size_t>(mark)] = static_cast<float>(value);

@@ -1,5 +1,6 @@
 #include "core/settings/officials.h"
 
+#include "core/store/master_data.h"
 #include "core/settings/regatta_settings.h"
 #include "core/store/packed_value.h"
 #include "core/base/value_text.h"

@@ -1,5 +1,6 @@
 #include "core/settings/regatta_days.h"
 
+#include "core/store/master_data.h"
 #include "core/settings/regatta_settings.h"
 #include "core/base/locale_service.h"
 #include "core/base/trg_datetime.h"

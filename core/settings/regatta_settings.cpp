@@ -1,5 +1,6 @@
 #include "core/settings/regatta_settings.h"
 
+#include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 #include "core/base/value_text.h"
 
@@ -56,8 +57,6 @@ void writeKey(TData_RaceFile& store, const MasterDataKey& key, const QString& va
   store.Setkey(kMasterDataSection, key.key, key.idx1, key.idx2, value);
 }
 
-QString yesNo(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
-
 bool groupsExist(const TData_RaceFile& store) {
   TData_Wertungsgruppenliste groups(store);
   groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
@@ -112,7 +111,7 @@ const SettingsSwitchField& SwitchField(SettingsSwitch id) {
   return *std::find_if(kSwitches.begin(), kSwitches.end(), [id](const auto& field) { return field.id == id; });
 }
 
-bool ReadSwitch(const TData_RaceFile& store, SettingsSwitch id) { return readKey(store, SwitchField(id).key) == u"Y"; }
+bool ReadSwitch(const TData_RaceFile& store, SettingsSwitch id) { return IsYes(readKey(store, SwitchField(id).key)); }
 
 SwitchWrite WriteSwitch(TData_RaceFile& store, SettingsSwitch id, bool on) {
   SwitchWrite result{on, {}};
@@ -134,7 +133,7 @@ SwitchWrite WriteSwitch(TData_RaceFile& store, SettingsSwitch id, bool on) {
     default:
       break;
   }
-  writeKey(store, SwitchField(id).key, yesNo(result.on));
+  writeKey(store, SwitchField(id).key, YesNo(result.on));
   return result;
 }
 

@@ -15,8 +15,6 @@
 
 namespace trg::core {
 
-inline constexpr QStringView kMasterDataSection = u"STAMMDATEN";
-
 struct MasterDataKey {
   QStringView key;
   int idx1 = 0;

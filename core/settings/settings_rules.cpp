@@ -1,5 +1,7 @@
 #include "core/settings/settings_rules.h"
 
+#include "core/store/master_data.h"
+
 namespace trg::core {
 
 TypeRules ComputeTypeRules(const TypeRuleInput& input) {
@@ -38,7 +40,7 @@ SettingsView ApplySettingsRules(TData_RaceFile& store) {
   const auto master = [&store](QStringView key) { return store.Getkey(kMasterDataSection, key); };
   SettingsView view;
   view.rules = ComputeTypeRules({ReadSwitch(store, SettingsSwitch::Groups), store.NurKlassenwertungen(),
-                                 master(u"Zentral_ORCFunktionen") == u"Y"});
+                                 IsYes(master(u"Zentral_ORCFunktionen"))});
   for (const SettingsSwitch id : view.rules.switchedOff) {
     // Only a switch that is on changes, so showing the window leaves a
     // regatta without such switches unchanged.

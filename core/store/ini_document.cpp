@@ -44,13 +44,13 @@ DecodedText decode(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf16BE);
     return {decoder(bytes.sliced(2)), TextEncoding::Utf16BeBom};
   }
-  return {decodeWindows1252(bytes), TextEncoding::Windows1252};
+  return {DecodeWindows1252(bytes), TextEncoding::Windows1252};
 }
 
 QByteArray encode(const QString& text, TextEncoding encoding) {
   switch (encoding) {
     case TextEncoding::Windows1252:
-      return encodeWindows1252(text);
+      return EncodeWindows1252(text);
     case TextEncoding::Utf8Bom:
       return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     case TextEncoding::Utf16LeBom: {

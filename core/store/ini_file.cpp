@@ -8,7 +8,7 @@
 namespace trg::core {
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const {
-  const IniDocument document = IniDocument::parse(readWholeFile(path_).bytes);
+  const IniDocument document = IniDocument::parse(ReadWholeFile(path_).bytes);
   const QString* value = document.value(section, key);
   return value == nullptr ? fallback : *value;
 }
@@ -25,7 +25,7 @@ bool IniFile::readBool(const QString& section, const QString& key, bool fallback
 
 std::optional<QString> IniFile::writeString(const QString& section, const QString& key,
                                             const QString& value) const {
-  const FileBytes current = readWholeFile(path_);
+  const FileBytes current = ReadWholeFile(path_);
   if (current.error) {
     return current.error;
   }
@@ -39,11 +39,11 @@ std::optional<QString> IniFile::writeString(const QString& section, const QStrin
   }
   // trg.ini is Windows-1252 like the regatta file, but a folder name outside
   // that code page must not turn into "?": such a file moves to UTF-8.
-  if (!document.holdsAnyCharacter() && toWindows1252Repertoire(safeValue) != safeValue) {
+  if (!document.holdsAnyCharacter() && ToWindows1252Repertoire(safeValue) != safeValue) {
     document.setEncoding(TextEncoding::Utf8Bom);
   }
   document.setValue(section, key, safeValue);
-  return writeFileAtomically(path_, document.serialize());
+  return WriteFileAtomically(path_, document.serialize());
 }
 
 std::optional<QString> IniFile::writeInteger(const QString& section, const QString& key, int value) const {

@@ -4,6 +4,7 @@
 // store has no working copy and saves straight to the regatta file.
 #include "core/store/race_file.h"
 
+#include "core/store/master_data.h"
 #include "core/base/atomic_file.h"
 #include "core/base/codepages.h"
 #include "core/store/key_catalogue.h"
@@ -17,7 +18,6 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 constexpr QStringView kConversions = u"FormatConversions";
 constexpr QStringView kNatSegelnr = u"Nat+Segelnr";
 // Bounds the search for a free "noname" name so a full folder cannot hang us.
@@ -68,7 +68,7 @@ bool createdNewRegattaFile(const QString& argument, const QString& name, Questio
   if (!NamesNewRegatta(argument) || !questioner.askYesNo(NewRegattaQuestion(name))) {
     return false;
   }
-  if (const auto error = writeFileAtomically(name, QByteArray(kNewRegattaFileText))) {
+  if (const auto error = WriteFileAtomically(name, QByteArray(kNewRegattaFileText))) {
     reporter.error(*error);
     return false;
   }
@@ -124,25 +124,15 @@ TData_RaceFile::TData_RaceFile(const StoreContext& context, const QStringList& a
   holdOpenLock();
   rememberAsActual();
 
-  const bool recovering = QFileInfo::exists(s_workfilename);
-  const FileBytes loaded = readWholeFile(recovering ? s_workfilename : s_filename);
-  if (loaded.error) {
-    reporter_.error(*loaded.error);
-  }
-  loadDocument(loaded.bytes);
-  if (recovering) {
-    b_filechanged = true;
-  } else {
-    writeWorkingCopy();
-    b_filechanged = false;
-  }
-  b_memorydatachanged = false;
-
   for (const QString& name : DoublyDefinedKeyNames(KeyCatalogue())) {
     reporter_.error(QStringLiteral("Internal error: Datafield Key doubly defined:") + name);
   }
-  readCachedMasterData();
-  UpdateRaceFile();
+  const bool recovering = QFileInfo::exists(s_workfilename);
+  const FileBytes loaded = ReadWholeFile(recovering ? s_workfilename : s_filename);
+  if (loaded.error) {
+    reporter_.error(*loaded.error);
+  }
+  loadDocument(loaded.bytes, recovering ? LoadedFrom::WorkingCopy : LoadedFrom::RegattaFile);
 }
 
 TData_RaceFile::DetachedOpen TData_RaceFile::openDetached(const QString& path, Reporter& reporter, DetachedUse use) {
@@ -164,7 +154,7 @@ TData_RaceFile::DetachedOpen TData_RaceFile::openDetached(const QString& path, R
   if (!QFileInfo(absolute).isFile()) {
     return {nullptr, QStringLiteral("Regatta file \"") + path + QStringLiteral("\" does not exist.")};
   }
-  const FileBytes loaded = readWholeFile(absolute);
+  const FileBytes loaded = ReadWholeFile(absolute);
   if (loaded.error) {
     return {nullptr, *loaded.error};
   }
@@ -173,9 +163,7 @@ TData_RaceFile::DetachedOpen TData_RaceFile::openDetached(const QString& path, R
   store->b_detached = true;
   store->s_filename = absolute;
   store->s_workfilename = ChangeFileExt(absolute, QStringLiteral(".~trg"));
-  store->loadDocument(loaded.bytes);
-  store->readCachedMasterData();
-  store->UpdateRaceFile();
+  store->loadDocument(loaded.bytes, LoadedFrom::RegattaFile);
   return {std::move(store), QString()};
 }
 
@@ -211,7 +199,16 @@ QString TData_RaceFile::freeNonameFile() const {
   return candidate;
 }
 
-void TData_RaceFile::loadDocument(const QByteArray& bytes) { MemIniFile = IniDocument::parse(bytes); }
+void TData_RaceFile::loadDocument(const QByteArray& bytes, LoadedFrom from) {
+  MemIniFile = IniDocument::parse(bytes);
+  b_memorydatachanged = false;
+  b_filechanged = from == LoadedFrom::WorkingCopy;
+  if (from == LoadedFrom::RegattaFile && !b_detached) {
+    writeWorkingCopy();
+  }
+  readCachedMasterData();
+  UpdateRaceFile();
+}
 
 std::optional<QString> TData_RaceFile::writeLocked(const QString& regattaFile, const QString& path,
                                                    const QByteArray& bytes) const {
@@ -224,7 +221,7 @@ std::optional<QString> TData_RaceFile::writeLocked(const QString& regattaFile, c
       return QStringLiteral("Die Datei wird gerade von einem anderen Programm geschrieben; nicht gespeichert: ") + path;
     }
   }
-  return writeFileAtomically(path, bytes);
+  return WriteFileAtomically(path, bytes);
 }
 
 void TData_RaceFile::holdOpenLock() {
@@ -245,9 +242,9 @@ bool TData_RaceFile::writeWorkingCopy() {
 }
 
 void TData_RaceFile::readCachedMasterData() {
-  const int races = TextToIntDef(Getkey(kMasterData, u"anzahl_wettfahrten"), 0);
+  const int races = TextToIntDef(Getkey(kMasterDataSection, u"anzahl_wettfahrten"), 0);
   i_AnzWf = std::clamp(races, 0, kMaxRaceCount);
-  b_NurKlassenwertungen = Getkey(kMasterData, u"Zentral_TRGTyp") == u"Klasse";
+  b_NurKlassenwertungen = Getkey(kMasterDataSection, u"Zentral_TRGTyp") == u"Klasse";
 }
 
 bool TData_RaceFile::OpenOrNewfile(const QString& Newfilename) {
@@ -269,7 +266,7 @@ bool TData_RaceFile::OpenOrNewfile(const QString& Newfilename) {
       return false;
     }
   }
-  const FileBytes loaded = readWholeFile(recovering ? s_workfilename : s_filename);
+  const FileBytes loaded = ReadWholeFile(recovering ? s_workfilename : s_filename);
   if (loaded.error) {
     reporter_.error(*loaded.error);
     s_filename = previousFile;
@@ -282,17 +279,8 @@ bool TData_RaceFile::OpenOrNewfile(const QString& Newfilename) {
   if (!b_detached) {
     holdOpenLock();
   }
-  loadDocument(loaded.bytes);
-  if (recovering) {
-    b_filechanged = true;
-  } else {
-    writeWorkingCopy();
-    b_filechanged = false;
-  }
-  b_memorydatachanged = false;
-  readCachedMasterData();
+  loadDocument(loaded.bytes, recovering ? LoadedFrom::WorkingCopy : LoadedFrom::RegattaFile);
   rememberAsActual();
-  UpdateRaceFile();
   return true;
 }
 
@@ -311,14 +299,13 @@ void TData_RaceFile::ReturnToFlushFileData() {
   if (!b_memorydatachanged || b_detached) {
     return;
   }
-  const FileBytes loaded = readWholeFile(s_workfilename);
+  const FileBytes loaded = ReadWholeFile(s_workfilename);
   if (loaded.error) {
     reporter_.error(*loaded.error);
     return;
   }
-  loadDocument(loaded.bytes);
-  b_memorydatachanged = false;
-  readCachedMasterData();
+  // Conversions of an older format run again: the working copy may predate them.
+  loadDocument(loaded.bytes, LoadedFrom::WorkingCopy);
 }
 
 bool TData_RaceFile::savefile() {
@@ -372,7 +359,7 @@ bool TData_RaceFile::endWithoutQuestions() {
     return false;
   }
   // A change made and undone leaves the data as saved: nothing to offer.
-  b_keepWorkingCopy = b_filechanged && readWholeFile(s_filename).bytes != MemIniFile.serialize();
+  b_keepWorkingCopy = b_filechanged && ReadWholeFile(s_filename).bytes != MemIniFile.serialize();
   return true;
 }
 
@@ -458,7 +445,7 @@ void TData_RaceFile::Setkey(QStringView ID, QStringView key, int idx1, int idx2,
   const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
   QString item = TrimControl(ClearDelimitersInString(value));
   if (!MemIniFile.holdsAnyCharacter()) {
-    item = toWindows1252Repertoire(item);
+    item = ToWindows1252Repertoire(item);
   }
   const PackedChange change =
       SetValueAtIndex(unescapedValue(ID, keyId, u""), idx1, idx2, item, row.defaultValue, row.type);
@@ -511,7 +498,7 @@ void TData_RaceFile::markChanged() {
 }
 
 void TData_RaceFile::afterKeyChange(QStringView ID, QStringView key) {
-  if (sameName(ID, kMasterData) && (key == u"anzahl_wettfahrten" || key == u"Zentral_TRGTyp")) {
+  if (sameName(ID, kMasterDataSection) && (key == u"anzahl_wettfahrten" || key == u"Zentral_TRGTyp")) {
     readCachedMasterData();
   }
   if (key == u"Teilnahme" || key == u"Wertungsgruppen") {

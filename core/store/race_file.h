@@ -183,7 +183,12 @@ class TData_RaceFile {
   void readCachedMasterData();
   QString freeNonameFile() const;
   bool askToUseWorkingCopy(const QString& firstLine) const;
-  void loadDocument(const QByteArray& bytes);
+  // Makes `bytes` the regatta in memory, the one sequence of every open and
+  // reload: read from the working copy (its changes stay unsaved) or from the
+  // regatta file, which then gets a fresh working copy (none when detached);
+  // the cached master data follow and older formats are brought up to date.
+  enum class LoadedFrom { RegattaFile, WorkingCopy };
+  void loadDocument(const QByteArray& bytes, LoadedFrom from);
   bool writeWorkingCopy();
   // Writes `bytes` to `path` under the write-lock of `regattaFile`.
   std::optional<QString> writeLocked(const QString& regattaFile, const QString& path, const QByteArray& bytes) const;

@@ -3,6 +3,7 @@
 // missing-value marker and the entry number as last tie-break all combine in
 // one string comparison.
 #include "core/store/race_file_lists.h"
+#include "core/store/master_data.h"
 
 #include "core/store/certificate_records.h"
 #include "core/store/entry_participation.h"
@@ -223,7 +224,7 @@ bool TData_Wertungsgruppenliste::passesFilter(const QString& group, const std::v
                                               const QString& wildcard, const QString& KEY_Sort, int idx1) const {
   const TData_RaceFile& store = LocalRacefile;
   if (!races.empty() && std::any_of(races.begin(), races.end(), [&](int race) {
-        return store.Getkey(group, u"freigabe", race, 0) != u"Y";
+        return !IsYes(store.Getkey(group, u"freigabe", race, 0));
       })) {
     return false;
   }

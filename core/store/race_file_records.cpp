@@ -3,6 +3,7 @@
 // the participation questions every list asks.
 #include "core/store/race_file.h"
 
+#include "core/store/master_data.h"
 #include "core/store/entry_participation.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_items.h"
@@ -16,7 +17,6 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 constexpr QStringView kParticipation = u"ParticipationsOfYacht";
 
 // The per-race result keys, in the order a race copy writes them.
@@ -162,7 +162,7 @@ std::int64_t TData_RaceFile::GetWertungsgruppenStartzeit(QStringView wertungsgru
     }
     offset = *parsed;
   }
-  const QString raceStart = Getkey(kMasterData, u"wettfahrtstart", wettfahrtnummer, 0);
+  const QString raceStart = Getkey(kMasterDataSection, u"wettfahrtstart", wettfahrtnummer, 0);
   std::int64_t start = 0;
   if (raceStart.isEmpty()) {
     return offset;
@@ -221,7 +221,7 @@ bool TData_RaceFile::MeldungNimmtTeilanGruppeBeiWettfahrt(QStringView MeldungsID
 QString TData_RaceFile::TeilnahmeUebersicht(QStringView MeldungsID, QStringView AnGruppenID) const {
   // Entry lists ask this of every entry: each value is read once, not per race.
   const EntryParticipation participation(*this, MeldungsID);
-  const PackedItems marks(*this, kMasterData, u"wettfahrtgruppenkennzeichen");
+  const PackedItems marks(*this, kMasterDataSection, u"wettfahrtgruppenkennzeichen");
   const int assignment = participation.assignmentOf(AnGruppenID);
   QString overview;
   overview.reserve(i_AnzWf * 3);

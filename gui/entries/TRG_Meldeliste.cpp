@@ -4,7 +4,9 @@
 // during an edit from reloading the entry being typed into.
 #include "gui/entries/TRG_Meldeliste.h"
 
+#include "core/store/master_data.h"
 #include "core/app/command_guard.h"
+#include "core/app/window_geometry.h"
 #include "core/entries/club_lookup.h"
 #include "core/entries/entry_fees.h"
 #include "core/entries/entry_list.h"
@@ -53,8 +55,6 @@ const QString kLayoutSection = QStringLiteral("DefaultMeldeliste");
 const QString kUnit = QStringLiteral("TRG_Meldeliste");
 const QString kDuplicateCheckKey = QStringLiteral("PruefenDoppelteSegelnummer");
 constexpr int kDefaultListWidth = 200;
-constexpr int kSplitterCap = 1000;
-constexpr int kCappedWidth = 400;
 constexpr char kDuplicateStyle[] = "QLineEdit { background: #ff6060; }";
 
 // The fields of each panel, by control name, top to bottom.
@@ -73,8 +73,6 @@ const QStringList kAddressFields = {QStringLiteral("EditStrasse"), QStringLitera
                                     QStringLiteral("EditLand"),    QStringLiteral("EditTelefon"), QStringLiteral("EditMobil")};
 const QStringList kFeeFields = {QStringLiteral("EditMeldedatum"), QStringLiteral("Editbezahlt"), QStringLiteral("EditNotiz"),
                                 QStringLiteral("Editkat")};
-
-QString yesNo(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
 
 // As high as its lines (a few at least, a dozen at most), so the panels
 // below stay in sight.
@@ -192,6 +190,7 @@ class TTRGMeldeliste::Private {
   QComboBox* ComboBoxGruppen = nullptr;
   QComboBox* ComboBoxSort2 = nullptr;
   QTableWidget* StringGrid = nullptr;
+  bool sizingColumns = false;  // the table sizes its columns itself
 
   std::map<core::EntryFieldSwitch, QCheckBox*> switchBoxes;
   std::map<core::EntryMasterSwitch, QCheckBox*> masterBoxes;
@@ -414,7 +413,7 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   const auto checkKey = [this](QCheckBox* box, QStringView key) {
     connect(box, &QCheckBox::clicked, &q, [this, key](bool on) {
       if (!loading && !rechteMeldeID.isEmpty()) {
-        store.Setkey(rechteMeldeID, key, 0, 0, yesNo(on));
+        store.Setkey(rechteMeldeID, key, 0, 0, core::YesNo(on));
         committed();
         showFee();
       }
@@ -625,6 +624,12 @@ QWidget* TTRGMeldeliste::Private::buildTablePage() {
   });
   connect(StringGrid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, &q,
           [this](int column) { StringGrid->resizeColumnToContents(column); });
+  // A width the user gives a column is kept; the table's own sizing is not.
+  connect(StringGrid->horizontalHeader(), &QHeaderView::sectionResized, &q, [this](int column, int, int width) {
+    if (!sizingColumns && column > 0 && width > 0) {
+      report(core::WriteColumnWidth(c.settings, kLayoutSection, StringGrid->horizontalHeaderItem(column)->text(), width));
+    }
+  });
   return page;
 }
 
@@ -862,8 +867,8 @@ void TTRGMeldeliste::Private::showEntry() {
     edit->setText(core::ReadEntryField(store, rechteMeldeID, *fieldOf.at(name)));
     edit->setCursorPosition(0);
   }
-  EditNachmeldung->setChecked(store.Getkey(rechteMeldeID, u"Meldung_AdditionalCharge") == u"Y");
-  EditInstruction->setChecked(store.Getkey(rechteMeldeID, u"Meldung_PickedUpInstructions") == u"Y");
+  EditNachmeldung->setChecked(core::IsYes(store.Getkey(rechteMeldeID, u"Meldung_AdditionalCharge")));
+  EditInstruction->setChecked(core::IsYes(store.Getkey(rechteMeldeID, u"Meldung_PickedUpInstructions")));
   const bool ownerAddress = store.Getkey(rechteMeldeID, u"ZuordnungAdresse") == u"1";
   addressOwner->setChecked(ownerAddress);
   addressHelm->setChecked(!ownerAddress);
@@ -1120,7 +1125,14 @@ void TTRGMeldeliste::Private::rebuildTable() {
     }
   }
   StringGrid->setColumnHidden(0, true);
+  sizingColumns = true;
   StringGrid->resizeColumnsToContents();
+  for (int column = 1; column < StringGrid->columnCount(); ++column) {
+    if (const auto width = core::ReadColumnWidth(c.settings, kLayoutSection, headers[column])) {
+      StringGrid->setColumnWidth(column, *width);
+    }
+  }
+  sizingColumns = false;
   if (StringGrid->rowCount() > 0) {
     StringGrid->setCurrentCell(qBound(0, current, StringGrid->rowCount() - 1), 1);
   }
@@ -1294,10 +1306,7 @@ void TTRGMeldeliste::showEvent(QShowEvent* event) {
   if (const QWidget* area = frame.parentWidget(); area != nullptr) {
     frame.resize(frame.size().boundedTo(area->size()));
   }
-  int width = d->c.settings.readInteger(kLayoutSection, QStringLiteral("Splitter6"), kDefaultListWidth);
-  if (width > kSplitterCap) {
-    width = kCappedWidth;
-  }
+  const int width = core::ReadSplitterWidth(d->c.settings, kLayoutSection, QStringLiteral("Splitter6"), kDefaultListWidth);
   d->listSplitter->setSizes({width, qMax(1, d->listSplitter->width() - width)});
   if (FollowActivation(*this, [this] { reload(); }, [this] { d->store.flushfile(); })) {
     // The whole child area at first; a size kept in trg.ini replaces it.

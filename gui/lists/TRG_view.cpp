@@ -306,7 +306,7 @@ class TTRGView::Private {
   void ShowPage();
 
   core::IniDocument readProgramSettings() const { return core::ReadProgramSettings(programFolder); }
-  QString trgIniPath() const { return core::findPathIgnoringCase(programFolder, QStringLiteral("trg.ini")); }
+  QString trgIniPath() const { return core::FindPathIgnoringCase(programFolder, QStringLiteral("trg.ini")); }
   void saveViewSettings(const core::ListViewSettings& settings);
 
   TTRGView& q;
@@ -909,7 +909,7 @@ void TTRGView::Private::FormDeactivate() {
 }
 
 void TTRGView::Private::saveViewSettings(const core::ListViewSettings& settings) {
-  const core::FileBytes current = core::readWholeFile(trgIniPath());
+  const core::FileBytes current = core::ReadWholeFile(trgIniPath());
   if (current.error) {
     dialogs.error(*current.error);
     return;
@@ -917,7 +917,7 @@ void TTRGView::Private::saveViewSettings(const core::ListViewSettings& settings)
   core::IniDocument ini = core::IniDocument::parse(current.bytes);
   core::SaveListViewSettings(settings, ini, store);
   lastStored = settings;
-  if (const std::optional<QString> error = core::writeFileAtomically(trgIniPath(), ini.serialize())) {
+  if (const std::optional<QString> error = core::WriteFileAtomically(trgIniPath(), ini.serialize())) {
     dialogs.error(*error);
   }
 }
@@ -1078,8 +1078,8 @@ bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
   if (!build.built) {
     return false;
   }
-  const QString path = core::findPathIgnoringCase(programFolder, core::PageFileName(entryList ? 0 : 1));
-  if (const std::optional<QString> error = core::writeFileAtomically(path, core::PageBytes(build.output))) {
+  const QString path = core::FindPathIgnoringCase(programFolder, core::PageFileName(entryList ? 0 : 1));
+  if (const std::optional<QString> error = core::WriteFileAtomically(path, core::PageBytes(build.output))) {
     dialogs.error(*error);
     return true;
   }
@@ -1136,7 +1136,7 @@ void TTRGView::Private::printScratchSheets() {
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     const QString pdf = toFile ? core::NumberedPiecePath(printer.outputFileName(), static_cast<int>(i) + 1)
                                : pdfPath(QStringLiteral("-druck.pdf"));
-    if (core::writeFileAtomically(piece, pieces[i]) || !LoadPageAndWait(*WebBrowserTalvo, piece) ||
+    if (core::WriteFileAtomically(piece, pieces[i]) || !LoadPageAndWait(*WebBrowserTalvo, piece) ||
         !writePdfAndWait(pdf, printer.pageLayout()) || (!toFile && !sendToPrinter(pdf))) {
       dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
       break;
@@ -1244,7 +1244,7 @@ void TTRGView::Private::ActionhtmlExecute() {
   if (QFileInfo(target).suffix().compare(u"trg", Qt::CaseInsensitive) == 0) {
     target = target.left(target.size() - 3) + QStringLiteral("html");
   }
-  if (const std::optional<QString> error = core::copyFileAtomically(htmlDateiName, target)) {
+  if (const std::optional<QString> error = core::CopyFileAtomically(htmlDateiName, target)) {
     dialogs.error(*error);
     return;
   }
@@ -1254,7 +1254,7 @@ void TTRGView::Private::ActionhtmlExecute() {
                  target + u'\n' + programFolder + QStringLiteral("Flaggen/*.jpg");
   for (const QString& logo : logoFiles) {
     const QString copy = folder + QFileInfo(logo).fileName();
-    if (const std::optional<QString> error = core::copyFileAtomically(logo, copy)) {
+    if (const std::optional<QString> error = core::CopyFileAtomically(logo, copy)) {
       dialogs.error(*error);
       continue;
     }

@@ -1,6 +1,7 @@
 #include "gui/races/TRG_Gruppen.h"
 
 #include "core/races/group_editor.h"
+#include "core/store/master_data.h"
 #include "core/app/help_page.h"
 #include "core/store/race_file_lists.h"
 #include "gui/app/window_helpers.h"
@@ -28,7 +29,6 @@ namespace trg::gui {
 namespace {
 
 const QString kComponentName = QStringLiteral("TRGGruppen");
-constexpr QStringView kMasterData = u"STAMMDATEN";
 constexpr int kButtonPadding = 60;
 constexpr int kCaptionColumnPadding = 16;
 
@@ -264,9 +264,9 @@ void TTRGGruppen::buildStartTimePage() {
 
 void TTRGGruppen::reload() {
   const core::TData_RaceFile& store = context_.racefile;
-  ui->offsetPanel->setVisible(store.Getkey(kMasterData, u"StammdatenDataGruppensegeln") == u"Y");
+  ui->offsetPanel->setVisible(core::MasterSwitch(store, u"StammdatenDataGruppensegeln"));
   ui->groupTabs->setTabVisible(ui->groupTabs->indexOf(ui->released),
-                               store.Getkey(kMasterData, u"keine teilnahmen Beschraenkung") != u"N");
+                               core::MasterSwitch(store, u"keine teilnahmen Beschraenkung"));
   loading_ = true;
   ui->method->clear();
   ui->method->addItems(core::ScoringMethodChoices(store));
@@ -485,7 +485,7 @@ void TTRGGruppen::startTimeEdited(int row, int column) {
     return;
   }
   const core::CheckedCell checked =
-      core::CheckStartTimeCell(row, item->text(), context_.racefile.Getkey(kMasterData, u"DateFormat"));
+      core::CheckStartTimeCell(row, item->text(), context_.racefile.Getkey(core::kMasterDataSection, u"DateFormat"));
   loading_ = true;
   item->setText(checked.text);
   item->setForeground(checked.invalid ? QBrush(Qt::red) : palette().text());

@@ -1,6 +1,7 @@
 #include "gui/races/TRG_Wettfahrt.h"
 
 #include "core/races/finish_taking.h"
+#include "core/store/master_data.h"
 #include "core/races/race_exchange.h"
 #include "core/races/race_record.h"
 #include "core/races/race_settings.h"
@@ -35,7 +36,6 @@ namespace {
 const QString kComponentName = QStringLiteral("TRGWettfahrt");
 const QString kSection = QStringLiteral("Wettfahrt");
 const QString kExchangeFilter = QStringLiteral("Export *.csv|*.csv");
-constexpr QStringView kMasterData = u"STAMMDATEN";
 
 struct CodeButton {
   const char* code;
@@ -363,10 +363,8 @@ QWidget* TTRGWettfahrt::buildRecordPage() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
   auto* form = new QFormLayout;
-  const QString dateMask =
-      context_.racefile.Getkey(kMasterData, u"DateFormat") == u"dd.mm.yyyy" ? QStringLiteral("99.99.9999;_")
-                                                                              : QStringLiteral("9999-99-99;_");
-  const QString timeMask = QStringLiteral("99:99:99;_");
+  const QString dateMask = core::DateEditMask(context_.racefile);
+  const QString timeMask = core::TimeEditMask();
   const auto dateAndTime = [&](const QString& caption, const QString& name, QLineEdit*& date, QLineEdit*& time) {
     auto* row = new QHBoxLayout;
     date = maskedEdit(page, name + QStringLiteral("Date"), dateMask);
@@ -492,8 +490,8 @@ void TTRGWettfahrt::reload() {
   const int stored = context_.settings.readInteger(kSection, QStringLiteral("Wf"), 0);
   ui->races->setCurrentIndex(stored >= 0 && stored < ui->races->count() ? stored : 0);
   loading_ = false;
-  ui->startGroups->setVisible(store.Getkey(kMasterData, u"Zentral_Gruppen") == u"Y");
-  ui->groups->setVisible(store.Getkey(kMasterData, u"Zentral_Gruppen") == u"Y");
+  ui->startGroups->setVisible(core::MasterSwitch(store, u"Zentral_Gruppen"));
+  ui->groups->setVisible(core::MasterSwitch(store, u"Zentral_Gruppen"));
   ui->clockCorrection->setVisible(!store.NurKlassenwertungen());
   ui->record->setRowVisible(ui->dayRace, !store.NurKlassenwertungen());
   raceChosen();

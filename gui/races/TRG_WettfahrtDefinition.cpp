@@ -1,6 +1,7 @@
 #include "gui/races/TRG_WettfahrtDefinition.h"
 
 #include "core/races/race_settings.h"
+#include "core/store/master_data.h"
 #include "core/app/help_page.h"
 #include "gui/app/window_helpers.h"
 #include "gui/races/masked_cell_delegate.h"
@@ -18,7 +19,6 @@ namespace trg::gui {
 namespace {
 
 const QString kComponentName = QStringLiteral("TRGWettfahrtDef");
-constexpr QStringView kMasterData = u"STAMMDATEN";
 // Room for the header's margins and sort mark beside a caption.
 constexpr int kCaptionPadding = 16;
 
@@ -35,11 +35,10 @@ TTRGWettfahrtDef::TTRGWettfahrtDef(WettfahrtDefContext context, QWidget* parent)
   grid_->setItemDelegate(new MaskedCellDelegate(
       [this](int, int column) -> QString {
         if (column == core::kStartDateColumn) {
-          return context_.racefile.Getkey(kMasterData, u"DateFormat") == u"dd.mm.yyyy" ? QStringLiteral("99.99.9999;_")
-                                                                                        : QStringLiteral("9999-99-99;_");
+          return core::DateEditMask(context_.racefile);
         }
         if (column == core::kStartTimeColumn) {
-          return QStringLiteral("99:99:99;_");
+          return core::TimeEditMask();
         }
         return column == core::kPointsFactorColumn ? QStringLiteral("9.99;0") : QString();
       },
@@ -122,7 +121,7 @@ void TTRGWettfahrtDef::closeEvent(QCloseEvent* event) {
   for (int row = 0; row < grid_->rowCount(); ++row) {
     rows.push_back(rowCells(row));
   }
-  if (const auto invalid = core::FirstInvalidStartCell(rows, context_.racefile.Getkey(kMasterData, u"DateFormat"))) {
+  if (const auto invalid = core::FirstInvalidStartCell(rows, context_.racefile.Getkey(core::kMasterDataSection, u"DateFormat"))) {
     grid_->setCurrentCell(invalid->row - 1, invalid->column);
     context_.dialogs.message(QStringLiteral("Kein gültiges Zeitformat!"));
     event->ignore();

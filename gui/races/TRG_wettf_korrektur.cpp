@@ -1,5 +1,7 @@
 #include "gui/races/TRG_wettf_korrektur.h"
 
+#include "core/races/race_settings.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -17,8 +19,6 @@
 
 namespace trg::gui {
 namespace {
-
-constexpr QStringView kMasterData = u"STAMMDATEN";
 
 // The dialog's width follows the font size: narrow for small fonts.
 int widthForFont(int pointSize) {
@@ -112,7 +112,7 @@ void TTRGWf_Korrektur::build() {
   ui->date->setObjectName(QStringLiteral("date"));
   ui->time = new QLineEdit(ui->timePanel);
   ui->time->setObjectName(QStringLiteral("time"));
-  ui->time->setInputMask(QStringLiteral("99:99:99;_"));
+  ui->time->setInputMask(core::TimeEditMask());
   ui->time->installEventFilter(this);
   timeRow->addWidget(ui->date);
   timeRow->addWidget(ui->time);
@@ -227,8 +227,7 @@ void TTRGWf_Korrektur::display(const core::ResultDetails& details) {
   ui->newPlace->setText(details.newPlace);
   ui->timeLabel->setText(details.oneDay ? QStringLiteral("Zieleinlauf") : QStringLiteral("Tag / Zeit (Zieleinlauf)"));
   ui->date->setVisible(!details.oneDay);
-  ui->date->setInputMask(store.Getkey(kMasterData, u"DateFormat") == u"dd.mm.yyyy" ? QStringLiteral("99.99.9999;_")
-                                                                                    : QStringLiteral("9999-99-99;_"));
+  ui->date->setInputMask(core::DateEditMask(store));
   ui->date->setText(details.date);
   ui->time->setText(details.time);
   ui->marksRow->setVisible(details.markScoring);

@@ -157,7 +157,7 @@ void TtrgLogos::scalePreview(int i) {
 void TtrgLogos::choose(int i) {
   const QStringList chosen = context_.dialogs.chooseFiles(
       {FileRequest::Mode::Open, QStringLiteral("Logo auswählen"),
-       core::findPathIgnoringCase(context_.programFolder, QStringLiteral("Logos")), kFilter});
+       core::FindPathIgnoringCase(context_.programFolder, QStringLiteral("Logos")), kFilter});
   showPlace(i, core::ChooseLogo(shownPlace(i), chosen.isEmpty() ? QString() : chosen.front()));
 }
 

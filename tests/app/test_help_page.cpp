@@ -50,10 +50,10 @@ TEST_F(ProgramFolderTest, FindPathIgnoringCaseUsesTheNamesOnDisk) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(findPathIgnoringCase(folder_, QString::fromUtf8(c.relative)),
+    EXPECT_EQ(FindPathIgnoringCase(folder_, QString::fromUtf8(c.relative)),
               folder_ + QString::fromUtf8(c.expected));
   }
-  EXPECT_EQ(findPathIgnoringCase(folder_.chopped(1), QStringLiteral("DOCUMENTATION")),
+  EXPECT_EQ(FindPathIgnoringCase(folder_.chopped(1), QStringLiteral("DOCUMENTATION")),
             folder_ + QStringLiteral("Documentation"))
       << "folder given without trailing slash";
 }
@@ -118,7 +118,7 @@ TEST(ShippedHelpPages, EveryPageTheWindowsAskForIsThere) {
   for (const char* page : pages) {
     SCOPED_TRACE(page);
     const QString name = QString::fromLatin1(page);
-    QFile file(findPathIgnoringCase(shipped, QStringLiteral("documentation/german/") + name.section(u'#', 0, 0)));
+    QFile file(FindPathIgnoringCase(shipped, QStringLiteral("documentation/german/") + name.section(u'#', 0, 0)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     if (name.contains(u'#')) {
       EXPECT_TRUE(file.readAll().contains("id=\"" + name.section(u'#', 1).toUtf8() + '"'));

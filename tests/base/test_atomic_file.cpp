@@ -31,7 +31,7 @@ TEST(AtomicFile, CopyReplacesTheTargetOnlyWithACompleteCopy) {
     QDir().mkpath(folder.path(QStringLiteral("page")));
     if (row.targetExists) folder.write(QStringLiteral("page/logo.png"), "old");
     const std::optional<QString> error =
-        copyFileAtomically(folder.path(QStringLiteral("logo.png")), folder.path(QStringLiteral("page/logo.png")));
+        CopyFileAtomically(folder.path(QStringLiteral("logo.png")), folder.path(QStringLiteral("page/logo.png")));
     EXPECT_EQ(error.has_value(), row.fails);
     EXPECT_EQ(folder.read(QStringLiteral("page/logo.png")), row.target);
     EXPECT_EQ(QDir(folder.path(QStringLiteral("page"))).entryList(QDir::Files).size(), row.target.isEmpty() ? 0 : 1)
@@ -42,7 +42,7 @@ TEST(AtomicFile, CopyReplacesTheTargetOnlyWithACompleteCopy) {
 TEST(AtomicFile, CopyOntoItselfKeepsTheFile) {
   test::TempFolder folder;
   folder.write(QStringLiteral("logo.png"), "logo");
-  EXPECT_FALSE(copyFileAtomically(folder.path(QStringLiteral("logo.png")), folder.path(QStringLiteral("logo.png"))));
+  EXPECT_FALSE(CopyFileAtomically(folder.path(QStringLiteral("logo.png")), folder.path(QStringLiteral("logo.png"))));
   EXPECT_EQ(folder.read(QStringLiteral("logo.png")), QByteArray("logo"));
 }
 

@@ -10,12 +10,12 @@ TEST(Codepages, EveryWindows1252ByteSurvivesARoundTrip) {
   for (int b = 0; b < 256; ++b) {
     all.append(static_cast<char>(b));
   }
-  const QString text = decodeWindows1252(all);
+  const QString text = DecodeWindows1252(all);
   ASSERT_EQ(text.size(), 256);
-  EXPECT_EQ(encodeWindows1252(text), all);
+  EXPECT_EQ(EncodeWindows1252(text), all);
   for (int b = 0; b < 256; ++b) {
     SCOPED_TRACE(b);
-    EXPECT_EQ(windows1252Byte(text[b]), static_cast<char>(b));
+    EXPECT_EQ(Windows1252Byte(text[b]), static_cast<char>(b));
   }
   EXPECT_EQ(text[0x80], QChar(0x20AC)) << "euro sign";
   EXPECT_EQ(text[0xE4], QChar(0x00E4)) << "a umlaut";
@@ -23,8 +23,8 @@ TEST(Codepages, EveryWindows1252ByteSurvivesARoundTrip) {
 
 TEST(Codepages, CharactersOutsideWindows1252BecomeQuestionMarks) {
   const QString text = QStringLiteral("a\u0100\u20ACz");
-  EXPECT_EQ(encodeWindows1252(text), QByteArray("a?\x80z"));
-  EXPECT_EQ(toWindows1252Repertoire(text), QStringLiteral("a?\u20ACz"));
+  EXPECT_EQ(EncodeWindows1252(text), QByteArray("a?\x80z"));
+  EXPECT_EQ(ToWindows1252Repertoire(text), QStringLiteral("a?\u20ACz"));
 }
 
 TEST(Codepages, Cp850ToAnsiMapsDosBytes) {

@@ -63,7 +63,7 @@ TEST(ProgramFolder, WhereEachProgramKeepsItsFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ScopedEnvironment variable(kProgramFolderVariable, c.variable);
-    EXPECT_EQ(resolveProgramFolder(root.path(c.executable), c.option), c.folder);
+    EXPECT_EQ(ResolveProgramFolder(root.path(c.executable), c.option), c.folder);
   }
   QFile::setPermissions(root.path(QStringLiteral("readonly-build")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

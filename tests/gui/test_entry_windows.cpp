@@ -4,6 +4,7 @@
 
 #include "core/store/race_file.h"
 #include "gui/app/TRG_Main.h"
+#include "gui/app/window_helpers.h"
 #include "gui/entries/TRG_Meldeliste.h"
 #include "gui/entries/TRG_Team.h"
 #include "gui/entries/trg_meldegeld.h"
@@ -19,6 +20,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QSplitter>
 #include <QTest>
 
 #include <utility>
@@ -293,6 +297,32 @@ class EntryWindowTest : public QObject {
         gui::MainWindowContext{second.path(), {second.path(QStringLiteral("r.trg"))}, *dialogs, shell});
     QCOMPARE(reopened->racefile().Getkey(u"M 4", u"SegelNr"), QStringLiteral("808"));
     QCOMPARE(reopened->racefile().Getkey(u"M 4", u"Bootsname"), QStringLiteral("Gischt"));
+  }
+
+  // The list's width beside the editor and the column widths the user set
+  // come back in the next window; the table's own sizing is not kept.
+  void splitterAndColumnWidthsAreKept() {
+    const auto main = start();
+    main->resize(1400, 900);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    {
+      gui::TTRGMeldeliste* window = openEntries(*main);
+      child<QTabWidget>(*window, QStringLiteral("PageControlTeilnehmer"))->setCurrentIndex(1);  // the table
+      QVERIFY(!folder->read(QStringLiteral("trg.ini")).contains("Spalte "));
+      auto* grid = child<QTableWidget>(*window, QStringLiteral("StringGrid"));
+      QVERIFY(grid->columnCount() > 1);
+      grid->horizontalHeader()->resizeSection(1, 177);  // as a drag of the header does
+      auto* splitter = child<QSplitter>(*window, QStringLiteral("Splitter6"));
+      splitter->setSizes({321, 500});
+      Q_EMIT splitter->splitterMoved(321, 1);
+      FrameOf(*window).close();
+      settle();
+    }
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    QCOMPARE(child<QSplitter>(*window, QStringLiteral("Splitter6"))->sizes().value(0), 321);
+    child<QTabWidget>(*window, QStringLiteral("PageControlTeilnehmer"))->setCurrentIndex(1);
+    QCOMPARE(child<QTableWidget>(*window, QStringLiteral("StringGrid"))->columnWidth(1), 177);
   }
 };
 

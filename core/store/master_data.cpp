@@ -1,0 +1,22 @@
+#include "core/store/master_data.h"
+
+#include "core/base/value_text.h"
+
+namespace trg::core {
+
+bool IsYes(QStringView value) {
+  bool flag = false;
+  return TryTextToYN(value, flag) == 0 && flag;
+}
+
+QString YesNo(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+bool MasterSwitch(const TData_RaceFile& store, QStringView key, int idx1, int idx2) {
+  return IsYes(store.Getkey(kMasterDataSection, key, idx1, idx2));
+}
+
+bool IsOneDayRace(const TData_RaceFile& store, int race) {
+  return MasterSwitch(store, u"Zentral_EintaegigeWf", race);
+}
+
+}  // namespace trg::core

@@ -1,0 +1,28 @@
+// The regatta's master data section and its switches, read one way
+// everywhere: as the engine reads them.
+#pragma once
+
+#include "core/store/race_file.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace trg::core {
+
+inline constexpr QStringView kMasterDataSection = u"STAMMDATEN";
+
+// Whether a stored switch is on: "Y", control characters around it ignored.
+// "N" is off, and so is anything else ("y", "1"), which the engine refuses
+// as invalid rather than guessing.
+bool IsYes(QStringView value);
+// The stored form of a switch.
+QString YesNo(bool on);
+
+// A switch of the master data.
+bool MasterSwitch(const TData_RaceFile& store, QStringView key, int idx1 = 0, int idx2 = 0);
+
+// Finish times are times of day unless the race runs over several days
+// ("Zentral_EintaegigeWf" of the race, "Y" by default).
+bool IsOneDayRace(const TData_RaceFile& store, int race);
+
+}  // namespace trg::core
