@@ -187,6 +187,21 @@ TEST_F(RaceFileLifecycle, ReopeningTheOpenFileReadsItAgainWithoutAsking) {
   EXPECT_EQ(store->Getkey(u"STAMMDATEN", u"regatta"), u"A");
 }
 
+// The working copy of an older file is written before its conversions run:
+// going back to it converts again rather than losing them.
+TEST_F(RaceFileLifecycle, GoingBackToTheWorkingCopyKeepsTheFormatConversions) {
+  folder.write(QStringLiteral("a.trg"), "[STAMMDATEN]\r\nregatta=A\r\n\r\n[M 1]\r\nSegelNr=1\r\n");
+  auto store = start({folder.path(QStringLiteral("a.trg"))});
+  store->Setkey(u"STAMMDATEN", u"regatta", 0, 0, QStringLiteral("dropped"));
+  store->ReturnToFlushFileData();
+  EXPECT_EQ(store->Getkey(u"STAMMDATEN", u"regatta"), u"A");
+  for (const QStringView marker : {u"ClassAndParticipationAssignments", u"CertificatesIMSORCunificationV2"}) {
+    const QString* done = store->document().value(u"FormatConversions", marker);
+    ASSERT_NE(done, nullptr) << marker.toString().toStdString();
+    EXPECT_EQ(*done, u"DONE");
+  }
+}
+
 TEST_F(RaceFileLifecycle, SaveAsMovesTheWorkingCopy) {
   folder.write(QStringLiteral("a.trg"), "[STAMMDATEN]\r\nregatta=A\r\n");
   auto store = start({folder.path(QStringLiteral("a.trg"))});
