@@ -6,14 +6,14 @@
 #include "bench/bench_regatta.h"
 #include "bench/quiet_services.h"
 
+#include "core/base/services.h"
 #include "core/lists/entry_lists.h"
-#include "core/lists/list_request.h"
 #include "core/lists/list_page.h"
+#include "core/lists/list_request.h"
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
 #include "core/store/race_file.h"
 #include "core/store/race_file_lists.h"
-#include "core/base/services.h"
 
 #include <QTemporaryDir>
 
@@ -85,7 +85,8 @@ void BM_OneRaceOf200Boats(benchmark::State& state, const QString& path) {
   for (auto _ : state) {
     trg::core::wDataType data;
     trg::core::wErgType results;
-    const QString error = trg::core::SingleRaceCalculation(*store, group, {}, QStringLiteral("5"), data, results, false);
+    const QString error =
+        trg::core::SingleRaceCalculation(*store, group, {}, QStringLiteral("5"), data, results, false);
     if (!error.isEmpty()) {
       state.SkipWithError(qPrintable(error));
       return;
@@ -139,15 +140,15 @@ void BM_EntryPageAllColumnsInMemory(benchmark::State& state, const QString& path
   }
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   QTemporaryDir folder;
-  const QString regatta = trg::bench::generatedRegattaOrExit(folder, QStringLiteral("bench-1000x32.trg"), {}, "bench_engine");
-  const QString wideGroups = trg::bench::generatedRegattaOrExit(folder, QStringLiteral("bench-5x200.trg"), {1000, 5, 32, 1},
-                                                                     "bench_engine");
+  const QString regatta =
+      trg::bench::generatedRegattaOrExit(folder, QStringLiteral("bench-1000x32.trg"), {}, "bench_engine");
+  const QString wideGroups =
+      trg::bench::generatedRegattaOrExit(folder, QStringLiteral("bench-5x200.trg"), {1000, 5, 32, 1}, "bench_engine");
 
   benchmark::RegisterBenchmark("lists/entry_list_by_sail_number", BM_EntryListBySailNumber, regatta)
       ->Unit(benchmark::kMillisecond);

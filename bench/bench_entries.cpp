@@ -9,13 +9,13 @@
 #include "bench/bench_regatta.h"
 #include "bench/quiet_services.h"
 
+#include "core/base/services.h"
 #include "core/entries/entry_fees.h"
 #include "core/entries/entry_list.h"
 #include "core/entries/entry_record.h"
 #include "core/scoring/race_labels.h"
 #include "core/store/race_file.h"
 #include "core/store/race_file_lists.h"
-#include "core/base/services.h"
 
 #include <QTemporaryDir>
 

@@ -5,10 +5,10 @@
 //
 // Usage: bench_handicaps [benchmark options]
 #include "bench/quiet_services.h"
+#include "core/base/services.h"
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -90,10 +90,10 @@ std::unique_ptr<TData_RaceFile> imsRegatta(const QTemporaryDir& folder) {
   }
   constexpr std::array<double, 7> kWindScale = {1.5, 1.3, 1.15, 1.05, 1.0, 0.96, 0.9};
   const std::pair<const char16_t*, double> polar[] = {
-      {u"Imsbrief_HandicapVariable52", 800},  {u"Imsbrief_HandicapVariable60", 740},
-      {u"Imsbrief_HandicapVariable75", 690},  {u"Imsbrief_HandicapVariable90", 680},
-      {u"Imsbrief_HandicapVariable110", 670}, {u"Imsbrief_HandicapVariable120", 690},
-      {u"Imsbrief_HandicapVariable135", 750}, {u"Imsbrief_HandicapVariable150", 850},
+      {u"Imsbrief_HandicapVariable52", 800},    {u"Imsbrief_HandicapVariable60", 740},
+      {u"Imsbrief_HandicapVariable75", 690},    {u"Imsbrief_HandicapVariable90", 680},
+      {u"Imsbrief_HandicapVariable110", 670},   {u"Imsbrief_HandicapVariable120", 690},
+      {u"Imsbrief_HandicapVariable135", 750},   {u"Imsbrief_HandicapVariable150", 850},
       {u"Imsbrief_HandicapVariableBeat", 1100}, {u"Imsbrief_HandicapVariableRun", 1000}};
   for (int n = 1; n <= 100; ++n) {
     addBoat(*store, n, kRaces, 4300 + 13 * n);
@@ -130,7 +130,8 @@ void BM_OneRace(benchmark::State& state, const TData_RaceFile* store) {
   for (auto _ : state) {
     trg::core::wDataType data;
     trg::core::wErgType results;
-    const QString error = trg::core::SingleRaceCalculation(*store, kGroup, {}, QStringLiteral("1"), data, results, false);
+    const QString error =
+        trg::core::SingleRaceCalculation(*store, kGroup, {}, QStringLiteral("1"), data, results, false);
     if (!error.isEmpty()) {
       state.SkipWithError(qPrintable(error));
       return;

@@ -10,9 +10,9 @@
 #include "bench/quiet_services.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/services.h"
 #include "core/store/ini_document.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -145,8 +145,7 @@ void BM_Getkey1M(benchmark::State& state, const QString& path) {
   if (services.errors != 0) {
     state.SkipWithError("Getkey reported errors");
   }
-  state.counters["Getkey/s"] =
-      benchmark::Counter(kGetkeyCalls, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["Getkey/s"] = benchmark::Counter(kGetkeyCalls, benchmark::Counter::kIsIterationInvariantRate);
   state.SetLabel("goal <= 50 ms");
 }
 
@@ -164,8 +163,8 @@ struct WorkingStore {
       error = QStringLiteral("cannot copy the regatta into a temporary folder");
       return;
     }
-    store = std::make_unique<TData_RaceFile>(
-        trg::core::StoreContext{folder.path() + u'/', services, services}, QStringList{copy});
+    store = std::make_unique<TData_RaceFile>(trg::core::StoreContext{folder.path() + u'/', services, services},
+                                             QStringList{copy});
     if (store->filename() != copy || !QFileInfo::exists(store->workfilename())) {
       error = QStringLiteral("the store did not open the copy with a working copy");
     }
@@ -222,11 +221,9 @@ int main(int argc, char** argv) {
 
   benchmark::RegisterBenchmark("store/open_detached", BM_OpenDetached, path)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("store/getkey_1M", BM_Getkey1M, path)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("store/flush_after_setkey", BM_FlushAfterSetkey, path)
-      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("store/flush_after_setkey", BM_FlushAfterSetkey, path)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("parts/parse_document", BM_ParseDocument, path)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("parts/serialize_document", BM_SerializeDocument, path)
-      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("parts/serialize_document", BM_SerializeDocument, path)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("parts/write_file_atomically", BM_WriteFileAtomically, path)
       ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();

@@ -33,14 +33,14 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription(QStringLiteral("Writes a large regatta file for the benchmarks."));
   parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("the regatta file to write (replaced)"));
-  parser.addOption({QStringLiteral("entries"), QStringLiteral("number of entries"), QStringLiteral("N"),
-                    QStringLiteral("1000")});
+  parser.addOption(
+      {QStringLiteral("entries"), QStringLiteral("number of entries"), QStringLiteral("N"), QStringLiteral("1000")});
   parser.addOption({QStringLiteral("groups"), QStringLiteral("number of scoring groups"), QStringLiteral("G"),
                     QStringLiteral("10")});
-  parser.addOption({QStringLiteral("races"), QStringLiteral("number of races (1..32)"), QStringLiteral("R"),
-                    QStringLiteral("32")});
-  parser.addOption({QStringLiteral("seed"), QStringLiteral("seed of the generator"), QStringLiteral("S"),
-                    QStringLiteral("1")});
+  parser.addOption(
+      {QStringLiteral("races"), QStringLiteral("number of races (1..32)"), QStringLiteral("R"), QStringLiteral("32")});
+  parser.addOption(
+      {QStringLiteral("seed"), QStringLiteral("seed of the generator"), QStringLiteral("S"), QStringLiteral("1")});
   parser.process(app);
 
   if (parser.positionalArguments().size() != 1) {

@@ -61,13 +61,13 @@ struct BoatType {
 };
 
 constexpr std::array<QStringView, 22> kFirstNames = {
-    u"Jürgen", u"Sören", u"Björn", u"Jörg",   u"Käthe", u"Günther", u"Anna",  u"Lukas",
-    u"Felix",  u"Marie", u"Sophie", u"Maximilian", u"Ole", u"Hannes", u"Lena", u"Mia",
-    u"Paul",   u"Jonas", u"Frieda", u"José", u"François", u"Åsa"};
+    u"Jürgen", u"Sören", u"Björn",  u"Jörg",       u"Käthe",    u"Günther", u"Anna", u"Lukas",
+    u"Felix",  u"Marie", u"Sophie", u"Maximilian", u"Ole",      u"Hannes",  u"Lena", u"Mia",
+    u"Paul",   u"Jonas", u"Frieda", u"José",       u"François", u"Åsa"};
 
 constexpr std::array<QStringView, 20> kLastNames = {
-    u"Müller", u"Schröder", u"Weiß",   u"Groß",    u"Köhler", u"Bäcker",      u"Hoffmann",
-    u"Schmidt", u"Becker",  u"Wagner", u"Fischer", u"Krüger", u"Lührs",       u"Jäger",
+    u"Müller",  u"Schröder",     u"Weiß",       u"Groß",    u"Köhler",      u"Bäcker", u"Hoffmann",
+    u"Schmidt", u"Becker",       u"Wagner",     u"Fischer", u"Krüger",      u"Lührs",  u"Jäger",
     u"Nielsen", u"van der Berg", u"Østergaard", u"Straßer", u"Öhlschläger", u"Dümmler"};
 
 constexpr std::array<Club, 10> kClubs = {{
@@ -111,9 +111,9 @@ constexpr std::array<BoatType, 10> kYardstickBoats = {{
     {u"Bénéteau First 27", 3, 100},
 }};
 
-constexpr std::array<QStringView, 12> kBoatNames = {
-    u"Möwe",   u"Seeräuber", u"Wellenläufer", u"Blauer Peter", u"Windsbraut", u"Frühlingsbö",
-    u"Team #7", u"Düsenjäger", u"Tümmler",     u"Ægir",         u"Flußpferd",  u"Nordstern"};
+constexpr std::array<QStringView, 12> kBoatNames = {u"Möwe",       u"Seeräuber",   u"Wellenläufer", u"Blauer Peter",
+                                                    u"Windsbraut", u"Frühlingsbö", u"Team #7",      u"Düsenjäger",
+                                                    u"Tümmler",    u"Ægir",        u"Flußpferd",    u"Nordstern"};
 
 constexpr std::array<QStringView, 5> kWindDirections = {u"N", u"NW", u"W", u"SW", u"O"};
 
@@ -194,14 +194,15 @@ std::vector<std::vector<bool>> addGroups(ValueList& values, const RegattaShape& 
     for (int race = 1; race <= shape.races; ++race) {
       races[static_cast<std::size_t>(race)] = !random.perMille(50);
       values.add(id, u"RelStartzeit", race, 0, timeText(groupOffset(group)));
-      values.add(id, u"freigabe", race, 0, races[static_cast<std::size_t>(race)] ? QStringLiteral("Y") : QStringLiteral("N"));
+      values.add(id, u"freigabe", race, 0,
+                 races[static_cast<std::size_t>(race)] ? QStringLiteral("Y") : QStringLiteral("N"));
     }
   }
   return released;
 }
 
-void addRaceResults(ValueList& values, const QString& id, int group, const std::vector<bool>& released,
-                    int races, SeededRandom& random) {
+void addRaceResults(ValueList& values, const QString& id, int group, const std::vector<bool>& released, int races,
+                    SeededRandom& random) {
   values.add(id, u"ParticipationsOfYacht", 1, 0, groupId(group));
   for (int race = 1; race <= races; ++race) {
     const bool sails = !random.perMille(20);
@@ -240,8 +241,8 @@ void addEntries(ValueList& values, const RegattaShape& shape, const std::vector<
     const QString id = QStringLiteral("M %1").arg(entry);
     const int group = (entry - 1) % shape.groups + 1;
     const bool yardstick = isYardstickGroup(group);
-    const BoatType& boat = yardstick ? random.pick(kYardstickBoats)
-                                     : kClasses[static_cast<std::size_t>(group - 1) % kClasses.size()];
+    const BoatType& boat =
+        yardstick ? random.pick(kYardstickBoats) : kClasses[static_cast<std::size_t>(group - 1) % kClasses.size()];
     const Club& club = random.pick(kClubs);
     // Two statements: the operands of + are evaluated in no fixed order.
     const auto person = [&random] {

@@ -1,8 +1,8 @@
 #include "cli/cli_support.h"
 
 #include "core/app/program_files.h"
-#include "core/store/regatta_locks.h"
 #include "core/base/value_text.h"
+#include "core/store/regatta_locks.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -26,9 +26,7 @@ void writeLine(std::FILE* out, const QString& text) {
   std::fputc('\n', out);
 }
 
-bool controlCharacter(char16_t ch) {
-  return (ch < 0x20 && ch != u'\t' && ch != u'\n') || (ch >= 0x7F && ch <= 0x9F);
-}
+bool controlCharacter(char16_t ch) { return (ch < 0x20 && ch != u'\t' && ch != u'\n') || (ch >= 0x7F && ch <= 0x9F); }
 
 QString terminalText(const QString& text) {
   if (std::none_of(text.begin(), text.end(), [](QChar ch) { return controlCharacter(ch.unicode()); })) {
@@ -118,7 +116,8 @@ std::unique_ptr<core::TData_RaceFile> openForReading(const Invocation& invocatio
 
 std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocation, const QString& path) {
   requireRegattaFile(path, true, false);
-  auto opened = core::TData_RaceFile::openDetached(path, invocation.reporter, core::TData_RaceFile::DetachedUse::Change);
+  auto opened =
+      core::TData_RaceFile::openDetached(path, invocation.reporter, core::TData_RaceFile::DetachedUse::Change);
   if (opened.busy) {
     throw CommandError(kExitFailure, opened.error + QStringLiteral(" (waited ") +
                                          QString::number(core::kWriteLockWait.count() / 1000) +
@@ -181,8 +180,9 @@ QString raceListArgument(const core::TData_RaceFile& store, const QString& text)
   for (const QString& range : parts) {
     const QRegularExpressionMatch match = part.match(range);
     if (!match.hasMatch()) {
-      throw CommandError(kExitUsage, QStringLiteral("--races \"%1\": \"%2\" is not a race or a range of races (e.g. '1..3, 5')")
-                                         .arg(text, range));
+      throw CommandError(
+          kExitUsage,
+          QStringLiteral("--races \"%1\": \"%2\" is not a race or a range of races (e.g. '1..3, 5')").arg(text, range));
     }
     const int first = match.captured(1).toInt();
     const int last = match.captured(2).isEmpty() ? first : match.captured(2).toInt();
@@ -213,7 +213,8 @@ QString existingRecord(const core::TData_RaceFile& store, const QString& id, QSt
 
 void saveOrFail(core::TData_RaceFile& store) {
   if (!store.savefile()) {
-    throw CommandError(kExitFailure, QStringLiteral("could not save \"%1\"; the file is unchanged").arg(store.filename()));
+    throw CommandError(kExitFailure,
+                       QStringLiteral("could not save \"%1\"; the file is unchanged").arg(store.filename()));
   }
 }
 

@@ -3,8 +3,8 @@
 // desktop program that may have it open.
 #pragma once
 
-#include "core/store/race_file.h"
 #include "core/base/services.h"
+#include "core/store/race_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,22 +43,22 @@ QString quoted(const QString& text);
 
 struct Invocation {
   QStringList arguments{};  // the positional arguments after the command name
-  bool force = false;     // write even while a working copy exists
+  bool force = false;       // write even while a working copy exists
   core::Reporter& reporter;
-  QStringList groups{};     // --group, repeatable
-  QString sort{};           // --sort KEY[,KEY...]
+  QStringList groups{};  // --group, repeatable
+  QString sort{};        // --sort KEY[,KEY...]
   bool descending = false;
-  QString search{};         // --search TEXT
-  QString races{};          // --races LIST
-  QString race{};           // --race N
-  QString special{};        // --special NAME
-  QString format{};         // --format text|csv|json
+  QString search{};   // --search TEXT
+  QString races{};    // --races LIST
+  QString race{};     // --race N
+  QString special{};  // --special NAME
+  QString format{};   // --format text|csv|json
   bool preliminary = false;
   bool teams = false;
   QString list{};  // --list NAME
   QString out{};   // --out PATH
   bool csv = false;
-  bool fees = false;  // --fees: entries with the amount due
+  bool fees = false;        // --fees: entries with the amount due
   bool unfinished = false;  // --unfinished: the boats still to finish
   QString columns{};        // --columns NAME[,NAME...]
   QString duration{};       // --duration MINUTES

@@ -36,7 +36,6 @@ class JsonWriter {
   void value(float number);
   void value(bool flag);
 
-
  private:
   // Room for `bytes` more characters in the piece; `advance` then moves its
   // end to what was written.
@@ -48,7 +47,10 @@ class JsonWriter {
   }
   void makeRoom(std::size_t bytes);
   void advance(const char* end) { size_ = static_cast<std::size_t>(end - piece_.data()); }
-  void put(char ch) { *room(1) = ch; ++size_; }
+  void put(char ch) {
+    *room(1) = ch;
+    ++size_;
+  }
   void separate();
   void writeInteger(std::int64_t number);
 

@@ -3,9 +3,9 @@
 // keeps for that list. The regatta file and trg.ini are only read.
 #include "cli/commands.h"
 
+#include "core/base/program_folder.h"
 #include "core/lists/list_page.h"
 #include "core/lists/list_request.h"
-#include "core/base/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,8 +30,8 @@ int runList(const Invocation& invocation) {
     }
   }
   request.sort = invocation.sort;
-  request.kangaroo = {invocation.duration, invocation.zeroYardstick, invocation.start,
-                      invocation.provisional, invocation.seconds, invocation.keepZeroBoat};
+  request.kangaroo = {invocation.duration,    invocation.zeroYardstick, invocation.start,
+                      invocation.provisional, invocation.seconds,       invocation.keepZeroBoat};
   if (!invocation.race.isEmpty()) {
     request.race = raceArgument(*store, invocation.race, "N");
   }
@@ -39,8 +39,8 @@ int runList(const Invocation& invocation) {
     request.groups.append(existingRecord(*store, group, u"G "));
   }
   if (!core::ListRequestNames().contains(request.list)) {
-    throw CommandError(kExitUsage, QStringLiteral("unknown list \"%1\": %2")
-                                       .arg(request.list, core::ListRequestNames().join(u", ")));
+    throw CommandError(
+        kExitUsage, QStringLiteral("unknown list \"%1\": %2").arg(request.list, core::ListRequestNames().join(u", ")));
   }
   const core::PreparedProgramFolder programFolder = core::PrepareProgramFolder(QCoreApplication::applicationFilePath());
   if (!programFolder.problem.isEmpty()) {

@@ -179,8 +179,7 @@ int maxArguments(const Command& command) {
 }
 
 void printOption(std::FILE* out, const Option& option) {
-  const QString head = QLatin1String(option.name) +
-                       (option.value ? u' ' + QLatin1String(option.value) : QString());
+  const QString head = QLatin1String(option.name) + (option.value ? u' ' + QLatin1String(option.value) : QString());
   const QStringList lines = QString::fromUtf8(option.help).split(u'\n');
   std::fprintf(out, "  %-24s %s\n", qPrintable(head), qPrintable(lines.first()));
   for (const QString& line : lines.mid(1)) {
@@ -201,9 +200,10 @@ void printUsage(std::FILE* out, const Command& command) {
 }
 
 void printHelp() {
-  std::puts("Usage: trg-cli COMMAND [ARGUMENTS] [OPTIONS]\n"
-            "       trg-cli help COMMAND     (or trg-cli COMMAND --help): one command's usage\n"
-            "       trg-cli --version\n");
+  std::puts(
+      "Usage: trg-cli COMMAND [ARGUMENTS] [OPTIONS]\n"
+      "       trg-cli help COMMAND     (or trg-cli COMMAND --help): one command's usage\n"
+      "       trg-cli --version\n");
   std::puts("Commands:");
   for (const Command& command : kCommands) {
     std::printf("  %s\n      %s\n", command.synopsis, command.summary);
@@ -214,8 +214,9 @@ void printHelp() {
   }
   std::puts("  -h, --help               this text, or with a command its usage");
   std::puts("  --version                the program's version");
-  std::puts("\nExit status: 0 done; 1 the command ran but the regatta holds errors it reported, or a write or\n"
-            "transfer failed; 2 bad arguments or bad input, with nothing changed.");
+  std::puts(
+      "\nExit status: 0 done; 1 the command ran but the regatta holds errors it reported, or a write or\n"
+      "transfer failed; 2 bad arguments or bad input, with nothing changed.");
 }
 
 int refuse(const Command& command, const QString& message) {
@@ -236,14 +237,16 @@ std::optional<int> checkInvocation(const Command& command, const QStringList& gi
       where += u" --list "_qs + invocation.list;
     }
     QString message = QStringLiteral("option %1 does not apply to %2").arg(name, where);
-    const Option* instead = option.instead ? optionNamed(QString::fromLatin1(option.instead).section(u' ', 0, 0)) : nullptr;
+    const Option* instead =
+        option.instead ? optionNamed(QString::fromLatin1(option.instead).section(u' ', 0, 0)) : nullptr;
     if (instead != nullptr && applies(*instead, command, invocation.list)) {
       message += QStringLiteral("; use %1").arg(QLatin1String(option.instead));
     }
     return refuse(command, message);
   }
   if (invocation.arguments.size() > maxArguments(command)) {
-    return refuse(command, QStringLiteral("unexpected argument \"%1\"").arg(invocation.arguments[maxArguments(command)]));
+    return refuse(command,
+                  QStringLiteral("unexpected argument \"%1\"").arg(invocation.arguments[maxArguments(command)]));
   }
   return std::nullopt;
 }

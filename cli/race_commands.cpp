@@ -33,13 +33,13 @@ int runRaceImport(const Invocation& invocation) {
     throw CommandError(kExitUsage, file.error);
   }
   if (!core::IsExchangeFile(file.lines)) {
-    throw CommandError(kExitUsage, exchange + QStringLiteral(": line 1: not a race exchange file (it must begin with \"") +
+    throw CommandError(kExitUsage, exchange +
+                                       QStringLiteral(": line 1: not a race exchange file (it must begin with \"") +
                                        core::kExchangeFileHeader.toString() + QStringLiteral("\")"));
   }
   const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
   const int race = raceArgument(*store, requireArgument(invocation, 1, "R"), "R");
-  const core::ExchangeImport import =
-      core::ImportExchangeLines(*store, race, file.lines, QDateTime::currentDateTime());
+  const core::ExchangeImport import = core::ImportExchangeLines(*store, race, file.lines, QDateTime::currentDateTime());
   for (const core::ExchangeLineError& error : import.errors) {
     printErrorLine(u"trg-cli race-import: "_qs + exchange + u": line "_qs + QString::number(error.line) + u": "_qs +
                    quoted(error.text));
@@ -55,8 +55,9 @@ int runRaceImport(const Invocation& invocation) {
   if (const std::optional<QString> error = core::WriteExchangeFile(exchange, import.lines)) {
     throw CommandError(kExitFailure, *error);
   }
-  printLine(QString::number(import.taken) + (import.taken == 1 ? u" result taken"_qs : u" results taken"_qs) +
-            (import.alreadyTimed == 0 ? QString() : u", "_qs + QString::number(import.alreadyTimed) + u" already timed"_qs));
+  printLine(
+      QString::number(import.taken) + (import.taken == 1 ? u" result taken"_qs : u" results taken"_qs) +
+      (import.alreadyTimed == 0 ? QString() : u", "_qs + QString::number(import.alreadyTimed) + u" already timed"_qs));
   return kExitOk;
 }
 

@@ -4,14 +4,14 @@
 #include "cli/commands.h"
 
 #include "cli/json_writer.h"
+#include "core/base/csv_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
-#include "core/base/csv_text.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
-#include "core/base/trg_datetime.h"
-#include "core/base/value_text.h"
 
 #include <algorithm>
 #include <array>
@@ -31,7 +31,7 @@ enum class Format { Text, Csv, Json };
 struct GroupResult {
   QString group;  // empty for the overall calculations
   QString error;
-  int race = 0;   // the one race scored, or 0 for a series
+  int race = 0;  // the one race scored, or 0 for a series
   core::wDataType raceData;
   core::wErgType raceBoats;
   core::gDataType seriesData;
@@ -195,11 +195,11 @@ GroupResult scoreGroup(const ScoreRequest& request, const QString& group, int ra
     return result;  // nothing sailed yet: an empty series
   }
   if (request.teams) {
-    result.error = core::TeamCalculation(request.store, group, request.special, races, result.seriesData,
-                                         result.seriesBoats);
+    result.error =
+        core::TeamCalculation(request.store, group, request.special, races, result.seriesData, result.seriesBoats);
   } else {
-    result.error = core::SeriesCalculation(request.store, group, request.special, races, result.seriesData,
-                                           result.seriesBoats);
+    result.error =
+        core::SeriesCalculation(request.store, group, request.special, races, result.seriesData, result.seriesBoats);
   }
   return result;
 }
@@ -230,10 +230,9 @@ void writeJsonRace(JsonWriter& json, const core::TData_RaceFile& store, const Gr
   json.endArray();
   json.key("counts");
   json.beginObject();
-  for (const auto& [name, count] : {std::pair("gesamtzahl", result.raceData.gesamtzahl),
-                                    std::pair("gemeldet", result.raceData.gemeldet),
-                                    std::pair("gestartet", result.raceData.gestartet),
-                                    std::pair("gezeitet", result.raceData.gezeitet)}) {
+  for (const auto& [name, count] :
+       {std::pair("gesamtzahl", result.raceData.gesamtzahl), std::pair("gemeldet", result.raceData.gemeldet),
+        std::pair("gestartet", result.raceData.gestartet), std::pair("gezeitet", result.raceData.gezeitet)}) {
     json.key(name);
     json.value(count);
   }
@@ -340,8 +339,7 @@ void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const 
   }
 }
 
-void writeJson(std::FILE* out, const core::TData_RaceFile& store, const std::vector<GroupResult>& results,
-               bool teams) {
+void writeJson(std::FILE* out, const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
   JsonWriter json(out);
   json.beginObject();
   json.key("file");
@@ -376,9 +374,9 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<GroupResu
     }
     if (result.race > 0) {
       if (lines.isEmpty()) {
-        lines.append((csvIdentityHeader(u"place"_qs) + QStringList{u"points"_qs, u"code"_qs, u"elapsed"_qs,
-                                                                           u"corrected"_qs})
-                         .join(u','));
+        lines.append(
+            (csvIdentityHeader(u"place"_qs) + QStringList{u"points"_qs, u"code"_qs, u"elapsed"_qs, u"corrected"_qs})
+                .join(u','));
       }
       for (const wErgInhType& boat : result.raceBoats) {
         lines.append((csvIdentity(store, result.group, QString::number(boat.platz), boat.ID) +
@@ -403,7 +401,8 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<GroupResu
       QStringList cells = csvIdentity(store, result.group, QString::number(boat.gPlatz), boat.ID)
                           << pointsText(boat.gPunkte);
       for (const core::gErgWfErg& race : boat.wErgs) {
-        cells << pointsText(race.wPunkte) << csvField(core::StatusText(race.wStatus)) << (discarded(race) ? u"true"_qs : u"false"_qs);
+        cells << pointsText(race.wPunkte) << csvField(core::StatusText(race.wStatus))
+              << (discarded(race) ? u"true"_qs : u"false"_qs);
       }
       if (teams) {
         cells << csvField(teamOf(store, boat.ID)) << QString::number(boat.tPlatz) << pointsText(boat.tPunkte);
@@ -494,7 +493,8 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
         handicapWidth = std::max(handicapWidth, static_cast<int>(steady.back().value_or(QString()).size()));
       }
       const bool perRace = std::any_of(steady.begin(), steady.end(), [](const auto& text) { return !text; });
-      const bool column = std::any_of(steady.begin(), steady.end(), [](const auto& text) { return text && !text->isEmpty(); });
+      const bool column =
+          std::any_of(steady.begin(), steady.end(), [](const auto& text) { return text && !text->isEmpty(); });
       const int cellWidth = perRace ? 22 : 9;
       QString header = QStringLiteral("%1  %2").arg(u"Pl"_qs, 3).arg(u"Sail"_qs, -14);
       if (column) {
@@ -507,10 +507,12 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
                               (named ? QStringLiteral(" [%1]").arg(own.join(u'/')) : QString());
         header += QStringLiteral("  %1").arg(title, cellWidth);
       }
-      lines.append(header + QStringLiteral("  %1").arg(u"Total"_qs, 7) + (teams ? QStringLiteral("  Team") : QString()));
+      lines.append(header + QStringLiteral("  %1").arg(u"Total"_qs, 7) +
+                   (teams ? QStringLiteral("  Team") : QString()));
       for (std::size_t b = 0; b < result.seriesBoats.size(); ++b) {
         const gErgInhType& boat = result.seriesBoats[b];
-        QString line = padded(QString::number(boat.gPlatz), 3) + QStringLiteral("  ") + padded(sailOf(store, boat.ID), -14);
+        QString line =
+            padded(QString::number(boat.gPlatz), 3) + QStringLiteral("  ") + padded(sailOf(store, boat.ID), -14);
         if (column) {
           line += QStringLiteral("  %1").arg(steady[b].value_or(QString()), -handicapWidth);
         }
@@ -529,8 +531,8 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
         }
         line += QStringLiteral("  %1").arg(pointsText(boat.gPunkte), 7);
         if (teams) {
-          line += QStringLiteral("  ") + teamOf(store, boat.ID) + u' ' + QString::number(boat.tPlatz) + QStringLiteral(" (") +
-                  pointsText(boat.tPunkte) + u')';
+          line += QStringLiteral("  ") + teamOf(store, boat.ID) + u' ' + QString::number(boat.tPlatz) +
+                  QStringLiteral(" (") + pointsText(boat.tPunkte) + u')';
         }
         lines.append(line);
       }

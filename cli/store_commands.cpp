@@ -3,10 +3,10 @@
 #include "cli/commands.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/trg_datetime.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/regatta_locks.h"
-#include "core/base/trg_datetime.h"
 
 #include <QFileInfo>
 
@@ -29,9 +29,9 @@ int catalogueKey(const QString& key, bool forWriting) {
   const int id = core::GetKeyID(key);
   if (id == 0) {
     const int other = core::GetKeyIDIgnoringCase(key);
-    const QString hint = other == 0 ? QString()
-                                    : QStringLiteral(" (did you mean \"%1\"?)")
-                                          .arg(core::KeyCatalogueRowOf(other).name.toString());
+    const QString hint =
+        other == 0 ? QString()
+                   : QStringLiteral(" (did you mean \"%1\"?)").arg(core::KeyCatalogueRowOf(other).name.toString());
     throw CommandError(kExitUsage, QStringLiteral("unknown key \"%1\"%2; trg-cli keys lists them").arg(key, hint));
   }
   if (forWriting && key == u"Nat+Segelnr") {
@@ -113,7 +113,8 @@ int runSet(const Invocation& invocation) {
   const QString value = requireArgument(invocation, 5, "VALUE");
   for (const QChar ch : id) {
     if (ch.unicode() < 32 || ch == u'[' || ch == u']') {
-      throw CommandError(kExitUsage, QStringLiteral("the ID \"") + id + QStringLiteral("\" is not a valid section name"));
+      throw CommandError(kExitUsage,
+                         QStringLiteral("the ID \"") + id + QStringLiteral("\" is not a valid section name"));
     }
   }
   // Sections are read without surrounding blanks: "[ M 1]" would merge into
@@ -148,8 +149,9 @@ int runNew(const Invocation& invocation) {
   exists();
   const core::RegattaLock lock(core::WriteLockPath(QFileInfo(path).absoluteFilePath()), core::kWriteLockWait);
   if (lock.busy()) {
-    throw CommandError(kExitFailure, u'"' + path + QStringLiteral("\" is being written by another program; nothing "
-                                                                   "was written"));
+    throw CommandError(kExitFailure, u'"' + path +
+                                         QStringLiteral("\" is being written by another program; nothing "
+                                                        "was written"));
   }
   exists();
   if (const auto error = core::WriteFileAtomically(path, QByteArray(core::kNewRegattaFileText))) {

@@ -3,9 +3,9 @@
 // (times and places, one-day and multi-day races) must not crash, must take
 // results only for the regatta's boats, and must leave every other line as
 // it was.
+#include "core/base/services.h"
 #include "core/races/race_exchange.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -25,9 +25,14 @@ class QuietReporter final : public trg::core::Reporter {
 
 // Race 1 with times in one day, race 2 over several days, race 3 by places.
 const QByteArray kRegatta =
-    "[STAMMDATEN]\r\nanzahl_wettfahrten=3\r\nwettfahrtstart=\xFF" "10:00:00\xFF" "2026-06-01 10:00:00\r\n"
+    "[STAMMDATEN]\r\nanzahl_wettfahrten=3\r\nwettfahrtstart=\xFF"
+    "10:00:00\xFF"
+    "2026-06-01 10:00:00\r\n"
     "Zentral_EintaegigeWf=\xFFY\xFFN\xFFY\r\nKanguruhStart=\xFF\xFF\xFFY\r\n\r\n"
-    "[G 1]\r\nName=Opti\r\nWertungsart=Class\r\nRelStartzeit=\xFF" "00:00:00\xFF" "00:00:00\xFF" "00:00:00\r\n\r\n"
+    "[G 1]\r\nName=Opti\r\nWertungsart=Class\r\nRelStartzeit=\xFF"
+    "00:00:00\xFF"
+    "00:00:00\xFF"
+    "00:00:00\r\n\r\n"
     "[M 1]\r\nSegelNr=1\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
     "[M 2]\r\nSegelNr=2\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
     "[M 3]\r\nSegelNr=3\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"

@@ -2,16 +2,16 @@
 // possible regatta file (hand-edited, truncated, another encoding): reading
 // them, every key access and a few edits must not crash, and whatever the
 // store writes must read back to the very same bytes.
+#include "core/base/codepages.h"
+#include "core/base/services.h"
+#include "core/base/value_text.h"
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
-#include "core/base/codepages.h"
 #include "core/store/ini_document.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file.h"
 #include "core/store/race_file_lists.h"
-#include "core/base/services.h"
-#include "core/base/value_text.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,8 +46,7 @@ class CountingReporter final : public trg::core::Reporter {
     ++at;
   }
   std::fprintf(stderr, "fuzz_race_file: %s (sizes %lld and %lld, first difference at byte %lld)\n", what,
-               static_cast<long long>(first.size()), static_cast<long long>(second.size()),
-               static_cast<long long>(at));
+               static_cast<long long>(first.size()), static_cast<long long>(second.size()), static_cast<long long>(at));
   const qsizetype from = at > 40 ? at - 40 : 0;
   std::fprintf(stderr, "  %-9s %s\n  %-9s %s\n", firstName, first.mid(from, 80).toHex(' ').constData(), secondName,
                second.mid(from, 80).toHex(' ').constData());
@@ -147,7 +146,8 @@ void checkCanonical(const TData_RaceFile& store, const QString& id, QStringView 
   if (raw == nullptr) {
     return;
   }
-  const QString value = trg::core::StringFromIniFileString(*raw, trg::core::KeyCatalogueRowOf(store.GetKeyID(key)).type);
+  const QString value =
+      trg::core::StringFromIniFileString(*raw, trg::core::KeyCatalogueRowOf(store.GetKeyID(key)).type);
   const QString canonical = trg::core::OptimizeKeyString(value);
   if (canonical != value) {
     std::fprintf(stderr, "fuzz_race_file: section \"%s\", key \"%s\"\n", qPrintable(id), qPrintable(key.toString()));
@@ -235,8 +235,9 @@ void scoreEverything(const TData_RaceFile& store) {
     static_cast<void>(trg::core::TeamCalculation(store, group, special, races, series, seriesResults));
     trg::core::wDataType race;
     trg::core::wErgType raceResults;
-    static_cast<void>(trg::core::SingleRaceCalculation(store, group, group.isEmpty() ? trg::core::kSpecialYardOverall.toString() : QString(),
-                                                       QStringLiteral("1"), race, raceResults, true));
+    static_cast<void>(trg::core::SingleRaceCalculation(
+        store, group, group.isEmpty() ? trg::core::kSpecialYardOverall.toString() : QString(), QStringLiteral("1"),
+        race, raceResults, true));
   }
 }
 

@@ -22,7 +22,8 @@ bool replay(const QString& path) {
   }
   const QByteArray bytes = file.readAll();
   std::fprintf(stderr, "replaying %s\n", qPrintable(path));
-  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                         static_cast<std::size_t>(bytes.size()));
   return true;
 }
 

@@ -31,12 +31,13 @@ bool answeredOnTerminal(int argc, char** argv) {
       return true;
     }
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::puts("Usage: trg [FILE.trg]\n"
-                "  The desktop program of the regatta scorer. Opens FILE, else the regatta open last,\n"
-                "  else (the first time) the sample regatta, else noname.trg in the program folder.\n\n"
-                "  -h, --help     this text\n"
-                "  --version      the program's version\n\n"
-                "The command line front end is trg-cli (trg-cli --help).");
+      std::puts(
+          "Usage: trg [FILE.trg]\n"
+          "  The desktop program of the regatta scorer. Opens FILE, else the regatta open last,\n"
+          "  else (the first time) the sample regatta, else noname.trg in the program folder.\n\n"
+          "  -h, --help     this text\n"
+          "  --version      the program's version\n\n"
+          "The command line front end is trg-cli (trg-cli --help).");
       return true;
     }
   }

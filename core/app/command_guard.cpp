@@ -4,8 +4,7 @@
 
 namespace trg::core {
 
-bool RunGuarded(Reporter& reporter, const QString& prefix, const std::function<void()>& command,
-                const QString& unit) {
+bool RunGuarded(Reporter& reporter, const QString& prefix, const std::function<void()>& command, const QString& unit) {
   QString error;
   try {
     command();

@@ -3,8 +3,8 @@
 // (gui/app/trg_filesplt) and `trg-cli split` drive it.
 #pragma once
 
-#include "core/store/race_file.h"
 #include "core/base/services.h"
+#include "core/store/race_file.h"
 
 #include <QString>
 

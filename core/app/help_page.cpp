@@ -28,11 +28,9 @@ QString HelpPageUrl(const QString& programFolder, const QString& page) {
   return url.toString(QUrl::FullyEncoded);
 }
 
-void ShowHelpPage(Shell& shell, Reporter& reporter, const QString& programFolder,
-                  const QString& page) {
+void ShowHelpPage(Shell& shell, Reporter& reporter, const QString& programFolder, const QString& page) {
   if (!shell.hasHandlerFor(QStringLiteral("html"))) {
-    reporter.message(
-        QStringLiteral("No browser found to display help (Mozilla, Netscape or IExplorer)!"));
+    reporter.message(QStringLiteral("No browser found to display help (Mozilla, Netscape or IExplorer)!"));
     return;
   }
   const QString path = helpPagePath(programFolder, page);

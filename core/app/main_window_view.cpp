@@ -29,7 +29,8 @@ MainWindowView ComputeMainWindowView(const TData_RaceFile& racefile) {
   view.caption = QLatin1String(kProgramTitle) + QStringLiteral(": ") + racefile.filename();
   view.groups = IsYes(master(u"Zentral_Gruppen"));
   view.club = master(u"yachtclub");
-  view.regattaName = racefile.Getkey(kMasterDataSection, u"regatta", 0, 0) + u' ' + racefile.Getkey(kMasterDataSection, u"regatta", 0, 1);
+  view.regattaName = racefile.Getkey(kMasterDataSection, u"regatta", 0, 0) + u' ' +
+                     racefile.Getkey(kMasterDataSection, u"regatta", 0, 1);
   view.dates = master(u"ueberschrift", 1) + QStringLiteral(" - ") + master(u"ueberschrift", 2);
   view.entries = entriesText(racefile);
   view.statusClub = master(u"yachtclub") + QStringLiteral(" - ") + master(u"Verband");

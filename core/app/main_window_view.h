@@ -17,12 +17,12 @@ struct MainWindowView {
   QString caption;
   // Each switch is on only when its master-data value is exactly "Y".
   // The switches of commands whose windows come later join them then.
-  bool groups = false;      // "Zentral_Gruppen": edit groups, both start-time items, toolbar button
-  QString club;             // information panel
+  bool groups = false;  // "Zentral_Gruppen": edit groups, both start-time items, toolbar button
+  QString club;         // information panel
   QString regattaName;
   QString dates;
   QString entries;
-  QString statusClub;       // status bar: club " - " federation
+  QString statusClub;  // status bar: club " - " federation
 };
 
 MainWindowView ComputeMainWindowView(const TData_RaceFile& racefile);

@@ -19,8 +19,8 @@ enum class RegattaFileFault {
   Missing,
   Directory,
   Unreadable,
-  Binary,    // a NUL byte: a picture or a program, not text
-  NotIni,    // text whose first non-blank line is no "[section]"
+  Binary,  // a NUL byte: a picture or a program, not text
+  NotIni,  // text whose first non-blank line is no "[section]"
 };
 struct RegattaFileCheck {
   RegattaFileFault fault = RegattaFileFault::None;

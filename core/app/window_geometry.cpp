@@ -30,8 +30,8 @@ struct GeometryKey {
   int WindowGeometry::*field;
 };
 constexpr GeometryKey kGeometryKeys[] = {
-    {"ScreenHIGH", &WindowGeometry::height}, {"ScreenWIDTH", &WindowGeometry::width},
-    {"ScreenLEFT", &WindowGeometry::left},   {"ScreenTOP", &WindowGeometry::top},
+    {"ScreenHIGH", &WindowGeometry::height},       {"ScreenWIDTH", &WindowGeometry::width},
+    {"ScreenLEFT", &WindowGeometry::left},         {"ScreenTOP", &WindowGeometry::top},
     {"ScreenFontSize", &WindowGeometry::fontSize},
 };
 

@@ -24,8 +24,7 @@ struct WindowGeometry {
 
 // The five "Screen..." values of `componentName`; each missing one is taken
 // from `current`.
-WindowGeometry ReadWindowGeometry(const IniFile& settings, const QString& componentName,
-                                  const WindowGeometry& current);
+WindowGeometry ReadWindowGeometry(const IniFile& settings, const QString& componentName, const WindowGeometry& current);
 [[nodiscard]] std::optional<QString> WriteWindowGeometry(const IniFile& settings, const QString& componentName,
                                                          const WindowGeometry& geometry);
 

@@ -6,9 +6,7 @@
 
 namespace trg::core {
 
-QString Base64EncodeText(const QString& text) {
-  return QString::fromLatin1(text.toUtf8().toBase64());
-}
+QString Base64EncodeText(const QString& text) { return QString::fromLatin1(text.toUtf8().toBase64()); }
 
 std::optional<QString> Base64DecodeText(const QString& base64) {
   // Qt accepts missing padding and stray lengths; the services never send
@@ -16,8 +14,7 @@ std::optional<QString> Base64DecodeText(const QString& base64) {
   if (base64.size() % 4 != 0) {
     return std::nullopt;
   }
-  const auto result =
-      QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  const auto result = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (result.decodingStatus != QByteArray::Base64DecodingStatus::Ok) {
     return std::nullopt;
   }

@@ -18,7 +18,8 @@ QString FlagPicturePath(const QString& programFolder, const QString& nation) {
   if (!IsFlagNation(nation)) {
     return {};
   }
-  const QString path = FindPathIgnoringCase(programFolder, QStringLiteral("Flaggen/") + nation.trimmed() + QStringLiteral(".jpg"));
+  const QString path =
+      FindPathIgnoringCase(programFolder, QStringLiteral("Flaggen/") + nation.trimmed() + QStringLiteral(".jpg"));
   return QFileInfo::exists(path) ? path : QString();
 }
 

@@ -15,8 +15,7 @@ QString replaceEach(const QString& text, const auto& table) {
   QString result;
   result.reserve(text.size());
   for (const QChar ch : text) {
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [ch](const Replacement& r) { return r.from == ch; });
+    const auto found = std::find_if(table.begin(), table.end(), [ch](const Replacement& r) { return r.from == ch; });
     if (found == table.end()) {
       result += ch;
     } else {
@@ -54,7 +53,8 @@ QString UmlautsToHtmlEntities(const QString& text, int mode) {
 QString HtmlEscape(const QString& text) {
   // Most texts hold no markup character: they stay as they are, without a copy.
   const auto special = [](QChar ch) {
-    return std::any_of(kMarkupEntities.begin(), kMarkupEntities.end(), [ch](const Replacement& r) { return r.from == ch; });
+    return std::any_of(kMarkupEntities.begin(), kMarkupEntities.end(),
+                       [ch](const Replacement& r) { return r.from == ch; });
   };
   return std::none_of(text.cbegin(), text.cend(), special) ? text : replaceEach(text, kMarkupEntities);
 }
@@ -65,8 +65,7 @@ QString ErrorLinkHtml(const QString& message) {
     return QString();
   }
   return QStringLiteral("<address><a href=\"documentation/errors.html#") + message.left(close + 1) +
-         QStringLiteral("\" target=\"_blank\">ERROR: ") + message +
-         QStringLiteral("</a></address>");
+         QStringLiteral("\" target=\"_blank\">ERROR: ") + message + QStringLiteral("</a></address>");
 }
 
 }  // namespace trg::core

@@ -45,7 +45,8 @@ QString ResolveProgramFolder(const QString& executablePath, const QString& optio
 
 std::optional<QString> SeedProgramFolder(const QString& shippedFolder, const QString& programFolder) {
   const QDir shipped(shippedFolder);
-  if (!shipped.exists() || QFileInfo(shippedFolder).canonicalFilePath() == QFileInfo(programFolder).canonicalFilePath()) {
+  if (!shipped.exists() ||
+      QFileInfo(shippedFolder).canonicalFilePath() == QFileInfo(programFolder).canonicalFilePath()) {
     return std::nullopt;
   }
   const QDir target(programFolder);

@@ -4,13 +4,9 @@
 
 namespace trg::core {
 
-void StandardErrorReporter::error(const QString& text) {
-  std::fprintf(stderr, "%s\n", qPrintable(text));
-}
+void StandardErrorReporter::error(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 
-void StandardErrorReporter::message(const QString& text) {
-  std::fprintf(stderr, "%s\n", qPrintable(text));
-}
+void StandardErrorReporter::message(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 
 bool StandardErrorReporter::askYesNo(const QString& text) {
   std::fprintf(stderr, "%s\n(answered No)\n", qPrintable(text));

@@ -26,9 +26,7 @@ std::optional<QString> readSystemFile(const QString& path) {
   return QString::fromLatin1(file.readAll());
 }
 
-bool isZeroHex(const QString& field) {
-  return !field.isEmpty() && field.count(u'0') == field.size();
-}
+bool isZeroHex(const QString& field) { return !field.isEmpty() && field.count(u'0') == field.size(); }
 
 bool isUsableRoute(const QString& flagsHex) {
   bool ok = false;
@@ -41,8 +39,8 @@ bool hasIpv4DefaultRoute(const QString& table, const std::function<bool(const QS
   const QStringList lines = table.split(u'\n', Qt::SkipEmptyParts);
   for (qsizetype i = 1; i < lines.size(); ++i) {  // line 0 is the header
     const QStringList fields = lines[i].simplified().split(u' ');
-    if (fields.size() >= 8 && isZeroHex(fields[1]) && isZeroHex(fields[7]) &&
-        isUsableRoute(fields[3]) && isUp(fields[0])) {
+    if (fields.size() >= 8 && isZeroHex(fields[1]) && isZeroHex(fields[7]) && isUsableRoute(fields[3]) &&
+        isUp(fields[0])) {
       return true;
     }
   }
@@ -53,8 +51,8 @@ bool hasIpv4DefaultRoute(const QString& table, const std::function<bool(const QS
 bool hasIpv6DefaultRoute(const QString& table, const std::function<bool(const QString&)>& isUp) {
   for (const QString& line : table.split(u'\n', Qt::SkipEmptyParts)) {
     const QStringList fields = line.simplified().split(u' ');
-    if (fields.size() >= 10 && isZeroHex(fields[0]) && isZeroHex(fields[1]) &&
-        isUsableRoute(fields[8]) && fields[9] != u"lo" && isUp(fields[9])) {
+    if (fields.size() >= 10 && isZeroHex(fields[0]) && isZeroHex(fields[1]) && isUsableRoute(fields[8]) &&
+        fields[9] != u"lo" && isUp(fields[9])) {
       return true;
     }
   }
@@ -74,8 +72,7 @@ bool isInterfaceUp(const QString& name) {
 
 bool HasDefaultRoute(const QString& ipv4Routes, const QString& ipv6Routes,
                      const std::function<bool(const QString& interfaceName)>& isInterfaceUp) {
-  return hasIpv4DefaultRoute(ipv4Routes, isInterfaceUp) ||
-         hasIpv6DefaultRoute(ipv6Routes, isInterfaceUp);
+  return hasIpv4DefaultRoute(ipv4Routes, isInterfaceUp) || hasIpv6DefaultRoute(ipv6Routes, isInterfaceUp);
 }
 
 bool IsInternetConnected() {
@@ -88,14 +85,13 @@ bool IsInternetConnected() {
 }
 
 bool XdgShell::hasHandlerFor(const QString& extension) {
-  const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("file.") + extension,
-                                                         QMimeDatabase::MatchExtension);
+  const QMimeType type =
+      QMimeDatabase().mimeTypeForFile(QStringLiteral("file.") + extension, QMimeDatabase::MatchExtension);
   if (!type.isValid() || type.isDefault()) {
     return false;
   }
   QProcess query;
-  query.start(QStringLiteral("xdg-mime"),
-              {QStringLiteral("query"), QStringLiteral("default"), type.name()});
+  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type.name()});
   if (!query.waitForFinished(kXdgMimeTimeoutMs)) {
     query.kill();
     query.waitForFinished();
@@ -105,8 +101,6 @@ bool XdgShell::hasHandlerFor(const QString& extension) {
          !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
-bool XdgShell::openUrl(const QString& url) {
-  return QProcess::startDetached(QStringLiteral("xdg-open"), {url});
-}
+bool XdgShell::openUrl(const QString& url) { return QProcess::startDetached(QStringLiteral("xdg-open"), {url}); }
 
 }  // namespace trg::core

@@ -44,8 +44,8 @@ QString normalise(const QString& text) {
   result.reserve(compact.size());
   for (qsizetype i = 0; i < compact.size(); ++i) {
     const QChar ch = compact[i];
-    const bool betweenDigits = !result.isEmpty() && isDigit(result.back()) &&
-                               i + 1 < compact.size() && isDigit(compact[i + 1]);
+    const bool betweenDigits =
+        !result.isEmpty() && isDigit(result.back()) && i + 1 < compact.size() && isDigit(compact[i + 1]);
     if (isSeparator(ch) && !betweenDigits) {
       continue;
     }
@@ -145,8 +145,7 @@ std::optional<int> dayNumberOf(const DateTimeParts& parts) {
 }
 
 std::int64_t timeOf(const DateTimeParts& parts) {
-  return std::int64_t{parts.hours.value_or(0)} * 3600 + std::int64_t{*parts.minutes} * 60 +
-         *parts.seconds;
+  return std::int64_t{parts.hours.value_or(0)} * 3600 + std::int64_t{*parts.minutes} * 60 + *parts.seconds;
 }
 
 std::optional<std::int64_t> readDateTime(const QString& text) {
@@ -233,9 +232,7 @@ int DayNumber(int day, int month, int year) {
 
 QDate DayNumberToDate(int dayNumber) { return dayZero().addDays(dayNumber); }
 
-int DateTimeTextToSeconds(const QString& text, std::int64_t& seconds) {
-  return deliver(readDateTime(text), seconds);
-}
+int DateTimeTextToSeconds(const QString& text, std::int64_t& seconds) { return deliver(readDateTime(text), seconds); }
 
 int TimeTextToSeconds(const QString& text, std::int64_t& seconds) {
   if (const auto clock = StoredClockTime(text)) {
@@ -245,9 +242,7 @@ int TimeTextToSeconds(const QString& text, std::int64_t& seconds) {
   return deliver(readTime(text), seconds);
 }
 
-int DateTextToSeconds(const QString& text, std::int64_t& seconds) {
-  return deliver(readDate(text), seconds);
-}
+int DateTextToSeconds(const QString& text, std::int64_t& seconds) { return deliver(readDate(text), seconds); }
 
 bool ReadRaceClockTimeText(QStringView text, bool oneDayRace, std::int64_t& seconds) {
   const QString copy = text.toString();
@@ -300,11 +295,9 @@ QString SecondsToDurationText(std::int64_t seconds) {
 QString SecondsToDateText(std::int64_t seconds, QStringView form) {
   const QDate date = DayNumberToDate(static_cast<int>(seconds / kSecondsPerDay));
   if (form == u"dd.mm.yyyy") {
-    return twoDigits(date.day()) + u'.' + twoDigits(date.month()) + u'.' +
-           IntToZeroPadded(date.year(), 4);
+    return twoDigits(date.day()) + u'.' + twoDigits(date.month()) + u'.' + IntToZeroPadded(date.year(), 4);
   }
-  return IntToZeroPadded(date.year(), 4) + u'-' + twoDigits(date.month()) + u'-' +
-         twoDigits(date.day());
+  return IntToZeroPadded(date.year(), 4) + u'-' + twoDigits(date.month()) + u'-' + twoDigits(date.day());
 }
 
 QString SecondsToDateTimeDisplay(std::int64_t seconds, QStringView dateFormat) {
@@ -344,9 +337,7 @@ QString DateTimeTextToDisplay(const QString& text, QStringView dateFormat) {
 
 QString TimeTextToDisplay(const QString& text) { return timeTextOf(text); }
 
-QString DateTextToDisplay(const QString& text, QStringView dateFormat) {
-  return dateTextOf(text, dateFormat);
-}
+QString DateTextToDisplay(const QString& text, QStringView dateFormat) { return dateTextOf(text, dateFormat); }
 
 QString DateTokenOf(const QString& text) {
   const QString normalised = normalise(text);

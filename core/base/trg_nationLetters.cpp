@@ -135,8 +135,8 @@ std::span<const NationEntry> NationTable() { return kNations; }
 
 QString NationName(const QString& code) {
   const QString wanted = code.toUpper();
-  const auto found = std::find_if(kNations.begin(), kNations.end(),
-                                  [&](const NationEntry& entry) { return entry.code == wanted; });
+  const auto found =
+      std::find_if(kNations.begin(), kNations.end(), [&](const NationEntry& entry) { return entry.code == wanted; });
   return found == kNations.end() ? QString() : found->name.toString();
 }
 

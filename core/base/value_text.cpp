@@ -285,8 +285,7 @@ QString FloatToDotText(double value, int width, int decimals) {
     // The binary value written out exactly to 20 decimals, then rounded as a
     // decimal, so that 0.125 gives 0.13 and 2.675 (really 2.67499...) 2.67.
     char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 20);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 20);
     std::string fixed(buffer, result.ptr);
     const auto point = fixed.find('.');
     const std::string intPart = fixed.substr(0, point);
@@ -316,9 +315,7 @@ QString FloatToLocalText(double value, int width, int decimals) {
   return text;
 }
 
-QString IntToZeroPadded(std::int64_t n, int width) {
-  return QString::number(n).rightJustified(width, u'0');
-}
+QString IntToZeroPadded(std::int64_t n, int width) { return QString::number(n).rightJustified(width, u'0'); }
 
 QString PadRightToWidth(int width, const QString& text) {
   return text.size() >= width ? text.left(width) : text.leftJustified(width, u' ');

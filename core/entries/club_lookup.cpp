@@ -70,8 +70,7 @@ QStringList FillClubOfEntry(TData_RaceFile& store, QStringView id, const QString
     return {};
   }
   const ClubFound found = LookupClub(programFolder, number);
-  const std::pair<QStringView, QString> fields[] = {{u"ClubKz", found.abbreviation},
-                                                    {u"ClubLangname", found.longName}};
+  const std::pair<QStringView, QString> fields[] = {{u"ClubKz", found.abbreviation}, {u"ClubLangname", found.longName}};
   for (const auto& [key, value] : fields) {
     if (!value.isEmpty() && (replace || store.Getkey(id, key).isEmpty())) {
       store.Setkey(id, key, 0, 0, value);

@@ -13,7 +13,7 @@ namespace trg::core {
 struct ClubFound {
   QString abbreviation;  // both empty when no file knows the club
   QString longName;
-  QStringList errors;    // files that exist but could not be read, by name
+  QStringList errors;  // files that exist but could not be read, by name
 };
 
 // Searches "TRG_DBCLUBS_SSV.TXT", "TRG_DBCLUBS_DSV.TXT",

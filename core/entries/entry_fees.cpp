@@ -3,8 +3,8 @@
 // a boat of exactly the limit's length is inside.
 #include "core/entries/entry_fees.h"
 
-#include "core/store/master_data.h"
 #include "core/base/value_text.h"
+#include "core/store/master_data.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -16,9 +16,9 @@ namespace trg::core {
 inline constexpr QStringView kFeeSection = u"MELDEGELD";
 
 // The seven keys of one rule, stored at (k, 0) for rule k = 0, 1, ...
-inline constexpr std::array<QStringView, 7> kFeeRuleKeys = {
-    u"fee_group",      u"fee_category", u"fee_race", u"fee_lengthfrom", u"fee_lengthto",
-    u"fee_amount",     u"fee_additionalcharge"};
+inline constexpr std::array<QStringView, 7> kFeeRuleKeys = {u"fee_group",           u"fee_category", u"fee_race",
+                                                            u"fee_lengthfrom",      u"fee_lengthto", u"fee_amount",
+                                                            u"fee_additionalcharge"};
 
 // More rules than any fee table holds; a larger stored counter (a damaged or
 // crafted file) must not make the fee window build millions of rows.

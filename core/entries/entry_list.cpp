@@ -1,10 +1,10 @@
 #include "core/entries/entry_list.h"
 
-#include "core/store/master_data.h"
+#include "core/base/trg_datetime.h"
 #include "core/entries/entry_record.h"
+#include "core/store/master_data.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
-#include "core/base/trg_datetime.h"
 
 namespace trg::core {
 namespace {
@@ -30,15 +30,15 @@ std::vector<EntrySortChoice> EntrySortChoices(const TData_RaceFile& store, bool 
   };
   const EntryEditorView view = ReadEntryEditorView(store);
   if (view.teams) {
-    choices.push_back(choice(QStringLiteral("Team"), QStringLiteral("Mannschaftskennung") + kSegmentSeparator +
-                                                         QStringLiteral("SegelNr")));
+    choices.push_back(choice(QStringLiteral("Team"),
+                             QStringLiteral("Mannschaftskennung") + kSegmentSeparator + QStringLiteral("SegelNr")));
   }
   if (!view.handicaps) {
     return choices;
   }
   if (view.yardstick) {
-    choices.push_back(choice(QStringLiteral("Yardstick"), QStringLiteral("Yardstick"), Extra::Key,
-                             QStringLiteral("Yardstick")));
+    choices.push_back(
+        choice(QStringLiteral("Yardstick"), QStringLiteral("Yardstick"), Extra::Key, QStringLiteral("Yardstick")));
   }
   if (view.yardstickOesv) {
     choices.push_back(choice(QStringLiteral("Yardstick-ÖSV"), sail));

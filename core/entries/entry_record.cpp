@@ -4,9 +4,9 @@
 // part unless it is "N".
 #include "core/entries/entry_record.h"
 
-#include "core/store/master_data.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/store/master_data.h"
 
 #include <QUrl>
 
@@ -278,7 +278,8 @@ void WriteParticipation(TData_RaceFile& store, QStringView id, const QString& gr
   }
   const QString mark = store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", race, 0).trimmed();
   for (int r = 1; r <= store.AnzWf(); ++r) {
-    const bool sameMark = !mark.isEmpty() && store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", r, 0).trimmed() == mark;
+    const bool sameMark =
+        !mark.isEmpty() && store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", r, 0).trimmed() == mark;
     if (r == race || sameMark || alsoRaces.contains(r)) {
       store.Setkey(id, u"ParticipationsOfYacht", slot, r, on ? QStringLiteral("Y") : QStringLiteral("N"));
     }
@@ -291,7 +292,8 @@ QString EntryMailLink(const TData_RaceFile& store, QStringView id) {
     return {};
   }
   const QString regatta = store.Getkey(kMasterDataSection, u"regatta", 0, 0);
-  const QString subject = QStringLiteral("TalvoNG -") + regatta + u' ' + store.Getkey(kMasterDataSection, u"regatta", 1, 0);
+  const QString subject =
+      QStringLiteral("TalvoNG -") + regatta + u' ' + store.Getkey(kMasterDataSection, u"regatta", 1, 0);
   const QString body = QStringLiteral("Your TalvoNG Message zur Meldung: ") + regatta;
   const auto encoded = [](const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
   return QStringLiteral("mailto:") + encoded(address).replace(QStringLiteral("%40"), QStringLiteral("@")) +

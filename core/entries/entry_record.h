@@ -29,7 +29,7 @@ struct EntryField {
   int idx2 = 0;
   EntryFieldShown shown = EntryFieldShown::Always;
   EntryFieldSwitch fieldSwitch = EntryFieldSwitch::StartNr;  // with EntryFieldShown::Switch
-  bool readOnly = false;  // shown only: the certificate search and editor fill it
+  bool readOnly = false;                                     // shown only: the certificate search and editor fill it
 };
 
 // The text fields of the editing panel, in panel order.

@@ -2,8 +2,8 @@
 // are not switches (default nation, sort, crew minimum) share it.
 #include "core/entries/entry_settings.h"
 
-#include "core/store/master_data.h"
 #include "core/base/value_text.h"
+#include "core/store/master_data.h"
 
 namespace trg::core {
 namespace {
@@ -55,7 +55,9 @@ const EntryFieldSwitchField& fieldOf(EntryFieldSwitch id) {
   return kSwitches[0];
 }
 
-QString item(const TData_RaceFile& store, int index) { return store.Getkey(kMasterDataSection, kSettingsKey, index, 0); }
+QString item(const TData_RaceFile& store, int index) {
+  return store.Getkey(kMasterDataSection, kSettingsKey, index, 0);
+}
 
 bool neverWritten(const TData_RaceFile& store) {
   const QString* stored = store.document().value(kMasterDataSection, kSettingsKey);
@@ -68,7 +70,8 @@ void keepDefaults(TData_RaceFile& store) {
     return;
   }
   for (const EntryFieldSwitchField& field : kSwitches) {
-    store.Setkey(kMasterDataSection, kSettingsKey, field.item, field.idx2, field.defaultOn ? QStringLiteral("Y") : QStringLiteral("N"));
+    store.Setkey(kMasterDataSection, kSettingsKey, field.item, field.idx2,
+                 field.defaultOn ? QStringLiteral("Y") : QStringLiteral("N"));
   }
 }
 
@@ -91,7 +94,8 @@ bool ReadEntryFieldSwitch(const TData_RaceFile& store, EntryFieldSwitch id) {
 void WriteEntryFieldSwitch(TData_RaceFile& store, EntryFieldSwitch id, bool value) {
   keepDefaults(store);
   const EntryFieldSwitchField& field = fieldOf(id);
-  store.Setkey(kMasterDataSection, kSettingsKey, field.item, field.idx2, value ? QStringLiteral("Y") : QStringLiteral("N"));
+  store.Setkey(kMasterDataSection, kSettingsKey, field.item, field.idx2,
+               value ? QStringLiteral("Y") : QStringLiteral("N"));
   if (id == EntryFieldSwitch::BoatData && !value) {
     WriteEntryFieldSwitch(store, EntryFieldSwitch::StartNr, false);
   }
@@ -147,7 +151,8 @@ EntryEditorView ReadEntryEditorView(const TData_RaceFile& store) {
 void WriteEntryMasterSwitch(TData_RaceFile& store, EntryMasterSwitch which, bool value) {
   static constexpr QStringView keys[] = {u"Zentral_Gruppen", u"Zentral_Vorschoter", u"Zentral_Jahrgang",
                                          u"Zentral_Mannschaften"};
-  store.Setkey(kMasterDataSection, keys[static_cast<int>(which)], 0, 0, value ? QStringLiteral("Y") : QStringLiteral("N"));
+  store.Setkey(kMasterDataSection, keys[static_cast<int>(which)], 0, 0,
+               value ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 }  // namespace trg::core

@@ -53,7 +53,7 @@ struct EntryFieldSwitchField {
   EntryFieldSwitch id;
   int item;  // idx1 of the packed settings value
   int idx2;
-  QStringView caption;  // of its check box (or menu item)
+  QStringView caption;     // of its check box (or menu item)
   bool defaultOn = false;  // in a regatta whose editor settings were never written
 };
 
@@ -80,13 +80,13 @@ void WriteCrewMinimum(TData_RaceFile& store, int rows);
 
 // What the central switches of the master data make the editor offer.
 struct EntryEditorView {
-  bool groups = true;          // "Zentral_Gruppen"
-  bool crew = true;            // "Zentral_Vorschoter"
-  bool yearOfBirth = true;     // "Zentral_Jahrgang" not "N"
-  bool teams = false;          // "Zentral_Mannschaften"
-  bool participation = true;   // "keine teilnahmen Beschraenkung" not "N"
-  bool handicaps = true;       // not a class regatta
-  bool orc = false;            // ORCint or ORC club
+  bool groups = true;         // "Zentral_Gruppen"
+  bool crew = true;           // "Zentral_Vorschoter"
+  bool yearOfBirth = true;    // "Zentral_Jahrgang" not "N"
+  bool teams = false;         // "Zentral_Mannschaften"
+  bool participation = true;  // "keine teilnahmen Beschraenkung" not "N"
+  bool handicaps = true;      // not a class regatta
+  bool orc = false;           // ORCint or ORC club
   bool yardstick = false;
   bool yardstickOesv = false;
   bool tcf = false;

@@ -3,12 +3,12 @@
 // "$$" is text and never a variable.
 #include "core/entries/receipt_template.h"
 
-#include "core/store/master_data.h"
-#include "core/base/html_text.h"
 #include "core/base/atomic_file.h"
 #include "core/base/codepages.h"
+#include "core/base/html_text.h"
 #include "core/base/program_folder_files.h"
 #include "core/base/value_text.h"
+#include "core/store/master_data.h"
 
 #include <QFileInfo>
 
@@ -19,9 +19,16 @@ namespace {
 
 constexpr int kMaxVariablesPerLine = 5;
 
-const QStringList kUnits = {QString(),          QStringLiteral("ein"),  QStringLiteral("zwei"),  QStringLiteral("drei"),
-                            QStringLiteral("vier"), QStringLiteral("fünf"), QStringLiteral("sechs"), QStringLiteral("sieben"),
-                            QStringLiteral("acht"), QStringLiteral("neun")};
+const QStringList kUnits = {QString(),
+                            QStringLiteral("ein"),
+                            QStringLiteral("zwei"),
+                            QStringLiteral("drei"),
+                            QStringLiteral("vier"),
+                            QStringLiteral("fünf"),
+                            QStringLiteral("sechs"),
+                            QStringLiteral("sieben"),
+                            QStringLiteral("acht"),
+                            QStringLiteral("neun")};
 const QStringList kTeens = {QStringLiteral("zehn"),     QStringLiteral("elf"),      QStringLiteral("zwölf"),
                             QStringLiteral("dreizehn"), QStringLiteral("vierzehn"), QStringLiteral("fünfzehn"),
                             QStringLiteral("sechzehn"), QStringLiteral("siebzehn"), QStringLiteral("achtzehn"),
@@ -171,8 +178,8 @@ QString sectionOf(ReceiptKind kind) {
 ReceiptSettings ReadReceiptSettings(const IniFile& settings, ReceiptKind kind, const QString& programFolder) {
   QString path = settings.readString(QStringLiteral("Pfade"), sectionOf(kind));
   if (path.isEmpty()) {
-    const QString shipped = FindPathIgnoringCase(programFolder, QStringLiteral("Vorlagen/") + sectionOf(kind) +
-                                                                    QStringLiteral(".html"));
+    const QString shipped =
+        FindPathIgnoringCase(programFolder, QStringLiteral("Vorlagen/") + sectionOf(kind) + QStringLiteral(".html"));
     if (QFileInfo::exists(shipped)) {
       path = shipped;
     }

@@ -22,7 +22,7 @@ QString AmountInWords(const QString& amount);
 struct ReceiptFill {
   const TData_RaceFile& store;
   QDate today;
-  QString dateForm;          // QDate format of the system's short date
+  QString dateForm;                               // QDate format of the system's short date
   QString amountInWords = QStringLiteral("---");  // from the last "$$Meldegeld$$"
 };
 

@@ -1,7 +1,7 @@
 #include "core/entries/teams.h"
 
-#include "core/store/master_data.h"
 #include "core/base/value_text.h"
+#include "core/store/master_data.h"
 
 #include <algorithm>
 
@@ -26,10 +26,15 @@ QString TeamSortKey(int index) {
 }
 
 QString TeamEntryLine(const TData_RaceFile& store, const QString& id) {
-  QStringList parts = {id, store.Getkey(id, u"Nation"), store.Getkey(id, u"SegelNr"),
-                       store.Getkey(id, u"Steuermann", 0, 0) + QStringLiteral(", ") + store.Getkey(id, u"Steuermann", 1, 0),
-                       store.Getkey(id, u"Bootsname"), store.Getkey(id, u"Yardstick"), store.Getkey(id, u"Bootsklasse"),
-                       store.Getkey(id, u"ClubKz")};
+  QStringList parts = {
+      id,
+      store.Getkey(id, u"Nation"),
+      store.Getkey(id, u"SegelNr"),
+      store.Getkey(id, u"Steuermann", 0, 0) + QStringLiteral(", ") + store.Getkey(id, u"Steuermann", 1, 0),
+      store.Getkey(id, u"Bootsname"),
+      store.Getkey(id, u"Yardstick"),
+      store.Getkey(id, u"Bootsklasse"),
+      store.Getkey(id, u"ClubKz")};
   return parts.join(u';') + u';';
 }
 

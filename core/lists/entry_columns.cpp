@@ -1,16 +1,16 @@
 #include "core/lists/entry_columns.h"
 
-#include "core/store/master_data.h"
 #include "core/entries/entry_fees.h"
 #include "core/entries/entry_record.h"
+#include "core/store/master_data.h"
 
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 #include "core/lists/result_columns.h"
 #include "core/scoring/orc_certificates.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/certificate_records.h"
 #include "core/store/packed_items.h"
-#include "core/base/trg_datetime.h"
-#include "core/base/value_text.h"
 
 #include <QLocale>
 
@@ -27,9 +27,9 @@ QString handicapOfMethod(const QString& method) {
   struct Header {
     QStringView method, header;
   };
-  constexpr Header kHeaders[] = {{u"B.A.Z.", u"B.A.Z."}, {u"Yardstick", u"YS"}, {u"Yardstick ÖSV", u"YS-ÖSV"},
+  constexpr Header kHeaders[] = {{u"B.A.Z.", u"B.A.Z."}, {u"Yardstick", u"YS"},      {u"Yardstick ÖSV", u"YS-ÖSV"},
                                  {u"TCF", u"TCF"},       {u"Catstick", u"Catstick"}, {u"DH", u"DH"},
-                                 {u"IRC", u"TCC"},       {u"ORC", u"ORC-Club"},  {u"IMS", u"ORCint"}};
+                                 {u"IRC", u"TCC"},       {u"ORC", u"ORC-Club"},      {u"IMS", u"ORCint"}};
   for (const Header& header : kHeaders) {
     if (header.method == method) {
       return header.header.toString();
@@ -50,7 +50,8 @@ class Catalogue {
     if (f_.flaggen) add(u"Flaggen", EntryColumnKind::Flaggen);
     add(u"Segelnr", EntryColumnKind::Segelnr);
     if (f_.bootsname) add(u"Bootsname", EntryColumnKind::Bootsname);
-    if (f_.referenceNo && (MasterSwitch(store_, u"Zentral_ORCFunktionen") || MasterSwitch(store_, u"Zentral_IMSFunktionen"))) {
+    if (f_.referenceNo &&
+        (MasterSwitch(store_, u"Zentral_ORCFunktionen") || MasterSwitch(store_, u"Zentral_IMSFunktionen"))) {
       add(u"Imsbrief", EntryColumnKind::Imsbrief);
     }
     if (f_.steuermann) add(u"Steuermann/-frau", EntryColumnKind::Steuermann);
@@ -101,7 +102,9 @@ class Catalogue {
   }
 
  private:
-  void add(QStringView name, EntryColumnKind kind, int index = 0) { columns_.push_back({name.toString(), kind, index}); }
+  void add(QStringView name, EntryColumnKind kind, int index = 0) {
+    columns_.push_back({name.toString(), kind, index});
+  }
   void add(const QString& name, EntryColumnKind kind, int index = 0) { columns_.push_back({name, kind, index}); }
 
   void addHandicaps(const QString& method) {
@@ -116,7 +119,8 @@ class Catalogue {
       return;
     }
     const bool perMethod = f_.handicapJeWertungsart;
-    if ((perMethod && MasterSwitch(store_, u"Zentral_YSZFunktionen", 0, 0)) || f_.faktorYardstick) add(u"YS", EntryColumnKind::Handicap);
+    if ((perMethod && MasterSwitch(store_, u"Zentral_YSZFunktionen", 0, 0)) || f_.faktorYardstick)
+      add(u"YS", EntryColumnKind::Handicap);
     if ((perMethod && MasterSwitch(store_, u"Zentral_YSZFunktionen", 0, 1)) || f_.faktorYardstickOesv) {
       add(u"YS-ÖSV", EntryColumnKind::Handicap);
     }
@@ -221,9 +225,8 @@ QString EntryCells::helmCell(const QString& id) const {
   const bool ownersAddress = store_.Getkey(id, u"ZuordnungAdresse") == u"1";
   const QString address[] = {entry(id, u"Strasse"), entry(id, u"PLZ"), entry(id, u"Ort"), entry(id, u"Land")};
   // A page shows no empty address line; a CSV file keeps its fields.
-  const bool noAddress = std::all_of(std::begin(address), std::end(address), [](const QString& part) {
-    return part.trimmed().isEmpty();
-  });
+  const bool noAddress =
+      std::all_of(std::begin(address), std::end(address), [](const QString& part) { return part.trimmed().isEmpty(); });
   if (f.adresse && page_.csv()) {
     text += sep() + (ownersAddress ? entry(id, u"Eigner") : HelmListName(store_, id)) + sep() +
             QStringList(std::begin(address), std::end(address)).join(sep());
@@ -273,7 +276,10 @@ QString EntryCells::orcIntCell(const QString& id) const {
   const QString method = store_.Getkey(part_.groupId, u"IMS_Calculation_Method", certificateRace_, 0);
   if (kind == u"TripleNumber Offshore") return triple(store_, id, 0);
   if (kind == u"TripleNumber Inshore") return triple(store_, id, 1);
-  const int selector = kind == u"Simple Inshore" ? 1 : kind == u"Simple Offshore" ? 0 : kind == u"Doublehanded" ? 2 : -1;
+  const int selector = kind == u"Simple Inshore"    ? 1
+                       : kind == u"Simple Offshore" ? 0
+                       : kind == u"Doublehanded"    ? 2
+                                                    : -1;
   if (method == u"time-on-time") {
     return selector < 0 ? QString() : number(CertificateToT(store_, id, selector), 4);
   }
@@ -295,7 +301,7 @@ QString EntryCells::handicapCell(const QString& header, const QString& id) const
   }
   if (header == u"DH") {
     return store_.Getkey(part_.groupId, u"DH-Berechnungsart") == u"time-on-time" ? entry(id, u"Dansk-TOT")
-                                                                                : entry(id, u"Dansk-TOD");
+                                                                                 : entry(id, u"Dansk-TOD");
   }
   if (header == u"Catstick") {
     return entry(id, u"Catstick", 1) + QStringLiteral("/") + entry(id, u"Catstick", 2) + QStringLiteral("/") +
@@ -334,39 +340,63 @@ QString EntryCells::groupsCell(const QString& id) const {
 QString EntryCells::cell(const EntryColumn& column, const QString& id, int rowNumber, const QString& kangaroo) const {
   const DataFields& f = page_.settings().fields;
   switch (column.kind) {
-    case EntryColumnKind::ID: return {};
-    case EntryColumnKind::Lfnr: return QString::number(rowNumber);
-    case EntryColumnKind::Startnr: return entry(id, u"StartNr");
+    case EntryColumnKind::ID:
+      return {};
+    case EntryColumnKind::Lfnr:
+      return QString::number(rowNumber);
+    case EntryColumnKind::Startnr:
+      return entry(id, u"StartNr");
     case EntryColumnKind::Flaggen:
       return page_.csv() ? QString() : flags_.picture(store_.Getkey(id, u"Nation"));
-    case EntryColumnKind::Segelnr: return f.nurSegelnr ? entry(id, u"SegelNr") : entry(id, u"Nat+Segelnr");
-    case EntryColumnKind::Bootsname: return entry(id, u"Bootsname");
-    case EntryColumnKind::Imsbrief: return entry(id, u"Imsbrief_referenceNo");
-    case EntryColumnKind::Steuermann: return helmCell(id);
-    case EntryColumnKind::Akkreditierung: return accreditationCell(id);
-    case EntryColumnKind::Jahrgang: return entry(id, u"SteuermannJG") + crewValues(id, u"VorschoterJG");
-    case EntryColumnKind::Eigner: return entry(id, u"Eigner");
-    case EntryColumnKind::Mannschaft: return entry(id, u"Vorschoter", column.index);
-    case EntryColumnKind::Bootsklasse: return entry(id, u"Bootsklasse");
-    case EntryColumnKind::LoA: return entry(id, u"Bootslaenge");
-    case EntryColumnKind::Schiffsfarbe: return entry(id, u"Bootsfarbe");
-    case EntryColumnKind::RacerCruiser: return entry(id, u"Imsbrief_YachtTyp").left(1);
-    case EntryColumnKind::Handicap: return handicapCell(column.Name, id);
-    case EntryColumnKind::Club: return entry(id, u"ClubKz") + crewValues(id, u"VorschoterClubKz");
-    case EntryColumnKind::Clubno: return entry(id, u"Club") + crewValues(id, u"VorschoterClub");
-    case EntryColumnKind::Clubname: return entry(id, u"ClubLangname");
-    case EntryColumnKind::Heimat: return entry(id, u"Herkunft");
+    case EntryColumnKind::Segelnr:
+      return f.nurSegelnr ? entry(id, u"SegelNr") : entry(id, u"Nat+Segelnr");
+    case EntryColumnKind::Bootsname:
+      return entry(id, u"Bootsname");
+    case EntryColumnKind::Imsbrief:
+      return entry(id, u"Imsbrief_referenceNo");
+    case EntryColumnKind::Steuermann:
+      return helmCell(id);
+    case EntryColumnKind::Akkreditierung:
+      return accreditationCell(id);
+    case EntryColumnKind::Jahrgang:
+      return entry(id, u"SteuermannJG") + crewValues(id, u"VorschoterJG");
+    case EntryColumnKind::Eigner:
+      return entry(id, u"Eigner");
+    case EntryColumnKind::Mannschaft:
+      return entry(id, u"Vorschoter", column.index);
+    case EntryColumnKind::Bootsklasse:
+      return entry(id, u"Bootsklasse");
+    case EntryColumnKind::LoA:
+      return entry(id, u"Bootslaenge");
+    case EntryColumnKind::Schiffsfarbe:
+      return entry(id, u"Bootsfarbe");
+    case EntryColumnKind::RacerCruiser:
+      return entry(id, u"Imsbrief_YachtTyp").left(1);
+    case EntryColumnKind::Handicap:
+      return handicapCell(column.Name, id);
+    case EntryColumnKind::Club:
+      return entry(id, u"ClubKz") + crewValues(id, u"VorschoterClubKz");
+    case EntryColumnKind::Clubno:
+      return entry(id, u"Club") + crewValues(id, u"VorschoterClub");
+    case EntryColumnKind::Clubname:
+      return entry(id, u"ClubLangname");
+    case EntryColumnKind::Heimat:
+      return entry(id, u"Herkunft");
     case EntryColumnKind::Meldedatum:
       return page_.data(DateTextToDisplay(store_.Getkey(id, u"Meldedatum"), dateFormat_));
-    case EntryColumnKind::AmtlKz: return entry(id, u"AmtKennz");
-    case EntryColumnKind::UKW: return entry(id, u"Ukw");
-    case EntryColumnKind::Mail: return entry(id, u"Email");
+    case EntryColumnKind::AmtlKz:
+      return entry(id, u"AmtKennz");
+    case EntryColumnKind::UKW:
+      return entry(id, u"Ukw");
+    case EntryColumnKind::Mail:
+      return entry(id, u"Email");
     case EntryColumnKind::Faellig: {
       const double due = MeldegeldAmountDue(store_, id);
       dueTotal_ += due;
       return money(due);
     }
-    case EntryColumnKind::Nachmeldung: return entry(id, u"Meldung_AdditionalCharge");
+    case EntryColumnKind::Nachmeldung:
+      return entry(id, u"Meldung_AdditionalCharge");
     case EntryColumnKind::Bezahlt: {
       double paid = 0;
       if (TryTextToFloat(NumberTextToLocal(store_.Getkey(id, u"Meldung_AmountPaid")), paid) != 0) {
@@ -380,16 +410,24 @@ QString EntryCells::cell(const EntryColumn& column, const QString& id, int rowNu
       const QString number = entry(id, u"Meldedatum", 0, 3);
       return date.isEmpty() && number.isEmpty() ? QString() : date + QStringLiteral(" R-nr: ") + number;
     }
-    case EntryColumnKind::Segelanweisung: return entry(id, u"Meldung_PickedUpInstructions");
-    case EntryColumnKind::Kategorie: return entry(id, u"Meldung_FeeCategory");
-    case EntryColumnKind::Wettfahrten: return page_.data(store_.TeilnahmeUebersicht(id, part_.groupId));
-    case EntryColumnKind::Kaenguruh: return kangaroo;
-    case EntryColumnKind::Team: return entry(id, u"Mannschaftskennung");
-    case EntryColumnKind::Gruppen: return groupsCell(id);
+    case EntryColumnKind::Segelanweisung:
+      return entry(id, u"Meldung_PickedUpInstructions");
+    case EntryColumnKind::Kategorie:
+      return entry(id, u"Meldung_FeeCategory");
+    case EntryColumnKind::Wettfahrten:
+      return page_.data(store_.TeilnahmeUebersicht(id, part_.groupId));
+    case EntryColumnKind::Kaenguruh:
+      return kangaroo;
+    case EntryColumnKind::Team:
+      return entry(id, u"Mannschaftskennung");
+    case EntryColumnKind::Gruppen:
+      return groupsCell(id);
     case EntryColumnKind::FreeField:
       return column.Name == u"freieSpalte" ? QString(44, u'_') : QString();
-    case EntryColumnKind::Ranglistenplatz: return entry(id, u"Qualiplatz");
-    case EntryColumnKind::Unterschrift: return {};
+    case EntryColumnKind::Ranglistenplatz:
+      return entry(id, u"Qualiplatz");
+    case EntryColumnKind::Unterschrift:
+      return {};
   }
   return {};
 }

@@ -1,13 +1,13 @@
 #include "core/lists/entry_lists.h"
 
-#include "core/store/master_data.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 #include "core/lists/entry_columns.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/list_selection.h"
+#include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
-#include "core/base/trg_datetime.h"
-#include "core/base/value_text.h"
 
 #include <algorithm>
 
@@ -192,10 +192,11 @@ class EntryListBuilder {
   std::vector<int> shownColumns(const std::vector<EntryColumn>& columns, const std::vector<EntryRow>& rows) const {
     std::vector<int> shown;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-      const bool empty = !csv_ && !rows.empty() && mayBeLeftOut(columns[i].kind) &&
-                         std::all_of(rows.begin(), rows.end(), [i](const EntryRow& row) {
-                           return QString(row.values[static_cast<qsizetype>(i)]).remove(QStringLiteral("<br>")).trimmed().isEmpty();
-                         });
+      const bool empty =
+          !csv_ && !rows.empty() && mayBeLeftOut(columns[i].kind) &&
+          std::all_of(rows.begin(), rows.end(), [i](const EntryRow& row) {
+            return QString(row.values[static_cast<qsizetype>(i)]).remove(QStringLiteral("<br>")).trimmed().isEmpty();
+          });
       if (!empty) {
         shown.push_back(static_cast<int>(i));
       }
@@ -249,10 +250,11 @@ class EntryListBuilder {
       return;
     }
     const QString factor = store_.Getkey(part.groupId, u"GruppenRanglistenpkte");
-    const QString heading = QStringLiteral("Gruppe: ") +
-                            (factor != u"0" ? QStringLiteral("(") + page_.data(factor) + QStringLiteral(") ") : QStringLiteral(" ")) +
-                            page_.data(store_.Getkey(part.groupId, u"Name")) + QStringLiteral(" (") +
-                            page_.data(store_.Getkey(part.groupId, u"Wertungsart")) + QStringLiteral(") ") + entries;
+    const QString heading =
+        QStringLiteral("Gruppe: ") +
+        (factor != u"0" ? QStringLiteral("(") + page_.data(factor) + QStringLiteral(") ") : QStringLiteral(" ")) +
+        page_.data(store_.Getkey(part.groupId, u"Name")) + QStringLiteral(" (") +
+        page_.data(store_.Getkey(part.groupId, u"Wertungsart")) + QStringLiteral(") ") + entries;
     const QString start = settings_.grouping == Grouping::Startgruppen ? startText(part) : QString();
     if (csv_) {
       page_.textLine(heading);
@@ -356,9 +358,8 @@ class EntryListBuilder {
     const auto dueAt = std::find_if(columns.begin(), columns.end(),
                                     [](const EntryColumn& c) { return c.kind == EntryColumnKind::Faellig; });
     // Columns before the due one, without the hidden ID column.
-    const qsizetype before = std::count_if(columns.begin(), dueAt, [](const EntryColumn& c) {
-      return c.kind != EntryColumnKind::ID;
-    });
+    const qsizetype before =
+        std::count_if(columns.begin(), dueAt, [](const EntryColumn& c) { return c.kind != EntryColumnKind::ID; });
     if (dueAt != columns.end() && before > 0) {
       totals[before - 1] = QStringLiteral("Total");
     }

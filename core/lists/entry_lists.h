@@ -5,11 +5,11 @@
 // times kangaroo_start.h.
 #pragma once
 
+#include "core/base/services.h"
 #include "core/lists/list_page.h"
 #include "core/lists/list_view_settings.h"
 #include "core/lists/result_lists.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 
 namespace trg::core {
 

@@ -1,7 +1,7 @@
 #include "core/lists/flag_picture.h"
 
-#include "core/base/html_text.h"
 #include "core/base/flag_picture.h"
+#include "core/base/html_text.h"
 #include "core/base/program_folder_files.h"
 
 namespace trg::core {
@@ -22,7 +22,8 @@ QString FlagPictures::picture(const QString& nation) const {
   if (path.isEmpty()) {
     path = FindPathIgnoringCase(programFolder_, QStringLiteral("Flaggen/transparent.gif"));
   }
-  const QString tag = QStringLiteral("<img src='") + attributeText(path.replace(u'\\', u'/')) + QStringLiteral("' alt =\"\">");
+  const QString tag =
+      QStringLiteral("<img src='") + attributeText(path.replace(u'\\', u'/')) + QStringLiteral("' alt =\"\">");
   pictures_.insert(code, tag);
   return tag;
 }

@@ -1,8 +1,8 @@
 #include "core/lists/kangaroo_start.h"
 
-#include "core/store/master_data.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/store/master_data.h"
 
 #include <cmath>
 

@@ -35,15 +35,12 @@ QStringList GroupFilterChoices(const TData_RaceFile& store) {
     QStringView choice, key;
     int idx2;
   };
-  constexpr Switch kSwitches[] = {{u"Yardstick", u"Zentral_YSZFunktionen", 0},
-                                  {u"Yardstick ÖSV", u"Zentral_YSZFunktionen", 1},
-                                  {u"B.A.Z.", u"Zentral_BAZFunktionen", 0},
-                                  {u"TCF", u"Zentral_TCFFunktionen", 0},
-                                  {u"IRC", u"Zentral_IRCFunktionen", 0},
-                                  {u"Catstick", u"Zentral_CATFunktionen", 0},
-                                  {u"DH", u"Zentral_DHFunktionen", 0},
-                                  {u"ORC-Club", u"Zentral_ORCFunktionen", 0},
-                                  {u"ORCint", u"Zentral_IMSFunktionen", 0}};
+  constexpr Switch kSwitches[] = {
+      {u"Yardstick", u"Zentral_YSZFunktionen", 0}, {u"Yardstick ÖSV", u"Zentral_YSZFunktionen", 1},
+      {u"B.A.Z.", u"Zentral_BAZFunktionen", 0},    {u"TCF", u"Zentral_TCFFunktionen", 0},
+      {u"IRC", u"Zentral_IRCFunktionen", 0},       {u"Catstick", u"Zentral_CATFunktionen", 0},
+      {u"DH", u"Zentral_DHFunktionen", 0},         {u"ORC-Club", u"Zentral_ORCFunktionen", 0},
+      {u"ORCint", u"Zentral_IMSFunktionen", 0}};
   for (const Switch& entry : kSwitches) {
     if (MasterSwitch(store, entry.key, 0, entry.idx2)) {
       choices.append(entry.choice.toString());
@@ -74,7 +71,9 @@ GroupFilter groupFilter(const TData_RaceFile& store, const ListViewSettings& set
   }
   GroupFilter filter;
   // "Yardstick ÖSV" has no method of its own in the groups: it lists all.
-  filter.wildcard = method.isEmpty() || method == u"Yardstick ÖSV" ? QString() : QStringLiteral("Wertungsart") + QChar(0x00FF) + method;
+  filter.wildcard = method.isEmpty() || method == u"Yardstick ÖSV"
+                        ? QString()
+                        : QStringLiteral("Wertungsart") + QChar(0x00FF) + method;
   const bool raceChoice = settings.list == ListKind::Zieldurchgang || settings.list == ListKind::Wettfahrtergebnis ||
                           settings.list == ListKind::IMSHandicap || settings.list == ListKind::ScratchSheets;
   if (settings.list != ListKind::Meldeliste) {
@@ -103,7 +102,8 @@ std::vector<ListGroupItem> ListGroupItems(const TData_RaceFile& store, const Lis
     ListGroupItem item;
     item.id = id;
     item.name = store.Getkey(id, u"Name");
-    item.text = id + QStringLiteral(";") + item.name + QStringLiteral(" (") + shownMethod(store.Getkey(id, u"Wertungsart")) + QStringLiteral(")");
+    item.text = id + QStringLiteral(";") + item.name + QStringLiteral(" (") +
+                shownMethod(store.Getkey(id, u"Wertungsart")) + QStringLiteral(")");
     item.checked = settings.selectedGroups.contains(id);
     items.push_back(std::move(item));
   }
@@ -127,8 +127,8 @@ QString GroupsNotOfferedText(const TData_RaceFile& store, const ListViewSettings
   if (names.isEmpty()) {
     return {};
   }
-  return QStringLiteral("Nicht angeboten (nicht in jeder Wettfahrt ") + filter.races + QStringLiteral(" freigegeben): ") +
-         names.join(QStringLiteral(", "));
+  return QStringLiteral("Nicht angeboten (nicht in jeder Wettfahrt ") + filter.races +
+         QStringLiteral(" freigegeben): ") + names.join(QStringLiteral(", "));
 }
 
 QStringList AllGroupIds(const TData_RaceFile& store) { return groupIds(store, GroupFilter{}); }

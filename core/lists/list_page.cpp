@@ -1,16 +1,15 @@
 #include "core/lists/list_page.h"
 
-#include "core/store/master_data.h"
+#include "core/base/codepages.h"
+#include "core/base/csv_text.h"
 #include "core/base/html_text.h"
+#include "core/base/locale_service.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/memo_markup.h"
 #include "core/settings/officials.h"
-#include "core/base/codepages.h"
-#include "core/base/csv_text.h"
-#include "core/base/locale_service.h"
-#include "core/base/value_text.h"
-#include "core/base/trg_datetime.h"
-#include "core/base/value_text.h"
+#include "core/store/master_data.h"
 
 #include <QLocale>
 
@@ -84,9 +83,7 @@ QString ListPage::ini(QStringView section, QStringView key, const QString& fallb
   return value == nullptr ? fallback : *value;
 }
 
-QString ListPage::todayText() const {
-  return QLocale().toString(environment_.now.date(), SystemShortDateFormat());
-}
+QString ListPage::todayText() const { return QLocale().toString(environment_.now.date(), SystemShortDateFormat()); }
 
 QString ListPage::timeText() const { return environment_.now.time().toString(u"hh:mm:ss"); }
 
@@ -113,8 +110,9 @@ QString ListPage::raceName() const { return RaceTitle(store_, settings_.race, en
 QString ListPage::color1() const { return StandardColorHtml(settings_.page.color1); }
 
 QString ListPage::tableStart() const {
-  return settings_.page.gitter ? QStringLiteral("<TABLE BORDER=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">")
-                               : QStringLiteral("<TABLE BORDER=\"0\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">");
+  return settings_.page.gitter
+             ? QStringLiteral("<TABLE BORDER=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">")
+             : QStringLiteral("<TABLE BORDER=\"0\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">");
 }
 
 QString ListPage::headerRowStart() const { return QStringLiteral("<TR BGCOLOR=\"") + color1() + QStringLiteral("\">"); }
@@ -145,16 +143,20 @@ void ListPage::writeStyleSheet(int listMode) {
   line(QStringLiteral("p,td {font-family: Arial, Helvetica; font-size:10pt; font-weight:normal}"));
   line(QStringLiteral("th {font-family: Arial, Helvetica; font-size:10pt; font-weight:bold}"));
   line(QStringLiteral(".big ") + font + FontSizeText(settings_.page.fontBig) + QStringLiteral("pt; font-weight:bold}"));
-  line(QStringLiteral(".normal ") + font + FontSizeText(settings_.page.fontNormal) + QStringLiteral("pt; font-weight:normal}"));
-  line(QStringLiteral(".normalhead ") + font + FontSizeText(settings_.page.fontNormal) + QStringLiteral("pt; font-weight:bold}"));
-  line(QStringLiteral(".klein ") + font + FontSizeText(settings_.page.fontSmall) + QStringLiteral("pt; font-weight:normal}"));
+  line(QStringLiteral(".normal ") + font + FontSizeText(settings_.page.fontNormal) +
+       QStringLiteral("pt; font-weight:normal}"));
+  line(QStringLiteral(".normalhead ") + font + FontSizeText(settings_.page.fontNormal) +
+       QStringLiteral("pt; font-weight:bold}"));
+  line(QStringLiteral(".klein ") + font + FontSizeText(settings_.page.fontSmall) +
+       QStringLiteral("pt; font-weight:normal}"));
   // On paper: headers on every page and unbroken, no row cut in two, a boat's
   // values on the line of its helm, a wide table scaled to the page
   // (printZoomStart) or shown in blocks instead of its screen form.
-  line(QStringLiteral("@media print {thead {display:table-header-group} thead td {white-space:nowrap} "
-                      "tr {break-inside:avoid; page-break-inside:avoid} td {vertical-align:top} "
-                      ".druckbreite {zoom:var(--druckzoom)} "
-                      ".nurbildschirm {display:none}}"));
+  line(
+      QStringLiteral("@media print {thead {display:table-header-group} thead td {white-space:nowrap} "
+                     "tr {break-inside:avoid; page-break-inside:avoid} td {vertical-align:top} "
+                     ".druckbreite {zoom:var(--druckzoom)} "
+                     ".nurbildschirm {display:none}}"));
   line(QStringLiteral("@media screen {.nurdruck {display:none}}"));
   if (listMode == 0 && settings_.page.haftung) {
     // Room for a signature.
@@ -164,12 +166,14 @@ void ListPage::writeStyleSheet(int listMode) {
 }
 
 QString ListPage::printZoomStart(double zoom) const {
-  return QStringLiteral("<div class=\"druckbreite\" style=\"--druckzoom:") + QString::number(zoom, 'f', 3) + QStringLiteral("\">");
+  return QStringLiteral("<div class=\"druckbreite\" style=\"--druckzoom:") + QString::number(zoom, 'f', 3) +
+         QStringLiteral("\">");
 }
 
 void ListPage::writeMetaLines(int listMode) {
   Q_UNUSED(listMode);
-  line(QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=") + data(settings_.page.charset) + QStringLiteral("\">"));
+  line(QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=") +
+       data(settings_.page.charset) + QStringLiteral("\">"));
   line(QStringLiteral("<META NAME=\"GENERATOR\" CONTENT=\"Talvo Regatta, TalvoNG\">"));
   line(QStringLiteral("<META NAME=\"AUTHOR\" CONTENT=\"") + kMakers.toString() + QStringLiteral("\">"));
   line(QStringLiteral("<META NAME=\"GENDATE\" CONTENT=\"") + todayText() + QStringLiteral("\">"));
@@ -188,7 +192,8 @@ void ListPage::writeClubAddress(QStringView separator, bool paragraph) {
   }
   const QString internet = ini(section, QStringLiteral("Internet"), QStringLiteral(" "));
   if (!internet.trimmed().isEmpty()) {
-    text(QStringLiteral("<a href=") + data(internet) + QStringLiteral(" target=\"_blank\">  ") + data(internet) + QStringLiteral("</a>"));
+    text(QStringLiteral("<a href=") + data(internet) + QStringLiteral(" target=\"_blank\">  ") + data(internet) +
+         QStringLiteral("</a>"));
     if (paragraph) {
       text(QStringLiteral("  "));
     }
@@ -201,7 +206,8 @@ void ListPage::writeOfficials() {
   for (int row = 1; row <= rows; ++row) {
     const QString club = master(u"organisation", 4, row);
     const QString licence = master(u"organisation", 5, row);
-    QString official = data(master(u"organisation", 1, row)) + QStringLiteral(": ") + data(master(u"organisation", 2, row)) + QStringLiteral(" ") +
+    QString official = data(master(u"organisation", 1, row)) + QStringLiteral(": ") +
+                       data(master(u"organisation", 2, row)) + QStringLiteral(" ") +
                        data(master(u"organisation", 3, row)) + QStringLiteral(" ");
     if (!club.isEmpty() && !licence.isEmpty()) {
       official += QStringLiteral("(") + data(club) + QStringLiteral("/") + data(licence) + QStringLiteral(")");
@@ -229,12 +235,15 @@ void ListPage::writeHeading(int listMode) {
     } else if (item == 4 || item == 5) {
       line(big + ListItemTexts().value(item) + QStringLiteral("</P>"));
     } else if (settings_.grouping == Grouping::Startgruppen) {
-      line(big + QStringLiteral(" Meldeliste nach Startgruppen  (") + race + QStringLiteral(")") + QStringLiteral(" ") + suffix + QStringLiteral("</P>"));
+      line(big + QStringLiteral(" Meldeliste nach Startgruppen  (") + race + QStringLiteral(")") + QStringLiteral(" ") +
+           suffix + QStringLiteral("</P>"));
     } else if (IsYes(master(u"keine teilnahmen Beschraenkung"))) {
       line(settings_.sortKey.isEmpty() ? big + QStringLiteral(" Meldeliste </P>")
-                                       : big + QStringLiteral(" Meldeliste  (") + data(settings_.sortKey) + QStringLiteral(")") + QStringLiteral("</P>"));
+                                       : big + QStringLiteral(" Meldeliste  (") + data(settings_.sortKey) +
+                                             QStringLiteral(")") + QStringLiteral("</P>"));
     } else {
-      line(big + QStringLiteral(" Meldeliste  (") + race + QStringLiteral(")") + QStringLiteral(" ") + suffix + QStringLiteral("</P>"));
+      line(big + QStringLiteral(" Meldeliste  (") + race + QStringLiteral(")") + QStringLiteral(" ") + suffix +
+           QStringLiteral("</P>"));
     }
     return;
   }
@@ -389,8 +398,9 @@ void ListPage::WriteLogo(QStringView section, QStringView place) {
     const double factor = number(keys.zoom) / 100.0;
     const long long height = std::llround(number(keys.height) * factor);
     const long long width = std::llround(number(keys.width) * factor);
-    line(QStringLiteral("<img src=\"") + data(ini(logos, place.toString())) + QStringLiteral("\" style=\"width:") + QString::number(width) +
-         QStringLiteral("px;height:") + QString::number(height) + QStringLiteral("px;\" alt=\"+") + logos + place.toString() + QStringLiteral("\">"));
+    line(QStringLiteral("<img src=\"") + data(ini(logos, place.toString())) + QStringLiteral("\" style=\"width:") +
+         QString::number(width) + QStringLiteral("px;height:") + QString::number(height) +
+         QStringLiteral("px;\" alt=\"+") + logos + place.toString() + QStringLiteral("\">"));
   }
 }
 
@@ -411,7 +421,8 @@ void ListPage::WriteScratchSheetHead() {
   const QString name = master(u"regatta", 0, 0);
   const QString second = master(u"regatta", 0, 1);
   if (!name.isEmpty()) {
-    line(QStringLiteral("<P align=\"center\" class=\"klein\">") + data(name) + (second.isEmpty() ? QStringLiteral("<br>") : QStringLiteral("</P>")));
+    line(QStringLiteral("<P align=\"center\" class=\"klein\">") + data(name) +
+         (second.isEmpty() ? QStringLiteral("<br>") : QStringLiteral("</P>")));
   }
   if (!second.isEmpty()) {
     line(data(second) + QStringLiteral("</P>"));
@@ -531,8 +542,9 @@ void ListPage::WritePageFoot() {
   if (csv_) {
     return;
   }
-  line(QStringLiteral("<address class=\"klein\">") + todayText() + QStringLiteral("  ") + timeText() + QStringLiteral("  <a href=\"") + kVendorUrl.toString() +
-       QStringLiteral("\" target=\"_blank\">") + kMakers.toString() + QStringLiteral("</a></address>"));
+  line(QStringLiteral("<address class=\"klein\">") + todayText() + QStringLiteral("  ") + timeText() +
+       QStringLiteral("  <a href=\"") + kVendorUrl.toString() + QStringLiteral("\" target=\"_blank\">") +
+       kMakers.toString() + QStringLiteral("</a></address>"));
   if (settings_.page.logoTQ) {
     line(QStringLiteral("<div align=\"center\">"));
     WriteLogo(u"Logos", u"TQ");

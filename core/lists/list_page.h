@@ -33,7 +33,7 @@ QString PageFileName(int listMode);
 
 // The finished output of a list.
 struct ListOutput {
-  QString text;     // lines joined by CR LF
+  QString text;  // lines joined by CR LF
   bool csv = false;
   QString charset;  // as the page declares it
   // Logo files the page expects beside it (copied when the page is saved).

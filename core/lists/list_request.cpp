@@ -1,6 +1,7 @@
 #include "core/lists/list_request.h"
 
-#include "core/store/master_data.h"
+#include "core/base/atomic_file.h"
+#include "core/base/program_folder_files.h"
 #include "core/lists/entry_lists.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_groups.h"
@@ -8,8 +9,7 @@
 #include "core/lists/result_columns.h"
 #include "core/lists/result_lists.h"
 #include "core/scoring/series_calculation.h"
-#include "core/base/atomic_file.h"
-#include "core/base/program_folder_files.h"
+#include "core/store/master_data.h"
 
 #include <QFileInfo>
 
@@ -26,15 +26,12 @@ struct NamedList {
   bool press;
   bool kangaroo;
 };
-constexpr NamedList kNamedLists[] = {{u"entries", ListKind::Meldeliste, false, false},
-                                     {u"kangaroo", ListKind::Meldeliste, false, true},
-                                     {u"finish", ListKind::Zieldurchgang, false, false},
-                                     {u"race", ListKind::Wettfahrtergebnis, false, false},
-                                     {u"series", ListKind::Gesamtergebnis, false, false},
-                                     {u"handicap", ListKind::IMSHandicap, false, false},
-                                     {u"scratch", ListKind::ScratchSheets, false, false},
-                                     {u"team", ListKind::TeamErgebnis, false, false},
-                                     {u"press", ListKind::Gesamtergebnis, true, false}};
+constexpr NamedList kNamedLists[] = {
+    {u"entries", ListKind::Meldeliste, false, false},    {u"kangaroo", ListKind::Meldeliste, false, true},
+    {u"finish", ListKind::Zieldurchgang, false, false},  {u"race", ListKind::Wettfahrtergebnis, false, false},
+    {u"series", ListKind::Gesamtergebnis, false, false}, {u"handicap", ListKind::IMSHandicap, false, false},
+    {u"scratch", ListKind::ScratchSheets, false, false}, {u"team", ListKind::TeamErgebnis, false, false},
+    {u"press", ListKind::Gesamtergebnis, true, false}};
 
 const NamedList* namedList(const QString& name) {
   const auto named = std::find_if(std::begin(kNamedLists), std::end(kNamedLists),
@@ -51,28 +48,50 @@ struct ColumnName {
   bool inAll;
 };
 constexpr ColumnName kColumnNames[] = {
-    {u"lfdnr", &DataFields::lfdNr, true},          {u"startnr", &DataFields::startnr, true},
-    {u"flag", &DataFields::flaggen, true},         {u"boat", &DataFields::bootsname, true},
-    {u"reference", &DataFields::referenceNo, true}, {u"helm", &DataFields::steuermann, true},
-    {u"accreditation", &DataFields::akkreditierung, true}, {u"born", &DataFields::jahrgang, true},
-    {u"owner", &DataFields::eigner, true},         {u"crew", &DataFields::crewBelowHelm, true},
-    {u"crew-columns", &DataFields::crewColumns, false}, {u"class", &DataFields::bootsklasse, true},
-    {u"loa", &DataFields::loa, true},              {u"colour", &DataFields::schiffsfarbe, true},
-    {u"racer-cruiser", &DataFields::imsRacerCruiser, true}, {u"ys", &DataFields::faktorYardstick, true},
-    {u"ys-oesv", &DataFields::faktorYardstickOesv, true}, {u"baz", &DataFields::faktorBAZ, true},
-    {u"tcf", &DataFields::faktorTCF, true},        {u"orc", &DataFields::faktorORC, true},
-    {u"orcint", &DataFields::faktorIMS, true},     {u"club", &DataFields::club, true},
-    {u"club-no", &DataFields::clubNr, true},       {u"club-name", &DataFields::clubLang, true},
-    {u"home", &DataFields::heimat, true},          {u"entry-date", &DataFields::meldedatum, true},
-    {u"plate", &DataFields::amtlKz, true},         {u"vhf", &DataFields::ukw, true},
-    {u"email", &DataFields::email, true},          {u"late-entry", &DataFields::nachmeldung, true},
-    {u"due", &DataFields::faellig, true},          {u"fee-total", &DataFields::summeMeldegeld, true},
-    {u"paid", &DataFields::bezahlt, true},         {u"invoice", &DataFields::tqRechnung, true},
-    {u"instructions", &DataFields::segelanweisung, true}, {u"category", &DataFields::kategorie, true},
-    {u"races", &DataFields::teilnahme, true},      {u"team", &DataFields::teamzuordnung, true},
-    {u"groups", &DataFields::gruppenzuordnung, true}, {u"ranking", &DataFields::ranglistenplatz, true},
-    {u"address", &DataFields::adresse, true},      {u"phone", &DataFields::telFax, true},
-    {u"replace-helm", &DataFields::steuermannErsetzen, false}, {u"sail-only", &DataFields::nurSegelnr, false},
+    {u"lfdnr", &DataFields::lfdNr, true},
+    {u"startnr", &DataFields::startnr, true},
+    {u"flag", &DataFields::flaggen, true},
+    {u"boat", &DataFields::bootsname, true},
+    {u"reference", &DataFields::referenceNo, true},
+    {u"helm", &DataFields::steuermann, true},
+    {u"accreditation", &DataFields::akkreditierung, true},
+    {u"born", &DataFields::jahrgang, true},
+    {u"owner", &DataFields::eigner, true},
+    {u"crew", &DataFields::crewBelowHelm, true},
+    {u"crew-columns", &DataFields::crewColumns, false},
+    {u"class", &DataFields::bootsklasse, true},
+    {u"loa", &DataFields::loa, true},
+    {u"colour", &DataFields::schiffsfarbe, true},
+    {u"racer-cruiser", &DataFields::imsRacerCruiser, true},
+    {u"ys", &DataFields::faktorYardstick, true},
+    {u"ys-oesv", &DataFields::faktorYardstickOesv, true},
+    {u"baz", &DataFields::faktorBAZ, true},
+    {u"tcf", &DataFields::faktorTCF, true},
+    {u"orc", &DataFields::faktorORC, true},
+    {u"orcint", &DataFields::faktorIMS, true},
+    {u"club", &DataFields::club, true},
+    {u"club-no", &DataFields::clubNr, true},
+    {u"club-name", &DataFields::clubLang, true},
+    {u"home", &DataFields::heimat, true},
+    {u"entry-date", &DataFields::meldedatum, true},
+    {u"plate", &DataFields::amtlKz, true},
+    {u"vhf", &DataFields::ukw, true},
+    {u"email", &DataFields::email, true},
+    {u"late-entry", &DataFields::nachmeldung, true},
+    {u"due", &DataFields::faellig, true},
+    {u"fee-total", &DataFields::summeMeldegeld, true},
+    {u"paid", &DataFields::bezahlt, true},
+    {u"invoice", &DataFields::tqRechnung, true},
+    {u"instructions", &DataFields::segelanweisung, true},
+    {u"category", &DataFields::kategorie, true},
+    {u"races", &DataFields::teilnahme, true},
+    {u"team", &DataFields::teamzuordnung, true},
+    {u"groups", &DataFields::gruppenzuordnung, true},
+    {u"ranking", &DataFields::ranglistenplatz, true},
+    {u"address", &DataFields::adresse, true},
+    {u"phone", &DataFields::telFax, true},
+    {u"replace-helm", &DataFields::steuermannErsetzen, false},
+    {u"sail-only", &DataFields::nurSegelnr, false},
 };
 constexpr QStringView kAllColumns = u"all";
 constexpr QStringView kSignatureColumn = u"signature";
@@ -165,7 +184,8 @@ void chooseGroups(const TData_RaceFile& store, const ListRequest& request, ListV
     return;
   }
   const std::vector<ListGroupItem> items = ListGroupItems(store, settings);
-  const bool anyStored = std::any_of(items.begin(), items.end(), [](const ListGroupItem& item) { return item.checked; });
+  const bool anyStored =
+      std::any_of(items.begin(), items.end(), [](const ListGroupItem& item) { return item.checked; });
   if (!anyStored) {
     settings.selectedGroups.clear();
     for (const ListGroupItem& item : items) {
@@ -251,8 +271,9 @@ std::optional<QString> ListRequestError(const TData_RaceFile& store, const IniDo
     const ListViewSettings settings = entrySettings(store, trgIni, request, true);
     const QStringList missing = KangarooMissingInputs(settings.kangarooInputs, store.AnzWf());
     if (!missing.isEmpty()) {
-      return QStringLiteral("\"Missing Data: Kanguru (%1)\": the kangaroo list needs these inputs, "
-                            "given as options or kept in trg.ini (KDauer, KNullboot, KStart)")
+      return QStringLiteral(
+                 "\"Missing Data: Kanguru (%1)\": the kangaroo list needs these inputs, "
+                 "given as options or kept in trg.ini (KDauer, KNullboot, KStart)")
           .arg(missing.join(u", "));
     }
   }
@@ -321,10 +342,9 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
   if (const std::optional<QString> error = missingGroupsError(store, *settings)) {
     return {false, *error, true};
   }
-  const ResultListBuild build =
-      settings->list == ListKind::Meldeliste
-          ? BuildEntryList(store, *settings, environment, trgIni, request.csv, reporter)
-          : BuildResultList(store, *settings, environment, trgIni, request.csv, reporter);
+  const ResultListBuild build = settings->list == ListKind::Meldeliste
+                                    ? BuildEntryList(store, *settings, environment, trgIni, request.csv, reporter)
+                                    : BuildResultList(store, *settings, environment, trgIni, request.csv, reporter);
   if (!build.built) {
     return {false, QStringLiteral("no list was built for \"%1\"").arg(path), true};
   }

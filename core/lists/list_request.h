@@ -3,10 +3,10 @@
 // would use for it, and the page or CSV bytes written to a file.
 #pragma once
 
+#include "core/base/services.h"
 #include "core/lists/list_page.h"
 #include "core/lists/list_view_settings.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,10 +27,10 @@ struct KangarooRequest {
 };
 
 struct ListRequest {
-  QString list;         // entries, kangaroo, finish, race, series, handicap, scratch, team or press
-  QStringList groups;   // group IDs; empty: the stored selection, else all (entry lists: all entries)
-  QString races;        // series and team lists; empty: the stored text, else the races sailed so far
-  int race = 0;         // race lists and the kangaroo list; 0: the stored race choice (kangaroo: race 1)
+  QString list;        // entries, kangaroo, finish, race, series, handicap, scratch, team or press
+  QStringList groups;  // group IDs; empty: the stored selection, else all (entry lists: all entries)
+  QString races;       // series and team lists; empty: the stored text, else the races sailed so far
+  int race = 0;        // race lists and the kangaroo list; 0: the stored race choice (kangaroo: race 1)
   bool csv = false;
   // The columns by EntryColumnNames, for result lists by ResultColumnNames
   // (none: the stored boxes); entry lists: a sort item of EntrySortChoices
@@ -59,7 +59,7 @@ QStringList ResultColumnNames();
 // kangaroo inputs that are missing ("Missing Data: Kanguru" and their
 // captions). Nothing when it can be built.
 std::optional<QString> ListRequestError(const TData_RaceFile& store, const IniDocument& trgIni,
-                                         const ListRequest& request);
+                                        const ListRequest& request);
 
 // The view settings for a request: those the window keeps for the list
 // (trg.ini section "Default" + item, the regatta file's slots), where none
@@ -71,7 +71,7 @@ std::optional<ListViewSettings> RequestSettings(const TData_RaceFile& store, con
 
 struct ListFileResult {
   bool written = false;
-  QString error;  // names the file when the write failed
+  QString error;            // names the file when the write failed
   bool badRequest = false;  // the request itself was at fault, nothing was written
   QStringList errors{};     // the engine's errors the written list holds
 };

@@ -1,16 +1,19 @@
 #include "core/lists/list_selection.h"
 
-#include "core/store/master_data.h"
 #include "core/store/key_catalogue.h"
+#include "core/store/master_data.h"
 #include "core/store/packed_value.h"
 
 #include <algorithm>
 
 namespace trg::core {
 QStringList ListItemTexts() {
-  return {QStringLiteral("Meldeliste"),      QStringLiteral("Zieldurchgang"),
-          QStringLiteral("Wettfahrtergebnis"), QStringLiteral("Gesamtergebnis"),
-          QStringLiteral("ORCint Handicapberechung"), QStringLiteral("Scratch Sheets"),
+  return {QStringLiteral("Meldeliste"),
+          QStringLiteral("Zieldurchgang"),
+          QStringLiteral("Wettfahrtergebnis"),
+          QStringLiteral("Gesamtergebnis"),
+          QStringLiteral("ORCint Handicapberechung"),
+          QStringLiteral("Scratch Sheets"),
           QStringLiteral("Team Ergebnis")};
 }
 
@@ -20,7 +23,8 @@ QStringList GroupingItemTexts() {
 }
 
 Grouping DefaultGrouping(const TData_RaceFile& store) {
-  const bool handicapSystems = MasterSwitch(store, u"Zentral_IMSFunktionen") || MasterSwitch(store, u"Zentral_ORCFunktionen") ||
+  const bool handicapSystems = MasterSwitch(store, u"Zentral_IMSFunktionen") ||
+                               MasterSwitch(store, u"Zentral_ORCFunktionen") ||
                                MasterSwitch(store, u"Zentral_DHFunktionen");
   return handicapSystems ? Grouping::Wertungsgruppen : Grouping::AlleMeldungen;
 }
@@ -129,16 +133,26 @@ struct Sort {
   int idx1;
 };
 constexpr Sort kSorts[] = {
-    {u"Nat+Segelnr", u"Nat+Segelnr", 0}, {u"Segelnr", u"SegelNr", 0},
-    {u"Steuermann/-frau", u"Steuermann", 0}, {u"Bootsklasse", u"Bootsklasse", 0},
-    {u"Bootsname", u"Bootsname", 0},     {u"Startnr", u"StartNr", 0},
-    {u"Mclub", u"ClubKz", 0},            {u"Meldedatum", u"Meldedatum", 0},
-    {u"Ranglsitenpunkte", u"Qualiplatz", 0}, {u"Team", u"Mannschaftskennung", 0},
-    {u"YS", u"Yardstick", 0},            {u"YS-ÖSV", u"Yardstick", 1},
-    {u"B.A.Z.", u"B.A.Z.", 0},           {u"TCF", u"TCFScoringFactor", 0},
-    {u"ORCInt GP", u"Imsbrief_gp", 0},   {u"ORC GP", u"Imsbrief_gp", 0},
-    {u"ORCInt ILC", u"Imsbrief_ilcga", 0}, {u"TCC", u"IRCbrief_TCC", 0},
-    {u"DH ToD", u"Dansk-TOD", 0},        {u"DH ToT", u"Dansk-TOT", 0},
+    {u"Nat+Segelnr", u"Nat+Segelnr", 0},
+    {u"Segelnr", u"SegelNr", 0},
+    {u"Steuermann/-frau", u"Steuermann", 0},
+    {u"Bootsklasse", u"Bootsklasse", 0},
+    {u"Bootsname", u"Bootsname", 0},
+    {u"Startnr", u"StartNr", 0},
+    {u"Mclub", u"ClubKz", 0},
+    {u"Meldedatum", u"Meldedatum", 0},
+    {u"Ranglsitenpunkte", u"Qualiplatz", 0},
+    {u"Team", u"Mannschaftskennung", 0},
+    {u"YS", u"Yardstick", 0},
+    {u"YS-ÖSV", u"Yardstick", 1},
+    {u"B.A.Z.", u"B.A.Z.", 0},
+    {u"TCF", u"TCFScoringFactor", 0},
+    {u"ORCInt GP", u"Imsbrief_gp", 0},
+    {u"ORC GP", u"Imsbrief_gp", 0},
+    {u"ORCInt ILC", u"Imsbrief_ilcga", 0},
+    {u"TCC", u"IRCbrief_TCC", 0},
+    {u"DH ToD", u"Dansk-TOD", 0},
+    {u"DH ToT", u"Dansk-TOT", 0},
     {u"Catstick LW", u"Catstick", 0},
 };
 
@@ -208,7 +222,10 @@ EntrySortOrder ReadEntrySortOrder(const TData_RaceFile& store, const QString& te
     if (const Sort* known = sortOf(name, Qt::CaseInsensitive)) {
       const QString item = known->item.toString();
       if (!offered.contains(item)) {
-        return {{}, {}, 0, QStringLiteral("sort item \"%1\" is not available: %2").arg(item, unavailableReason(store, item))};
+        return {{},
+                {},
+                0,
+                QStringLiteral("sort item \"%1\" is not available: %2").arg(item, unavailableReason(store, item))};
       }
       order.items.append(item);
       order.keys.append(known->key.toString());
@@ -217,9 +234,12 @@ EntrySortOrder ReadEntrySortOrder(const TData_RaceFile& store, const QString& te
       order.items.append(KeyCatalogueRowOf(id).name.toString());
       order.keys.append(order.items.last());
     } else {
-      return {{}, {}, 0, QStringLiteral("unknown sort item \"%1\": %2%3")
-                             .arg(name, offered.join(QStringLiteral(", ")),
-                                  keyNames ? QStringLiteral(" (or a key name; trg-cli keys lists them)") : QString())};
+      return {{},
+              {},
+              0,
+              QStringLiteral("unknown sort item \"%1\": %2%3")
+                  .arg(name, offered.join(QStringLiteral(", ")),
+                       keyNames ? QStringLiteral(" (or a key name; trg-cli keys lists them)") : QString())};
     }
   }
   if (order.idx1 != 0 && order.items.size() > 1) {

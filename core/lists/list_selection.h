@@ -18,14 +18,14 @@ namespace trg::core {
 struct ListSelectionView {
   std::array<bool, kListKindCount> listEnabled{};
   std::array<bool, 4> groupingEnabled{};
-  QString allEntriesText;      // grouping item 0
+  QString allEntriesText;                       // grouping item 0
   Grouping grouping = Grouping::AlleMeldungen;  // the choice in force
-  bool raceChoice = false;     // `ComboBoxWettfahrt`
-  bool raceSelection = false;  // `EditWfs` and the discards
+  bool raceChoice = false;                      // `ComboBoxWettfahrt`
+  bool raceSelection = false;                   // `EditWfs` and the discards
   bool vorgezogeneWertung = false;
-  bool groupList = false;      // `CheckListBoxgruppen` and its buttons
-  bool sortPanel = false;      // the entry list's sort items
-  bool signaturePanel = false; // "Unterschriften-Liste" with "Haftungsausschluß"
+  bool groupList = false;       // `CheckListBoxgruppen` and its buttons
+  bool sortPanel = false;       // the entry list's sort items
+  bool signaturePanel = false;  // "Unterschriften-Liste" with "Haftungsausschluß"
 };
 
 // The items of the list selection and of the grouping choice, in order.

@@ -1,8 +1,8 @@
 #include "core/lists/list_view_settings.h"
 
-#include "core/store/master_data.h"
-#include "core/lists/list_selection.h"
 #include "core/base/value_text.h"
+#include "core/lists/list_selection.h"
+#include "core/store/master_data.h"
 
 #include <array>
 
@@ -157,17 +157,39 @@ struct SlotBox {
   bool DataFields::*box;
 };
 constexpr SlotBox kSlotBoxes[] = {
-    {9, &DataFields::startnr},        {10, &DataFields::steuermann},       {11, &DataFields::meldedatum},
-    {12, &DataFields::jahrgang},      {13, &DataFields::clubNr},           {14, &DataFields::club},
-    {15, &DataFields::clubLang},      {16, &DataFields::lfdNr},            {17, &DataFields::schiffsfarbe},
-    {18, &DataFields::bootsklasse},   {19, &DataFields::loa},              {20, &DataFields::ukw},
-    {21, &DataFields::bootsname},     {22, &DataFields::referenceNo},      {23, &DataFields::imsRacerCruiser},
-    {24, &DataFields::eigner},        {25, &DataFields::steuermannErsetzen}, {26, &DataFields::heimat},
-    {27, &DataFields::gruppenzuordnung}, {28, &DataFields::ranglistenplatz}, {35, &DataFields::email},
-    {36, &DataFields::telFax},        {39, &DataFields::adresse},          {47, &DataFields::punkte},
-    {48, &DataFields::platz},         {49, &DataFields::handicapJeWertungsart}, {50, &DataFields::gesegelteZeit},
-    {51, &DataFields::berechneteZeit}, {52, &DataFields::impwind},         {53, &DataFields::racerCruiser},
-    {103, &DataFields::timesStacked}, {104, &DataFields::placesStacked},   {119, &DataFields::amtlKz},
+    {9, &DataFields::startnr},
+    {10, &DataFields::steuermann},
+    {11, &DataFields::meldedatum},
+    {12, &DataFields::jahrgang},
+    {13, &DataFields::clubNr},
+    {14, &DataFields::club},
+    {15, &DataFields::clubLang},
+    {16, &DataFields::lfdNr},
+    {17, &DataFields::schiffsfarbe},
+    {18, &DataFields::bootsklasse},
+    {19, &DataFields::loa},
+    {20, &DataFields::ukw},
+    {21, &DataFields::bootsname},
+    {22, &DataFields::referenceNo},
+    {23, &DataFields::imsRacerCruiser},
+    {24, &DataFields::eigner},
+    {25, &DataFields::steuermannErsetzen},
+    {26, &DataFields::heimat},
+    {27, &DataFields::gruppenzuordnung},
+    {28, &DataFields::ranglistenplatz},
+    {35, &DataFields::email},
+    {36, &DataFields::telFax},
+    {39, &DataFields::adresse},
+    {47, &DataFields::punkte},
+    {48, &DataFields::platz},
+    {49, &DataFields::handicapJeWertungsart},
+    {50, &DataFields::gesegelteZeit},
+    {51, &DataFields::berechneteZeit},
+    {52, &DataFields::impwind},
+    {53, &DataFields::racerCruiser},
+    {103, &DataFields::timesStacked},
+    {104, &DataFields::placesStacked},
+    {119, &DataFields::amtlKz},
     {127, &DataFields::teamzuordnung},
 };
 constexpr int kMemoSlot = 54;
@@ -224,8 +246,7 @@ ListViewSettings LoadListViewSettings(const TData_RaceFile& store, const IniDocu
   if (!MasterSwitch(store, u"Zentral_Jahrgang")) {
     settings.fields.jahrgang = false;
   }
-  settings.selectedGroups =
-      store.Getkey(kMasterDataSection, u"DiaDataSelectedClasses").split(u';', Qt::SkipEmptyParts);
+  settings.selectedGroups = store.Getkey(kMasterDataSection, u"DiaDataSelectedClasses").split(u';', Qt::SkipEmptyParts);
   return settings;
 }
 

@@ -146,8 +146,8 @@ struct ProtocolBoxes {
 struct KangarooInputs {
   QString duration;  // race duration in whole minutes
   QString zeroYardstick = QStringLiteral("100");
-  QString start;     // start time "hh:mm:ss"
-  int race = 1;      // the race choice of the tab (item index + 1)
+  QString start;              // start time "hh:mm:ss"
+  int race = 1;               // the race choice of the tab (item index + 1)
   bool provisional = false;   // "YS provisorisch (600)": the federation's yardstick
   bool seconds = false;       // times as "hh:mm:ss" rather than "hh:mm"
   bool keepZeroBoat = false;  // "Startzeit bei Nullboot belassen"
@@ -166,7 +166,7 @@ struct ListViewSettings {
   int discards = 0;
   bool vorgezogeneWertung = false;
   int sortIndex = 0;
-  QString sortKey;  // the sort item of the entry list ("Nat+Segelnr" ...)
+  QString sortKey;        // the sort item of the entry list ("Nat+Segelnr" ...)
   bool kangaroo = false;  // `Kaenguruh`: the entry list is the kangaroo list
   KangarooInputs kangarooInputs;
   bool pressReport = false;  // "PressePrint"

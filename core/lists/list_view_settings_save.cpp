@@ -1,9 +1,9 @@
 #include "core/lists/list_view_settings_save.h"
 
-#include "core/store/master_data.h"
+#include "core/base/value_text.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/list_selection.h"
-#include "core/base/value_text.h"
+#include "core/store/master_data.h"
 
 namespace trg::core {
 namespace {

@@ -51,7 +51,8 @@ bool attributeAllowed(const AllowedTag& tag, const QString& name) {
 // plain words, numbers and colours (no "url(", no "expression(").
 bool valueAllowed(const QString& attribute, const QString& value) {
   if (attribute.compare(u"href", Qt::CaseInsensitive) == 0) {
-    static const QRegularExpression web(QStringLiteral(R"(^https?://[^\s]+$)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression web(QStringLiteral(R"(^https?://[^\s]+$)"),
+                                        QRegularExpression::CaseInsensitiveOption);
     return web.match(value.trimmed()).hasMatch();
   }
   static const QRegularExpression plain(QStringLiteral(R"(^[\w\s#%.,:;\-]*$)"));
@@ -59,7 +60,7 @@ bool valueAllowed(const QString& attribute, const QString& value) {
 }
 
 struct ParsedTag {
-  QString html;  // the rebuilt tag
+  QString html;       // the rebuilt tag
   qsizetype end = 0;  // index after ">"
 };
 
@@ -131,7 +132,8 @@ std::optional<ParsedTag> parseTag(const QString& line, qsizetype start) {
 
 // "&" that starts an entity ("&auml;", "&#228;", "&#xE4;") stays.
 bool startsEntity(const QString& line, qsizetype at) {
-  static const QRegularExpression entity(QStringLiteral(R"(&(#\d{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});)"));
+  static const QRegularExpression entity(
+      QStringLiteral(R"(&(#\d{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});)"));
   return entity.match(line, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
       .hasMatch();
 }

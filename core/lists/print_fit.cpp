@@ -20,7 +20,8 @@ double pageWidthMm(bool landscape) { return landscape ? 277.0 : 190.0; }
 double widthMm(const std::vector<PrintColumn>& columns, const std::vector<int>& chosen, int points) {
   double width = 0;
   for (int index : chosen) {
-    width += columns[static_cast<std::size_t>(index)].chars * points * kMillimetresPerPoint * kCharWidthEm + kCellPaddingMm;
+    width +=
+        columns[static_cast<std::size_t>(index)].chars * points * kMillimetresPerPoint * kCharWidthEm + kCellPaddingMm;
   }
   return width;
 }

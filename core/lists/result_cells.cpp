@@ -1,10 +1,10 @@
 #include "core/lists/result_cells.h"
 
-#include "core/store/master_data.h"
-#include "core/entries/entry_record.h"
-#include "core/scoring/orc_certificates.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/entries/entry_record.h"
+#include "core/scoring/orc_certificates.h"
+#include "core/store/master_data.h"
 
 #include <cmath>
 
@@ -28,11 +28,16 @@ QString PointsText(float points) { return FloatToLocalText(points, 0, 2); }
 
 QString ResultMarker(BoatStatus status) {
   switch (status) {
-    case BoatStatus::DPI: return QStringLiteral("p");
-    case BoatStatus::ZFP: return QStringLiteral("z");
-    case BoatStatus::RDG: return QStringLiteral("r");
-    case BoatStatus::SCP: return QStringLiteral("s");
-    default: return {};
+    case BoatStatus::DPI:
+      return QStringLiteral("p");
+    case BoatStatus::ZFP:
+      return QStringLiteral("z");
+    case BoatStatus::RDG:
+      return QStringLiteral("r");
+    case BoatStatus::SCP:
+      return QStringLiteral("s");
+    default:
+      return {};
   }
 }
 
@@ -94,10 +99,12 @@ QString ResultCells::helmCell(const QString& id) const {
     if (store_.Getkey(id, u"ZuordnungAdresse") == u"1") {
       text += entry(id, u"Eigner") + QStringLiteral(" ");
     }
-    text += entry(id, u"Strasse") + QStringLiteral(" ") + entry(id, u"PLZ") + QStringLiteral(" ") + entry(id, u"Ort") + QStringLiteral(" ") + entry(id, u"Land");
+    text += entry(id, u"Strasse") + QStringLiteral(" ") + entry(id, u"PLZ") + QStringLiteral(" ") + entry(id, u"Ort") +
+            QStringLiteral(" ") + entry(id, u"Land");
   }
   if (f.telFax) {
-    text += sep() + QStringLiteral("Tel: ") + entry(id, u"Telefon") + QStringLiteral(" ") + QStringLiteral("Mobil: ") + entry(id, u"Mobiltelefon");
+    text += sep() + QStringLiteral("Tel: ") + entry(id, u"Telefon") + QStringLiteral(" ") + QStringLiteral("Mobil: ") +
+            entry(id, u"Mobiltelefon");
   }
   return text;
 }
@@ -116,7 +123,8 @@ QString ResultCells::handicapCell(const QString& header, const QString& id, cons
         QString rest = correction;
         rest.remove(u'Y');
         double value = 0;
-        text += (TryTextToFloat(rest, value) == 0 && value > 0 ? QStringLiteral("+") : QStringLiteral("")) + page_.data(rest);
+        text += (TryTextToFloat(rest, value) == 0 && value > 0 ? QStringLiteral("+") : QStringLiteral("")) +
+                page_.data(rest);
       }
     }
     return text;
@@ -125,7 +133,8 @@ QString ResultCells::handicapCell(const QString& header, const QString& id, cons
   if (header == u"TCF") return entry(id, u"TCFScoringFactor");
   if (header == u"Catstick") return entry(id, u"Catstick");
   if (header == u"DH") return entry(id, u"Dansk-TOT");
-  if (header == u"TCC/noSpi") return entry(id, u"IRCbrief_TCC") + QStringLiteral("/") + entry(id, u"IRCbrief_TCCNonspi");
+  if (header == u"TCC/noSpi")
+    return entry(id, u"IRCbrief_TCC") + QStringLiteral("/") + entry(id, u"IRCbrief_TCCNonspi");
   if (header == u"GPH") {
     if (boat != nullptr && race_ != nullptr && race_->IMSBerechnung == u"time-on-time") {
       return FloatToLocalText(boat->handicaps[0], 0, 4);
@@ -357,11 +366,14 @@ QString ResultCells::seriesValue(const spaltentyp& column, const gErgWfErg& race
     // Codes show with their points, so that the series total can be followed.
     points = PointsText(race.wPunkte) + QStringLiteral(" ") + page_.data(StatusText(status));
   }
-  QString value = column.kind == ColumnKind::SeriesPL    ? place
-                  : column.kind == ColumnKind::SeriesPKT ? points
-                                                         : place + (page_.csv() ? QStringLiteral("/") : QStringLiteral("<br>")) + points;
+  QString value = column.kind == ColumnKind::SeriesPL ? place
+                  : column.kind == ColumnKind::SeriesPKT
+                      ? points
+                      : place + (page_.csv() ? QStringLiteral("/") : QStringLiteral("<br>")) + points;
   if (race.gestrichen == Streichung::_ja) {
-    value = page_.csv() ? QStringLiteral("(") + value + QStringLiteral(")") : QStringLiteral("<span style=\"text-decoration: line-through;\">") + value + QStringLiteral("</span>");
+    value = page_.csv()
+                ? QStringLiteral("(") + value + QStringLiteral(")")
+                : QStringLiteral("<span style=\"text-decoration: line-through;\">") + value + QStringLiteral("</span>");
   }
   return value;
 }
@@ -402,7 +414,8 @@ QString ResultCells::seriesCell(const spaltentyp& column, const gErgInhType& boa
       };
       if (column.kind == ColumnKind::SeriesGesZeit) return shown(race->wGesZeit);
       if (column.kind == ColumnKind::SeriesBerZeit) return shown(race->wBerZeit);
-      return shown(race->wGesZeit) + (page_.csv() ? QStringLiteral("/") : QStringLiteral("<br>")) + shown(race->wBerZeit);
+      return shown(race->wGesZeit) + (page_.csv() ? QStringLiteral("/") : QStringLiteral("<br>")) +
+             shown(race->wBerZeit);
     }
     case ColumnKind::SeriesPL:
     case ColumnKind::SeriesPKT:

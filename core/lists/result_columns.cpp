@@ -14,13 +14,27 @@ struct NamedKind {
   QStringView name;
 };
 constexpr NamedKind kNamedKinds[] = {
-    {ColumnKind::Flaggen, u"flag"},     {ColumnKind::Startnr, u"startnr"},      {ColumnKind::Bootsname, u"boat"},
-    {ColumnKind::Imsbrief, u"reference"}, {ColumnKind::Steuermann, u"helm"},    {ColumnKind::Akkreditierung, u"accreditation"},
-    {ColumnKind::Jahrgang, u"born"},    {ColumnKind::Eigner, u"owner"},         {ColumnKind::Mannschaft, u"crew-columns"},
-    {ColumnKind::Bootsklasse, u"class"}, {ColumnKind::LoA, u"loa"},             {ColumnKind::Schiffsfarbe, u"colour"},
-    {ColumnKind::AmtlKz, u"plate"},     {ColumnKind::UKW, u"vhf"},              {ColumnKind::Club, u"club"},
-    {ColumnKind::Clubnr, u"club-no"},   {ColumnKind::Clubname, u"club-name"},   {ColumnKind::Heimat, u"home"},
-    {ColumnKind::EMail, u"email"},      {ColumnKind::Team, u"team"},            {ColumnKind::Gruppen, u"groups"},
+    {ColumnKind::Flaggen, u"flag"},
+    {ColumnKind::Startnr, u"startnr"},
+    {ColumnKind::Bootsname, u"boat"},
+    {ColumnKind::Imsbrief, u"reference"},
+    {ColumnKind::Steuermann, u"helm"},
+    {ColumnKind::Akkreditierung, u"accreditation"},
+    {ColumnKind::Jahrgang, u"born"},
+    {ColumnKind::Eigner, u"owner"},
+    {ColumnKind::Mannschaft, u"crew-columns"},
+    {ColumnKind::Bootsklasse, u"class"},
+    {ColumnKind::LoA, u"loa"},
+    {ColumnKind::Schiffsfarbe, u"colour"},
+    {ColumnKind::AmtlKz, u"plate"},
+    {ColumnKind::UKW, u"vhf"},
+    {ColumnKind::Club, u"club"},
+    {ColumnKind::Clubnr, u"club-no"},
+    {ColumnKind::Clubname, u"club-name"},
+    {ColumnKind::Heimat, u"home"},
+    {ColumnKind::EMail, u"email"},
+    {ColumnKind::Team, u"team"},
+    {ColumnKind::Gruppen, u"groups"},
     {ColumnKind::Ranglistenplatz, u"ranking"},
 };
 
@@ -97,7 +111,8 @@ class Catalogue {
     if (f_.startnr) add(u"Startnr", ColumnKind::Startnr, 0);
     add(u"Segelnr", ColumnKind::Segelnr, 0);
     if (f_.bootsname) add(u"Bootsname", ColumnKind::Bootsname, 0);
-    if (f_.referenceNo && (MasterSwitch(c_.store, u"Zentral_ORCFunktionen") || MasterSwitch(c_.store, u"Zentral_IMSFunktionen"))) {
+    if (f_.referenceNo &&
+        (MasterSwitch(c_.store, u"Zentral_ORCFunktionen") || MasterSwitch(c_.store, u"Zentral_IMSFunktionen"))) {
       add(u"Imsbrief", ColumnKind::Imsbrief, 0);
     }
     if (f_.steuermann) add(u"Steuermann/-frau", ColumnKind::Steuermann, 0);
@@ -125,7 +140,12 @@ class Catalogue {
     }
   }
 
-  void addHandicap(QStringView name) { add(name, ColumnKind::Handicap, name == u"B.A.Z." ? 8 : (name == u"YS" || name == u"YS-ÖSV" || name == u"DH" || name == u"TCC/noSpi") ? 5 : 20); }
+  void addHandicap(QStringView name) {
+    add(name, ColumnKind::Handicap,
+        name == u"B.A.Z."                                                               ? 8
+        : (name == u"YS" || name == u"YS-ÖSV" || name == u"DH" || name == u"TCC/noSpi") ? 5
+                                                                                        : 20);
+  }
 
   void addHandicapColumns() {
     if (!grouped_) {
@@ -133,8 +153,8 @@ class Catalogue {
       return;
     }
     const bool perMethod = f_.handicapJeWertungsart;
-    if (perMethod && !(is(ListKind::Wettfahrtergebnis) || is(ListKind::Gesamtergebnis) ||
-                       is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets))) {
+    if (perMethod && !(is(ListKind::Wettfahrtergebnis) || is(ListKind::Gesamtergebnis) || is(ListKind::IMSHandicap) ||
+                       is(ListKind::ScratchSheets))) {
       return;
     }
     const QString& m = groupMethod_;
@@ -186,8 +206,10 @@ class Catalogue {
         if (f_.timesStacked && f_.gesegelteZeit) {
           add(QStringLiteral("ges/ber.Zeit(") + label + QStringLiteral(")"), ColumnKind::SeriesGesBerZeit, 5, i);
         } else {
-          if (f_.gesegelteZeit) add(QStringLiteral("ges.Zeit(") + label + QStringLiteral(")"), ColumnKind::SeriesGesZeit, 5, i);
-          if (f_.berechneteZeit) add(QStringLiteral("ber.Zeit(") + label + QStringLiteral(")"), ColumnKind::SeriesBerZeit, 5, i);
+          if (f_.gesegelteZeit)
+            add(QStringLiteral("ges.Zeit(") + label + QStringLiteral(")"), ColumnKind::SeriesGesZeit, 5, i);
+          if (f_.berechneteZeit)
+            add(QStringLiteral("ber.Zeit(") + label + QStringLiteral(")"), ColumnKind::SeriesBerZeit, 5, i);
         }
       }
       if (f_.placesStacked) {
@@ -207,7 +229,8 @@ class Catalogue {
 
   void addTrailingColumns() {
     if (f_.bsvbNormierung) {
-      add(QStringLiteral("PKT-Nor.(") + QString::number(f_.normierungWert) + QStringLiteral(")"), ColumnKind::Normiert, 0);
+      add(QStringLiteral("PKT-Nor.(") + QString::number(f_.normierungWert) + QStringLiteral(")"), ColumnKind::Normiert,
+          0);
     }
     if (f_.teamzuordnung) add(u"Team", ColumnKind::Team, 0);
     if (f_.gruppenzuordnung) add(u"Gruppen", ColumnKind::Gruppen, 0);

@@ -78,9 +78,9 @@ struct spaltentyp {
 struct ColumnContext {
   const TData_RaceFile& store;
   const ListViewSettings& settings;
-  QString groupId;  // empty for "alle Meldungen"
-  QString special;  // the special calculation of the list part
-  QString raceMethod;  // `wertungsart` of the race header (race lists)
+  QString groupId;                                 // empty for "alle Meldungen"
+  QString special;                                 // the special calculation of the list part
+  QString raceMethod;                              // `wertungsart` of the race header (race lists)
   const Twettfahrtenliste* seriesRaces = nullptr;  // series and team lists
   Language language = Language::German;
 };

@@ -1,6 +1,8 @@
 #include "core/lists/result_lists.h"
 
-#include "core/store/master_data.h"
+#include "core/base/html_text.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/print_fit.h"
 #include "core/lists/result_cells.h"
@@ -8,9 +10,7 @@
 #include "core/scoring/race_labels.h"
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
-#include "core/base/html_text.h"
-#include "core/base/trg_datetime.h"
-#include "core/base/value_text.h"
+#include "core/store/master_data.h"
 
 #include <numeric>
 
@@ -95,7 +95,9 @@ class ResultListBuilder {
   bool grouped() const { return settings_.grouping != Grouping::AlleMeldungen; }
   bool raceList() const { return is(ListKind::Zieldurchgang) || is(ListKind::Wettfahrtergebnis); }
   bool singleRace() const { return !is(ListKind::Gesamtergebnis) && !is(ListKind::TeamErgebnis); }
-  QString master(QStringView key, int idx1 = 0, int idx2 = 0) const { return store_.Getkey(kMasterDataSection, key, idx1, idx2); }
+  QString master(QStringView key, int idx1 = 0, int idx2 = 0) const {
+    return store_.Getkey(kMasterDataSection, key, idx1, idx2);
+  }
 
   std::vector<ListPart> listParts() const {
     if (!grouped()) {
@@ -153,8 +155,9 @@ class ResultListBuilder {
     ResultCells cells(store_, page_, part.groupId);
     cells.setRace(&race);
     cells.setSeries(&series);
-    ColumnContext context{store_, settings_, part.groupId, special, race.wertungsart,
-                          singleRace() ? nullptr : &series.wettfahrtnummern, language_};
+    ColumnContext context{store_,   settings_,        part.groupId,
+                          special,  race.wertungsart, singleRace() ? nullptr : &series.wettfahrtnummern,
+                          language_};
     const std::vector<spaltentyp> columns = ResultColumns(context);
     if (is(ListKind::ScratchSheets)) {
       writeScratchSheets(part, race, boats, columns, cells);
@@ -162,7 +165,8 @@ class ResultListBuilder {
     }
     writeGroupHeading(part, &race, singleRace() ? nullptr : &series);
     TableNotes notes;
-    writeTable(columns, singleRace() ? raceRows(columns, boats, cells, notes) : seriesRows(columns, seriesBoats, cells, notes));
+    writeTable(columns,
+               singleRace() ? raceRows(columns, boats, cells, notes) : seriesRows(columns, seriesBoats, cells, notes));
     writeNotes(notes);
     if (singleRace()) {
       writeMarkLine(race, notes);
@@ -192,7 +196,8 @@ class ResultListBuilder {
     }
     if (grouped()) {
       page_.line(QStringLiteral("<b>Gruppe") + page_.data(part.name) + QStringLiteral("</b><br>"));
-      page_.line(QStringLiteral("ERROR: ") + link + QStringLiteral(" [Internal:") + page_.data(part.itemText) + QStringLiteral("]") + QStringLiteral("<br>"));
+      page_.line(QStringLiteral("ERROR: ") + link + QStringLiteral(" [Internal:") + page_.data(part.itemText) +
+                 QStringLiteral("]") + QStringLiteral("<br>"));
     } else {
       page_.line(QStringLiteral("ERROR: ") + link + QStringLiteral("<br>"));
     }
@@ -211,7 +216,8 @@ class ResultListBuilder {
       return QStringLiteral("Startzeit: ") + SecondsToTimeText(start) + QStringLiteral(" ");
     }
     if (start >= 86401) {
-      return QStringLiteral("Startzeit: ") + SecondsToDateTimeDisplay(start, master(u"DateFormat")) + QStringLiteral(" ");
+      return QStringLiteral("Startzeit: ") + SecondsToDateTimeDisplay(start, master(u"DateFormat")) +
+             QStringLiteral(" ");
     }
     return {};
   }
@@ -225,8 +231,10 @@ class ResultListBuilder {
     }
     if (grouped()) {
       const QString factor = store_.Getkey(part.groupId, u"GruppenRanglistenpkte");
-      page_.textLine(QStringLiteral("Gruppe") + (factor != u"0" ? QStringLiteral("(") + page_.data(factor) + QStringLiteral(") ") : QStringLiteral(" ")) +
-                 page_.data(part.name));
+      page_.textLine(
+          QStringLiteral("Gruppe") +
+          (factor != u"0" ? QStringLiteral("(") + page_.data(factor) + QStringLiteral(") ") : QStringLiteral(" ")) +
+          page_.data(part.name));
       if (is(ListKind::Zieldurchgang)) {
         headingLine(QStringLiteral("(Zielzeit)"), true);
       } else if (is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets)) {
@@ -245,9 +253,11 @@ class ResultListBuilder {
       if (series->anzstreicher == 0) {
         headingLine(text, true);
       } else if (csv_) {
-        page_.line(text + QStringLiteral("  (") + QString::number(series->anzstreicher) + QStringLiteral(") ") + QStringLiteral("Streicher:"));
+        page_.line(text + QStringLiteral("  (") + QString::number(series->anzstreicher) + QStringLiteral(") ") +
+                   QStringLiteral("Streicher:"));
       } else {
-        page_.line(text + QStringLiteral("  (") + QString::number(series->anzstreicher) + QStringLiteral(" ") + QStringLiteral("Streicher:") + QStringLiteral(")"));
+        page_.line(text + QStringLiteral("  (") + QString::number(series->anzstreicher) + QStringLiteral(" ") +
+                   QStringLiteral("Streicher:") + QStringLiteral(")"));
       }
     } else if (!grouped() && (is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets))) {
       headingLine(raceLabel(settings_.race), true);
@@ -267,7 +277,8 @@ class ResultListBuilder {
     if (csv_) {
       page_.line(text);
     } else {
-      page_.line(QStringLiteral("<TR valign=top><TD align=\"left\" class=\"normal\">") + text + QStringLiteral("</TD></TR>"));
+      page_.line(QStringLiteral("<TR valign=top><TD align=\"left\" class=\"normal\">") + text +
+                 QStringLiteral("</TD></TR>"));
     }
   }
 
@@ -283,7 +294,8 @@ class ResultListBuilder {
       courseLine(method + QStringLiteral(" (") + race.YS_Berechnung + QStringLiteral(")"));
       if (race.YS_Berechnung == u"time-on-distance") {
         courseLine(race.YS_Seemeilenzeitfaktor > 0
-                       ? courseLength + QStringLiteral(" / ") + QStringLiteral("SM Faktor") + QStringLiteral(" ") + FloatToLocalText(race.YS_Seemeilenzeitfaktor, 0, 2)
+                       ? courseLength + QStringLiteral(" / ") + QStringLiteral("SM Faktor") + QStringLiteral(" ") +
+                             FloatToLocalText(race.YS_Seemeilenzeitfaktor, 0, 2)
                        : courseLength);
       }
     } else if (method == u"DH") {
@@ -319,8 +331,9 @@ class ResultListBuilder {
       page_.line(QStringLiteral("#course length; course direction; wind direction; current direction;current speed"));
       int leg = 0;
       for (const IMSvblspeztype& spec : race.IMSvblSpez) {
-        page_.line(QString::number(++leg) + QStringLiteral(";") + lengthText(spec.schenkellaenge) + QStringLiteral(";") + lengthText(spec.kursdir) +
-                   QStringLiteral(";") + lengthText(spec.winddir) + QStringLiteral(";") + lengthText(spec.stromdir) + QStringLiteral(";") + lengthText(spec.stromges));
+        page_.line(QString::number(++leg) + QStringLiteral(";") + lengthText(spec.schenkellaenge) +
+                   QStringLiteral(";") + lengthText(spec.kursdir) + QStringLiteral(";") + lengthText(spec.winddir) +
+                   QStringLiteral(";") + lengthText(spec.stromdir) + QStringLiteral(";") + lengthText(spec.stromges));
       }
       return;
     }
@@ -451,7 +464,7 @@ class ResultListBuilder {
     int rowIndex = 0;                       // its colour
     const gErgInhType* teamBoat = nullptr;  // a team row comes first
     QString teamMark;
-    QStringList values;                     // one per column
+    QStringList values;  // one per column
   };
 
   TableRow raceRow(const std::vector<spaltentyp>& columns, const wErgInhType& boat, int rowIndex,
@@ -648,8 +661,8 @@ class ResultListBuilder {
       writeRows(columns, shown, rows);
       return;
     }
-    const std::vector<PrintBlock> blocks = PlanPrintedTable(printColumns(columns, shown, rows), settings_.page.landscape,
-                                                            FontSizeText(settings_.page.fontNormal).toInt());
+    const std::vector<PrintBlock> blocks = PlanPrintedTable(
+        printColumns(columns, shown, rows), settings_.page.landscape, FontSizeText(settings_.page.fontNormal).toInt());
     auto printedBlock = [&](const PrintBlock& block) {
       std::vector<int> blockColumns;
       for (int position : block.columns) {
@@ -678,7 +691,8 @@ class ResultListBuilder {
   }
 
   void note(QStringView html, QStringView csv) {
-    page_.line(csv_ ? csv.toString() : QStringLiteral("<P class=\"klein\">") + html.toString() + QStringLiteral("</P>"));
+    page_.line(csv_ ? csv.toString()
+                    : QStringLiteral("<P class=\"klein\">") + html.toString() + QStringLiteral("</P>"));
   }
 
   void writeNotes(const TableNotes& notes) {
@@ -699,7 +713,8 @@ class ResultListBuilder {
     QString marks;
     const int count = qMin(race.CourseLengthEintraege, static_cast<int>(race.Courselength.size()));
     for (int i = 0; i < count; ++i) {
-      marks += QString::number(i) + QStringLiteral(": ") + lengthText(race.Courselength[static_cast<std::size_t>(i)]) + QStringLiteral(" sm,  ");
+      marks += QString::number(i) + QStringLiteral(": ") + lengthText(race.Courselength[static_cast<std::size_t>(i)]) +
+               QStringLiteral(" sm,  ");
     }
     if (csv_) {
       page_.line(QStringLiteral("Tonne ") + marks);
@@ -771,7 +786,8 @@ class ResultListBuilder {
       const QString length = protocolValue(part, u"ClassWettfahrtbahnl", u"wettfahrtbahnl", race);
       rows.push_back({u"Bahnlänge::"_qs, length.isEmpty() ? QString() : length + QStringLiteral(" sm")});
     }
-    if (boxes.windstaerke) rows.push_back({u"Windst::"_qs, protocolValue(part, u"ClassWettfahrtwinds", u"wettfahrtwinds", race)});
+    if (boxes.windstaerke)
+      rows.push_back({u"Windst::"_qs, protocolValue(part, u"ClassWettfahrtwinds", u"wettfahrtwinds", race)});
     if (boxes.windrichtung) {
       rows.push_back({u"Windrichtung::"_qs, protocolValue(part, u"ClassWettfahrtwindr", u"wettfahrtwindr", race)});
     }
@@ -807,8 +823,8 @@ class ResultListBuilder {
       if (csv_) {
         page_.line(row.label + QStringLiteral(" ") + row.value);
       } else {
-        page_.line(QStringLiteral("<TR valign=top><TD align=\"left\" class=\"klein\">") + row.label + QStringLiteral("</TD><TD class=\"klein\">") +
-                   page_.data(row.value) + QStringLiteral("</TD></TR>"));
+        page_.line(QStringLiteral("<TR valign=top><TD align=\"left\" class=\"klein\">") + row.label +
+                   QStringLiteral("</TD><TD class=\"klein\">") + page_.data(row.value) + QStringLiteral("</TD></TR>"));
       }
     }
     writeProtocolEnd();
@@ -895,8 +911,9 @@ class ResultListBuilder {
         page_.WriteScratchSheetHead();
         page_.line(QStringLiteral("<br>"));
       }
-      page_.line((csv_ ? QStringLiteral("Scratch Sheets for ") : QStringLiteral("Scratch Sheet for ")) + page_.data(store_.Getkey(boat.ID, u"Nat+Segelnr")) +
-                 QStringLiteral(", ") + page_.data(store_.Getkey(boat.ID, u"Bootsname")) + QStringLiteral(", ") +
+      page_.line((csv_ ? QStringLiteral("Scratch Sheets for ") : QStringLiteral("Scratch Sheet for ")) +
+                 page_.data(store_.Getkey(boat.ID, u"Nat+Segelnr")) + QStringLiteral(", ") +
+                 page_.data(store_.Getkey(boat.ID, u"Bootsname")) + QStringLiteral(", ") +
                  page_.data(store_.Getkey(boat.ID, u"Name")));
       writeGroupHeading(part, &race, nullptr);
       TableNotes notes;
@@ -912,9 +929,10 @@ class ResultListBuilder {
     if (!lines.isEmpty() && lines.back().isEmpty()) {
       lines.removeLast();
     }
-    QString page = QStringLiteral("<!DOCTYPE html>\r\n<HTML lang=\"DE\">\r\n<HEAD>\r\n<TITLE>TalvoRS - Wettfahrt</TITLE>\r\n") +
-                   QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=") + HtmlEscape(settings_.page.charset) +
-                   QStringLiteral("\">\r\n</HEAD>\r\n<BODY>\r\n");
+    QString page =
+        QStringLiteral("<!DOCTYPE html>\r\n<HTML lang=\"DE\">\r\n<HEAD>\r\n<TITLE>TalvoRS - Wettfahrt</TITLE>\r\n") +
+        QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=") +
+        HtmlEscape(settings_.page.charset) + QStringLiteral("\">\r\n</HEAD>\r\n<BODY>\r\n");
     for (const QString& line : lines) {
       page += QStringLiteral("<P>") + (line.isEmpty() ? QStringLiteral("&#160;") : page_.converted(HtmlEscape(line))) +
               QStringLiteral("</P>\r\n");
@@ -936,12 +954,14 @@ class ResultListBuilder {
 
   void WritePressReport(const ListPart& part, const gDataType& series, const gErgType& boats) {
     ResultCells cells(store_, page_, part.groupId);
-    page_.line((part.groupId.isEmpty() ? master(u"HeaderBoatType") : store_.Getkey(part.groupId, u"Name")) + QStringLiteral(":"));
+    page_.line((part.groupId.isEmpty() ? master(u"HeaderBoatType") : store_.Getkey(part.groupId, u"Name")) +
+               QStringLiteral(":"));
     const int count = qMin(settings_.pressCount, qMin(series.gesamtzahl, static_cast<int>(boats.size())));
     QString text;
     for (int k = 0; k < count; ++k) {
       const gErgInhType& boat = boats[static_cast<std::size_t>(k)];
-      text += QString::number(boat.gPlatz) + QStringLiteral(". ") + (k == 0 ? QStringLiteral("Platz ") : QStringLiteral("")) + cells.helmName(boat.ID) + QStringLiteral(" ");
+      text += QString::number(boat.gPlatz) + QStringLiteral(". ") +
+              (k == 0 ? QStringLiteral("Platz ") : QStringLiteral("")) + cells.helmName(boat.ID) + QStringLiteral(" ");
       if (settings_.fields.crewBelowHelm || settings_.fields.crewColumns) {
         for (int n = 1; n <= 100; ++n) {
           const QString member = store_.Getkey(boat.ID, u"Vorschoter", n, 0);
@@ -985,7 +1005,8 @@ ResultListBuild BuildResultList(const TData_RaceFile& store, const ListViewSetti
                                 const ListEnvironment& environment, const IniDocument& trgIni, bool csv,
                                 Reporter& reporter) {
   if (settings.list == ListKind::Meldeliste) {
-    reporter.message(QStringLiteral("Wrong Selection in CheckListBoxlisten (") + QString::number(static_cast<int>(settings.list)) + QStringLiteral(")"));
+    reporter.message(QStringLiteral("Wrong Selection in CheckListBoxlisten (") +
+                     QString::number(static_cast<int>(settings.list)) + QStringLiteral(")"));
     return {};
   }
   return ResultListBuilder(store, settings, environment, trgIni, csv, reporter).run();

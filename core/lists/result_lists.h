@@ -4,10 +4,10 @@
 // page composer (list_page.h). Entry lists are a unit of their own.
 #pragma once
 
+#include "core/base/services.h"
 #include "core/lists/list_page.h"
 #include "core/lists/list_view_settings.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 
 namespace trg::core {
 

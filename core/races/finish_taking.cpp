@@ -1,13 +1,13 @@
 #include "core/races/finish_taking.h"
 
-#include "core/store/master_data.h"
-#include "core/races/start_time_grid.h"
-#include "core/entries/entry_record.h"
-#include "core/scoring/race_labels.h"
-#include "core/scoring/series_calculation.h"
-#include "core/store/race_file_lists.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/entries/entry_record.h"
+#include "core/races/start_time_grid.h"
+#include "core/scoring/race_labels.h"
+#include "core/scoring/series_calculation.h"
+#include "core/store/master_data.h"
+#include "core/store/race_file_lists.h"
 
 #include <algorithm>
 
@@ -177,8 +177,8 @@ PlacedTable PlacedRows(const TData_RaceFile& store, int race, PlacedSort sort) {
   // After "Ergebnis" the placed list offers the sorts of the unplaced one, in its order.
   const QStringList entries =
       sort == PlacedSort::Result
-          ? RaceEntryIds(store, race, placeMode ? QStringLiteral("ZielplatzÿStatus") : QStringLiteral("ZielzeitÿStatus"),
-                         race)
+          ? RaceEntryIds(store, race,
+                         placeMode ? QStringLiteral("ZielplatzÿStatus") : QStringLiteral("ZielzeitÿStatus"), race)
           : RaceEntryIds(store, race, sortKeyOf(static_cast<UnplacedSort>(static_cast<int>(sort) - 1)).toString());
   PlacedTable table;
   switch (sort) {
@@ -288,7 +288,8 @@ std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int
     }
   }
   std::int64_t raceStart = 0;
-  if (!start && ReadRaceClockTime(RaceValue(store, kMasterDataSection.toString(), u"wettfahrtstart", race), oneDay, raceStart)) {
+  if (!start &&
+      ReadRaceClockTime(RaceValue(store, kMasterDataSection.toString(), u"wettfahrtstart", race), oneDay, raceStart)) {
     start = raceStart;
   }
   if (!start) {
@@ -301,8 +302,9 @@ std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int
   if (finish >= *start) {
     return std::nullopt;
   }
-  return QStringLiteral("Achtung: Die Zielzeit %1 liegt vor dem Start %2.\nSie wurde gespeichert; solange sie "
-                        "oder der Start nicht berichtigt ist, kann die Gruppe dieser Wettfahrt nicht gewertet werden.")
+  return QStringLiteral(
+             "Achtung: Die Zielzeit %1 liegt vor dem Start %2.\nSie wurde gespeichert; solange sie "
+             "oder der Start nicht berichtigt ist, kann die Gruppe dieser Wettfahrt nicht gewertet werden.")
       .arg(SecondsToTimeText(finish), SecondsToTimeText(*start));
 }
 

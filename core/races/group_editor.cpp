@@ -1,8 +1,8 @@
 #include "core/races/group_editor.h"
 
+#include "core/base/value_text.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
-#include "core/base/value_text.h"
 
 namespace trg::core {
 namespace {

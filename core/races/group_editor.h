@@ -52,7 +52,7 @@ QString WritePlaceOffset(TData_RaceFile& store, const QString& groupId, const QS
 
 struct GroupEntryLine {
   QString entryId;
-  QString number;    // the running number, right-aligned to three characters, ") "
+  QString number;  // the running number, right-aligned to three characters, ") "
   QString sailNumber;
   QString helm;
   QString boatClass;

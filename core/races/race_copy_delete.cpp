@@ -1,5 +1,5 @@
-#include "core/store/master_data.h"
 #include "core/races/race_copy_delete.h"
+#include "core/store/master_data.h"
 
 namespace trg::core {
 namespace {

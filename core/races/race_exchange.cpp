@@ -1,9 +1,9 @@
 #include "core/races/race_exchange.h"
 
-#include "core/scoring/series_calculation.h"
 #include "core/base/atomic_file.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/scoring/series_calculation.h"
 
 #include <QFile>
 #include <QHash>
@@ -81,7 +81,8 @@ LineResult readResult(const TData_RaceFile& store, int race, const QStringList& 
   const QString result = columns.any() ? fields.value(columns.result >= 0 ? columns.result : columns.time).trimmed()
                                        : fields.mid(2).join(u';').trimmed();
   if (refusedCode(result)) {
-    return {Kind::Refused, QStringLiteral("ACHTUNG Status ") + result + QStringLiteral(" kann nicht importiert werden!")};
+    return {Kind::Refused,
+            QStringLiteral("ACHTUNG Status ") + result + QStringLiteral(" kann nicht importiert werden!")};
   }
   if (importableCode(result)) {
     return {Kind::Code, result};
@@ -204,9 +205,9 @@ bool IsExchangeFile(const QStringList& lines) {
 ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStringList& lines, const QDateTime& clock) {
   ExchangeImport import;
   import.lines = lines;
-  const qsizetype header = std::find_if(lines.cbegin(), lines.cend(),
-                                        [](const QString& line) { return line.startsWith(u"TRGID"); }) -
-                           lines.cbegin();
+  const qsizetype header =
+      std::find_if(lines.cbegin(), lines.cend(), [](const QString& line) { return line.startsWith(u"TRGID"); }) -
+      lines.cbegin();
   if (header >= lines.size()) {
     return import;
   }

@@ -39,8 +39,8 @@ struct ExchangeLineError {
   QString text;
 };
 struct ExchangeImport {
-  QStringList lines;     // the file's lines, each line taken annotated
-  QStringList messages;  // lines left alone (a code that cannot be imported, a line without fields)
+  QStringList lines;                // the file's lines, each line taken annotated
+  QStringList messages;             // lines left alone (a code that cannot be imported, a line without fields)
   QList<ExchangeLineError> errors;  // lines no result can be read from: then nothing is taken
   int taken = 0;
   int alreadyTimed = 0;  // lines of boats that had their result already

@@ -1,11 +1,11 @@
 #include "core/races/race_record.h"
 
-#include "core/store/master_data.h"
-#include "core/races/finish_taking.h"
-#include "core/races/start_time_grid.h"
-#include "core/store/race_file_lists.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/races/finish_taking.h"
+#include "core/races/start_time_grid.h"
+#include "core/store/master_data.h"
+#include "core/store/race_file_lists.h"
 
 namespace trg::core {
 namespace {
@@ -70,7 +70,9 @@ RaceRecord ReadRaceRecord(const TData_RaceFile& store, int race) {
 }
 
 void WriteRaceRecord(TData_RaceFile& store, int race, const RaceRecord& record) {
-  const auto set = [&](QStringView key, const QString& value) { store.Setkey(kMasterDataSection, key, race, 0, value); };
+  const auto set = [&](QStringView key, const QString& value) {
+    store.Setkey(kMasterDataSection, key, race, 0, value);
+  };
   const auto setTime = [&](QStringView key, const DateAndTime& typed) {
     if (const std::optional<QString> stored = StrictStoredDateAndTime(typed.date, typed.time)) {
       set(key, *stored);
@@ -171,8 +173,8 @@ std::vector<RaceGroupColumn> RaceGroupColumns(TData_RaceFile& store, int race) {
   return columns;
 }
 
-std::optional<QString> WriteGroupRaceTime(TData_RaceFile& store, int race, const QString& groupId,
-                                          GroupRaceTime which, const QString& text) {
+std::optional<QString> WriteGroupRaceTime(TData_RaceFile& store, int race, const QString& groupId, GroupRaceTime which,
+                                          const QString& text) {
   std::int64_t seconds = 0;
   QString stored;
   const bool blank = text.trimmed().isEmpty();

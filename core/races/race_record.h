@@ -60,7 +60,7 @@ enum class GroupRaceTime { Start, First, Last };
 // Stores a typed date and time of a group; an empty text clears it. A text
 // that does not read as a date and time of day stores nothing and gives the
 // message to show.
-std::optional<QString> WriteGroupRaceTime(TData_RaceFile& store, int race, const QString& groupId,
-                                          GroupRaceTime which, const QString& text);
+std::optional<QString> WriteGroupRaceTime(TData_RaceFile& store, int race, const QString& groupId, GroupRaceTime which,
+                                          const QString& text);
 
 }  // namespace trg::core

@@ -1,7 +1,7 @@
 #include "core/races/race_settings.h"
 
-#include "core/store/master_data.h"
 #include "core/base/trg_datetime.h"
+#include "core/store/master_data.h"
 
 #include <algorithm>
 
@@ -17,10 +17,10 @@ bool handicapFunctionsOff(const TData_RaceFile& store) {
     QStringView key;
     int idx2;
   };
-  static constexpr Switch kHandicapSwitches[] = {
-      {u"Zentral_YSZFunktionen", 0}, {u"Zentral_YSZFunktionen", 1}, {u"Zentral_BAZFunktionen", 0},
-      {u"Zentral_CATFunktionen", 0}, {u"Zentral_ORCFunktionen", 0}, {u"Zentral_IMSFunktionen", 0},
-      {u"Zentral_TCFFunktionen", 0}, {u"Zentral_DHFunktionen", 0}};
+  static constexpr Switch kHandicapSwitches[] = {{u"Zentral_YSZFunktionen", 0}, {u"Zentral_YSZFunktionen", 1},
+                                                 {u"Zentral_BAZFunktionen", 0}, {u"Zentral_CATFunktionen", 0},
+                                                 {u"Zentral_ORCFunktionen", 0}, {u"Zentral_IMSFunktionen", 0},
+                                                 {u"Zentral_TCFFunktionen", 0}, {u"Zentral_DHFunktionen", 0}};
   for (const Switch& on : kHandicapSwitches) {
     if (store.Getkey(kMasterDataSection, on.key, 0, on.idx2) != u"N") {
       return false;
@@ -39,9 +39,8 @@ QString DateEditMask(const TData_RaceFile& store) {
 QString TimeEditMask() { return QStringLiteral("99:99:99;_"); }
 
 bool IsBlankMaskText(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) {
-    return c == u' ' || c == u'_' || c == u'.' || c == u':' || c == u'-';
-  });
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return c == u' ' || c == u'_' || c == u'.' || c == u':' || c == u'-'; });
 }
 
 QString NormalizeSwitch(const QString& text, QStringView otherwise) {
@@ -75,8 +74,8 @@ std::optional<QString> StrictStoredDateAndTime(const QString& date, const QStrin
   // The typed text is checked, not the stored form: reading wraps 25:61:00
   // to 02:01:00 and 31.02. to 03.03.
   QString stored;
-  if (!IsBlankMaskText(date) && (DateTextToFileForm(date, stored) != 0 ||
-                                 !ReadStrictTimeOfDay(date.trimmed() + QStringLiteral(" 00:00:00")))) {
+  if (!IsBlankMaskText(date) &&
+      (DateTextToFileForm(date, stored) != 0 || !ReadStrictTimeOfDay(date.trimmed() + QStringLiteral(" 00:00:00")))) {
     return std::nullopt;
   }
   if (!IsBlankMaskText(time) && (TimeTextToFileForm(time, stored) != 0 || !ReadStrictTimeOfDay(time.trimmed()))) {
@@ -147,7 +146,8 @@ QString WriteRaceDefinitionCell(TData_RaceFile& store, int race, int column, con
     case kDayRaceColumn:
       return set(u"Zentral_EintaegigeWf", NormalizeSwitch(text, u"Y"));
     case kMarkScoringColumn:
-      return set(u"Zentral_Tonnenwertung", handicapFunctionsOff(store) ? QStringLiteral("N") : NormalizeSwitch(text, u"N"));
+      return set(u"Zentral_Tonnenwertung",
+                 handicapFunctionsOff(store) ? QStringLiteral("N") : NormalizeSwitch(text, u"N"));
     case kStartDateColumn:
     case kStartTimeColumn:
       // One that does not read leaves the stored start; closing the grid names it.
@@ -171,7 +171,8 @@ std::optional<GridCell> FirstInvalidStartCell(const std::vector<QStringList>& ro
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const QString date = rows[i].value(kStartDateColumn).trimmed();
     QString stored;
-    if (!IsBlankMaskText(date) && (DateTextToFileForm(date, stored) != 0 || DateTextToDisplay(stored, dateFormat) != date)) {
+    if (!IsBlankMaskText(date) &&
+        (DateTextToFileForm(date, stored) != 0 || DateTextToDisplay(stored, dateFormat) != date)) {
       return GridCell{i + 1, kStartDateColumn};
     }
     const QString time = rows[i].value(kStartTimeColumn).trimmed();

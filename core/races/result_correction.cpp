@@ -1,10 +1,10 @@
 #include "core/races/result_correction.h"
 
-#include "core/store/master_data.h"
-#include "core/races/finish_taking.h"
-#include "core/races/race_settings.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/races/finish_taking.h"
+#include "core/races/race_settings.h"
+#include "core/store/master_data.h"
 
 namespace trg::core {
 namespace {
@@ -94,16 +94,18 @@ FinishTime finishTimeOf(const ResultDetails& details) {
     if (IsBlankMaskText(details.time)) {
       return {};
     }
-    return {{}, QStringLiteral("Keine gültige Zielzeit: \"") + details.time.trimmed() +
-                    QStringLiteral("\"\nEs wurde nichts gespeichert.")};
+    return {{},
+            QStringLiteral("Keine gültige Zielzeit: \"") + details.time.trimmed() +
+                QStringLiteral("\"\nEs wurde nichts gespeichert.")};
   }
   if (details.oneDay) {
     return {StoredFinish(true, {}, time), {}};
   }
   QString date;
   if (DateTextToFileForm(details.date, date) != 0 || !StrictStoredDateAndTime(details.date, {})) {
-    return {{}, QStringLiteral("Kein gültiges Datum für die Zielzeit: \"") + details.date.trimmed() +
-                    QStringLiteral("\"\nEs wurde nichts gespeichert.")};
+    return {{},
+            QStringLiteral("Kein gültiges Datum für die Zielzeit: \"") + details.date.trimmed() +
+                QStringLiteral("\"\nEs wurde nichts gespeichert.")};
   }
   return {StoredFinish(false, date, time), {}};
 }
@@ -137,11 +139,10 @@ void movePlace(TData_RaceFile& store, const QString& entryId, int race, const Re
 }  // namespace
 
 const QStringList& ResultDetailCodes() {
-  static const QStringList kCodes{QStringLiteral("-"),   QStringLiteral("DNC"), QStringLiteral("DNS"),
-                                  QStringLiteral("OCS"), QStringLiteral("ZFP"), QStringLiteral("BFD"),
-                                  QStringLiteral("DNF"), QStringLiteral("RAF"), QStringLiteral("SCP"),
-                                  QStringLiteral("DSQ"), QStringLiteral("DNE"), QStringLiteral("RDG"),
-                                  QStringLiteral("DPI"), QStringLiteral("UFD")};
+  static const QStringList kCodes{
+      QStringLiteral("-"),   QStringLiteral("DNC"), QStringLiteral("DNS"), QStringLiteral("OCS"), QStringLiteral("ZFP"),
+      QStringLiteral("BFD"), QStringLiteral("DNF"), QStringLiteral("RAF"), QStringLiteral("SCP"), QStringLiteral("DSQ"),
+      QStringLiteral("DNE"), QStringLiteral("RDG"), QStringLiteral("DPI"), QStringLiteral("UFD")};
   return kCodes;
 }
 

@@ -18,7 +18,7 @@ const QStringList& ResultDetailCodes();
 
 enum class RedressKind { AllRaces, PreviousRaces, Individual };  // A10 (a), (b), (c)
 enum class CorrectionKind { Percent, Seconds, YardstickPoints };
-enum class PlaceChange { Swap, DeadHeat };                      // "Platz tauschen", "Totes Rennen"
+enum class PlaceChange { Swap, DeadHeat };  // "Platz tauschen", "Totes Rennen"
 
 struct ResultDetails {
   // How the dialog looks.

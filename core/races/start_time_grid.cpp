@@ -1,10 +1,10 @@
 #include "core/races/start_time_grid.h"
 
-#include "core/store/master_data.h"
-#include "core/races/race_settings.h"
-#include "core/store/race_file_lists.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/races/race_settings.h"
+#include "core/store/master_data.h"
+#include "core/store/race_file_lists.h"
 
 namespace trg::core {
 namespace {
@@ -79,7 +79,8 @@ StartTimeGrid ReadStartTimeGrid(const TData_RaceFile& store, Language language) 
     grid.cells_[StartTimeGrid::kFirstGroupRow + k][0] = store.Getkey(groups.id(k), u"Name", 0, 0);
   }
   for (int race = 1; race <= races; ++race) {
-    const DateAndTime start = DisplayedDateAndTime(store.Getkey(kMasterDataSection, u"wettfahrtstart", race, 0), dateFormat);
+    const DateAndTime start =
+        DisplayedDateAndTime(store.Getkey(kMasterDataSection, u"wettfahrtstart", race, 0), dateFormat);
     grid.cells_[StartTimeGrid::kLabelRow][race] = RaceLabel(store, race, language);
     grid.cells_[StartTimeGrid::kNameRow][race] = store.Getkey(kMasterDataSection, u"wettfahrtname", race, 0);
     grid.cells_[StartTimeGrid::kDateRow][race] = start.date;
@@ -88,7 +89,7 @@ StartTimeGrid ReadStartTimeGrid(const TData_RaceFile& store, Language language) 
       const QString& group = grid.groupIds_[k];
       grid.cells_[StartTimeGrid::kFirstGroupRow + k][race] =
           GroupStartsInRace(store, group, race) ? offsetCellText(store.Getkey(group, u"RelStartzeit", race, 0))
-                                           : kNotStartingCell.toString();
+                                                : kNotStartingCell.toString();
     }
   }
   return grid;

@@ -1,9 +1,9 @@
 #include "core/scoring/entry_snapshot.h"
 
+#include "core/base/value_text.h"
 #include "core/store/ini_document.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
-#include "core/base/value_text.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -11,11 +11,13 @@
 namespace trg::core {
 namespace {
 
-constexpr QStringView kKeyNames[] = {
-    u"Zielzeit",     u"Status",      u"Zielplatz",            u"Zeitkorr",
-    u"TonnenBisZumZiel", u"StreichenErlaubt", u"SCP-Count",    u"SCP-PlacesPercentage",
-    u"ZFP-Count",    u"ZFP-PlacesPercentage", u"RDG-Type",     u"RDGc-Points",
-    u"DPI-Points",   u"Yardstick"};
+constexpr QStringView kKeyNames[] = {u"Zielzeit",         u"Status",
+                                     u"Zielplatz",        u"Zeitkorr",
+                                     u"TonnenBisZumZiel", u"StreichenErlaubt",
+                                     u"SCP-Count",        u"SCP-PlacesPercentage",
+                                     u"ZFP-Count",        u"ZFP-PlacesPercentage",
+                                     u"RDG-Type",         u"RDGc-Points",
+                                     u"DPI-Points",       u"Yardstick"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(EntryKey::Count));
 
 const KeyCatalogueRow& rowOf(EntryKey key) {

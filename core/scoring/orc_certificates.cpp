@@ -2,9 +2,9 @@
 // once per boat and race, the lists once per cell. Bounds are inclusive.
 #include "core/scoring/orc_certificates.h"
 
+#include "core/base/value_text.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/certificate_records.h"
-#include "core/base/value_text.h"
 
 #include <limits>
 #include <utility>

@@ -6,11 +6,11 @@
 // gybes at the run VMG.
 #include "core/scoring/orc_course.h"
 
+#include "core/base/value_text.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/certificate_records.h"
 #include "core/store/ini_document.h"
 #include "core/store/packed_value.h"
-#include "core/base/value_text.h"
 
 #include <cmath>
 #include <optional>
@@ -185,8 +185,7 @@ QString legError(int code, const char* text, int leg) {
 }
 
 // Seconds over the legs sailed, at one wind speed.
-double timeOverLegs(const Polar& polar, const ConstructedCourse& course, std::size_t legsSailed,
-                         const QString& yacht) {
+double timeOverLegs(const Polar& polar, const ConstructedCourse& course, std::size_t legsSailed, const QString& yacht) {
   double time = 0;
   for (std::size_t l = 0; l < legsSailed; ++l) {
     const ConstructedCourseLeg& leg = course.legs[l];
@@ -207,9 +206,8 @@ double timeOverLegs(const Polar& polar, const ConstructedCourse& course, std::si
       const double crab = std::atan(across / std::sqrt(speed * speed - across * across)) * 180 / kPi;
       const double throughWater = polar.speedAt(windAngle(leg.course - crab, leg.wind));
       if (!(throughWater > 0)) {
-        throw ERaceCalculationError(
-            legError(595, "Could not calculate constructed-course boatspeed for leg ", number) +
-            QStringLiteral(" using current and the ORCint certificate of yacht ") + yacht);
+        throw ERaceCalculationError(legError(595, "Could not calculate constructed-course boatspeed for leg ", number) +
+                                    QStringLiteral(" using current and the ORCint certificate of yacht ") + yacht);
       }
       speed = cosDegrees(crab) * throughWater + along;
       if (!(speed > 0)) {

@@ -27,8 +27,7 @@ std::int64_t OrcCorrectedTime(RaceContext& race, QStringView courseKey, const En
       return OrcRoundTime(elapsed * handicap.h0, race, entry);
     case OrcForm::TimeOnDistance:
       return boat.gesZeit +
-             OrcRoundTime(race.courseLengthTo(courseKey, boat) * (kTimeOnDistanceReference - handicap.h0), race,
-                          entry);
+             OrcRoundTime(race.courseLengthTo(courseKey, boat) * (kTimeOnDistanceReference - handicap.h0), race, entry);
     case OrcForm::PerformanceLine:
       return OrcRoundTime(elapsed * handicap.h0 - race.courseLengthTo(courseKey, boat) * handicap.h1, race, entry);
   }

@@ -6,13 +6,13 @@
 // boat with the highest one), so that the winner keeps its elapsed time.
 #include "core/scoring/orc_scoring.h"
 
+#include "core/base/value_text.h"
 #include "core/scoring/orc_certificates.h"
 #include "core/scoring/orc_course.h"
 #include "core/scoring/orc_handicap_forms.h"
 #include "core/scoring/performance_curve.h"
 #include "core/store/certificate_records.h"
 #include "core/store/race_file_lists.h"
-#include "core/base/value_text.h"
 
 #include <QHash>
 

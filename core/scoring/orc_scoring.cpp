@@ -99,8 +99,7 @@ class OrcClubScoring final : public PerBoatRatingSystem {
       const char* code = performanceLineAllowed ? "642-2] Invalid ORC setting: "
                          : triple()             ? "642-3] Invalid ORC TriNum setting: "
                                                 : "642-4] Invalid ORC setting: ";
-      throw ERaceCalculationError(QStringLiteral("[E:") + QString::fromUtf8(code) + Quoted(method) +
-                                  InRace(race.race));
+      throw ERaceCalculationError(QStringLiteral("[E:") + QString::fromUtf8(code) + Quoted(method) + InRace(race.race));
     }
     race.data.ORCBerechnungsMethode = method;
   }

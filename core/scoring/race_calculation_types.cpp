@@ -6,9 +6,25 @@ namespace trg::core {
 
 namespace {
 
-constexpr QStringView kStatusNames[] = {u"",    u"DNC", u"DNS", u"OCS", u"UFD", u"ZFP", u"BFD",
-                                        u"DNF", u"RAF", u"RET", u"SCP", u"DPI", u"DSQ", u"DNE",
-                                        u"DGM", u"RDG", u"NSC", u"NimmtNichtTeil", u"NochNichtDurchsZiel"};
+constexpr QStringView kStatusNames[] = {u"",
+                                        u"DNC",
+                                        u"DNS",
+                                        u"OCS",
+                                        u"UFD",
+                                        u"ZFP",
+                                        u"BFD",
+                                        u"DNF",
+                                        u"RAF",
+                                        u"RET",
+                                        u"SCP",
+                                        u"DPI",
+                                        u"DSQ",
+                                        u"DNE",
+                                        u"DGM",
+                                        u"RDG",
+                                        u"NSC",
+                                        u"NimmtNichtTeil",
+                                        u"NochNichtDurchsZiel"};
 constexpr std::size_t kStatusCount = std::size(kStatusNames);
 static_assert(kStatusCount == static_cast<std::size_t>(BoatStatus::NochNichtDurchsZiel) + 1);
 

@@ -49,7 +49,22 @@ struct IMSvblspeztype {
 // "NSC" is scored exactly like DNF, as the racing rules have it.
 enum class BoatStatus : std::uint8_t {
   None,
-  DNC, DNS, OCS, UFD, ZFP, BFD, DNF, RAF, RET, SCP, DPI, DSQ, DNE, DGM, RDG, NSC,
+  DNC,
+  DNS,
+  OCS,
+  UFD,
+  ZFP,
+  BFD,
+  DNF,
+  RAF,
+  RET,
+  SCP,
+  DPI,
+  DSQ,
+  DNE,
+  DGM,
+  RDG,
+  NSC,
   NimmtNichtTeil,
   NochNichtDurchsZiel
 };
@@ -71,7 +86,7 @@ inline bool KeepsFinish(BoatStatus status) {
 // One boat in one race.
 struct wErgInhType {
   QString ID;
-  int listIndex = -1;  // the boat's position in the entry list the race was scored from
+  int listIndex = -1;         // the boat's position in the entry list the race was scored from
   std::int64_t gesZeit = -1;  // elapsed seconds, or the entered place, or the finishing time
   std::int64_t berZeit = -1;  // corrected seconds (or the place)
   int tonne = 0;              // marks still to round; 0 = finished

@@ -1,10 +1,10 @@
 #include "core/scoring/race_labels.h"
 
-#include "core/store/master_data.h"
-#include "core/scoring/scoring_data.h"
-#include "core/scoring/single_race.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/scoring/scoring_data.h"
+#include "core/scoring/single_race.h"
+#include "core/store/master_data.h"
 
 namespace trg::core {
 namespace {
@@ -108,8 +108,8 @@ CourseSpeed CourseSpeedStatistics(const TData_RaceFile& store, const QString& gr
   }
   wDataType data;
   wErgType boats;
-  result.error = SingleRaceCalculation(store, groupId, kSpecialCourseSpeed.toString(), QString::number(race), data,
-                                       boats, true);
+  result.error =
+      SingleRaceCalculation(store, groupId, kSpecialCourseSpeed.toString(), QString::number(race), data, boats, true);
   if (!result.error.isEmpty()) {
     return result;
   }

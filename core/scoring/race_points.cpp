@@ -30,25 +30,42 @@ QString raceText(int race) { return QString::number(race); }
 int StatusRank(BoatStatus status) {
   using S = BoatStatus;
   switch (status) {
-    case S::None: return 0;
-    case S::NochNichtDurchsZiel: return 1;
-    case S::DPI: return 2;
-    case S::RDG: return 3;
-    case S::SCP: return 4;
+    case S::None:
+      return 0;
+    case S::NochNichtDurchsZiel:
+      return 1;
+    case S::DPI:
+      return 2;
+    case S::RDG:
+      return 3;
+    case S::SCP:
+      return 4;
     case S::RAF:
-    case S::RET: return 5;
+    case S::RET:
+      return 5;
     case S::DNF:
-    case S::NSC: return 6;
-    case S::OCS: return 7;
-    case S::ZFP: return 8;
-    case S::BFD: return 9;
-    case S::DGM: return 10;
-    case S::DSQ: return 11;
-    case S::DNE: return 12;
-    case S::DNS: return 13;
-    case S::DNC: return 14;
-    case S::UFD: return 15;
-    case S::NimmtNichtTeil: return 16;
+    case S::NSC:
+      return 6;
+    case S::OCS:
+      return 7;
+    case S::ZFP:
+      return 8;
+    case S::BFD:
+      return 9;
+    case S::DGM:
+      return 10;
+    case S::DSQ:
+      return 11;
+    case S::DNE:
+      return 12;
+    case S::DNS:
+      return 13;
+    case S::DNC:
+      return 14;
+    case S::UFD:
+      return 15;
+    case S::NimmtNichtTeil:
+      return 16;
   }
   return 0;
 }
@@ -100,8 +117,7 @@ float pointsForPlace(PointSystem system, int place, const wDataType& data) {
       if (data.gemeldet < 3) {
         return 0.0f;
       }
-      return static_cast<float>(
-          RoundHalfEven(std::log10(entered / 4 + 4) * ((entered + 1 - n) * 100 / entered) + 5));
+      return static_cast<float>(RoundHalfEven(std::log10(entered / 4 + 4) * ((entered + 1 - n) * 100 / entered) + 5));
     }
   }
   return static_cast<float>(n);
@@ -248,8 +264,7 @@ class RacePointScorer {
                                   raceSuffix(boat));
     }
     const int entered = static_cast<int>(results_.size()) - in_.nonParticipants;
-    const std::int64_t newPlace =
-        boat.platz + RoundTime(static_cast<double>(entered) * percentage / 100) * count;
+    const std::int64_t newPlace = boat.platz + RoundTime(static_cast<double>(entered) * percentage / 100) * count;
     boat.platz = static_cast<int>(newPlace);
     boat.punkte = P(boat.platz);
     if (worseThanDnf(boat.punkte)) {
@@ -296,8 +311,7 @@ class RacePointScorer {
     const int n = static_cast<int>(results_.size());
     const bool a9 = data_.DNCaccA9 == u"Y";
     const BoatStatus s = boat.status;
-    const bool notScoredHere =
-        s == BoatStatus::NimmtNichtTeil || (s == BoatStatus::DNC && a9) || s == BoatStatus::RDG;
+    const bool notScoredHere = s == BoatStatus::NimmtNichtTeil || (s == BoatStatus::DNC && a9) || s == BoatStatus::RDG;
     const bool dnfLike = s == BoatStatus::DNF || s == BoatStatus::NSC;
     switch (system_) {
       case PointSystem::BSVbFormel:

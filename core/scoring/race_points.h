@@ -3,8 +3,8 @@
 // single-race core (single_race.cpp) calls this once per race.
 #pragma once
 
-#include "core/scoring/scoring_data.h"
 #include "core/scoring/race_calculation_types.h"
+#include "core/scoring/scoring_data.h"
 #include "core/store/race_file.h"
 
 #include <QHash>

@@ -1,11 +1,11 @@
 #include "core/scoring/scoring_data.h"
 
-#include "core/store/master_data.h"
-#include "core/store/entry_participation.h"
-#include "core/store/race_file_lists.h"
-#include "core/store/race_list.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/store/entry_participation.h"
+#include "core/store/master_data.h"
+#include "core/store/race_file_lists.h"
+#include "core/store/race_list.h"
 
 namespace trg::core {
 namespace {
@@ -108,12 +108,21 @@ RaceSettingTexts& ScoringData::raceSettings(int race) {
   }
   const auto raceKey = [&](QStringView key) { return store_.Getkey(kMasterDataSection, key, race, 0); };
   const auto regattaKey = [&](QStringView key) { return store_.Getkey(kMasterDataSection, key); };
-  return raceSettings_[race] = RaceSettingTexts{
-             raceKey(u"Zentral_EintaegigeWf"), raceKey(u"Zentral_Tonnenwertung"), raceKey(u"Zentral_RaceDiscardable"),
-             raceKey(u"wettfahrtpunktefak"),   raceKey(u"wettfahrtstart"),        raceKey(u"KanguruhStart"),
-             raceKey(u"fixDNFpoints"),         regattaKey(u"AssumeA9ifNotScored"), regattaKey(u"Zentral_Gruppen"),
-             regattaKey(u"wertungssystem"),    regattaKey(u"DNFbetterDNS"),       regattaKey(u"DNCA9"),
-             regattaKey(u"WertungZLC_PointsDNF"), regattaKey(u"WertungZLC_PointsDSQ"), std::nullopt};
+  return raceSettings_[race] = RaceSettingTexts{raceKey(u"Zentral_EintaegigeWf"),
+                                                raceKey(u"Zentral_Tonnenwertung"),
+                                                raceKey(u"Zentral_RaceDiscardable"),
+                                                raceKey(u"wettfahrtpunktefak"),
+                                                raceKey(u"wettfahrtstart"),
+                                                raceKey(u"KanguruhStart"),
+                                                raceKey(u"fixDNFpoints"),
+                                                regattaKey(u"AssumeA9ifNotScored"),
+                                                regattaKey(u"Zentral_Gruppen"),
+                                                regattaKey(u"wertungssystem"),
+                                                regattaKey(u"DNFbetterDNS"),
+                                                regattaKey(u"DNCA9"),
+                                                regattaKey(u"WertungZLC_PointsDNF"),
+                                                regattaKey(u"WertungZLC_PointsDSQ"),
+                                                std::nullopt};
 }
 
 }  // namespace trg::core

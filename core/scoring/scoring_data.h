@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -29,11 +29,11 @@ struct BoatRaceInput {
   static constexpr std::int32_t kNoClock = -1;
   std::int32_t clock = kNoClock;  // "Zielzeit" as a time of day without a date, in seconds
   BoatStatus status = BoatStatus::None;
-  bool sails = false;             // the boat sails the race in the list's group
-  bool knownStatus = true;        // "Status" is empty or a known code (then in `status`)
-  std::int8_t discardable = -1;   // "StreichenErlaubt": 1 for "Y", 0 for "N", -1 for another text
-  bool finished = false;          // "TonnenBisZumZiel" is "0"
-  bool uncorrected = false;       // "Zeitkorr" is empty
+  bool sails = false;            // the boat sails the race in the list's group
+  bool knownStatus = true;       // "Status" is empty or a known code (then in `status`)
+  std::int8_t discardable = -1;  // "StreichenErlaubt": 1 for "Y", 0 for "N", -1 for another text
+  bool finished = false;         // "TonnenBisZumZiel" is "0"
+  bool uncorrected = false;      // "Zeitkorr" is empty
 };
 
 // The entries a calculation of `group` (empty: overall) scores, in list
@@ -86,13 +86,13 @@ struct RaceSettingTexts {
   QString pursuit;         // "KanguruhStart"
   QString fixedDnfPoints;  // "fixDNFpoints"
   // Of the regatta.
-  QString assumeA9;        // "AssumeA9ifNotScored"
-  QString startGroups;     // "Zentral_Gruppen"
-  QString pointSystem;     // "wertungssystem"
-  QString dnfBetterDns;    // "DNFbetterDNS"
-  QString dncA9;           // "DNCA9"
-  QString zlcDnfPoints;    // "WertungZLC_PointsDNF"
-  QString zlcDsqPoints;    // "WertungZLC_PointsDSQ"
+  QString assumeA9;      // "AssumeA9ifNotScored"
+  QString startGroups;   // "Zentral_Gruppen"
+  QString pointSystem;   // "wertungssystem"
+  QString dnfBetterDns;  // "DNFbetterDNS"
+  QString dncA9;         // "DNCA9"
+  QString zlcDnfPoints;  // "WertungZLC_PointsDNF"
+  QString zlcDsqPoints;  // "WertungZLC_PointsDSQ"
   // The race start in seconds, once the race core has read it: reading a
   // date and time is slow, and every group's calculation needs it.
   std::optional<std::int64_t> startSeconds;

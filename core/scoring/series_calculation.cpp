@@ -3,12 +3,12 @@
 // and ranks with the tie-breaks.
 #include "core/scoring/series_calculation.h"
 
-#include "core/store/master_data.h"
+#include "core/base/value_text.h"
 #include "core/scoring/race_points.h"
 #include "core/scoring/single_race.h"
+#include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
-#include "core/base/value_text.h"
 
 #include <QHash>
 
@@ -100,7 +100,8 @@ class Series {
         data_.streicherDetail_wfanz[i] = 0;
         continue;
       }
-      data_.streicherDetail_wf[i] = ParseRaceList(store_.Getkey(kMasterDataSection, u"DiscardsRacesRestrictions", i, 0));
+      data_.streicherDetail_wf[i] =
+          ParseRaceList(store_.Getkey(kMasterDataSection, u"DiscardsRacesRestrictions", i, 0));
       const Twettfahrtenliste& restriction = data_.streicherDetail_wf[i];
       data_.streicherDetail_wfanz[i] = static_cast<int>(restriction.size());
       if (restriction.empty()) {

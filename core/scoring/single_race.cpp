@@ -3,12 +3,12 @@
 // times, the ranking and first places, then points (race_points.cpp).
 #include "core/scoring/single_race.h"
 
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 #include "core/scoring/race_points.h"
 #include "core/scoring/rating_system.h"
 #include "core/scoring/sort_by_key.h"
 #include "core/store/race_list.h"
-#include "core/base/trg_datetime.h"
-#include "core/base/value_text.h"
 
 #include <QHash>
 
@@ -20,8 +20,9 @@ namespace {
 constexpr std::int64_t kDay = 86400;
 
 const QStringList& scoringMethods() {
-  static const QStringList methods = {u"Class"_qs, u"Yardstick"_qs, u"Yardstick ÖSV"_qs, u"B.A.Z."_qs, u"IRC"_qs,
-                                      u"TCF"_qs,   u"Catstick"_qs,  u"DH"_qs,            u"ORC"_qs,    u"IMS"_qs};
+  static const QStringList methods = {u"Class"_qs, u"Yardstick"_qs, u"Yardstick ÖSV"_qs, u"B.A.Z."_qs,
+                                      u"IRC"_qs,   u"TCF"_qs,       u"Catstick"_qs,      u"DH"_qs,
+                                      u"ORC"_qs,   u"IMS"_qs};
   return methods;
 }
 
@@ -109,14 +110,20 @@ class RaceCore {
 
   void readRaceSettings() {
     const QString& oneDay = settings_.oneDay;
-    oneDay_ = readSwitch(oneDay, [&] { return QStringLiteral("[E:626] Invalid boolean data for <single-day-race>-option: ") +
-                                     Quoted(oneDay) + InRace(race_); });
+    oneDay_ = readSwitch(oneDay, [&] {
+      return QStringLiteral("[E:626] Invalid boolean data for <single-day-race>-option: ") + Quoted(oneDay) +
+             InRace(race_);
+    });
     const QString& marks = settings_.markScoring;
-    markScoring_ = readSwitch(marks, [&] { return QStringLiteral("[E:627] Invalid boolean data for <score-at-various-marks>-option: ") +
-                                         Quoted(marks) + InRace(race_); });
+    markScoring_ = readSwitch(marks, [&] {
+      return QStringLiteral("[E:627] Invalid boolean data for <score-at-various-marks>-option: ") + Quoted(marks) +
+             InRace(race_);
+    });
     const QString& discardable = settings_.discardable;
-    raceDiscardable_ = readSwitch(discardable, [&] { return QStringLiteral("[E:628] Invalid boolean data for <race discardable>-option: ") +
-                                                   Quoted(discardable) + InRace(race_); });
+    raceDiscardable_ = readSwitch(discardable, [&] {
+      return QStringLiteral("[E:628] Invalid boolean data for <race discardable>-option: ") + Quoted(discardable) +
+             InRace(race_);
+    });
     const QString& a9 = settings_.assumeA9;
     assumeA9_ = readSwitch(a9, [&] {
       return QStringLiteral("[E:629] Invalid boolean data for <assume A9 if not scored>-option: ") + Quoted(a9);
@@ -130,7 +137,8 @@ class RaceCore {
         const QString& factor = settings_.pointsFactor;
         double value = 0;
         if (TryTextToFloat(factor, value) != 0) {
-          throw ERaceCalculationError(QStringLiteral("[E:630] Invalid point factor: ") + Quoted(factor) + InRace(race_));
+          throw ERaceCalculationError(QStringLiteral("[E:630] Invalid point factor: ") + Quoted(factor) +
+                                      InRace(race_));
         }
         pointsFactor_ = static_cast<float>(value);
       }
@@ -147,8 +155,10 @@ class RaceCore {
       readScoringMethod();
     }
     const QString& pursuit = settings_.pursuit;
-    pursuit_ = readSwitch(pursuit, [&] { return QStringLiteral("[E:633] Invalid boolean data for Australian start option: ") +
-                                       Quoted(pursuit) + InRace(race_); });
+    pursuit_ = readSwitch(pursuit, [&] {
+      return QStringLiteral("[E:633] Invalid boolean data for Australian start option: ") + Quoted(pursuit) +
+             InRace(race_);
+    });
     if (rating_ && !courseSpeed()) {
       rating_->readSettings(context_);
     }
@@ -293,10 +303,10 @@ class RaceCore {
       boat.flag_discardable = input.discardable == 1;
     } else {
       const QStringView allowed = entry.value(EntryKey::StreichenErlaubt, race_);
-      boat.flag_discardable = readSwitch(allowed, [&] { return QStringLiteral("[E:659] Invalid boolean value ") +
-                                                      Quoted(allowed) +
-                                                      QStringLiteral(" in `discardable´ option of yacht ") +
-                                                      Quoted(entry.sail()) + InRace(race_); });
+      boat.flag_discardable = readSwitch(allowed, [&] {
+        return QStringLiteral("[E:659] Invalid boolean value ") + Quoted(allowed) +
+               QStringLiteral(" in `discardable´ option of yacht ") + Quoted(entry.sail()) + InRace(race_);
+      });
     }
     if (boat.status != BoatStatus::None && !KeepsFinish(boat.status)) {
       makeStatusOnly(boat);
@@ -312,9 +322,10 @@ class RaceCore {
     const bool places = byPlaces();
     const EntryKey key = places ? EntryKey::Zielplatz : EntryKey::Zielzeit;
     const auto invalidFinish = [&] {
-      return ERaceCalculationError(
-          (places ? QStringLiteral("[E:660] Invalid finishing rank ") : QStringLiteral("[E:661] Invalid finishing time ")) +
-          Quoted(entry.value(key, race_)) + QStringLiteral(" of yacht ") + Quoted(entry.sail()) + InRace(race_));
+      return ERaceCalculationError((places ? QStringLiteral("[E:660] Invalid finishing rank ")
+                                           : QStringLiteral("[E:661] Invalid finishing time ")) +
+                                   Quoted(entry.value(key, race_)) + QStringLiteral(" of yacht ") +
+                                   Quoted(entry.sail()) + InRace(race_));
     };
     bool read = false;
     if (places) {
@@ -377,9 +388,8 @@ class RaceCore {
     correction.replace(u'%', u' ');
     double value = 0;
     if (TryTextToFloat(correction, value) != 0) {
-      throw ERaceCalculationError(QStringLiteral("[E:663] Invalid time correction value/percentage ") +
-                                  Quoted(stored) + QStringLiteral(" of yacht ") +
-                                  Quoted(entry.sail()) + InRace(race_));
+      throw ERaceCalculationError(QStringLiteral("[E:663] Invalid time correction value/percentage ") + Quoted(stored) +
+                                  QStringLiteral(" of yacht ") + Quoted(entry.sail()) + InRace(race_));
     }
     boat.timecorrection = static_cast<float>(value);
     if (percent) {

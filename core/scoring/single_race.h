@@ -2,8 +2,8 @@
 // core the series calculation runs for every race.
 #pragma once
 
-#include "core/scoring/scoring_data.h"
 #include "core/scoring/race_calculation_types.h"
+#include "core/scoring/scoring_data.h"
 #include "core/store/race_file.h"
 
 #include <QString>

@@ -28,9 +28,8 @@ auto StableSortByKey(std::vector<Record>& records, KeyOf keyOf) {
   if (!inOrder) {
     // The position breaks ties, so a plain sort gives the stable order
     // without the merge buffer a stable sort allocates.
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-      return a.key < b.key || (!(b.key < a.key) && a.index < b.index);
-    });
+    std::sort(keyed.begin(), keyed.end(),
+              [](const Keyed& a, const Keyed& b) { return a.key < b.key || (!(b.key < a.key) && a.index < b.index); });
   }
   std::vector<Key> keys;
   keys.reserve(records.size());

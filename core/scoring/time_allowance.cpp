@@ -53,10 +53,10 @@ class YardstickScoring final : public PerBoatRatingSystem {
   explicit YardstickScoring(bool austrian) : austrian_(austrian) {}
 
   void readSettings(RaceContext& race) override {
-    const QString kind = race.groupId.isEmpty() ? QStringLiteral("time-on-time") : groupSetting(race, u"YS_Spez_Berechnungsart");
+    const QString kind =
+        race.groupId.isEmpty() ? QStringLiteral("time-on-time") : groupSetting(race, u"YS_Spez_Berechnungsart");
     if (kind != u"time-on-time" && kind != u"time-on-distance") {
-      throw ERaceCalculationError(QStringLiteral("[E:635] Invalid YS setting: ") + Quoted(kind) +
-                                  InRace(race.race));
+      throw ERaceCalculationError(QStringLiteral("[E:635] Invalid YS setting: ") + Quoted(kind) + InRace(race.race));
     }
     race.data.YS_Berechnung = kind;
     timeOnDistance_ = kind == u"time-on-distance";
@@ -106,8 +106,8 @@ class YardstickScoring final : public PerBoatRatingSystem {
     const int low = austrian_ ? 200 : 10;
     const int high = austrian_ ? 900 : 300;
     int yardstick = 0;
-    if (TryTextToInt(entry.value(EntryKey::Yardstick, 0, austrian_ ? 1 : 0), yardstick) != 0 ||
-        yardstick < low || yardstick > high) {
+    if (TryTextToInt(entry.value(EntryKey::Yardstick, 0, austrian_ ? 1 : 0), yardstick) != 0 || yardstick < low ||
+        yardstick > high) {
       return 0;
     }
     const QStringView stored = entry.value(EntryKey::Zeitkorr, race.race);
@@ -136,10 +136,10 @@ class YardstickScoring final : public PerBoatRatingSystem {
 class BazScoring final : public PerBoatRatingSystem {
  public:
   void readSettings(RaceContext& race) override {
-    const QString kind = race.groupId.isEmpty() ? QStringLiteral("time-on-time") : groupSetting(race, u"BAZ_Spez_Berechnungsart");
+    const QString kind =
+        race.groupId.isEmpty() ? QStringLiteral("time-on-time") : groupSetting(race, u"BAZ_Spez_Berechnungsart");
     if (kind != u"time-on-time") {
-      throw ERaceCalculationError(QStringLiteral("[E:635] Invalid BAZ setting: ") + Quoted(kind) +
-                                  InRace(race.race));
+      throw ERaceCalculationError(QStringLiteral("[E:635] Invalid BAZ setting: ") + Quoted(kind) + InRace(race.race));
     }
     race.data.BAZ_Berechnung = kind;
   }
@@ -188,8 +188,7 @@ class FactorScoring final : public PerBoatRatingSystem {
       key_ = u"IRCbrief_Short_Handed";
       heading_ = "Shorth.";
     } else {
-      throw ERaceCalculationError(QStringLiteral("[E:637] Invalid IRC setting: ") + Quoted(kind_) +
-                                  InRace(race.race));
+      throw ERaceCalculationError(QStringLiteral("[E:637] Invalid IRC setting: ") + Quoted(kind_) + InRace(race.race));
     }
     race.data.IRC_Berechnung = kind_;
   }
@@ -198,9 +197,9 @@ class FactorScoring final : public PerBoatRatingSystem {
     const QString text = race.store.Getkey(entry.id(), irc_ ? key_ : QStringView(u"TCFScoringFactor"));
     const auto factor = numberIn(text, 0.001, 100);
     if (!factor) {
-      throw ERaceCalculationError(
-          (irc_ ? QStringLiteral("[E:668] Invalid IRC(%1) handicap ").arg(kind_) : QStringLiteral("[E:669] Invalid TCF ")) +
-          Quoted(text) + QStringLiteral(" of yacht ") + race.yachtInRace(entry));
+      throw ERaceCalculationError((irc_ ? QStringLiteral("[E:668] Invalid IRC(%1) handicap ").arg(kind_)
+                                        : QStringLiteral("[E:669] Invalid TCF ")) +
+                                  Quoted(text) + QStringLiteral(" of yacht ") + race.yachtInRace(entry));
     }
     exact_.insert(entry.id(), *factor);
     boat.handicaps[0] = static_cast<float>(*factor);
@@ -226,8 +225,7 @@ class DanishScoring final : public PerBoatRatingSystem {
   void readSettings(RaceContext& race) override {
     const QString kind = groupSetting(race, u"DH-Berechnungsart");
     if (kind != u"time-on-time" && kind != u"time-on-distance") {
-      throw ERaceCalculationError(QStringLiteral("[E:640] Invalid DH setting: ") + Quoted(kind) +
-                                  InRace(race.race));
+      throw ERaceCalculationError(QStringLiteral("[E:640] Invalid DH setting: ") + Quoted(kind) + InRace(race.race));
     }
     race.data.DHBerechnung = kind;
     timeOnDistance_ = kind == u"time-on-distance";
@@ -248,10 +246,9 @@ class DanishScoring final : public PerBoatRatingSystem {
     const QString text = race.store.Getkey(entry.id(), timeOnDistance_ ? u"Dansk-TOD" : u"Dansk-TOT");
     const auto value = timeOnDistance_ ? numberIn(text, 1, 10000) : numberIn(text, 0.1, 9);
     if (!value) {
-      throw ERaceCalculationError(
-          (timeOnDistance_ ? QStringLiteral("[E:674] Invalid DH time-on-distance handicap ")
-                           : QStringLiteral("[E:675] Invalid DH time-on-time handicap ")) +
-          Quoted(text) + QStringLiteral(" of yacht ") + race.yachtInRace(entry));
+      throw ERaceCalculationError((timeOnDistance_ ? QStringLiteral("[E:674] Invalid DH time-on-distance handicap ")
+                                                   : QStringLiteral("[E:675] Invalid DH time-on-time handicap ")) +
+                                  Quoted(text) + QStringLiteral(" of yacht ") + race.yachtInRace(entry));
     }
     exact_.insert(entry.id(), *value);
     boat.handicaps[0] = static_cast<float>(*value);
@@ -375,9 +372,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
 
 }  // namespace
 
-QString RaceContext::yachtInRace(const EntrySnapshot& entry) const {
-  return Quoted(entry.sail()) + InRace(race);
-}
+QString RaceContext::yachtInRace(const EntrySnapshot& entry) const { return Quoted(entry.sail()) + InRace(race); }
 
 double RaceContext::courseLength(QStringView key, int mark) {
   if (mark >= data.CourseLengthEintraege) {
@@ -392,10 +387,10 @@ double RaceContext::courseLength(QStringView key, int mark) {
     // Lengths beyond any course on earth are typing errors; they would only
     // turn into corrected times no integer can hold.
     if (TryTextToFloat(text, value) != 0 || std::fabs(value) > kLongestCourse) {
-      throw ERaceCalculationError(
-          mark > 0 ? QStringLiteral("[E:601] Invalid course length: ") + Quoted(text) + InRace(race) +
-                         QStringLiteral(" at mark ") + QString::number(mark)
-                   : QStringLiteral("[E:600] Invalid course length: ") + Quoted(text) + InRace(race));
+      throw ERaceCalculationError(mark > 0 ? QStringLiteral("[E:601] Invalid course length: ") + Quoted(text) +
+                                                 InRace(race) + QStringLiteral(" at mark ") + QString::number(mark)
+                                           : QStringLiteral("[E:600] Invalid course length: ") + Quoted(text) +
+                                                 InRace(race));
     }
     length = value;
     data.Courselength[static_cast<std::size_t>(mark)] = static_cast<float>(value);

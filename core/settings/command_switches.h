@@ -9,12 +9,12 @@ namespace trg::core {
 
 // Each switch is on only when its master-data value is exactly "Y".
 struct CommandSwitches {
-  bool groups = false;     // "Zentral_Gruppen": "Gruppen", both "Startzeiten", the groups button
-  bool portal = false;     // "Zentral_VerbandID" (1,0): the "Race Office" button
-  bool orcInt = false;     // "Zentral_IMSFunktionen": "ORCint"
-  bool orc = false;        // "Zentral_ORCFunktionen": "ORC Spez"
-  bool irc = false;        // "Zentral_IRCFunktionen": "IRC Spez"
-  bool teams = false;      // "Zentral_Mannschaften": "Team"
+  bool groups = false;  // "Zentral_Gruppen": "Gruppen", both "Startzeiten", the groups button
+  bool portal = false;  // "Zentral_VerbandID" (1,0): the "Race Office" button
+  bool orcInt = false;  // "Zentral_IMSFunktionen": "ORCint"
+  bool orc = false;     // "Zentral_ORCFunktionen": "ORC Spez"
+  bool irc = false;     // "Zentral_IRCFunktionen": "IRC Spez"
+  bool teams = false;   // "Zentral_Mannschaften": "Team"
   friend bool operator==(const CommandSwitches&, const CommandSwitches&) = default;
 };
 

@@ -1,7 +1,7 @@
 #include "core/settings/logo_settings.h"
 
-#include "core/settings/jpeg_size.h"
 #include "core/base/value_text.h"
+#include "core/settings/jpeg_size.h"
 
 #include <QFileInfo>
 

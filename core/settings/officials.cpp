@@ -1,9 +1,9 @@
 #include "core/settings/officials.h"
 
-#include "core/store/master_data.h"
-#include "core/settings/regatta_settings.h"
-#include "core/store/packed_value.h"
 #include "core/base/value_text.h"
+#include "core/settings/regatta_settings.h"
+#include "core/store/master_data.h"
+#include "core/store/packed_value.h"
 
 #include <algorithm>
 #include <array>
@@ -20,10 +20,9 @@ struct OlderField {
   int idx1;
   QStringView role;
 };
-constexpr std::array kOlderFields{OlderField{u"wettfahrtleiter", 0, u"Wettfahrtleiter"},
-                                  OlderField{u"schiedsgericht", 0, u"Schiedsgericht"},
-                                  OlderField{u"auswertung", 0, u"Auswertung"},
-                                  OlderField{u"organisation", 0, u"Organisation"}};
+constexpr std::array kOlderFields{
+    OlderField{u"wettfahrtleiter", 0, u"Wettfahrtleiter"}, OlderField{u"schiedsgericht", 0, u"Schiedsgericht"},
+    OlderField{u"auswertung", 0, u"Auswertung"}, OlderField{u"organisation", 0, u"Organisation"}};
 
 int storedCount(const TData_RaceFile& store) { return TextToIntDef(store.Getkey(kMasterDataSection, kTable, 0, 1), 0); }
 

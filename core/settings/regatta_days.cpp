@@ -1,9 +1,9 @@
 #include "core/settings/regatta_days.h"
 
-#include "core/store/master_data.h"
-#include "core/settings/regatta_settings.h"
 #include "core/base/locale_service.h"
 #include "core/base/trg_datetime.h"
+#include "core/settings/regatta_settings.h"
+#include "core/store/master_data.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -38,7 +38,8 @@ std::optional<QDate> ReadRegattaDay(const TData_RaceFile& store, RegattaDay day)
 }
 
 void WriteRegattaDay(TData_RaceFile& store, RegattaDay day, const QDate& date) {
-  store.Setkey(kMasterDataSection, u"ueberschrift", static_cast<int>(day), 0, QLocale().toString(date, RegattaDayFormat()));
+  store.Setkey(kMasterDataSection, u"ueberschrift", static_cast<int>(day), 0,
+               QLocale().toString(date, RegattaDayFormat()));
 }
 
 }  // namespace trg::core

@@ -1,8 +1,8 @@
 #include "core/settings/regatta_settings.h"
 
+#include "core/base/value_text.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
-#include "core/base/value_text.h"
 
 #include <algorithm>
 #include <array>
@@ -14,13 +14,17 @@ constexpr std::array kTextFields{
     SettingsTextField{SettingsText::Club, u"Club", {u"yachtclub"}, false},
     SettingsTextField{SettingsText::Regatta, u"Regatta", {u"regatta", 0, 0}, false},
     SettingsTextField{SettingsText::RegattaSecondLine, u"", {u"regatta", 0, 1}, false},
-    SettingsTextField{SettingsText::Description, u"Beschreibung der Regatta, z.B.: \"5 Wettfahrten mit 2 Streichern\"",
-                      {u"ausgesch_wf"}, false},
+    SettingsTextField{SettingsText::Description,
+                      u"Beschreibung der Regatta, z.B.: \"5 Wettfahrten mit 2 Streichern\"",
+                      {u"ausgesch_wf"},
+                      false},
     SettingsTextField{SettingsText::BoatClass, u"Bootsklasse", {u"HeaderBoatType"}, false},
     SettingsTextField{SettingsText::RankingFactor, u"Ranglistenpkt.", {u"Ranglistenpunkte"}, false},
     SettingsTextField{SettingsText::FederationRegattaId, u"OeSV Regatta ID", {u"regatta", 2, 0}, false},
-    SettingsTextField{SettingsText::KeyWord, u"KeyWord (individuell Key for defined User",
-                      {u"StammdatenDataGruppensegeln", 1, 0}, false},
+    SettingsTextField{SettingsText::KeyWord,
+                      u"KeyWord (individuell Key for defined User",
+                      {u"StammdatenDataGruppensegeln", 1, 0},
+                      false},
     SettingsTextField{SettingsText::Federation, u"Landesverband", {u"Verband"}, true},
     SettingsTextField{SettingsText::ClubCode, u"Clubkürzel", {u"Zentral_VerbandID", 0, 0}, true},
     SettingsTextField{SettingsText::ClubId, u"Club-ID", {u"Zentral_Verbandsclub"}, true},
@@ -32,14 +36,14 @@ constexpr std::array kSwitches{
     SettingsSwitchField{SettingsSwitch::BirthYear, u"Jahrgang", {u"Zentral_Jahrgang"}},
     SettingsSwitchField{SettingsSwitch::Portal, u"Regattaportal", {u"Zentral_VerbandID", 1, 0}},
     SettingsSwitchField{SettingsSwitch::Teams, u"Teamwertung", {u"Zentral_Mannschaften"}},
-    SettingsSwitchField{SettingsSwitch::FreeParticipation, u"Benutzerdefinierbare Teilnahmen",
-                        {u"keine teilnahmen Beschraenkung"}},
-    SettingsSwitchField{SettingsSwitch::UserDiscards, u"Individuelle Streichbarkeit des Ergebnisses ",
-                        {u"UserModifiedDiscards"}},
-    SettingsSwitchField{SettingsSwitch::AssumeDnc, u"Alle Yachten ohne Ergebnis als DNC werten",
-                        {u"AssumeA9ifNotScored"}},
-    SettingsSwitchField{SettingsSwitch::RuleA9, u"Regel A9: DNS, DNF, DSQ ... gestartet +1 // DNC: gemeldet+1 ",
-                        {u"DNCA9"}},
+    SettingsSwitchField{
+        SettingsSwitch::FreeParticipation, u"Benutzerdefinierbare Teilnahmen", {u"keine teilnahmen Beschraenkung"}},
+    SettingsSwitchField{
+        SettingsSwitch::UserDiscards, u"Individuelle Streichbarkeit des Ergebnisses ", {u"UserModifiedDiscards"}},
+    SettingsSwitchField{
+        SettingsSwitch::AssumeDnc, u"Alle Yachten ohne Ergebnis als DNC werten", {u"AssumeA9ifNotScored"}},
+    SettingsSwitchField{
+        SettingsSwitch::RuleA9, u"Regel A9: DNS, DNF, DSQ ... gestartet +1 // DNC: gemeldet+1 ", {u"DNCA9"}},
     SettingsSwitchField{SettingsSwitch::GroupSailing, u"Gruppensegeln", {u"StammdatenDataGruppensegeln", 0, 0}},
     SettingsSwitchField{SettingsSwitch::Yardstick, u"Yardstick", {u"Zentral_YSZFunktionen", 0, 0}},
     SettingsSwitchField{SettingsSwitch::YardstickOesv, u"Yardstick ÖSV", {u"Zentral_YSZFunktionen", 0, 1}},
@@ -72,8 +76,9 @@ struct ChoiceKeys {
 ChoiceKeys choiceKeys(SettingsChoice choice) {
   switch (choice) {
     case SettingsChoice::PointSystem: {
-      const QStringList items{QStringLiteral("Low-Point"), QStringLiteral("Bonuspunkt"), QStringLiteral("Low-Point[0.75]"),
-                              QStringLiteral("Zurich-LC"), QStringLiteral("BSVb Formel")};
+      const QStringList items{QStringLiteral("Low-Point"), QStringLiteral("Bonuspunkt"),
+                              QStringLiteral("Low-Point[0.75]"), QStringLiteral("Zurich-LC"),
+                              QStringLiteral("BSVb Formel")};
       return {u"wertungssystem", items, items};
     }
     case SettingsChoice::DateFormat: {

@@ -82,8 +82,8 @@ const SettingsSwitchField& SwitchField(SettingsSwitch id);
 bool ReadSwitch(const TData_RaceFile& store, SettingsSwitch id);
 
 struct SwitchWrite {
-  bool on = false;   // the state the box must show afterwards
-  QString refusal;   // a message for the user when the change was refused
+  bool on = false;  // the state the box must show afterwards
+  QString refusal;  // a message for the user when the change was refused
 };
 // Writes what the user ticked, with the rules that come with it: groups
 // cannot be switched off while groups exist; switching a yardstick on also

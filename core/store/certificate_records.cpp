@@ -140,8 +140,8 @@ NationAndSailNumber SplitSailNumber(const QString& certificateSailNumber) {
 QString CertificateDateTimeText(const RMSdatatype& RMSdata) {
   const QString& time = RMSdata.hh_mm_ss;
   const QString& date = RMSdata.dd_mm_yyyy;
-  return time.mid(0, 2) + u':' + time.mid(3, 2) + u':' + time.mid(6, 2) + u' ' + date.mid(0, 2) +
-         u'.' + date.mid(3, 2) + u'.' + date.mid(6, 4);
+  return time.mid(0, 2) + u':' + time.mid(3, 2) + u':' + time.mid(6, 2) + u' ' + date.mid(0, 2) + u'.' +
+         date.mid(3, 2) + u'.' + date.mid(6, 4);
 }
 
 }  // namespace trg::core

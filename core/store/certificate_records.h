@@ -32,13 +32,7 @@ struct IRCdatatype {
 
 // The kind of ORC data an entry holds. No stored version text leads to the
 // double-handed or non-spinnaker kinds; they name scoring variants only.
-enum class certificateType : int {
-  _NoCertificate,
-  _IMSCertificate,
-  _ClubCertificate,
-  _DHCertificate,
-  _NSCertificate
-};
+enum class certificateType : int { _NoCertificate, _IMSCertificate, _ClubCertificate, _DHCertificate, _NSCertificate };
 
 // One line of an IRC list: the 23 fields in record order, separated by ",",
 // each trimmed; missing trailing fields stay empty and further fields are

@@ -37,14 +37,11 @@ bool EntryParticipation::sails(int race, int assignment) const {
   return assignment == 0 || !isNo(items_.at(assignment, race));
 }
 
-bool EntryParticipation::sailsInGroup(QStringView group, int race) const {
-  return sails(race, assignmentOf(group));
-}
+bool EntryParticipation::sailsInGroup(QStringView group, int race) const { return sails(race, assignmentOf(group)); }
 
 bool SailsInListedGroup(const EntryParticipation& participation, const QStringList& assignedGroups,
                         const std::vector<int>& races, const QString& groupListing) {
-  if (!races.empty() &&
-      std::none_of(races.begin(), races.end(), [&](int race) { return participation.sails(race); })) {
+  if (!races.empty() && std::none_of(races.begin(), races.end(), [&](int race) { return participation.sails(race); })) {
     return false;
   }
   if (groupListing.isEmpty()) {

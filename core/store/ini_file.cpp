@@ -2,8 +2,8 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/codepages.h"
-#include "core/store/ini_document.h"
 #include "core/base/value_text.h"
+#include "core/store/ini_document.h"
 
 namespace trg::core {
 
@@ -23,8 +23,7 @@ bool IniFile::readBool(const QString& section, const QString& key, bool fallback
   return value != 0;
 }
 
-std::optional<QString> IniFile::writeString(const QString& section, const QString& key,
-                                            const QString& value) const {
+std::optional<QString> IniFile::writeString(const QString& section, const QString& key, const QString& value) const {
   const FileBytes current = ReadWholeFile(path_);
   if (current.error) {
     return current.error;

@@ -15,8 +15,6 @@ bool MasterSwitch(const TData_RaceFile& store, QStringView key, int idx1, int id
   return IsYes(store.Getkey(kMasterDataSection, key, idx1, idx2));
 }
 
-bool IsOneDayRace(const TData_RaceFile& store, int race) {
-  return MasterSwitch(store, u"Zentral_EintaegigeWf", race);
-}
+bool IsOneDayRace(const TData_RaceFile& store, int race) { return MasterSwitch(store, u"Zentral_EintaegigeWf", race); }
 
 }  // namespace trg::core

@@ -71,9 +71,8 @@ QString StringFromIniFileString(const QString& value, KEYTYP_type type) {
   const bool number = isNumberType(type);
   // One pass to find out whether anything needs undoing: nearly every value
   // is stored as it reads.
-  const bool plain = std::none_of(value.begin(), value.end(), [number](QChar ch) {
-    return ch == u'#' || (number && (ch == u',' || ch == u'\''));
-  });
+  const bool plain = std::none_of(value.begin(), value.end(),
+                                  [number](QChar ch) { return ch == u'#' || (number && (ch == u',' || ch == u'\'')); });
   if (plain) {
     return value;
   }

@@ -4,13 +4,13 @@
 // store has no working copy and saves straight to the regatta file.
 #include "core/store/race_file.h"
 
-#include "core/store/master_data.h"
 #include "core/base/atomic_file.h"
 #include "core/base/codepages.h"
+#include "core/base/value_text.h"
 #include "core/store/key_catalogue.h"
+#include "core/store/master_data.h"
 #include "core/store/packed_value.h"
 #include "core/store/regatta_locks.h"
-#include "core/base/value_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,14 +31,44 @@ const QString kWorkingCopyQuestion = QStringLiteral(
     "Benutzer geöffnet ist.");
 
 // The certificate keys that older files keep as "ORCbrief_<x>".
-constexpr QStringView kOrcCertificateKeys[] = {
-    u"nat", u"certnr", u"fileID", u"baujahr", u"YachtTyp", u"crwgt", u"da", u"gp", u"ilcga", u"pltO",
-    u"pldO", u"pltI", u"pldI", u"plt2h", u"pld2h", u"TriNumOff", u"TriNumIn", u"DHToD", u"DHToT",
-    u"HandicapWindwardLeeward", u"HandicapOceanCourse", u"HandicapOlympic", u"HandicapCircularRandom",
-    u"HandicapVariableBeat", u"HandicapVariable52", u"HandicapVariable60", u"HandicapVariable75",
-    u"HandicapVariable90", u"HandicapVariable110", u"HandicapVariable120", u"HandicapVariable135",
-    u"HandicapVariable150", u"HandicapVariableRun", u"AngleVariableUp", u"AngleVariableDown", u"datum",
-    u"tmf", u"tmfoff"};
+constexpr QStringView kOrcCertificateKeys[] = {u"nat",
+                                               u"certnr",
+                                               u"fileID",
+                                               u"baujahr",
+                                               u"YachtTyp",
+                                               u"crwgt",
+                                               u"da",
+                                               u"gp",
+                                               u"ilcga",
+                                               u"pltO",
+                                               u"pldO",
+                                               u"pltI",
+                                               u"pldI",
+                                               u"plt2h",
+                                               u"pld2h",
+                                               u"TriNumOff",
+                                               u"TriNumIn",
+                                               u"DHToD",
+                                               u"DHToT",
+                                               u"HandicapWindwardLeeward",
+                                               u"HandicapOceanCourse",
+                                               u"HandicapOlympic",
+                                               u"HandicapCircularRandom",
+                                               u"HandicapVariableBeat",
+                                               u"HandicapVariable52",
+                                               u"HandicapVariable60",
+                                               u"HandicapVariable75",
+                                               u"HandicapVariable90",
+                                               u"HandicapVariable110",
+                                               u"HandicapVariable120",
+                                               u"HandicapVariable135",
+                                               u"HandicapVariable150",
+                                               u"HandicapVariableRun",
+                                               u"AngleVariableUp",
+                                               u"AngleVariableDown",
+                                               u"datum",
+                                               u"tmf",
+                                               u"tmfoff"};
 
 bool sameName(QStringView a, QStringView b) { return CaseInsensitiveEqual()(a, b); }
 
@@ -63,8 +93,7 @@ bool unsafeSectionName(QStringView ID) {
 
 // `trg NEW.trg` names a regatta to start: after asking, it is created as a
 // new regatta is (a single blank). False leaves the start to fall back.
-bool createdNewRegattaFile(const QString& argument, const QString& name, Questioner& questioner,
-                           Reporter& reporter) {
+bool createdNewRegattaFile(const QString& argument, const QString& name, Questioner& questioner, Reporter& reporter) {
   if (!NamesNewRegatta(argument) || !questioner.askYesNo(NewRegattaQuestion(name))) {
     return false;
   }
@@ -83,9 +112,7 @@ QString ChangeFileExt(const QString& path, const QString& extension) {
   return (dot > slash ? path.left(dot) : path) + extension;
 }
 
-bool NamesNewRegatta(const QString& argument) {
-  return argument.endsWith(QStringLiteral(".trg"), Qt::CaseInsensitive);
-}
+bool NamesNewRegatta(const QString& argument) { return argument.endsWith(QStringLiteral(".trg"), Qt::CaseInsensitive); }
 
 QString NewRegattaQuestion(const QString& name) {
   return QStringLiteral("Datei existiert nicht: ") + name + QStringLiteral("\nNeue Regatta anlegen?");
@@ -147,8 +174,10 @@ TData_RaceFile::DetachedOpen TData_RaceFile::openDetached(const QString& path, R
       return {nullptr, QStringLiteral("\"") + path + QStringLiteral("\" is being written by another program"), true};
     }
     if (!writeLock->held()) {
-      return {nullptr, QStringLiteral("cannot create the write-lock \"") + writeLock->path() +
-                           QStringLiteral("\" beside the regatta file"), true};
+      return {nullptr,
+              QStringLiteral("cannot create the write-lock \"") + writeLock->path() +
+                  QStringLiteral("\" beside the regatta file"),
+              true};
     }
   }
   if (!QFileInfo(absolute).isFile()) {
@@ -158,7 +187,8 @@ TData_RaceFile::DetachedOpen TData_RaceFile::openDetached(const QString& path, R
   if (loaded.error) {
     return {nullptr, *loaded.error};
   }
-  std::unique_ptr<TData_RaceFile> store(new TData_RaceFile(QFileInfo(absolute).absolutePath() + u'/', reporter, nullptr));
+  std::unique_ptr<TData_RaceFile> store(
+      new TData_RaceFile(QFileInfo(absolute).absolutePath() + u'/', reporter, nullptr));
   store->writeLock_ = std::move(writeLock);
   store->b_detached = true;
   store->s_filename = absolute;

@@ -4,9 +4,9 @@
 // units; the catalogue is in key_catalogue.h, packing in packed_value.h.
 #pragma once
 
+#include "core/base/services.h"
 #include "core/store/ini_document.h"
 #include "core/store/ini_file.h"
-#include "core/base/services.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,9 +5,9 @@
 // certificate survives beside the new one.
 #include "core/store/race_file.h"
 
-#include "core/store/certificate_records.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/store/certificate_records.h"
 
 #include <array>
 #include <cstdint>
@@ -26,28 +26,17 @@ struct RmsKey {
 // Plain values at (0, 0); "Imsbrief_datum" needs a conversion and is written
 // on its own.
 constexpr std::array<RmsKey, 22> kRmsSingleValues = {{
-    {u"Imsbrief_YachtTyp", &RMSdatatype::d},
-    {u"Imsbrief_nat", &RMSdatatype::nat},
-    {u"Imsbrief_certnr", &RMSdatatype::certnr},
-    {u"Imsbrief_fileID", &RMSdatatype::fileID},
-    {u"Imsbrief_baujahr", &RMSdatatype::yr1999},
-    {u"Imsbrief_crwgt", &RMSdatatype::crew},
-    {u"Imsbrief_da", &RMSdatatype::da},
-    {u"Imsbrief_gp", &RMSdatatype::gph},
-    {u"Imsbrief_CDL", &RMSdatatype::cdl},
-    {u"Imsbrief_ilcga", &RMSdatatype::ilcga},
-    {u"Imsbrief_tmf", &RMSdatatype::tmf},
-    {u"Imsbrief_tmfoff", &RMSdatatype::tmf_off},
-    {u"Imsbrief_pltO", &RMSdatatype::pltO},
-    {u"Imsbrief_pldO", &RMSdatatype::pldO},
-    {u"Imsbrief_pltI", &RMSdatatype::pltI},
-    {u"Imsbrief_pldI", &RMSdatatype::pldI},
-    {u"Imsbrief_plt2h", &RMSdatatype::PLT2H},
-    {u"Imsbrief_pld2h", &RMSdatatype::PLD2H},
-    {u"Imsbrief_osn", &RMSdatatype::osn},
-    {u"Imsbrief_referenceNo", &RMSdatatype::referenceno},
-    {u"Imsbrief_DHToD", &RMSdatatype::DHToD},
-    {u"Imsbrief_DHToT", &RMSdatatype::DHToT},
+    {u"Imsbrief_YachtTyp", &RMSdatatype::d},     {u"Imsbrief_nat", &RMSdatatype::nat},
+    {u"Imsbrief_certnr", &RMSdatatype::certnr},  {u"Imsbrief_fileID", &RMSdatatype::fileID},
+    {u"Imsbrief_baujahr", &RMSdatatype::yr1999}, {u"Imsbrief_crwgt", &RMSdatatype::crew},
+    {u"Imsbrief_da", &RMSdatatype::da},          {u"Imsbrief_gp", &RMSdatatype::gph},
+    {u"Imsbrief_CDL", &RMSdatatype::cdl},        {u"Imsbrief_ilcga", &RMSdatatype::ilcga},
+    {u"Imsbrief_tmf", &RMSdatatype::tmf},        {u"Imsbrief_tmfoff", &RMSdatatype::tmf_off},
+    {u"Imsbrief_pltO", &RMSdatatype::pltO},      {u"Imsbrief_pldO", &RMSdatatype::pldO},
+    {u"Imsbrief_pltI", &RMSdatatype::pltI},      {u"Imsbrief_pldI", &RMSdatatype::pldI},
+    {u"Imsbrief_plt2h", &RMSdatatype::PLT2H},    {u"Imsbrief_pld2h", &RMSdatatype::PLD2H},
+    {u"Imsbrief_osn", &RMSdatatype::osn},        {u"Imsbrief_referenceNo", &RMSdatatype::referenceno},
+    {u"Imsbrief_DHToD", &RMSdatatype::DHToD},    {u"Imsbrief_DHToT", &RMSdatatype::DHToT},
 }};
 
 // Series of the seven true wind speeds, one number per item (0, 1..7).
@@ -141,8 +130,7 @@ void setWhenEmpty(TData_RaceFile& store, QStringView id, QStringView key, const 
 }
 
 // Nation, sail number and boat name, both certificate kinds alike.
-void setBoatIdentity(TData_RaceFile& store, QStringView id, const QString& sailNumber,
-                     const QString& boatName) {
+void setBoatIdentity(TData_RaceFile& store, QStringView id, const QString& sailNumber, const QString& boatName) {
   const NationAndSailNumber split = SplitSailNumber(sailNumber);
   if (!split.nation.isEmpty()) {
     setWhenEmpty(store, id, u"Nation", split.nation);

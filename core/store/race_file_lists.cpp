@@ -5,12 +5,12 @@
 #include "core/store/race_file_lists.h"
 #include "core/store/master_data.h"
 
+#include "core/base/value_text.h"
 #include "core/store/certificate_records.h"
 #include "core/store/entry_participation.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_list.h"
-#include "core/base/value_text.h"
 
 #include <algorithm>
 
@@ -22,13 +22,11 @@ constexpr int kFieldWidth = 70;
 constexpr QStringView kInvertedSorting = u"InvertedSorting";
 
 // The twelve fields the full-text search looks in.
-constexpr QStringView kFullTextKeys[] = {u"Nat+Segelnr", u"Eigner",   u"Steuermann", u"Bootsklasse",
-                                         u"Bootsname",   u"Bootsfarbe", u"AmtKennz",  u"Ukw",
-                                         u"Club",        u"ClubKz",   u"ClubLangname", u"Notiz"};
+constexpr QStringView kFullTextKeys[] = {u"Nat+Segelnr", u"Eigner",     u"Steuermann",   u"Bootsklasse",
+                                         u"Bootsname",   u"Bootsfarbe", u"AmtKennz",     u"Ukw",
+                                         u"Club",        u"ClubKz",     u"ClubLangname", u"Notiz"};
 
-QString idAt(const QStringList& ids, int index) {
-  return index >= 0 && index < ids.size() ? ids[index] : QString();
-}
+QString idAt(const QStringList& ids, int index) { return index >= 0 && index < ids.size() ? ids[index] : QString(); }
 
 int maxLength(const TData_RaceFile& store, const QStringList& ids, QStringView key, int idx1, int idx2) {
   qsizetype longest = 0;
@@ -71,8 +69,7 @@ QString certificateField(const TData_RaceFile& store, const QString& entry, QStr
   return numberField(QString::number(value, 'g', 9));
 }
 
-std::vector<std::pair<QString, QString>> sortedByKey(std::vector<std::pair<QString, QString>> keyed,
-                                                     bool descending) {
+std::vector<std::pair<QString, QString>> sortedByKey(std::vector<std::pair<QString, QString>> keyed, bool descending) {
   std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
     return descending ? b.first < a.first : a.first < b.first;
   });
@@ -166,9 +163,9 @@ bool TData_Meldeliste::passesFilter(const QString& entry, const std::vector<int>
       }
     }
   }
-  const QStringList assigned =
-      groupListing.isEmpty() ? QStringList()
-                             : store.Getkey(entry, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts);
+  const QStringList assigned = groupListing.isEmpty()
+                                   ? QStringList()
+                                   : store.Getkey(entry, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts);
   return SailsInListedGroup(EntryParticipation(store, entry), assigned, races, groupListing);
 }
 
@@ -223,9 +220,8 @@ void TData_Wertungsgruppenliste::GetWertungsgruppenListe(const QString& wettfahr
 bool TData_Wertungsgruppenliste::passesFilter(const QString& group, const std::vector<int>& races,
                                               const QString& wildcard, const QString& KEY_Sort, int idx1) const {
   const TData_RaceFile& store = LocalRacefile;
-  if (!races.empty() && std::any_of(races.begin(), races.end(), [&](int race) {
-        return !IsYes(store.Getkey(group, u"freigabe", race, 0));
-      })) {
+  if (!races.empty() && std::any_of(races.begin(), races.end(),
+                                    [&](int race) { return !IsYes(store.Getkey(group, u"freigabe", race, 0)); })) {
     return false;
   }
   if (!wildcard.isEmpty()) {

@@ -3,14 +3,14 @@
 // the participation questions every list asks.
 #include "core/store/race_file.h"
 
-#include "core/store/master_data.h"
+#include "core/base/trg_datetime.h"
+#include "core/base/value_text.h"
 #include "core/store/entry_participation.h"
 #include "core/store/key_catalogue.h"
+#include "core/store/master_data.h"
 #include "core/store/packed_items.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
-#include "core/base/trg_datetime.h"
-#include "core/base/value_text.h"
 
 #include <limits>
 
@@ -21,9 +21,9 @@ constexpr QStringView kParticipation = u"ParticipationsOfYacht";
 
 // The per-race result keys, in the order a race copy writes them.
 constexpr QStringView kCopiedResultKeys[] = {
-    u"Zielzeit",    u"Status",      u"SCP-PlacesPercentage", u"ZFP-PlacesPercentage",
-    u"SCP-Count",   u"ZFP-Count",   u"RDG-Type",             u"RDGc-Points",
-    u"DPI-Points",  u"Zielplatz",   u"StreichenErlaubt",     u"Zeitkorr"};
+    u"Zielzeit",         u"Status",   u"SCP-PlacesPercentage", u"ZFP-PlacesPercentage", u"SCP-Count",
+    u"ZFP-Count",        u"RDG-Type", u"RDGc-Points",          u"DPI-Points",           u"Zielplatz",
+    u"StreichenErlaubt", u"Zeitkorr"};
 
 std::optional<std::int64_t> timeOf(const QString& text) {
   std::int64_t seconds = 0;
@@ -62,9 +62,7 @@ QString TData_RaceFile::nextFreeId(const QString& counterKey, const QString& pre
 
 QString TData_RaceFile::NewMeldungID() { return nextFreeId(QStringLiteral("Meldungen"), QStringLiteral("M ")); }
 
-QString TData_RaceFile::NewWertungsgruppeID() {
-  return nextFreeId(QStringLiteral("Gruppen"), QStringLiteral("G "));
-}
+QString TData_RaceFile::NewWertungsgruppeID() { return nextFreeId(QStringLiteral("Gruppen"), QStringLiteral("G ")); }
 
 int TData_RaceFile::lastStoredSegment(QStringView ID, QStringView key) const {
   const QString* raw = MemIniFile.value(ID, key);
@@ -99,7 +97,8 @@ void TData_RaceFile::removeGroupReferences(const QString& groupId) {
         Setkey(group, u"includes", k, 0, k <= kept.size() ? kept[k - 1] : QString());
       }
     }
-    if (const QString* pickUp = MemIniFile.value(group, u"PickUp_Spez_GroupsToPick"); pickUp && pickUp->contains(listed)) {
+    if (const QString* pickUp = MemIniFile.value(group, u"PickUp_Spez_GroupsToPick");
+        pickUp && pickUp->contains(listed)) {
       QString remaining = *pickUp;
       remaining.remove(listed);
       if (remaining.isEmpty()) {

@@ -4,12 +4,12 @@
 #include "gui/app/TRG_Main.h"
 
 #include "core/app/command_guard.h"
+#include "core/app/help_page.h"
 #include "core/app/main_window_view.h"
 #include "core/app/program_files.h"
 #include "core/app/recent_files.h"
 #include "core/app/window_geometry.h"
 #include "core/settings/command_switches.h"
-#include "core/app/help_page.h"
 #include "gui/app/TRG_Info.h"
 #include "gui/app/TRG_Scale.h"
 #include "gui/app/TRG_Sprache.h"
@@ -27,8 +27,8 @@
 #include "gui/settings/TRG_Stammdaten.h"
 #include "gui/settings/trg_Logos.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFile>
@@ -578,14 +578,15 @@ void TTRGMain::Private::Wettfahrt() {
 
 void TTRGMain::Private::WettfahrtDefinition() {
   openChildWindow<TTRGWettfahrtDef>(QStringLiteral("Create Wettfahrt Definition:"), QStringLiteral("TRGWettfahrtDef"),
-                                    [this] { return new TTRGWettfahrtDef({*racefile, settings, dialogs, shell, programFolder}); });
+                                    [this] {
+                                      return new TTRGWettfahrtDef({*racefile, settings, dialogs, shell, programFolder});
+                                    });
 }
 
 void TTRGMain::Private::Stammdaten() {
   openChildWindow<TTRGStammdaten>(QStringLiteral("Create TRGStammdaten:"), QStringLiteral("TRGStammdaten"), [this] {
-    return new TTRGStammdaten(
-        {*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); }, [this] { refresh(); },
-         [this] { WettfahrtDefinition(); }, [this] { Meldegeld(); }});
+    return new TTRGStammdaten({*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); },
+                               [this] { refresh(); }, [this] { WettfahrtDefinition(); }, [this] { Meldegeld(); }});
   });
 }
 
@@ -603,8 +604,9 @@ void TTRGMain::Private::Meldegeld() {
 }
 
 void TTRGMain::Private::Team() {
-  openChildWindow<TtrgTeam>(QStringLiteral("Create Team:"), QStringLiteral("trgTeam"),
-                            [this] { return new TtrgTeam({*racefile, settings, dialogs}); });
+  openChildWindow<TtrgTeam>(QStringLiteral("Create Team:"), QStringLiteral("trgTeam"), [this] {
+    return new TtrgTeam({*racefile, settings, dialogs});
+  });
 }
 
 void TTRGMain::Private::Logos() {
@@ -673,14 +675,15 @@ void TTRGMain::Private::Hilfe() {
 
 TTRGMain::TTRGMain(const MainWindowContext& context) : d(std::make_unique<Private>(*this, context)) {
   d->language = core::ReadLanguageIndex(d->settings);
-  d->racefile = std::make_unique<core::TData_RaceFile>(
-      core::StoreContext{d->programFolder, d->dialogs, d->dialogs}, context.arguments);
+  d->racefile = std::make_unique<core::TData_RaceFile>(core::StoreContext{d->programFolder, d->dialogs, d->dialogs},
+                                                       context.arguments);
   d->buildMenus();
   d->buildPanels();
   d->buildStatusBar();
   d->geometryTimer.setSingleShot(true);
   d->geometryTimer.setInterval(kGeometrySaveDelayMs);
-  connect(&d->geometryTimer, &QTimer::timeout, this, [this] { SaveWindowGeometry(d->settings, *this, kComponentName); });
+  connect(&d->geometryTimer, &QTimer::timeout, this,
+          [this] { SaveWindowGeometry(d->settings, *this, kComponentName); });
   d->refresh();
   // Without stored values the window takes the whole work area.
   const QScreen* screen = QGuiApplication::primaryScreen();

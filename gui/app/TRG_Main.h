@@ -3,8 +3,8 @@
 // command that opens a window goes through one guard.
 #pragma once
 
-#include "core/store/race_file.h"
 #include "core/base/services.h"
+#include "core/store/race_file.h"
 #include "gui/app/dialogs.h"
 
 #include <QDateTime>

@@ -24,8 +24,9 @@ TtrgFormSprachen::TtrgFormSprachen(int languageIndex, Dialogs& dialogs, QWidget*
   layout->addWidget(ui->english);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, [this, &dialogs] {
-    dialogs.message(QStringLiteral("DE: Übersetzungfehler bitte per ScreenShot an uns schicken. Danke!\n"
-                                   "EN: Please send translation errors to us via screenshot. Thanks."));
+    dialogs.message(
+        QStringLiteral("DE: Übersetzungfehler bitte per ScreenShot an uns schicken. Danke!\n"
+                       "EN: Please send translation errors to us via screenshot. Thanks."));
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,7 +1,7 @@
 #include "gui/app/TRG_trgFiles.h"
 
-#include "core/app/regatta_file_list.h"
 #include "core/app/help_page.h"
+#include "core/app/regatta_file_list.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
-
 
 namespace trg::gui {
 

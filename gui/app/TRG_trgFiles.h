@@ -2,8 +2,8 @@
 // (core/app/regatta_file_list.h); the entry import opens it. Modal.
 #pragma once
 
-#include "core/store/ini_file.h"
 #include "core/base/services.h"
+#include "core/store/ini_file.h"
 #include "gui/app/dialogs.h"
 
 #include <QDialog>

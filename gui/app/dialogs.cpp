@@ -63,8 +63,7 @@ QStringList MessageBoxDialogs::chooseFiles(const FileRequest& request) {
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
-std::optional<QString> MessageBoxDialogs::askText(const QString& caption, const QString& prompt,
-                                                  const QString& text) {
+std::optional<QString> MessageBoxDialogs::askText(const QString& caption, const QString& prompt, const QString& text) {
   bool ok = false;
   const QString answer = QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, text, &ok);
   return ok ? std::optional<QString>(answer) : std::nullopt;

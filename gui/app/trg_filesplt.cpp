@@ -125,8 +125,7 @@ void TTRGFileSplit::StartSplitClick() {
   const QString original = context_.racefile.filename();
   const QString splitFile = target();
   Dialogs& dialogs = context_.dialogs;
-  const core::FileSplitOutcome outcome =
-      core::SplitRegattaFile(context_.racefile, chosenGroup(), splitFile, dialogs);
+  const core::FileSplitOutcome outcome = core::SplitRegattaFile(context_.racefile, chosenGroup(), splitFile, dialogs);
   if (!outcome.done) {
     dialogs.message(outcome.error);
     return;

@@ -13,9 +13,9 @@ TSplashScreen::TSplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen
   setWindowTitle(QStringLiteral("Tallvo Regatta Scoring"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(32, 24, 32, 24);
-  auto* text = new QLabel(QStringLiteral("<h2>%1</h2>%2").arg(QLatin1String(core::kProgramTitle),
-                                                             QLatin1String(core::kProgramVersion)),
-                          this);
+  auto* text = new QLabel(
+      QStringLiteral("<h2>%1</h2>%2").arg(QLatin1String(core::kProgramTitle), QLatin1String(core::kProgramVersion)),
+      this);
   text->setAlignment(Qt::AlignCenter);
   auto* progress = new QProgressBar(this);
   progress->setRange(0, 0);  // busy: the start has no measurable steps

@@ -4,18 +4,18 @@
 // during an edit from reloading the entry being typed into.
 #include "gui/entries/TRG_Meldeliste.h"
 
-#include "core/store/master_data.h"
 #include "core/app/command_guard.h"
+#include "core/app/help_page.h"
 #include "core/app/window_geometry.h"
+#include "core/base/flag_picture.h"
+#include "core/base/locale_service.h"
 #include "core/entries/club_lookup.h"
 #include "core/entries/entry_fees.h"
 #include "core/entries/entry_list.h"
 #include "core/entries/entry_record.h"
 #include "core/entries/receipt_template.h"
 #include "core/scoring/race_labels.h"
-#include "core/base/flag_picture.h"
-#include "core/app/help_page.h"
-#include "core/base/locale_service.h"
+#include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 #include "gui/app/window_helpers.h"
 #include "gui/entries/receipt_printing.h"
@@ -58,21 +58,22 @@ constexpr int kDefaultListWidth = 200;
 constexpr char kDuplicateStyle[] = "QLineEdit { background: #ff6060; }";
 
 // The fields of each panel, by control name, top to bottom.
-const QStringList kHelmFields = {QStringLiteral("EditSteuermann"),   QStringLiteral("EditVorname"),
-                                 QStringLiteral("EditJahrgang"),     QStringLiteral("EditKV"),
-                                 QStringLiteral("EditAkreditierungISAF"), QStringLiteral("EditClubKz"),
-                                 QStringLiteral("EditClubNr"),       QStringLiteral("EditVereinsname"),
-                                 QStringLiteral("EditHome"),         QStringLiteral("EditMail"),
-                                 QStringLiteral("EditTeamwertung")};
-const QStringList kBoatFields = {QStringLiteral("Editstartnr"), QStringLiteral("EditClass"),   QStringLiteral("EditBootsname"),
-                                 QStringLiteral("EditEigner"),  QStringLiteral("EditRangliste"), QStringLiteral("EditAmtlKz"),
-                                 QStringLiteral("EditLoA"),     QStringLiteral("EditColor"),   QStringLiteral("EditUKW"),
-                                 QStringLiteral("EditMMSI"),    QStringLiteral("EditYSZ"),     QStringLiteral("EditYSZOeSV"),
-                                 QStringLiteral("EditBAZ"),     QStringLiteral("EditTCF")};
-const QStringList kAddressFields = {QStringLiteral("EditStrasse"), QStringLiteral("EditPlz"),     QStringLiteral("EditOrt"),
-                                    QStringLiteral("EditLand"),    QStringLiteral("EditTelefon"), QStringLiteral("EditMobil")};
-const QStringList kFeeFields = {QStringLiteral("EditMeldedatum"), QStringLiteral("Editbezahlt"), QStringLiteral("EditNotiz"),
-                                QStringLiteral("Editkat")};
+const QStringList kHelmFields = {
+    QStringLiteral("EditSteuermann"), QStringLiteral("EditVorname"),           QStringLiteral("EditJahrgang"),
+    QStringLiteral("EditKV"),         QStringLiteral("EditAkreditierungISAF"), QStringLiteral("EditClubKz"),
+    QStringLiteral("EditClubNr"),     QStringLiteral("EditVereinsname"),       QStringLiteral("EditHome"),
+    QStringLiteral("EditMail"),       QStringLiteral("EditTeamwertung")};
+const QStringList kBoatFields = {
+    QStringLiteral("Editstartnr"), QStringLiteral("EditClass"),     QStringLiteral("EditBootsname"),
+    QStringLiteral("EditEigner"),  QStringLiteral("EditRangliste"), QStringLiteral("EditAmtlKz"),
+    QStringLiteral("EditLoA"),     QStringLiteral("EditColor"),     QStringLiteral("EditUKW"),
+    QStringLiteral("EditMMSI"),    QStringLiteral("EditYSZ"),       QStringLiteral("EditYSZOeSV"),
+    QStringLiteral("EditBAZ"),     QStringLiteral("EditTCF")};
+const QStringList kAddressFields = {QStringLiteral("EditStrasse"), QStringLiteral("EditPlz"),
+                                    QStringLiteral("EditOrt"),     QStringLiteral("EditLand"),
+                                    QStringLiteral("EditTelefon"), QStringLiteral("EditMobil")};
+const QStringList kFeeFields = {QStringLiteral("EditMeldedatum"), QStringLiteral("Editbezahlt"),
+                                QStringLiteral("EditNotiz"), QStringLiteral("Editkat")};
 
 // As high as its lines (a few at least, a dozen at most), so the panels
 // below stay in sight.
@@ -246,7 +247,8 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
     }
     return b;
   };
-  button(QStringLiteral("Neu"), [this] { Neu(); }, QStringLiteral("Neue Meldung"));
+  button(
+      QStringLiteral("Neu"), [this] { Neu(); }, QStringLiteral("Neue Meldung"));
   button(QStringLiteral("Löschen"), [this] { Loeschen(); });
   button(QStringLiteral("Meldegeld"), [this] {
     store.flushfile();
@@ -584,7 +586,8 @@ QWidget* TTRGMeldeliste::Private::buildCertificatePage() {
   };
   orcBox = certificateBox(QStringLiteral("ORC"), core::EntryFieldShown::Orc,
                           {QStringLiteral("Search ORCInt-Certificate"), QStringLiteral("Edit ORCInt Certificate")});
-  ircBox = certificateBox(QStringLiteral("IRC"), core::EntryFieldShown::Irc, {QStringLiteral("Search IRC-Certificate")});
+  ircBox =
+      certificateBox(QStringLiteral("IRC"), core::EntryFieldShown::Irc, {QStringLiteral("Search IRC-Certificate")});
   return page;
 }
 
@@ -627,7 +630,8 @@ QWidget* TTRGMeldeliste::Private::buildTablePage() {
   // A width the user gives a column is kept; the table's own sizing is not.
   connect(StringGrid->horizontalHeader(), &QHeaderView::sectionResized, &q, [this](int column, int, int width) {
     if (!sizingColumns && column > 0 && width > 0) {
-      report(core::WriteColumnWidth(c.settings, kLayoutSection, StringGrid->horizontalHeaderItem(column)->text(), width));
+      report(
+          core::WriteColumnWidth(c.settings, kLayoutSection, StringGrid->horizontalHeaderItem(column)->text(), width));
     }
   });
   return page;
@@ -738,14 +742,15 @@ QWidget* TTRGMeldeliste::Private::buildSettingsPage() {
                                            QStringLiteral("Seriendruck (Alle Quittungen aller Teilnehmer)"),
                                            EditQuittung, CheckBoxQuittung, serialQuittung));
   templatesLayout->addWidget(templateGroup(core::ReceiptKind::Waiver, QStringLiteral("Haftungsausschluss"),
-                                           QStringLiteral("Seriendruck (Alle Haftungen aller Teilnehmer)"),
-                                           EditHaftung, CheckBoxHaftung, serialHaftung));
+                                           QStringLiteral("Seriendruck (Alle Haftungen aller Teilnehmer)"), EditHaftung,
+                                           CheckBoxHaftung, serialHaftung));
   auto* variables = new QPlainTextEdit(templates);
   variables->setObjectName(QStringLiteral("Variablen"));
   variables->setReadOnly(true);
-  variables->setPlainText(QStringLiteral("$$Verein$$\n$$Regatta$$\n$$Vorname$$\n$$Name$$\n$$Club$$\n$$Segelnummer$$\n"
-                                         "$$Bootsklasse$$\n$$Bootsname$$\n$$Yst$$\n$$Meldegeld$$\n$$Datum$$\n"
-                                         "$$BetraginWorten$$\n$$Rechnr$$"));
+  variables->setPlainText(
+      QStringLiteral("$$Verein$$\n$$Regatta$$\n$$Vorname$$\n$$Name$$\n$$Club$$\n$$Segelnummer$$\n"
+                     "$$Bootsklasse$$\n$$Bootsname$$\n$$Yst$$\n$$Meldegeld$$\n$$Datum$$\n"
+                     "$$BetraginWorten$$\n$$Rechnr$$"));
   templatesLayout->addWidget(new QLabel(QStringLiteral("Variablen"), templates));
   templatesLayout->addWidget(variables, 1);
   layout->addWidget(templates, 1, 1);
@@ -879,7 +884,9 @@ void TTRGMeldeliste::Private::showEntry() {
   showFee();
   showDuplicate();
   const QString flagPath = core::FlagPicturePath(c.programFolder, store.Getkey(rechteMeldeID, u"Nation"));
-  flag->setPixmap(flagPath.isEmpty() ? QPixmap() : QPixmap(flagPath).scaledToHeight(edits.at(QStringLiteral("EditNation"))->sizeHint().height() - 4));
+  flag->setPixmap(flagPath.isEmpty() ? QPixmap()
+                                     : QPixmap(flagPath).scaledToHeight(
+                                           edits.at(QStringLiteral("EditNation"))->sizeHint().height() - 4));
   flag->setVisible(!flagPath.isEmpty());
   editPanel->show();
 }
@@ -899,8 +906,11 @@ void TTRGMeldeliste::Private::showCrew() {
   }
   const core::EntryEditorView view = core::ReadEntryEditorView(store);
   const auto on = [this](core::EntryFieldSwitch id) { return core::ReadEntryFieldSwitch(store, id); };
-  const bool shown[] = {true, on(core::EntryFieldSwitch::MemberId), view.yearOfBirth,
-                        on(core::EntryFieldSwitch::Accreditation), on(core::EntryFieldSwitch::ClubKz),
+  const bool shown[] = {true,
+                        on(core::EntryFieldSwitch::MemberId),
+                        view.yearOfBirth,
+                        on(core::EntryFieldSwitch::Accreditation),
+                        on(core::EntryFieldSwitch::ClubKz),
                         on(core::EntryFieldSwitch::ClubNr)};
   loading = true;
   for (int row = 1; row <= VorschoterArraySize; ++row) {
@@ -1050,14 +1060,17 @@ void TTRGMeldeliste::Private::fieldEdited(const core::EntryField& field, const Q
   } else if (ListBox->currentItem() != nullptr && (field.key == u"Nation" || field.key == u"SegelNr")) {
     // The line shows the sail number whatever the order.
     const core::EntrySortChoice sort = core::EntrySortAt(store, ComboBoxSort->currentIndex(), false);
-    ListBox->currentItem()->setText(core::EntryLineText(store, rechteMeldeID, sort).replace(u';', QStringLiteral("   ")));
+    ListBox->currentItem()->setText(
+        core::EntryLineText(store, rechteMeldeID, sort).replace(u';', QStringLiteral("   ")));
   }
   if (field.key == u"Nation" || field.key == u"SegelNr") {
     showDuplicate();
   }
   if (field.key == u"Nation") {
     const QString flagPath = core::FlagPicturePath(c.programFolder, text);
-    flag->setPixmap(flagPath.isEmpty() ? QPixmap() : QPixmap(flagPath).scaledToHeight(edits.at(QStringLiteral("EditNation"))->sizeHint().height() - 4));
+    flag->setPixmap(flagPath.isEmpty() ? QPixmap()
+                                       : QPixmap(flagPath).scaledToHeight(
+                                             edits.at(QStringLiteral("EditNation"))->sizeHint().height() - 4));
     flag->setVisible(!flagPath.isEmpty());
   }
   if (field.key == u"Meldung_FeeCategory" || field.key == u"Bootslaenge") {
@@ -1214,10 +1227,10 @@ void TTRGMeldeliste::Private::MailAnSegler() {
 
 void TTRGMeldeliste::Private::chooseTemplate(core::ReceiptKind kind) {
   QLineEdit* edit = kind == core::ReceiptKind::Receipt ? EditQuittung : EditHaftung;
-  const QString folder =
-      c.settings.readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), c.programFolder) + QStringLiteral("/Vorlagen");
-  const QStringList chosen =
-      c.dialogs.chooseFiles({FileRequest::Mode::Open, QStringLiteral("Vorlage"), folder, QStringLiteral("html (*.html)|*.html")});
+  const QString folder = c.settings.readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), c.programFolder) +
+                         QStringLiteral("/Vorlagen");
+  const QStringList chosen = c.dialogs.chooseFiles(
+      {FileRequest::Mode::Open, QStringLiteral("Vorlage"), folder, QStringLiteral("html (*.html)|*.html")});
   if (!chosen.isEmpty()) {
     edit->setText(chosen.front());
   }
@@ -1244,8 +1257,8 @@ void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {
       c.dialogs, receipt ? QStringLiteral("Create Quittung failed:") : QStringLiteral("Create Haftung failed:"),
       [&] {
         core::ReceiptFill fill{store, c.today(), core::SystemShortDateFormat()};
-        const core::ReceiptPage page =
-            core::WriteReceiptPage(fill, settings.templatePath, serial ? listedIds() : QStringList{rechteMeldeID}, serial);
+        const core::ReceiptPage page = core::WriteReceiptPage(
+            fill, settings.templatePath, serial ? listedIds() : QStringList{rechteMeldeID}, serial);
         if (!page.error.isEmpty()) {
           throw std::runtime_error(page.error.toStdString());
         }
@@ -1261,8 +1274,10 @@ void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {
 void TTRGMeldeliste::reload() {
   d->rebuildChoices();
   d->applySwitches();
-  const core::ReceiptSettings receipt = core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Receipt, d->c.programFolder);
-  const core::ReceiptSettings waiver = core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Waiver, d->c.programFolder);
+  const core::ReceiptSettings receipt =
+      core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Receipt, d->c.programFolder);
+  const core::ReceiptSettings waiver =
+      core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Waiver, d->c.programFolder);
   d->EditQuittung->setText(receipt.templatePath.isEmpty() ? QStringLiteral("Quittung.html") : receipt.templatePath);
   d->EditHaftung->setText(waiver.templatePath.isEmpty() ? QStringLiteral("Haftung.html") : waiver.templatePath);
   d->CheckBoxQuittung->setChecked(receipt.withoutPreview);
@@ -1306,9 +1321,11 @@ void TTRGMeldeliste::showEvent(QShowEvent* event) {
   if (const QWidget* area = frame.parentWidget(); area != nullptr) {
     frame.resize(frame.size().boundedTo(area->size()));
   }
-  const int width = core::ReadSplitterWidth(d->c.settings, kLayoutSection, QStringLiteral("Splitter6"), kDefaultListWidth);
+  const int width =
+      core::ReadSplitterWidth(d->c.settings, kLayoutSection, QStringLiteral("Splitter6"), kDefaultListWidth);
   d->listSplitter->setSizes({width, qMax(1, d->listSplitter->width() - width)});
-  if (FollowActivation(*this, [this] { reload(); }, [this] { d->store.flushfile(); })) {
+  if (FollowActivation(
+          *this, [this] { reload(); }, [this] { d->store.flushfile(); })) {
     // The whole child area at first; a size kept in trg.ini replaces it.
     if (const QWidget* area = frame.parentWidget(); area != nullptr) {
       frame.setGeometry(area->rect());

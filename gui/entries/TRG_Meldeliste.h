@@ -5,9 +5,9 @@
 // the store at once; the rules are in core/entries.
 #pragma once
 
+#include "core/base/services.h"
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 #include "gui/app/dialogs.h"
 
 #include <QDate>

@@ -37,7 +37,8 @@ QString columnText(const QString& line) {
 
 class TtrgTeam::Private {
  public:
-  Private(TtrgTeam& window, TeamContext context) : q(window), c(std::move(context)), store(c.racefile), Meldeliste(store) {}
+  Private(TtrgTeam& window, TeamContext context)
+      : q(window), c(std::move(context)), store(c.racefile), Meldeliste(store) {}
 
   void build();
   void showTeam();
@@ -103,7 +104,8 @@ void TtrgTeam::Private::build() {
   layout->addLayout(bottom);
 
   connect(neu, &QPushButton::clicked, &q, [this] {
-    const QString name = c.dialogs.askText(QStringLiteral("Team"), QStringLiteral("Team"), {}).value_or(QString()).trimmed();
+    const QString name =
+        c.dialogs.askText(QStringLiteral("Team"), QStringLiteral("Team"), {}).value_or(QString()).trimmed();
     if (!name.isEmpty()) {
       teams->addItem(name);
       teams->setCurrentRow(teams->count() - 1);
@@ -169,7 +171,8 @@ TtrgTeam::~TtrgTeam() = default;
 
 void TtrgTeam::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (FollowActivation(*this, [this] { reload(); }, [] {})) {
+  if (FollowActivation(
+          *this, [this] { reload(); }, [] {})) {
     // The first size; a size kept in trg.ini replaces it.
     if (const QWidget* area = FrameOf(*this).parentWidget(); area != nullptr) {
       FrameOf(*this).resize(kFirstSize.boundedTo(area->size()));

@@ -16,7 +16,7 @@ namespace trg::gui {
 struct TeamContext {
   core::TData_RaceFile& racefile;
   const core::IniFile& settings;  // trg.ini
-  Dialogs& dialogs;  // asks for a new team's name
+  Dialogs& dialogs;               // asks for a new team's name
 };
 
 class TtrgTeam final : public QWidget {

@@ -2,9 +2,9 @@
 // only which rule control had the focus last, for "Löschen".
 #include "gui/entries/trg_meldegeld.h"
 
+#include "core/app/help_page.h"
 #include "core/entries/entry_fees.h"
 #include "core/scoring/race_labels.h"
-#include "core/app/help_page.h"
 #include "core/store/race_file_lists.h"
 #include "gui/app/window_helpers.h"
 #include "gui/widgets/EnhEdit.h"
@@ -24,8 +24,9 @@ namespace {
 
 const QString kComponentName = QStringLiteral("TRGMeldegeld");
 constexpr QSize kFirstSize(900, 420);
-const QStringList kHeaders = {QStringLiteral("Gruppe"),        QStringLiteral("Kategorie"),     QStringLiteral("Wettfahrt"),
-                              QStringLiteral("Länge von [m]"), QStringLiteral("Länge bis [m]"), QStringLiteral("Betrag"),
+const QStringList kHeaders = {QStringLiteral("Gruppe"),         QStringLiteral("Kategorie"),
+                              QStringLiteral("Wettfahrt"),      QStringLiteral("Länge von [m]"),
+                              QStringLiteral("Länge bis [m]"),  QStringLiteral("Betrag"),
                               QStringLiteral("Nachmeldegebühr")};
 
 }  // namespace
@@ -128,9 +129,8 @@ void TTRGMeldegeld::Private::addRow(int k) {
     group->addItem(store.Getkey(id, u"Name"), id);
   }
   group->setCurrentIndex(qMax(0, group->findData(groupId)));
-  connect(group, &QComboBox::activated, &q, [this, group, k] {
-    store.Setkey(core::kFeeSection, u"fee_group", k, 0, group->currentData().toString());
-  });
+  connect(group, &QComboBox::activated, &q,
+          [this, group, k] { store.Setkey(core::kFeeSection, u"fee_group", k, 0, group->currentData().toString()); });
   rows->addWidget(group, row, 0);
   remember(group);
 
@@ -191,7 +191,8 @@ TTRGMeldegeld::~TTRGMeldegeld() = default;
 
 void TTRGMeldegeld::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (FollowActivation(*this, [this] { reload(); }, [this] { d->store.flushfile(); })) {
+  if (FollowActivation(
+          *this, [this] { reload(); }, [this] { d->store.flushfile(); })) {
     // The first size; a size kept in trg.ini replaces it.
     if (const QWidget* area = FrameOf(*this).parentWidget(); area != nullptr && !FrameOf(*this).isMaximized()) {
       FrameOf(*this).resize(kFirstSize.boundedTo(area->size()));

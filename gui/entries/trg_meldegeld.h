@@ -3,9 +3,9 @@
 // owes is computed in core/entries/entry_fees.
 #pragma once
 
+#include "core/base/services.h"
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 #include "gui/app/dialogs.h"
 
 #include <QWidget>

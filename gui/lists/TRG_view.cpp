@@ -6,6 +6,9 @@
 
 #include "gui/settings/trg_Logos.h"
 
+#include "core/app/help_page.h"
+#include "core/base/atomic_file.h"
+#include "core/base/program_folder_files.h"
 #include "core/lists/entry_lists.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_groups.h"
@@ -15,9 +18,6 @@
 #include "core/lists/result_lists.h"
 #include "core/lists/scratch_sheet_pieces.h"
 #include "core/settings/regatta_settings.h"
-#include "core/base/atomic_file.h"
-#include "core/app/help_page.h"
-#include "core/base/program_folder_files.h"
 #include "gui/app/window_helpers.h"
 #include "gui/widgets/html_printing.h"
 
@@ -45,8 +45,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -123,9 +123,12 @@ const Box<DataFields> kFieldBoxes[] = {
     {"Summe Meldegeld", &DataFields::summeMeldegeld},
 };
 const Box<DataFields> kHandicapBoxes[] = {
-    {"ORC Club", &DataFields::faktorORC},      {"ORCint", &DataFields::faktorIMS},
-    {"Yardstick", &DataFields::faktorYardstick}, {"Yardstick-ÖSV", &DataFields::faktorYardstickOesv},
-    {"BAZ", &DataFields::faktorBAZ},           {"TCF", &DataFields::faktorTCF},
+    {"ORC Club", &DataFields::faktorORC},
+    {"ORCint", &DataFields::faktorIMS},
+    {"Yardstick", &DataFields::faktorYardstick},
+    {"Yardstick-ÖSV", &DataFields::faktorYardstickOesv},
+    {"BAZ", &DataFields::faktorBAZ},
+    {"TCF", &DataFields::faktorTCF},
 };
 const Box<DataFields> kResultBoxes[] = {
     {"Punkte", &DataFields::punkte},
@@ -140,9 +143,12 @@ const Box<DataFields> kResultBoxes[] = {
     {"BSVb Normierung", &DataFields::bsvbNormierung},
 };
 const Box<ProtocolBoxes> kProtocolBoxes[] = {
-    {"Start", &ProtocolBoxes::start},           {"Zielzeit (Erster)", &ProtocolBoxes::erster},
-    {"Zielzeit (Letzter)", &ProtocolBoxes::letzter}, {"Bahnlänge", &ProtocolBoxes::bahnlaenge},
-    {"Windstärke", &ProtocolBoxes::windstaerke},  {"Windrichtung", &ProtocolBoxes::windrichtung},
+    {"Start", &ProtocolBoxes::start},
+    {"Zielzeit (Erster)", &ProtocolBoxes::erster},
+    {"Zielzeit (Letzter)", &ProtocolBoxes::letzter},
+    {"Bahnlänge", &ProtocolBoxes::bahnlaenge},
+    {"Windstärke", &ProtocolBoxes::windstaerke},
+    {"Windrichtung", &ProtocolBoxes::windrichtung},
     {"Wetter", &ProtocolBoxes::wetter},
 };
 const Box<PageSettings> kPageBoxes[] = {
@@ -157,9 +163,9 @@ const Box<PageSettings> kPageBoxes[] = {
     {"Logo Talvo Regatta", &PageSettings::logoTQ},
 };
 
-const char* const kColorNames[] = {"Schwarz", "Kastanienbraun", "Grün", "Oliv",    "Marineblau", "Purpur",
-                                   "Blaugrün", "Grau",          "Silber", "Rot",    "Hellgrün",   "Gelb",
-                                   "Blau",    "Fuchsia",        "Aqua",   "Weiß"};
+const char* const kColorNames[] = {"Schwarz",  "Kastanienbraun", "Grün",   "Oliv", "Marineblau", "Purpur",
+                                   "Blaugrün", "Grau",           "Silber", "Rot",  "Hellgrün",   "Gelb",
+                                   "Blau",     "Fuchsia",        "Aqua",   "Weiß"};
 
 template <class Struct>
 struct BoxControl {
@@ -320,8 +326,8 @@ class TTRGView::Private {
   QStringList selectedGroups;
   QString htmlDateiName;
   bool scratchSheetsShown = false;  // the page holds scratch sheets, printed sheet by sheet
-  QStringList logoFiles;  // of the page shown
-  bool applying = false;  // the controls are being set from settings, not by the user
+  QStringList logoFiles;            // of the page shown
+  bool applying = false;            // the controls are being set from settings, not by the user
   bool activatedOnce = false;
   // The settings as shown when the window came to the front or as stored
   // since: leaving the window without a change stores nothing, so looking at
@@ -438,7 +444,8 @@ QWidget* TTRGView::Private::buildListsTab() {
 
   // The selection stays narrow; the group list takes the rest of the width.
   auto* leftColumn = new QWidget(tab);
-  leftColumn->setMaximumWidth(leftColumn->fontMetrics().horizontalAdvance(QStringLiteral("ORCint Handicapberechung")) * 2);
+  leftColumn->setMaximumWidth(leftColumn->fontMetrics().horizontalAdvance(QStringLiteral("ORCint Handicapberechung")) *
+                              2);
   auto* left = new QVBoxLayout(leftColumn);
   left->setContentsMargins(0, 0, 0, 0);
   CheckListBoxlisten = checkList(QStringLiteral("CheckListBoxlisten"), core::ListItemTexts(), tab);
@@ -585,7 +592,8 @@ QWidget* TTRGView::Private::buildFieldsTab() {
   }
   lower->addWidget(free, 1);
   QGroupBox* orcFrame = nullptr;
-  GPHorCDL = radioGroup(QStringLiteral("ORC Meldeliste"), {QStringLiteral("GPH"), QStringLiteral("CDL")}, tab, &orcFrame);
+  GPHorCDL =
+      radioGroup(QStringLiteral("ORC Meldeliste"), {QStringLiteral("GPH"), QStringLiteral("CDL")}, tab, &orcFrame);
   lower->addWidget(orcFrame);
   layout->addLayout(lower);
   layout->addStretch(1);
@@ -608,18 +616,17 @@ QWidget* TTRGView::Private::buildPageTab() {
   auto* grid = new QGridLayout(tab);
 
   QGroupBox* frame = nullptr;
-  RadioGroupAusrichtung =
-      radioGroup(QStringLiteral("Ausrichtung"), {QStringLiteral("Hochformat"), QStringLiteral("Querformat")}, tab, &frame);
+  RadioGroupAusrichtung = radioGroup(QStringLiteral("Ausrichtung"),
+                                     {QStringLiteral("Hochformat"), QStringLiteral("Querformat")}, tab, &frame);
   grid->addWidget(frame, 0, 0);
-  RadioGroupSeitenumbruch = radioGroup(QStringLiteral("Seitenumbruch"),
-                                       {QStringLiteral("kein Seitenumbruch"), QStringLiteral("nach jeder Gruppe")}, tab,
-                                       &frame);
+  RadioGroupSeitenumbruch =
+      radioGroup(QStringLiteral("Seitenumbruch"),
+                 {QStringLiteral("kein Seitenumbruch"), QStringLiteral("nach jeder Gruppe")}, tab, &frame);
   grid->addWidget(frame, 0, 1);
-  RadioGroupSonderzeichen =
-      radioGroup(QStringLiteral("Sonderzeichen"),
-                 {QStringLiteral("ASCII-konformen Umwandlung, z.B. ö=ouml; ... ä=auml;"),
-                  QStringLiteral("originale Darstellung von öäüÖÄÜß")},
-                 tab, &frame);
+  RadioGroupSonderzeichen = radioGroup(QStringLiteral("Sonderzeichen"),
+                                       {QStringLiteral("ASCII-konformen Umwandlung, z.B. ö=ouml; ... ä=auml;"),
+                                        QStringLiteral("originale Darstellung von öäüÖÄÜß")},
+                                       tab, &frame);
   grid->addWidget(frame, 1, 0, 1, 2);
 
   auto* fonts = new QGroupBox(QStringLiteral("Schrift"), tab);
@@ -707,12 +714,12 @@ QWidget* TTRGView::Private::buildSpecialTab() {
   layout->addWidget(frame);
 
   auto* choices = new QVBoxLayout;
-  OeSVYS = radioGroup(QStringLiteral("Yardstick"), {QStringLiteral("Yardstick"), QStringLiteral("YS provisorisch (600)")},
-                      tab, &oesvFrame);
+  OeSVYS = radioGroup(QStringLiteral("Yardstick"),
+                      {QStringLiteral("Yardstick"), QStringLiteral("YS provisorisch (600)")}, tab, &oesvFrame);
   choices->addWidget(oesvFrame);
   QGroupBox* formatFrame = nullptr;
-  FormatTimeKanguruh =
-      radioGroup(QStringLiteral("Zeitformat"), {QStringLiteral("hh:mm"), QStringLiteral("hh:mm:ss")}, tab, &formatFrame);
+  FormatTimeKanguruh = radioGroup(QStringLiteral("Zeitformat"), {QStringLiteral("hh:mm"), QStringLiteral("hh:mm:ss")},
+                                  tab, &formatFrame);
   choices->addWidget(formatFrame);
   choices->addStretch(1);
   layout->addLayout(choices);
@@ -726,8 +733,7 @@ QWidget* TTRGView::Private::buildBrowserTab() {
   WebBrowserTalvo->setObjectName(QStringLiteral("WebBrowserTalvo"));
   // A list page is data from the regatta file: nothing in it may run.
   WebBrowserTalvo->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-  connect(WebBrowserTalvo, &QWebEngineView::loadStarted, &q,
-          [] { QApplication::setOverrideCursor(Qt::WaitCursor); });
+  connect(WebBrowserTalvo, &QWebEngineView::loadStarted, &q, [] { QApplication::setOverrideCursor(Qt::WaitCursor); });
   connect(WebBrowserTalvo, &QWebEngineView::loadFinished, &q, [this](bool ok) {
     QApplication::restoreOverrideCursor();
     Q_EMIT q.pageShown(ok);
@@ -1072,9 +1078,9 @@ bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
   const core::IniDocument ini = readProgramSettings();
   const core::ListEnvironment environment{programFolder, QDateTime::currentDateTime(), language};
   const bool entryList = settings.kangaroo || settings.list == ListKind::Meldeliste;
-  const core::ResultListBuild build =
-      entryList ? core::BuildEntryList(store, settings, environment, ini, false, dialogs)
-                : core::BuildResultList(store, settings, environment, ini, false, dialogs);
+  const core::ResultListBuild build = entryList
+                                          ? core::BuildEntryList(store, settings, environment, ini, false, dialogs)
+                                          : core::BuildResultList(store, settings, environment, ini, false, dialogs);
   if (!build.built) {
     return false;
   }
@@ -1234,8 +1240,8 @@ void TTRGView::Private::ActionhtmlExecute() {
     return;
   }
   const QStringList chosen =
-      dialogs.chooseFiles({FileRequest::Mode::Save, QStringLiteral("Save to"), QFileInfo(store.filename()).absolutePath(),
-                           QStringLiteral("WEB; html (*.html)|*.html")});
+      dialogs.chooseFiles({FileRequest::Mode::Save, QStringLiteral("Save to"),
+                           QFileInfo(store.filename()).absolutePath(), QStringLiteral("WEB; html (*.html)|*.html")});
   if (chosen.isEmpty()) {
     return;
   }
@@ -1249,8 +1255,9 @@ void TTRGView::Private::ActionhtmlExecute() {
     return;
   }
   const QString folder = QFileInfo(target).absolutePath() + u'/';
-  QString note = QStringLiteral("HINWEIS:\nZur Weitergabe der fehlerfreien html-Seite\nmüssen folgende Dateien übergeben "
-                                "werden:\n") +
+  QString note = QStringLiteral(
+                     "HINWEIS:\nZur Weitergabe der fehlerfreien html-Seite\nmüssen folgende Dateien übergeben "
+                     "werden:\n") +
                  target + u'\n' + programFolder + QStringLiteral("Flaggen/*.jpg");
   for (const QString& logo : logoFiles) {
     const QString copy = folder + QFileInfo(logo).fileName();
@@ -1315,14 +1322,13 @@ void TTRGView::showEvent(QShowEvent* event) {
   auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (frame != nullptr && frame != d->mdiFrame) {
     d->mdiFrame = frame;
-    connect(frame, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates before, Qt::WindowStates now) {
-              if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) {
-                d->FormActivate();
-              } else if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive)) {
-                d->FormDeactivate();
-              }
-            });
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+      if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) {
+        d->FormActivate();
+      } else if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive)) {
+        d->FormDeactivate();
+      }
+    });
   }
 }
 

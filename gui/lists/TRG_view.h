@@ -5,10 +5,10 @@
 // opens a new one for every "Listen" command.
 #pragma once
 
+#include "core/base/services.h"
 #include "core/scoring/race_labels.h"
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 #include "gui/app/dialogs.h"
 
 #include <QWidget>
@@ -60,7 +60,6 @@ class TTRGView final : public QWidget {
 
 // Opens a new list window in `area`: at the left edge with the area's full
 // width, then where it was last closed (trg.ini `settings`), in `fontSize`.
-TTRGView* OpenListWindow(QMdiArea& area, const ListWindowContext& context, const core::IniFile& settings,
-                         int fontSize);
+TTRGView* OpenListWindow(QMdiArea& area, const ListWindowContext& context, const core::IniFile& settings, int fontSize);
 
 }  // namespace trg::gui

@@ -1,8 +1,8 @@
 #include "gui/races/TRG_Gruppen.h"
 
+#include "core/app/help_page.h"
 #include "core/races/group_editor.h"
 #include "core/store/master_data.h"
-#include "core/app/help_page.h"
 #include "core/store/race_file_lists.h"
 #include "gui/app/window_helpers.h"
 #include "gui/races/masked_cell_delegate.h"
@@ -231,8 +231,7 @@ void TTRGGruppen::buildStartTimePage() {
   ui->startTimes->horizontalHeader()->hide();
   ui->startTimes->verticalHeader()->hide();
   ui->startTimes->setItemDelegate(new MaskedCellDelegate(
-      [this](int row, int column) { return core::StartTimeEditMask(context_.racefile, row, column); },
-      ui->startTimes));
+      [this](int row, int column) { return core::StartTimeEditMask(context_.racefile, row, column); }, ui->startTimes));
   ui->startTimes->installEventFilter(this);
   panel->addWidget(ui->startTimes, 1);
   auto* buttons = new QHBoxLayout;
@@ -335,7 +334,8 @@ void TTRGGruppen::showGroup() {
     link->setFlags(id == group ? enabled & ~Qt::ItemIsEnabled : enabled);
   }
   for (const core::GroupEntryLine& line : core::GroupEntryLines(store, group)) {
-    auto* item = new QTreeWidgetItem(ui->entries, {line.number, line.sailNumber, line.helm, line.boatClass, line.handicap});
+    auto* item =
+        new QTreeWidgetItem(ui->entries, {line.number, line.sailNumber, line.helm, line.boatClass, line.handicap});
     item->setData(0, Qt::UserRole, line.entryId);
   }
   const QString federation = core::GroupFederationInfo(store, group);
@@ -404,9 +404,8 @@ void TTRGGruppen::moveGroup(bool up) {
   if (group.isEmpty()) {
     return;
   }
-  context_.racefile.WertungsgruppeUmPlatzieren(
-      group, up ? core::wertungsgruppenplatzierungAufgabe::_gruppenachoben
-                : core::wertungsgruppenplatzierungAufgabe::_gruppenachunten);
+  context_.racefile.WertungsgruppeUmPlatzieren(group, up ? core::wertungsgruppenplatzierungAufgabe::_gruppenachoben
+                                                         : core::wertungsgruppenplatzierungAufgabe::_gruppenachunten);
   fillGroupList(group);
   fillStartTimes();
   edited();
@@ -416,8 +415,7 @@ void TTRGGruppen::methodChosen() {
   if (currentGroup().isEmpty() || ui->method->currentIndex() < 0) {
     return;
   }
-  context_.racefile.Setkey(currentGroup(), u"Wertungsart", 0, 0,
-                           core::StoredScoringMethod(ui->method->currentText()));
+  context_.racefile.Setkey(currentGroup(), u"Wertungsart", 0, 0, core::StoredScoringMethod(ui->method->currentText()));
   showGroup();
   edited();
 }
@@ -544,7 +542,8 @@ bool TTRGGruppen::eventFilter(QObject* watched, QEvent* event) {
 
 void TTRGGruppen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  FollowActivation(*this, [this] { reload(); }, [this] { context_.racefile.flushfile(); });
+  FollowActivation(
+      *this, [this] { reload(); }, [this] { context_.racefile.flushfile(); });
 }
 
 // Every edit of the grid is written at once, so closing has none left to write.
@@ -554,8 +553,7 @@ void TTRGGruppen::closeEvent(QCloseEvent* event) {
     context_.dialogs.message(QStringLiteral("ACHTUNG Gruppe hat keine  ? ") +
                              core::GroupListText(context_.racefile, group) + u'!');
   }
-  if (!missing.isEmpty() &&
-      !context_.dialogs.askYesNo(QStringLiteral("ACHTUNG mindestens eine Gruppe hat keine  ?"))) {
+  if (!missing.isEmpty() && !context_.dialogs.askYesNo(QStringLiteral("ACHTUNG mindestens eine Gruppe hat keine  ?"))) {
     ui->pages->setCurrentIndex(0);
     fillGroupList(missing.front());
     ui->method->setCurrentIndex(-1);

@@ -5,11 +5,11 @@
 // at once; the rules are in core/races/group_editor.h and start_time_grid.h.
 #pragma once
 
+#include "core/base/services.h"
 #include "core/races/start_time_grid.h"
 #include "core/scoring/race_labels.h"
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 #include "gui/app/dialogs.h"
 
 #include <QWidget>

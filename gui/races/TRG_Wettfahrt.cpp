@@ -1,10 +1,10 @@
 #include "gui/races/TRG_Wettfahrt.h"
 
 #include "core/races/finish_taking.h"
-#include "core/store/master_data.h"
 #include "core/races/race_exchange.h"
 #include "core/races/race_record.h"
 #include "core/races/race_settings.h"
+#include "core/store/master_data.h"
 #include "gui/app/window_helpers.h"
 #include "gui/races/TRG_wettf_korrektur.h"
 
@@ -68,8 +68,18 @@ const QStringList kPlacedMenuCodes{"DNC", "DNS", "OCS", "BFD", "DNF", "RAF", "DS
 // Codes that need the result details dialog.
 const QStringList kDialogCodes{"RDG", "DPI", "SCP", "ZFP", "COR"};
 
-enum GroupRow { kGroupName, kGroupId, kGroupMethod, kGroupDay, kGroupTime, kGroupOffset, kGroupStart, kGroupFirst,
-                kGroupLast, kGroupRows };
+enum GroupRow {
+  kGroupName,
+  kGroupId,
+  kGroupMethod,
+  kGroupDay,
+  kGroupTime,
+  kGroupOffset,
+  kGroupStart,
+  kGroupFirst,
+  kGroupLast,
+  kGroupRows
+};
 
 QLineEdit* maskedEdit(QWidget* parent, const QString& name, const QString& mask) {
   auto* edit = new QLineEdit(parent);
@@ -208,7 +218,8 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   ui->unplacedSort = new QComboBox(page);
   ui->unplacedSort->setObjectName(QStringLiteral("unplacedSort"));
   ui->unplacedSort->addItems({QStringLiteral("Nat + Segelnummer"), QStringLiteral("Segelnummer"),
-                              QStringLiteral("Startnummer"), QStringLiteral("Bootsname"), QStringLiteral("Steuermann")});
+                              QStringLiteral("Startnummer"), QStringLiteral("Bootsname"),
+                              QStringLiteral("Steuermann")});
   filters->addRow(QStringLiteral("Sortierung:"), ui->unplacedSort);
   ui->columns = new QSpinBox(page);
   ui->columns->setObjectName(QStringLiteral("columns"));
@@ -439,9 +450,8 @@ QWidget* TTRGWettfahrt::buildRecordPage() {
       writeGroupCell(row, column);
     }
   });
-  connect(refresh, &QPushButton::clicked, this, [this] {
-    ui->speed->setText(core::AverageSpeedText(context_.racefile, race(), context_.language));
-  });
+  connect(refresh, &QPushButton::clicked, this,
+          [this] { ui->speed->setText(core::AverageSpeedText(context_.racefile, race(), context_.language)); });
   return page;
 }
 
@@ -590,8 +600,8 @@ void TTRGWettfahrt::fillRecord() {
   ui->groups->setColumnCount(static_cast<int>(columns.size()));
   for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
     const core::RaceGroupColumn& group = columns[column];
-    const QStringList cells{group.name,     group.groupId,  group.method, group.startDay, group.startTime,
-                            group.offset,   group.start,    group.first,  group.last};
+    const QStringList cells{group.name,   group.groupId, group.method, group.startDay, group.startTime,
+                            group.offset, group.start,   group.first,  group.last};
     for (int row = 0; row < kGroupRows; ++row) {
       auto* item = new QTableWidgetItem(cells[row]);
       if (row < kGroupStart || (!group.starts && row == kGroupStart)) {
@@ -813,7 +823,8 @@ void TTRGWettfahrt::writeGroupCell(int row, int column) {
           core::WriteGroupRaceTime(context_.racefile, race(), id->text(), which, cell->text())) {
     context_.dialogs.message(*error);
     // Not from inside the table's own signal: the refill replaces its items.
-    QMetaObject::invokeMethod(this, [this] { fillRecord(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { fillRecord(); }, Qt::QueuedConnection);
     return;
   }
   afterChange();
@@ -856,8 +867,8 @@ void TTRGWettfahrt::exportLines(const QString& title, const QStringList& lines) 
   if (race() < 1) {
     return;
   }
-  const QStringList chosen = context_.dialogs.chooseFiles(
-      {FileRequest::Mode::Save, title, context_.programFolder, kExchangeFilter});
+  const QStringList chosen =
+      context_.dialogs.chooseFiles({FileRequest::Mode::Save, title, context_.programFolder, kExchangeFilter});
   if (chosen.isEmpty()) {
     return;
   }
@@ -966,10 +977,12 @@ bool TTRGWettfahrt::eventFilter(QObject* watched, QEvent* event) {
 
 void TTRGWettfahrt::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  FollowActivation(*this, [this] { reload(); }, [this] {
-    saveRaceIndex();
-    context_.racefile.flushfile();
-  });
+  FollowActivation(
+      *this, [this] { reload(); },
+      [this] {
+        saveRaceIndex();
+        context_.racefile.flushfile();
+      });
 }
 
 void TTRGWettfahrt::closeEvent(QCloseEvent* event) {

@@ -5,11 +5,11 @@
 // the rules are in core/races/finish_taking.h, race_record.h and race_exchange.h.
 #pragma once
 
+#include "core/base/services.h"
 #include "core/races/race_record.h"
 #include "core/scoring/race_labels.h"
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 #include "gui/app/dialogs.h"
 
 #include <QDateTime>
@@ -28,9 +28,9 @@ struct WettfahrtContext {
   QString programFolder;  // ends with "/"
   core::Language language = core::Language::German;
   std::function<int()> fontSize;
-  std::function<QDateTime()> now;         // the PC clock
-  std::function<void()> openStartTimes;   // the groups window on its start-time page
-  std::function<void()> changed;          // after every change
+  std::function<QDateTime()> now;        // the PC clock
+  std::function<void()> openStartTimes;  // the groups window on its start-time page
+  std::function<void()> changed;         // after every change
 };
 
 class TTRGWettfahrt final : public QWidget {

@@ -1,8 +1,8 @@
 #include "gui/races/TRG_WettfahrtDefinition.h"
 
+#include "core/app/help_page.h"
 #include "core/races/race_settings.h"
 #include "core/store/master_data.h"
-#include "core/app/help_page.h"
 #include "gui/app/window_helpers.h"
 #include "gui/races/masked_cell_delegate.h"
 
@@ -113,7 +113,8 @@ void TTRGWettfahrtDef::cellEdited(int row, int column) {
 
 void TTRGWettfahrtDef::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  FollowActivation(*this, [this] { reload(); }, [this] { context_.racefile.flushfile(); });
+  FollowActivation(
+      *this, [this] { reload(); }, [this] { context_.racefile.flushfile(); });
 }
 
 void TTRGWettfahrtDef::closeEvent(QCloseEvent* event) {
@@ -121,7 +122,8 @@ void TTRGWettfahrtDef::closeEvent(QCloseEvent* event) {
   for (int row = 0; row < grid_->rowCount(); ++row) {
     rows.push_back(rowCells(row));
   }
-  if (const auto invalid = core::FirstInvalidStartCell(rows, context_.racefile.Getkey(core::kMasterDataSection, u"DateFormat"))) {
+  if (const auto invalid =
+          core::FirstInvalidStartCell(rows, context_.racefile.Getkey(core::kMasterDataSection, u"DateFormat"))) {
     grid_->setCurrentCell(invalid->row - 1, invalid->column);
     context_.dialogs.message(QStringLiteral("Kein gültiges Zeitformat!"));
     event->ignore();

@@ -3,9 +3,9 @@
 // the store at once (core/races/race_settings.h).
 #pragma once
 
+#include "core/base/services.h"
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 #include "gui/app/dialogs.h"
 
 #include <QWidget>

@@ -133,8 +133,8 @@ void TTRGWf_Korrektur::build() {
   auto* correction = new QVBoxLayout(ui->correctionPanel);
   ui->correctionKind = new QComboBox(ui->correctionPanel);
   ui->correctionKind->setObjectName(QStringLiteral("correctionKind"));
-  ui->correctionKind->addItems({QStringLiteral("in Prozent (100% = Neutral)"), QStringLiteral("in Sekunden"),
-                                QStringLiteral("in YS Punkte")});
+  ui->correctionKind->addItems(
+      {QStringLiteral("in Prozent (100% = Neutral)"), QStringLiteral("in Sekunden"), QStringLiteral("in YS Punkte")});
   ui->correctionNumber = new QLineEdit(ui->correctionPanel);
   ui->correctionNumber->setObjectName(QStringLiteral("correctionNumber"));
   ui->yardstickPoints = new QSpinBox(ui->correctionPanel);

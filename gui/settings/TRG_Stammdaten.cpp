@@ -335,8 +335,9 @@ void TTRGStammdaten::build() {
   ui->certificateFiles->setEnabled(false);
   buttons->addStretch();
   QPushButton* help = windowButton(QStringLiteral("&Hilfe"));
-  connect(help, &QPushButton::clicked, this,
-          [this] { core::ShowHelpPage(context_.shell, context_.dialogs, context_.programFolder, QStringLiteral("settings.htm#global")); });
+  connect(help, &QPushButton::clicked, this, [this] {
+    core::ShowHelpPage(context_.shell, context_.dialogs, context_.programFolder, QStringLiteral("settings.htm#global"));
+  });
   layout->addLayout(buttons);
   // Takes the whole child area unless a size was kept.
   resize(1200, 900);
@@ -429,11 +430,13 @@ void TTRGStammdaten::reload() {
       box->setChecked(core::ReadSwitch(store, id));
     }
     const core::TypeRules& rules = view.rules;
-    const std::pair<core::SettingsSwitch, bool> shown[] = {
-        {core::SettingsSwitch::OrcClub, rules.orcClub},       {core::SettingsSwitch::OrcInt, rules.orcInt},
-        {core::SettingsSwitch::Tcf, rules.tcf},               {core::SettingsSwitch::Yardstick, rules.yardstick},
-        {core::SettingsSwitch::YardstickOesv, rules.yardstickOesv}, {core::SettingsSwitch::Baz, rules.baz},
-        {core::SettingsSwitch::GroupSailing, rules.groupSailing}};
+    const std::pair<core::SettingsSwitch, bool> shown[] = {{core::SettingsSwitch::OrcClub, rules.orcClub},
+                                                           {core::SettingsSwitch::OrcInt, rules.orcInt},
+                                                           {core::SettingsSwitch::Tcf, rules.tcf},
+                                                           {core::SettingsSwitch::Yardstick, rules.yardstick},
+                                                           {core::SettingsSwitch::YardstickOesv, rules.yardstickOesv},
+                                                           {core::SettingsSwitch::Baz, rules.baz},
+                                                           {core::SettingsSwitch::GroupSailing, rules.groupSailing}};
     for (const auto& [id, visible] : shown) {
       ui->switches[id]->setVisible(visible);
     }
@@ -459,8 +462,8 @@ void TTRGStammdaten::showOfficials() {
   ui->officials->setRowCount(static_cast<int>(rows.size()));
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     const core::Official& official = rows[row];
-    const QString cells[] = {QString::number(row + 1), official.role, official.firstName, official.name,
-                             official.club, official.licence};
+    const QString cells[] = {QString::number(row + 1), official.role, official.firstName, official.name, official.club,
+                             official.licence};
     for (int column = 0; column < kOfficialColumns.size(); ++column) {
       ui->officials->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
@@ -561,7 +564,8 @@ void TTRGStammdaten::showEvent(QShowEvent* event) {
     return;
   }
   shownOnce_ = true;
-  FollowActivation(*this, [this] { reload(); }, [this] { context_.racefile.flushfile(); });
+  FollowActivation(
+      *this, [this] { reload(); }, [this] { context_.racefile.flushfile(); });
   // Once the layout has its final size.
   QTimer::singleShot(0, this, &TTRGStammdaten::restoreSplitters);
 }

@@ -4,9 +4,9 @@
 // window, opened and brought to the front by it.
 #pragma once
 
+#include "core/base/services.h"
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
-#include "core/base/services.h"
 #include "gui/app/dialogs.h"
 
 #include <QWidget>

@@ -2,8 +2,8 @@
 // address in trg.ini (core/settings/club_data.h) and never the regatta file.
 #pragma once
 
-#include "core/store/ini_file.h"
 #include "core/base/services.h"
+#include "core/store/ini_file.h"
 
 #include <QDialog>
 

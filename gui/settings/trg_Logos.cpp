@@ -2,8 +2,8 @@
 // tab into a new one through core and shows that.
 #include "gui/settings/trg_Logos.h"
 
-#include "core/settings/logo_settings.h"
 #include "core/base/program_folder_files.h"
+#include "core/settings/logo_settings.h"
 #include "gui/widgets/EnhEdit.h"
 
 #include <QDialogButtonBox>
@@ -22,8 +22,7 @@
 namespace trg::gui {
 namespace {
 
-const QString kFilter =
-    QStringLiteral("All (*.jpg;*.jpeg)|*.jpg;*.jpeg|JPEG (*.jpg)|*.jpg|JPEG File (*.jpeg)|*.jpeg");
+const QString kFilter = QStringLiteral("All (*.jpg;*.jpeg)|*.jpg;*.jpeg|JPEG (*.jpg)|*.jpg|JPEG File (*.jpeg)|*.jpeg");
 
 TEnhancedEdit* integerField(QWidget* parent, const QString& name) {
   auto* field = new TEnhancedEdit(parent);
@@ -121,7 +120,7 @@ TtrgLogos::~TtrgLogos() = default;
 
 core::LogoTab TtrgLogos::shownPlace(int i) const {
   const Place& place = places_[i];
-  return {place.path->text(),  place.width->text(), place.height->text(), place.zoom->value(),
+  return {place.path->text(), place.width->text(), place.height->text(), place.zoom->value(),
           place.size->text(), place.missing,       place.preview};
 }
 
@@ -151,7 +150,8 @@ void TtrgLogos::scalePreview(int i) {
     place.previewLabel->clear();
     return;
   }
-  place.previewLabel->setPixmap(place.picture.scaled(place.previewLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  place.previewLabel->setPixmap(
+      place.picture.scaled(place.previewLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TtrgLogos::choose(int i) {

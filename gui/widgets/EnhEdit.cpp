@@ -19,9 +19,7 @@ void TEnhancedEdit::readText(const QString& text) {
   FValueInt = number.valueInt;
 }
 
-void TEnhancedEdit::showValue() {
-  setText(core::FormatEnhancedValue(FValue, FFormat, FPrecision, FDigits, QLocale()));
-}
+void TEnhancedEdit::showValue() { setText(core::FormatEnhancedValue(FValue, FFormat, FPrecision, FDigits, QLocale())); }
 
 void TEnhancedEdit::setValue(double value) {
   if (value != FValue) {

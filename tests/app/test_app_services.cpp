@@ -100,7 +100,8 @@ TEST(SingleInstance, LaterStartHandsItsFileToTheRunningProgram) {
   ASSERT_TRUE(running.listen([&opened](const QString& file) { opened.append(file); }));
   // A name a line-based hand-over could break.
   const QString file = QStringLiteral("/tmp/Sommer preis\nä#1.trg");
-  auto handed = std::async(std::launch::async, [&folder, &file] { return HandFileToRunningProgram(folder.path(), file); });
+  auto handed =
+      std::async(std::launch::async, [&folder, &file] { return HandFileToRunningProgram(folder.path(), file); });
   while (handed.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
     QCoreApplication::processEvents();
   }

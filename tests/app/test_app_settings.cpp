@@ -21,12 +21,15 @@ TEST(RecentFiles, PushAndMoveToTop) {
     RecentFiles expected;
   };
   const Case cases[] = {
-      {"push drops the fourth", PushRecentFile(kFour, QStringLiteral("/n.trg")),
+      {"push drops the fourth",
+       PushRecentFile(kFour, QStringLiteral("/n.trg")),
        {QStringLiteral("/n.trg"), QStringLiteral("/a.trg"), QStringLiteral("/b.trg"), QStringLiteral("/c.trg")}},
-      {"push of the first lists it twice", PushRecentFile(kFour, QStringLiteral("/a.trg")),
+      {"push of the first lists it twice",
+       PushRecentFile(kFour, QStringLiteral("/a.trg")),
        {QStringLiteral("/a.trg"), QStringLiteral("/a.trg"), QStringLiteral("/b.trg"), QStringLiteral("/c.trg")}},
       {"push onto an empty list", PushRecentFile({}, QStringLiteral("/n.trg")), {QStringLiteral("/n.trg"), {}, {}, {}}},
-      {"third to the top", MoveRecentFileToTop(kFour, 2),
+      {"third to the top",
+       MoveRecentFileToTop(kFour, 2),
        {QStringLiteral("/c.trg"), QStringLiteral("/a.trg"), QStringLiteral("/b.trg"), QStringLiteral("/d.trg")}},
       {"first stays", MoveRecentFileToTop(kFour, 0), kFour},
       {"outside changes nothing", MoveRecentFileToTop(kFour, 4), kFour},

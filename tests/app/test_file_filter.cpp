@@ -13,8 +13,10 @@ TEST(DialogFilter, WindowFiltersBecomeQtFilters) {
     QString suffix;
   };
   const Case cases[] = {
-      {"pairs with ; patterns", u"All (*.jpg;*.jpeg)|*.jpg;*.jpeg|JPEG (*.jpg)|*.jpg"_qs,
-       {u"All (*.jpg *.jpeg)"_qs, u"JPEG (*.jpg)"_qs}, u"jpg"_qs},
+      {"pairs with ; patterns",
+       u"All (*.jpg;*.jpeg)|*.jpg;*.jpeg|JPEG (*.jpg)|*.jpg"_qs,
+       {u"All (*.jpg *.jpeg)"_qs, u"JPEG (*.jpg)"_qs},
+       u"jpg"_qs},
       {"regatta files", u"TALVO ng (*.trg)|*.trg"_qs, {u"TALVO ng (*.trg)"_qs}, u"trg"_qs},
       {"html page", u"WEB; html (*.html)|*.html"_qs, {u"WEB; html (*.html)"_qs}, u"html"_qs},
       {"description only", u"Regattadateien (*.trg)"_qs, {u"Regattadateien (*.trg)"_qs}, u"trg"_qs},

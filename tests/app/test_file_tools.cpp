@@ -17,9 +17,15 @@ namespace {
 // which includes G 1.
 const QByteArray kRegatta =
     "[STAMMDATEN]\r\nregatta=Herbstpreis\xFEJollen\r\nyachtclub=SC M\xFChlsee\r\nVerband=OeSV\r\n"
-    "ueberschrift=\xFF" "2026-09-19\xFF" "2026-09-20\r\nanzahl_wettfahrten=3\r\n"
-    "wettfahrtname=\xFF" "1. Wettfahrt\xFF" "2. Wettfahrt\xFF" "3. Wettfahrt\r\n"
-    "wettfahrtgruppenkennzeichen=\xFF\xFF" "A\r\n\r\n"
+    "ueberschrift=\xFF"
+    "2026-09-19\xFF"
+    "2026-09-20\r\nanzahl_wettfahrten=3\r\n"
+    "wettfahrtname=\xFF"
+    "1. Wettfahrt\xFF"
+    "2. Wettfahrt\xFF"
+    "3. Wettfahrt\r\n"
+    "wettfahrtgruppenkennzeichen=\xFF\xFF"
+    "A\r\n\r\n"
     "[G 1]\r\nName=Laser\r\nGruppenSortierkriterium=0\r\n\r\n"
     "[G 2]\r\nName=Yardstick\r\nGruppenSortierkriterium=1\r\n\r\n"
     "[G 3]\r\nName=Alle Jollen\r\nGruppenSortierkriterium=2\r\nincludes=1\xFFG 1\r\n\r\n"
@@ -59,9 +65,17 @@ TEST_F(FileTools, SplitKeepsTheGroupAndTheGroupsItIncludes) {
     QStringList kept;
   };
   const Case cases[] = {
-      {"one group", QStringLiteral("G 2"), QStringLiteral("yardstick.trg"), {QStringLiteral("M 2"), QStringLiteral("M 4")}},
-      {"with an included group", QStringLiteral("G 3"), QStringLiteral("jollen.trg"), {QStringLiteral("M 1"), QStringLiteral("M 3")}},
-      {"no group keeps every entry", QString(), QStringLiteral("alle.trg"),
+      {"one group",
+       QStringLiteral("G 2"),
+       QStringLiteral("yardstick.trg"),
+       {QStringLiteral("M 2"), QStringLiteral("M 4")}},
+      {"with an included group",
+       QStringLiteral("G 3"),
+       QStringLiteral("jollen.trg"),
+       {QStringLiteral("M 1"), QStringLiteral("M 3")}},
+      {"no group keeps every entry",
+       QString(),
+       QStringLiteral("alle.trg"),
        {QStringLiteral("M 1"), QStringLiteral("M 2"), QStringLiteral("M 3"), QStringLiteral("M 4")}},
   };
   for (const Case& c : cases) {
@@ -100,9 +114,11 @@ TEST_F(FileTools, SplitRefusals) {
     QString error;
   };
   const Case cases[] = {
-      {"the prefilled name is the open file", QStringLiteral("G 1"), SplitTargetFile(folder.path(), QStringLiteral("r.trg")),
+      {"the prefilled name is the open file", QStringLiteral("G 1"),
+       SplitTargetFile(folder.path(), QStringLiteral("r.trg")),
        QStringLiteral("Datei existiert bereits!\n") + folder.path(QStringLiteral("r.trg"))},
-      {"an existing file under the .trg name", QStringLiteral("G 1"), SplitTargetFile(folder.path(), QStringLiteral("taken.txt")),
+      {"an existing file under the .trg name", QStringLiteral("G 1"),
+       SplitTargetFile(folder.path(), QStringLiteral("taken.txt")),
        QStringLiteral("Datei existiert bereits!\n") + folder.path(QStringLiteral("taken.trg"))},
       {"a group deleted meanwhile", QStringLiteral("G 9"), folder.path(QStringLiteral("new.trg")),
        QStringLiteral("Gruppe existiert nicht mehr: G 9")},
@@ -118,8 +134,8 @@ TEST_F(FileTools, SplitRefusals) {
 }
 
 TEST_F(FileTools, SplitIntoAFolderThatCannotBeWrittenWritesNothing) {
-  const FileSplitOutcome outcome = SplitRegattaFile(*racefile, QStringLiteral("G 1"),
-                                                    folder.path(QStringLiteral("missing/new.trg")), reporter);
+  const FileSplitOutcome outcome =
+      SplitRegattaFile(*racefile, QStringLiteral("G 1"), folder.path(QStringLiteral("missing/new.trg")), reporter);
   EXPECT_FALSE(outcome.done);
   EXPECT_FALSE(outcome.error.isEmpty());
   EXPECT_FALSE(folder.exists(QStringLiteral("missing/new.trg")));

@@ -40,18 +40,15 @@ TEST_F(ProgramFolderTest, FindPathIgnoringCaseUsesTheNamesOnDisk) {
     const char* expected;
   };
   const Case cases[] = {
-      {"folders matched ignoring case", "documentation/german/INDEX.HTM",
-       "Documentation/GERMAN/index.htm"},
+      {"folders matched ignoring case", "documentation/german/INDEX.HTM", "Documentation/GERMAN/index.htm"},
       {"exact match wins", "logos", "logos"},
       {"other exact match wins", "Logos", "Logos"},
-      {"missing file keeps its spelling", "documentation/german/Neu.htm",
-       "Documentation/GERMAN/Neu.htm"},
+      {"missing file keeps its spelling", "documentation/german/Neu.htm", "Documentation/GERMAN/Neu.htm"},
       {"names after a missing one stay", "Flaggen/Ger.png", "Flaggen/Ger.png"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FindPathIgnoringCase(folder_, QString::fromUtf8(c.relative)),
-              folder_ + QString::fromUtf8(c.expected));
+    EXPECT_EQ(FindPathIgnoringCase(folder_, QString::fromUtf8(c.relative)), folder_ + QString::fromUtf8(c.expected));
   }
   EXPECT_EQ(FindPathIgnoringCase(folder_.chopped(1), QStringLiteral("DOCUMENTATION")),
             folder_ + QStringLiteral("Documentation"))
@@ -59,8 +56,8 @@ TEST_F(ProgramFolderTest, FindPathIgnoringCaseUsesTheNamesOnDisk) {
 }
 
 TEST_F(ProgramFolderTest, HelpPageUrlIsAFileUrlWithEncodedBlanks) {
-  const QString expected = QStringLiteral("file://") + root_.path() +
-                           QStringLiteral("/my%20trg/Documentation/GERMAN/index.htm");
+  const QString expected =
+      QStringLiteral("file://") + root_.path() + QStringLiteral("/my%20trg/Documentation/GERMAN/index.htm");
   EXPECT_EQ(HelpPageUrl(folder_, QStringLiteral("index.htm")), expected);
   EXPECT_FALSE(HelpPageUrl(folder_, QStringLiteral("index.htm")).startsWith(u"file:////"));
   // An anchor stays an anchor: it is not part of the file name.
@@ -84,8 +81,7 @@ TEST_F(ProgramFolderTest, ShowHelpPageTellsTheUserWhenNoBrowserIsThere) {
   ShowHelpPage(shell, reporter, folder_, QStringLiteral("regeln.htm"));
   EXPECT_TRUE(shell.opened.isEmpty());
   EXPECT_EQ(reporter.messages,
-            QStringList{QStringLiteral(
-                "No browser found to display help (Mozilla, Netscape or IExplorer)!")});
+            QStringList{QStringLiteral("No browser found to display help (Mozilla, Netscape or IExplorer)!")});
 }
 
 TEST_F(ProgramFolderTest, ShowHelpPageSaysWhenThePageIsMissing) {

@@ -23,8 +23,7 @@ TEST(Base64Text, EncodesUtf8WithPaddingAndDecodesBack) {
       {"no pad", "secret", "c2VjcmV0"},
       {"credentials", "user:pw", "dXNlcjpwdw=="},
       {"umlaut as UTF-8", "Müller", "TcO8bGxlcg=="},
-      {"long text has no line break",
-       "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz",
+      {"long text has no line break", "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz",
        "YWJjZGVmZ2hpamtsbW5vcHFyc3R1dnd4eXphYmNkZWZnaGlqa2xtbm9wcXJzdHV2d3h5emFiY2RlZmdoaWprbG1ub3B"
        "xcnN0dXZ3eHl6"},
   };

@@ -34,14 +34,12 @@ TEST(Codepages, Cp850ToAnsiMapsDosBytes) {
     char16_t out;
   };
   const Case cases[] = {
-      {"u umlaut", 0x81, 0x00FC},   {"a umlaut", 0x84, 0x00E4},
-      {"A umlaut", 0x8E, 0x00C4},   {"O umlaut", 0x99, 0x00D6},
-      {"sharp s", 0xE1, 0x00DF},    {"e acute", 0x82, 0x00E9},
-      {"box drawing", 0xC4, u' '},  {"block", 0xDB, u' '},
-      {"florin", 0x9F, u' '},       {"double low line", 0xF2, u' '},
-      {"macron", 0xEE, u' '},       {"acute accent", 0xEF, u' '},
-      {"soft hyphen", 0xF0, u' '},  {"cedilla", 0xF7, u' '},
-      {"ascii kept", u'G', u'G'},   {"beyond a byte", 0x20AC, u'?'},
+      {"u umlaut", 0x81, 0x00FC},      {"a umlaut", 0x84, 0x00E4}, {"A umlaut", 0x8E, 0x00C4},
+      {"O umlaut", 0x99, 0x00D6},      {"sharp s", 0xE1, 0x00DF},  {"e acute", 0x82, 0x00E9},
+      {"box drawing", 0xC4, u' '},     {"block", 0xDB, u' '},      {"florin", 0x9F, u' '},
+      {"double low line", 0xF2, u' '}, {"macron", 0xEE, u' '},     {"acute accent", 0xEF, u' '},
+      {"soft hyphen", 0xF0, u' '},     {"cedilla", 0xF7, u' '},    {"ascii kept", u'G', u'G'},
+      {"beyond a byte", 0x20AC, u'?'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -34,14 +34,10 @@ TEST(NationTable, NationNameMatchesTheUpperCasedCode) {
     const char* expected;
   };
   const Case cases[] = {
-      {"lower case", "ger", "Germany"},
-      {"mixed case", "tRi", "Trinidad & Tobago"},
-      {"first", "ALG", "Algeria"},
-      {"last", "ZIM", "Zimbabwe"},
-      {"unknown", "XYZ", ""},
-      {"with blank", " GER", ""},
-      {"prefix only", "GE", ""},
-      {"empty", "", ""},
+      {"lower case", "ger", "Germany"}, {"mixed case", "tRi", "Trinidad & Tobago"},
+      {"first", "ALG", "Algeria"},      {"last", "ZIM", "Zimbabwe"},
+      {"unknown", "XYZ", ""},           {"with blank", " GER", ""},
+      {"prefix only", "GE", ""},        {"empty", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -51,8 +47,7 @@ TEST(NationTable, NationNameMatchesTheUpperCasedCode) {
 
 TEST(HtmlText, UmlautsToHtmlEntitiesOnlyWhenModeIsNotPositive) {
   const QString text = QStringLiteral("Mädchen Ärger Übel süß Öl höher");
-  const QString entities =
-      QStringLiteral("M&auml;dchen &Auml;rger &Uuml;bel s&uuml;&szlig; &Ouml;l h&ouml;her");
+  const QString entities = QStringLiteral("M&auml;dchen &Auml;rger &Uuml;bel s&uuml;&szlig; &Ouml;l h&ouml;her");
   EXPECT_EQ(UmlautsToHtmlEntities(text, 0), entities);
   EXPECT_EQ(UmlautsToHtmlEntities(text, -1), entities);
   EXPECT_EQ(UmlautsToHtmlEntities(text, 1), text);
@@ -73,14 +68,11 @@ TEST(HtmlText, ErrorLinkHtmlAnchorsAtTheFirstClosingBracket) {
     const char* expected;
   };
   const Case cases[] = {
-      {"engine error",
-       "[E:657] No start time",
+      {"engine error", "[E:657] No start time",
        R"(<address><a href="documentation/errors.html#[E:657]" target="_blank">ERROR: [E:657] No start time</a></address>)"},
-      {"variant with later bracket",
-       "[E:657-1] group [G 3]",
+      {"variant with later bracket", "[E:657-1] group [G 3]",
        R"(<address><a href="documentation/errors.html#[E:657-1]" target="_blank">ERROR: [E:657-1] group [G 3]</a></address>)"},
-      {"bracket without tag",
-       "a] b",
+      {"bracket without tag", "a] b",
        R"(<address><a href="documentation/errors.html#a]" target="_blank">ERROR: a] b</a></address>)"},
       {"no bracket", "[E:657 unfinished", ""},
       {"empty", "", ""},

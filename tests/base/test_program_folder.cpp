@@ -51,11 +51,20 @@ TEST(ProgramFolder, WhereEachProgramKeepsItsFolder) {
   const Case cases[] = {
       {"run from the build tree", QStringLiteral("build/gui/trg"), {}, {}, root.path(QStringLiteral("build/gui/"))},
       {"installed", QStringLiteral("usr/bin/trg"), {}, {}, userFolder},
-      {"a build tree that cannot be written", QStringLiteral("readonly-build/trg"), {}, {},
+      {"a build tree that cannot be written",
+       QStringLiteral("readonly-build/trg"),
+       {},
+       {},
        runningAsRoot ? root.path(QStringLiteral("readonly-build/")) : userFolder},
-      {"named by the environment", QStringLiteral("usr/bin/trg"), root.path(QStringLiteral("chosen")), {},
+      {"named by the environment",
+       QStringLiteral("usr/bin/trg"),
+       root.path(QStringLiteral("chosen")),
+       {},
        root.path(QStringLiteral("chosen/"))},
-      {"the environment beats the build tree", QStringLiteral("build/gui/trg"), root.path(QStringLiteral("chosen")), {},
+      {"the environment beats the build tree",
+       QStringLiteral("build/gui/trg"),
+       root.path(QStringLiteral("chosen")),
+       {},
        root.path(QStringLiteral("chosen/"))},
       {"an option beats the environment", QStringLiteral("usr/bin/trg"), root.path(QStringLiteral("usr")),
        root.path(QStringLiteral("chosen")), root.path(QStringLiteral("chosen/"))},
@@ -65,7 +74,8 @@ TEST(ProgramFolder, WhereEachProgramKeepsItsFolder) {
     const ScopedEnvironment variable(kProgramFolderVariable, c.variable);
     EXPECT_EQ(ResolveProgramFolder(root.path(c.executable), c.option), c.folder);
   }
-  QFile::setPermissions(root.path(QStringLiteral("readonly-build")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile::setPermissions(root.path(QStringLiteral("readonly-build")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(ProgramFolder, SeedingCopiesWhatIsMissingOrOlderAndKeepsTheUsersChanges) {

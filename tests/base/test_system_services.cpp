@@ -11,12 +11,10 @@
 namespace trg::core {
 namespace {
 
-const QString kIpv4Header = QStringLiteral(
-    "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n");
-const QString kIpv4Default =
-    QStringLiteral("eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n");
-const QString kIpv4Local =
-    QStringLiteral("eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n");
+const QString kIpv4Header =
+    QStringLiteral("Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n");
+const QString kIpv4Default = QStringLiteral("eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n");
+const QString kIpv4Local = QStringLiteral("eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n");
 const QString kIpv6Default = QStringLiteral(
     "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
     "fd000000000000000000000000000001 00000400 00000002 00000000 00000003     eth0\n");
@@ -39,15 +37,13 @@ TEST(SystemServices, HasDefaultRouteLooksForAnUpDefaultRoute) {
   const Case cases[] = {
       {"ipv4 default", kIpv4Header + kIpv4Default + kIpv4Local, kIpv6Local, true, true},
       {"ipv6 default", kIpv4Header + kIpv4Local, kIpv6Local + kIpv6Default, true, true},
-      {"local routes only", kIpv4Header + kIpv4Local, kIpv6Local + kIpv6LoopbackReject, true,
-       false},
+      {"local routes only", kIpv4Header + kIpv4Local, kIpv6Local + kIpv6LoopbackReject, true, false},
       {"default on a down interface", kIpv4Header + kIpv4Default, kIpv6Default, false, false},
-      {"route not up",
-       kIpv4Header + QStringLiteral("eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n"),
+      {"route not up", kIpv4Header + QStringLiteral("eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n"),
        QString(), true, false},
       {"zero destination with a mask is no default",
-       kIpv4Header + QStringLiteral("eth0\t00000000\t00000000\t0001\t0\t0\t0\t000000FF\t0\t0\t0\n"),
-       QString(), true, false},
+       kIpv4Header + QStringLiteral("eth0\t00000000\t00000000\t0001\t0\t0\t0\t000000FF\t0\t0\t0\n"), QString(), true,
+       false},
       {"header only", kIpv4Header, QString(), true, false},
       {"garbage", QStringLiteral("x\ny y y\n"), QStringLiteral("z\n"), true, false},
   };
@@ -118,8 +114,7 @@ TEST_F(XdgShellTest, HasHandlerForIsFalseWithoutAProgram) {
 TEST_F(XdgShellTest, OpenUrlStartsXdgOpen) {
   XdgShell shell;
   EXPECT_FALSE(shell.openUrl(QStringLiteral("file:///x.htm"))) << "xdg-open missing";
-  writeScript(QStringLiteral("xdg-open"),
-              "printf '%s' \"$1\" > '" + record().toLocal8Bit() + "'\n");
+  writeScript(QStringLiteral("xdg-open"), "printf '%s' \"$1\" > '" + record().toLocal8Bit() + "'\n");
   EXPECT_TRUE(shell.openUrl(QStringLiteral("file:///my%20trg/x.htm")));
   EXPECT_EQ(readRecord(5000), QStringLiteral("file:///my%20trg/x.htm"));
 }

@@ -13,8 +13,7 @@ constexpr std::int64_t k15Jun2024 = 8201 * kDay;
 constexpr std::int64_t k31Dec2050 = 17896 * kDay;
 constexpr std::int64_t k2Mar2004 = 791 * kDay;
 
-std::optional<std::int64_t> read(int (*reader)(const QString&, std::int64_t&),
-                                 const QString& text) {
+std::optional<std::int64_t> read(int (*reader)(const QString&, std::int64_t&), const QString& text) {
   std::int64_t seconds = -7;
   const int fault = reader(text, seconds);
   if (fault != 0) {
@@ -141,8 +140,7 @@ TEST(TrgDateTime, DayNumberChecksRangesAndCountsGregorianDays) {
 TEST(TrgDateTime, DayNumberToDateInvertsDayNumberOnEveryDay) {
   for (int n = 0; n <= 17896; ++n) {
     const QDate date = DayNumberToDate(n);
-    ASSERT_EQ(DayNumber(date.day(), date.month(), date.year()), n)
-        << date.toString(Qt::ISODate).toStdString();
+    ASSERT_EQ(DayNumber(date.day(), date.month(), date.year()), n) << date.toString(Qt::ISODate).toStdString();
   }
   EXPECT_EQ(DayNumberToDate(17896), QDate(2050, 12, 31));
 }
@@ -187,8 +185,7 @@ TEST(TrgDateTime, SecondsToDateTextFollowsTheForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(SecondsToDateText(c.seconds, QString::fromUtf8(c.form)),
-              QString::fromUtf8(c.expected));
+    EXPECT_EQ(SecondsToDateText(c.seconds, QString::fromUtf8(c.form)), QString::fromUtf8(c.expected));
   }
   EXPECT_EQ(SecondsToDateTimeDisplay(k15Jun2024 + 37805, u"dd.mm.yyyy"), u"15.06.2024 10:30:05");
   EXPECT_EQ(SecondsToDateTimeDisplay(k15Jun2024 + 37805, u"yyyy-mm-dd"), u"2024-06-15 10:30:05");
@@ -215,8 +212,7 @@ TEST(TrgDateTime, DateTimeTextsToFileAndDisplayForms) {
     const int fault = DateTimeTextToFileForm(QString::fromUtf8(c.text), fileForm);
     EXPECT_EQ(fileForm, QString::fromUtf8(c.fileForm));
     EXPECT_EQ(fault == 0, !fileForm.isEmpty());
-    EXPECT_EQ(DateTimeTextToDisplay(QString::fromUtf8(c.text), u"dd.mm.yyyy"),
-              QString::fromUtf8(c.display));
+    EXPECT_EQ(DateTimeTextToDisplay(QString::fromUtf8(c.text), u"dd.mm.yyyy"), QString::fromUtf8(c.display));
   }
 }
 

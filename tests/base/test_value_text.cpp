@@ -75,8 +75,7 @@ TEST(ValueText, TryTextToFloatAcceptsDotAndSystemSeparator) {
     }
   }
   double ignored = 0;
-  EXPECT_EQ(TryTextToFloat(QStringLiteral("1,5,5"), ignored), 4)
-      << "the second separator is the fault";
+  EXPECT_EQ(TryTextToFloat(QStringLiteral("1,5,5"), ignored), 4) << "the second separator is the fault";
 }
 
 TEST(ValueText, TryTextToSingleRejectsWhatFloatCannotHold) {
@@ -95,11 +94,8 @@ TEST(ValueText, TryTextToYNReadsOnlyYAndN) {
     bool flag;  // the flag starts as true
   };
   const Case cases[] = {
-      {"Y", " Y ", 0, true},
-      {"N", "N", 0, false},
-      {"lower case", "n", 1, true},
-      {"word", "No", 1, true},
-      {"empty", "", 1, true},
+      {"Y", " Y ", 0, true},   {"N", "N", 0, false},   {"lower case", "n", 1, true},
+      {"word", "No", 1, true}, {"empty", "", 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

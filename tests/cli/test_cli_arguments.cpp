@@ -18,15 +18,20 @@ TEST_F(CliArguments, RefusesWhatDoesNotApply) {
     QString command;
     Case c;
   } cases[] = {
-      {u"list"_qs, {{u"--list"_qs, u"kangaroo"_qs, u"--group"_qs, u"G 1"_qs}, u"--group does not apply to list --list kangaroo"_qs}},
-      {u"list"_qs, {{u"--list"_qs, u"series"_qs, u"--format"_qs, u"csv"_qs}, u"--format does not apply to list --list series; use --csv"_qs}},
+      {u"list"_qs,
+       {{u"--list"_qs, u"kangaroo"_qs, u"--group"_qs, u"G 1"_qs},
+        u"--group does not apply to list --list kangaroo"_qs}},
+      {u"list"_qs,
+       {{u"--list"_qs, u"series"_qs, u"--format"_qs, u"csv"_qs},
+        u"--format does not apply to list --list series; use --csv"_qs}},
       {u"list"_qs, {{u"--list"_qs, u"series"_qs, u"--race"_qs, u"2"_qs}, u"--race does not apply"_qs}},
       {u"list"_qs, {{u"--list"_qs, u"race"_qs, u"--sort"_qs, u"Segelnr"_qs}, u"--sort does not apply"_qs}},
       {u"score"_qs, {{u"--csv"_qs}, u"--csv does not apply to score; use --format csv"_qs}},
       {u"score"_qs, {{u"--force"_qs}, u"--force does not apply to score"_qs}},
       {u"dump"_qs, {{u"--group"_qs, u"G 1"_qs}, u"--group does not apply to dump"_qs}},
       {u"entries"_qs, {{u"--out"_qs, u"x.html"_qs}, u"--out does not apply to entries"_qs}},
-      {u"set"_qs, {{u"M 1"_qs, u"Status"_qs, u"1"_qs, u"0"_qs, u"DNF"_qs, u"more"_qs}, u"unexpected argument \"more\""_qs}},
+      {u"set"_qs,
+       {{u"M 1"_qs, u"Status"_qs, u"1"_qs, u"0"_qs, u"DNF"_qs, u"more"_qs}, u"unexpected argument \"more\""_qs}},
       {u"dump"_qs, {{u"extra"_qs}, u"unexpected argument \"extra\""_qs}},
       {u"score"_qs, {{u"--race"_qs, u"1"_qs, u"--race"_qs, u"2"_qs}, u"option --race given twice"_qs}},
   };
@@ -46,8 +51,8 @@ TEST_F(CliArguments, RefusesWhatDoesNotApply) {
 TEST_F(CliArguments, HelpAndVersion) {
   struct Case {
     QStringList arguments;
-    QString starts;         // the output begins with it
-    QString absent;         // and does not hold this
+    QString starts;  // the output begins with it
+    QString absent;  // and does not hold this
   };
   const Case cases[] = {
       {{u"--version"_qs}, QStringLiteral("trg-cli " TRG_VERSION "\n"), {}},

@@ -190,7 +190,8 @@ TEST_F(CliFiles, AListWithScoringErrorsIsWrittenButExitsOne) {
   const CliRun run = runCli({u"list"_qs, file(), u"--list"_qs, u"series"_qs, u"--out"_qs, out});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.err.contains(u"[E:657]"_qs)) << run.err.toStdString();
-  EXPECT_TRUE(run.err.contains(u"the list was written, but it holds the scoring errors above"_qs)) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(u"the list was written, but it holds the scoring errors above"_qs))
+      << run.err.toStdString();
   EXPECT_TRUE(folder.read(u"series.html"_qs).contains("E:657"));
   EXPECT_EQ(runCli({u"score"_qs, file()}).exitCode, 1);
 }

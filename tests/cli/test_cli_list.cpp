@@ -21,17 +21,17 @@ TEST(CliList, WritesPagesAndCsvAndRefusesBadArguments) {
   EXPECT_TRUE(html.contains("Herbstpreis am M"));
 
   const QString csv = folder.path(QStringLiteral("race.csv"));
-  run = runCli({QStringLiteral("list"), regatta, QStringLiteral("--list"), QStringLiteral("race"), QStringLiteral("--race"),
-                QStringLiteral("2"), QStringLiteral("--group"), QStringLiteral("G 3"), QStringLiteral("--csv"),
-                QStringLiteral("--out"), csv});
+  run = runCli({QStringLiteral("list"), regatta, QStringLiteral("--list"), QStringLiteral("race"),
+                QStringLiteral("--race"), QStringLiteral("2"), QStringLiteral("--group"), QStringLiteral("G 3"),
+                QStringLiteral("--csv"), QStringLiteral("--out"), csv});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_GT(folder.read(QStringLiteral("race.csv")).count('\n'), 10);
 
   // The ORC club column shows the triple numbers the group scores with.
   const QString orc = folder.path(QStringLiteral("orc.csv"));
-  run = runCli({QStringLiteral("list"), regatta, QStringLiteral("--list"), QStringLiteral("race"), QStringLiteral("--race"),
-                QStringLiteral("3"), QStringLiteral("--group"), QStringLiteral("G 4"), QStringLiteral("--csv"),
-                QStringLiteral("--out"), orc});
+  run = runCli({QStringLiteral("list"), regatta, QStringLiteral("--list"), QStringLiteral("race"),
+                QStringLiteral("--race"), QStringLiteral("3"), QStringLiteral("--group"), QStringLiteral("G 4"),
+                QStringLiteral("--csv"), QStringLiteral("--out"), orc});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   QByteArray orcText = folder.read(QStringLiteral("orc.csv"));
   orcText.replace(',', '.');
@@ -42,16 +42,19 @@ TEST(CliList, WritesPagesAndCsvAndRefusesBadArguments) {
     QString message;
   };
   const Case cases[] = {
-      {{QStringLiteral("--list"), QStringLiteral("series"), QStringLiteral("--group"), QStringLiteral("G 9")}, QStringLiteral("no scoring group \"G 9\"")},
+      {{QStringLiteral("--list"), QStringLiteral("series"), QStringLiteral("--group"), QStringLiteral("G 9")},
+       QStringLiteral("no scoring group \"G 9\"")},
       {{QStringLiteral("--list"), QStringLiteral("fancy")}, QStringLiteral("unknown list \"fancy\"")},
       {{u"--list"_qs, u"series"_qs, u"--columns"_qs, u"helm,races"_qs}, u"unknown column \"races\""_qs},
       {{}, QStringLiteral("missing --list")},
-      {{u"--list"_qs, u"handicap"_qs}, u"the handicap list needs ORCint groups (scoring method \"IMS\"); the regatta has none"_qs},
+      {{u"--list"_qs, u"handicap"_qs},
+       u"the handicap list needs ORCint groups (scoring method \"IMS\"); the regatta has none"_qs},
       {{u"--list"_qs, u"series"_qs, u"--races"_qs, u"2..8"_qs}, u"out of range"_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message.toStdString());
-    run = runCli(QStringList{QStringLiteral("list"), regatta} + c.arguments + QStringList{QStringLiteral("--out"), folder.path(QStringLiteral("x.html"))});
+    run = runCli(QStringList{QStringLiteral("list"), regatta} + c.arguments +
+                 QStringList{QStringLiteral("--out"), folder.path(QStringLiteral("x.html"))});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     EXPECT_FALSE(folder.exists(QStringLiteral("x.html")));

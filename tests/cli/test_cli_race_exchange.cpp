@@ -31,10 +31,12 @@ TEST_F(CliRaceExchange, UnfinishedBoatsGoOutAndTheirTimesComeBack) {
   const CliRun imported = runCli({QStringLiteral("race-import"), file(), QStringLiteral("6"), exchange});
   ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
   EXPECT_EQ(imported.out.trimmed(), QStringLiteral("2 results taken"));
-  EXPECT_EQ(runCli({QStringLiteral("get"), file(), timed, QStringLiteral("Zielzeit"), QStringLiteral("6")}).out.trimmed(),
-            QStringLiteral("11:12:13"));
-  EXPECT_EQ(runCli({QStringLiteral("get"), file(), retired, QStringLiteral("Status"), QStringLiteral("6")}).out.trimmed(),
-            QStringLiteral("DNF"));
+  EXPECT_EQ(
+      runCli({QStringLiteral("get"), file(), timed, QStringLiteral("Zielzeit"), QStringLiteral("6")}).out.trimmed(),
+      QStringLiteral("11:12:13"));
+  EXPECT_EQ(
+      runCli({QStringLiteral("get"), file(), retired, QStringLiteral("Status"), QStringLiteral("6")}).out.trimmed(),
+      QStringLiteral("DNF"));
   const QStringList marked = readLines(QStringLiteral("race6.csv"));
   EXPECT_TRUE(marked[4].endsWith(QStringLiteral(";Bib found - time asigned")));
   EXPECT_EQ(marked[6], lines[6]);
@@ -66,9 +68,9 @@ TEST_F(CliRaceExchange, ABadLineInTheMiddleTakesNothingAndIsNamed) {
 
 TEST_F(CliRaceExchange, ARaceExportListsEveryResultAndAForeignFileChangesNothing) {
   const QString exchange = folder.path(QStringLiteral("race1.csv"));
-  ASSERT_EQ(runCli({QStringLiteral("race-export"), file(), QStringLiteral("1"), QStringLiteral("--out"), exchange})
-                .exitCode,
-            0);
+  ASSERT_EQ(
+      runCli({QStringLiteral("race-export"), file(), QStringLiteral("1"), QStringLiteral("--out"), exchange}).exitCode,
+      0);
   const QStringList lines = readLines(QStringLiteral("race1.csv"));
   EXPECT_EQ(lines[2], QStringLiteral("TRGID;Sailno;Result-Time;Result-Day"));
   EXPECT_EQ(lines.size(), 3 + 55);

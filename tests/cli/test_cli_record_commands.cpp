@@ -9,10 +9,15 @@ namespace {
 
 const QByteArray kRegatta =
     "[STAMMDATEN]\r\nanzahl_wettfahrten=3\r\n\r\n"
-    "[G 1]\r\nName=Laser\r\nWertungsart=Class\r\nGruppenSortierkriterium=1\r\nRelStartzeit=\xFF" "00:00:00\xFF" "00:10:00\r\n\r\n"
-    "[G 2]\r\nName=Yardstick\r\nWertungsart=Yardstick\r\nGruppenSortierkriterium=0\r\nRelStartzeit=\xFF" "00:05:00\r\n\r\n"
+    "[G 1]\r\nName=Laser\r\nWertungsart=Class\r\nGruppenSortierkriterium=1\r\nRelStartzeit=\xFF"
+    "00:00:00\xFF"
+    "00:10:00\r\n\r\n"
+    "[G 2]\r\nName=Yardstick\r\nWertungsart=Yardstick\r\nGruppenSortierkriterium=0\r\nRelStartzeit=\xFF"
+    "00:05:00\r\n\r\n"
     "[M 1]\r\nSegelNr=100\r\nNation=AUT\r\nSteuermann=Max Bauer\r\nClubKz=SCM\r\nClassesAssignedToYacht=G 1;\r\n"
-    "ParticipationsOfYacht=\xFFG 1\r\nZielzeit=\xFF" "10:40:00\r\nStatus=\xFF\xFF" "DNF\r\n\r\n"
+    "ParticipationsOfYacht=\xFFG 1\r\nZielzeit=\xFF"
+    "10:40:00\r\nStatus=\xFF\xFF"
+    "DNF\r\n\r\n"
     "[M 2]\r\nSegelNr=99\r\nNation=GER\r\nSteuermann=Anna Zeller\r\nClubLangname=Segelclub M\xFChlsee\r\n"
     "ClassesAssignedToYacht=G 2;G 1;\r\nParticipationsOfYacht=\xFFG 2\xFFG 1\r\n\r\n"
     "[Counter]\r\nMeldungen=2\r\nGruppen=2\r\n\r\n"
@@ -41,13 +46,19 @@ TEST_F(CliRecordCommands, ListsEntriesAndGroups) {
   const Case cases[] = {
       {"file order", {QStringLiteral("entries")}, m1 + m2},
       {"by sail number", {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr")}, m2 + m1},
-      {"descending", {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr"), QStringLiteral("--descending")}, m1 + m2},
+      {"descending",
+       {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr"), QStringLiteral("--descending")},
+       m1 + m2},
       {"sort items in any case, several", {u"entries"_qs, u"--sort"_qs, u"bootsklasse,SEGELNR"_qs}, m2 + m1},
       {"helm item, descending", {u"entries"_qs, u"--sort"_qs, u"Steuermann/-frau"_qs, u"--descending"_qs}, m2 + m1},
       {"one group", {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 2")}, m2},
-      {"two groups", {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 2"), QStringLiteral("--group"), QStringLiteral("G 1")}, m1 + m2},
+      {"two groups",
+       {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 2"), QStringLiteral("--group"),
+        QStringLiteral("G 1")},
+       m1 + m2},
       {"search", {QStringLiteral("entries"), QStringLiteral("--search"), QStringLiteral("zeller ger")}, m2},
-      {"groups", {QStringLiteral("groups")},
+      {"groups",
+       {QStringLiteral("groups")},
        QStringLiteral("ID\tName\tWertungsart\tStart 1\tStart 2\tStart 3\n"
                       "G 2\tYardstick\tYardstick\t00:05:00\t\t\n"
                       "G 1\tLaser\tClass\t00:00:00\t00:10:00\t\n")},
@@ -62,13 +73,18 @@ TEST_F(CliRecordCommands, ListsEntriesAndGroups) {
 
 TEST_F(CliRecordCommands, EntriesWithTheFeeDue) {
   // 50 for everyone, 20 more in the Laser group, 15 more for a late entry.
-  for (const QStringList& set :
-       {QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_counter"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")},
-        QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_amount"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("50")},
-        QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_additionalcharge"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("15")},
-        QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_group"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("G 2")},
-        QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_amount"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("20")},
-        QStringList{QStringLiteral("M 1"), QStringLiteral("Meldung_AdditionalCharge"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Y")}}) {
+  for (const QStringList& set : {QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_counter"),
+                                             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")},
+                                 QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_amount"),
+                                             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("50")},
+                                 QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_additionalcharge"),
+                                             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("15")},
+                                 QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_group"),
+                                             QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("G 2")},
+                                 QStringList{QStringLiteral("MELDEGELD"), QStringLiteral("fee_amount"),
+                                             QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("20")},
+                                 QStringList{QStringLiteral("M 1"), QStringLiteral("Meldung_AdditionalCharge"),
+                                             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Y")}}) {
     ASSERT_EQ(runCli(QStringList{QStringLiteral("set"), file()} + set).exitCode, 0);
   }
   const CliRun result = run({QStringLiteral("entries"), QStringLiteral("--fees")});
@@ -85,14 +101,21 @@ TEST_F(CliRecordCommands, RecordOperationsSaveAtOnce) {
   EXPECT_TRUE(folder.read(QStringLiteral("r.trg")).contains("[M 3]\r\n\r\n"));
 
   EXPECT_EQ(run({QStringLiteral("race-copy"), QStringLiteral("2"), QStringLiteral("3")}).exitCode, 0);
-  EXPECT_EQ(runCli({QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("3")}).out, u"DNF\n");
+  EXPECT_EQ(
+      runCli({QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("3")}).out,
+      u"DNF\n");
   EXPECT_EQ(run({QStringLiteral("race-delete"), QStringLiteral("2")}).exitCode, 0);
-  EXPECT_EQ(runCli({QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("2")}).out, u"\n");
+  EXPECT_EQ(
+      runCli({QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("2")}).out,
+      u"\n");
 
   EXPECT_EQ(run({QStringLiteral("group-delete"), QStringLiteral("G 2")}).exitCode, 0);
-  EXPECT_EQ(runCli({QStringLiteral("get"), file(), QStringLiteral("M 2"), QStringLiteral("ClassesAssignedToYacht")}).out, u"G 1;\n");
+  EXPECT_EQ(
+      runCli({QStringLiteral("get"), file(), QStringLiteral("M 2"), QStringLiteral("ClassesAssignedToYacht")}).out,
+      u"G 1;\n");
   EXPECT_EQ(run({QStringLiteral("entry-delete"), QStringLiteral("M 1")}).exitCode, 0);
-  EXPECT_EQ(run({QStringLiteral("entries")}).out, QStringLiteral("M 2\tGER 99\tAnna Zeller\tSegelclub Mühlsee\tLaser\nM 3\t\t\t\t\n"));
+  EXPECT_EQ(run({QStringLiteral("entries")}).out,
+            QStringLiteral("M 2\tGER 99\tAnna Zeller\tSegelclub Mühlsee\tLaser\nM 3\t\t\t\t\n"));
 }
 
 TEST_F(CliRecordCommands, BadArgumentsLeaveTheFileUntouched) {
@@ -103,14 +126,30 @@ TEST_F(CliRecordCommands, BadArgumentsLeaveTheFileUntouched) {
   };
   const Case cases[] = {
       {"unknown entry", {QStringLiteral("entry-delete"), QStringLiteral("M 9")}, QStringLiteral("no entry \"M 9\"")},
-      {"group ID for an entry", {QStringLiteral("entry-delete"), QStringLiteral("G 1")}, QStringLiteral("no entry \"G 1\"")},
-      {"unknown group", {QStringLiteral("group-delete"), QStringLiteral("G 7")}, QStringLiteral("no scoring group \"G 7\"")},
-      {"race 0", {QStringLiteral("race-delete"), QStringLiteral("0")}, QStringLiteral("out of range: the regatta has races 1 to 3")},
-      {"race beyond the last", {QStringLiteral("race-copy"), QStringLiteral("1"), QStringLiteral("4")}, QStringLiteral("race TO \"4\" is out of range")},
-      {"race not a number", {QStringLiteral("race-copy"), QStringLiteral("x"), QStringLiteral("2")}, QStringLiteral("race FROM \"x\"")},
-      {"unknown list group", {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 9")}, QStringLiteral("no scoring group \"G 9\"")},
-      {"unknown sort key", {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("Sail")}, QStringLiteral("unknown sort item \"Sail\"")},
-      {"unavailable sort item", {u"entries"_qs, u"--sort"_qs, u"segelnr,team"_qs}, u"sort item \"Team\" is not available: the regatta has no team scoring"_qs},
+      {"group ID for an entry",
+       {QStringLiteral("entry-delete"), QStringLiteral("G 1")},
+       QStringLiteral("no entry \"G 1\"")},
+      {"unknown group",
+       {QStringLiteral("group-delete"), QStringLiteral("G 7")},
+       QStringLiteral("no scoring group \"G 7\"")},
+      {"race 0",
+       {QStringLiteral("race-delete"), QStringLiteral("0")},
+       QStringLiteral("out of range: the regatta has races 1 to 3")},
+      {"race beyond the last",
+       {QStringLiteral("race-copy"), QStringLiteral("1"), QStringLiteral("4")},
+       QStringLiteral("race TO \"4\" is out of range")},
+      {"race not a number",
+       {QStringLiteral("race-copy"), QStringLiteral("x"), QStringLiteral("2")},
+       QStringLiteral("race FROM \"x\"")},
+      {"unknown list group",
+       {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 9")},
+       QStringLiteral("no scoring group \"G 9\"")},
+      {"unknown sort key",
+       {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("Sail")},
+       QStringLiteral("unknown sort item \"Sail\"")},
+      {"unavailable sort item",
+       {u"entries"_qs, u"--sort"_qs, u"segelnr,team"_qs},
+       u"sort item \"Team\" is not available: the regatta has no team scoring"_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,7 +19,8 @@ namespace {
 class CliScore : public SampleRegattaTest {
  protected:
   QJsonObject json(const QStringList& extra, int expectedExit = 0) {
-    const CliRun run = runCli(QStringList{QStringLiteral("score"), file(), QStringLiteral("--format"), QStringLiteral("json")} + extra);
+    const CliRun run = runCli(
+        QStringList{QStringLiteral("score"), file(), QStringLiteral("--format"), QStringLiteral("json")} + extra);
     EXPECT_EQ(run.exitCode, expectedExit) << run.err.toStdString();
     return QJsonDocument::fromJson(run.out.toUtf8()).object();
   }
@@ -69,8 +70,12 @@ TEST_F(CliScore, SeriesOfEveryGroupAsJson) {
 }
 
 TEST_F(CliScore, OneRaceWithCounts) {
-  const QJsonObject result = json({QStringLiteral("--race"), QStringLiteral("3"), QStringLiteral("--group"), QStringLiteral("G 2")})
-                                 .value(u"results"_qs).toArray().first().toObject();
+  const QJsonObject result =
+      json({QStringLiteral("--race"), QStringLiteral("3"), QStringLiteral("--group"), QStringLiteral("G 2")})
+          .value(u"results"_qs)
+          .toArray()
+          .first()
+          .toObject();
   EXPECT_EQ(result.value(u"races"_qs).toArray(), QJsonArray{3});
   const QJsonObject counts = result.value(u"counts"_qs).toObject();
   EXPECT_EQ(counts.value(u"gesamtzahl"_qs).toInt(), 15);
@@ -156,7 +161,8 @@ TEST_F(CliScore, TextAndCsvForms) {
   run = runCli({QStringLiteral("score"), file(), QStringLiteral("--format"), QStringLiteral("csv")});
   const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 1 + 55);
-  EXPECT_TRUE(lines[0].startsWith(u"group,rank,id,sailNumber,helm,boatName,club,nation,total,R1 points,R1 code,R1 discarded"));
+  EXPECT_TRUE(
+      lines[0].startsWith(u"group,rank,id,sailNumber,helm,boatName,club,nation,total,R1 points,R1 code,R1 discarded"));
   EXPECT_TRUE(lines[1].startsWith(u"G 1,1,M "));
 }
 
@@ -165,9 +171,15 @@ TEST_F(CliScore, NamesOfTheBoats) {
   for (const QStringList& extra : {QStringList{u"--race"_qs, u"2"_qs}, QStringList{}}) {
     SCOPED_TRACE(extra.join(u' ').toStdString());
     const QJsonArray boats = json(extra + QStringList{u"--group"_qs, u"G 2"_qs})
-                                 .value(u"results"_qs).toArray().first().toObject().value(u"boats"_qs).toArray();
-    const auto boat = std::find_if(boats.begin(), boats.end(),
-                                   [](const QJsonValue& value) { return value.toObject().value(u"id"_qs) == u"M 42"_qs; });
+                                 .value(u"results"_qs)
+                                 .toArray()
+                                 .first()
+                                 .toObject()
+                                 .value(u"boats"_qs)
+                                 .toArray();
+    const auto boat = std::find_if(boats.begin(), boats.end(), [](const QJsonValue& value) {
+      return value.toObject().value(u"id"_qs) == u"M 42"_qs;
+    });
     ASSERT_NE(boat, boats.end());
     const QJsonObject fields = boat->toObject();
     EXPECT_EQ(fields.value(u"sailNumber"_qs).toString(), u"AUT 3064");
@@ -176,8 +188,10 @@ TEST_F(CliScore, NamesOfTheBoats) {
     EXPECT_EQ(fields.value(u"club"_qs).toString(), u"YCL");
     EXPECT_EQ(fields.value(u"nation"_qs).toString(), u"AUT");
   }
-  const CliRun csv = runCli({u"score"_qs, file(), u"--race"_qs, u"2"_qs, u"--group"_qs, u"G 2"_qs, u"--format"_qs, u"csv"_qs});
-  EXPECT_TRUE(csv.out.startsWith(u"group,place,id,sailNumber,helm,boatName,club,nation,points,code,elapsed,corrected\n"))
+  const CliRun csv =
+      runCli({u"score"_qs, file(), u"--race"_qs, u"2"_qs, u"--group"_qs, u"G 2"_qs, u"--format"_qs, u"csv"_qs});
+  EXPECT_TRUE(
+      csv.out.startsWith(u"group,place,id,sailNumber,helm,boatName,club,nation,points,code,elapsed,corrected\n"))
       << csv.out.toStdString();
   EXPECT_TRUE(csv.out.contains(u"G 2,1,M 42,AUT 3064,Peter Schwaiger,Möwe,YCL,AUT,1,,"_qs)) << csv.out.toStdString();
 }

@@ -12,7 +12,8 @@ namespace {
 
 QJsonObject firstResult(const QStringList& extra) {
   const CliRun run = runCli(QStringList{QStringLiteral("score"), QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"),
-                                        QStringLiteral("--format"), QStringLiteral("json")} + extra);
+                                        QStringLiteral("--format"), QStringLiteral("json")} +
+                            extra);
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   return QJsonDocument::fromJson(run.out.toUtf8()).object().value(u"results"_qs).toArray().first().toObject();
 }
@@ -28,13 +29,14 @@ TEST(CliScoreHandicaps, YardstickNumbersPerRaceAndNoneForAClass) {
       EXPECT_LE(handicaps[0].toDouble(), 122);
     }
   }
-  const QJsonObject oneRace = firstResult({QStringLiteral("--group"), QStringLiteral("G 3"), QStringLiteral("--race"), QStringLiteral("1")});
+  const QJsonObject oneRace =
+      firstResult({QStringLiteral("--group"), QStringLiteral("G 3"), QStringLiteral("--race"), QStringLiteral("1")});
   EXPECT_EQ(oneRace.value(u"handicapHeadings"_qs).toArray(), QJsonArray{u"TCC"_qs});
   EXPECT_EQ(oneRace.value(u"boats"_qs).toArray().first().toObject().value(u"handicaps"_qs).toArray().size(), 1);
 
   // Triple numbers name the wind range of each race.
-  const QJsonArray perRace = firstResult({QStringLiteral("--group"), QStringLiteral("G 4")})
-                                 .value(u"raceHandicapHeadings"_qs).toArray();
+  const QJsonArray perRace =
+      firstResult({QStringLiteral("--group"), QStringLiteral("G 4")}).value(u"raceHandicapHeadings"_qs).toArray();
   ASSERT_EQ(perRace.size(), 6);
   EXPECT_EQ(perRace[2].toArray().first().toString(), u"TriOff ToT HI");
   EXPECT_EQ(perRace[3].toArray().first().toString(), u"TriOff ToT LO");

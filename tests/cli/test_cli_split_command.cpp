@@ -22,7 +22,8 @@ TEST(CliSplit, NewFileHoldsTheGroupsEntries) {
   TempFolder folder;
   folder.write(QStringLiteral("r.trg"), kRegatta);
   const QString target = folder.path(QStringLiteral("yardstick.trg"));
-  const CliRun result = runCli({QStringLiteral("split"), folder.path(QStringLiteral("r.trg")), QStringLiteral("G 2"), target});
+  const CliRun result =
+      runCli({QStringLiteral("split"), folder.path(QStringLiteral("r.trg")), QStringLiteral("G 2"), target});
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(result.out, target + QStringLiteral("\t2 entries\n"));
   EXPECT_EQ(runCli({QStringLiteral("entries"), target}).out.count(u'\n'), 2);
@@ -40,7 +41,8 @@ TEST(CliSplit, BadArgumentsWriteNothing) {
   const Case cases[] = {
       {"missing new file", {QStringLiteral("split"), source, QStringLiteral("G 1")}},
       {"unknown group", {QStringLiteral("split"), source, QStringLiteral("G 7"), folder.path(QStringLiteral("n.trg"))}},
-      {"an entry is no group", {QStringLiteral("split"), source, QStringLiteral("M 1"), folder.path(QStringLiteral("n.trg"))}},
+      {"an entry is no group",
+       {QStringLiteral("split"), source, QStringLiteral("M 1"), folder.path(QStringLiteral("n.trg"))}},
       {"new file exists (the source itself)", {QStringLiteral("split"), source, QStringLiteral("G 1"), source}},
   };
   for (const Case& c : cases) {

@@ -32,10 +32,13 @@ TEST_F(CliStoreCommands, GetReadsLikeTheProgramAndTouchesNothing) {
   const Case cases[] = {
       {{QStringLiteral("STAMMDATEN"), QStringLiteral("regatta")}, QStringLiteral("Herbstpreis am Mühlsee")},
       {{QStringLiteral("M 3"), QStringLiteral("Status"), QStringLiteral("3")}, QStringLiteral("DNF")},
-      {{QStringLiteral("M 1"), QStringLiteral("Zielzeit"), QStringLiteral("2"), QStringLiteral("0")}, QStringLiteral("14:11:46")},
-      {{QStringLiteral("M 1"), QStringLiteral("ParticipationsOfYacht"), QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("G 2")},
+      {{QStringLiteral("M 1"), QStringLiteral("Zielzeit"), QStringLiteral("2"), QStringLiteral("0")},
+       QStringLiteral("14:11:46")},
+      {{QStringLiteral("M 1"), QStringLiteral("ParticipationsOfYacht"), QStringLiteral("1"), QStringLiteral("0")},
+       QStringLiteral("G 2")},
       {{QStringLiteral("M 1"), QStringLiteral("Nat+Segelnr")}, QStringLiteral("AUT    743")},
-      {{QStringLiteral("M 1"), QStringLiteral("Teilnahme"), QStringLiteral("0"), QStringLiteral("4")}, QStringLiteral("Y")},
+      {{QStringLiteral("M 1"), QStringLiteral("Teilnahme"), QStringLiteral("0"), QStringLiteral("4")},
+       QStringLiteral("Y")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -53,11 +56,13 @@ TEST_F(CliStoreCommands, GetReadsLikeTheProgramAndTouchesNothing) {
 
 TEST_F(CliStoreCommands, TextOutputShowsControlCharactersEscapedAndKeysAsTheyAre) {
   folder.write(QStringLiteral("c.trg"),
-               "[M 1]\r\nSegelNr=7\x07\x1B[2Jx\r\nWert%3=a\xFE\xFF\xFE" "b\r\n");
+               "[M 1]\r\nSegelNr=7\x07\x1B[2Jx\r\nWert%3=a\xFE\xFF\xFE"
+               "b\r\n");
   const QString path = folder.path(QStringLiteral("c.trg"));
   const CliRun dump = runCli({QStringLiteral("dump"), path});
   EXPECT_EQ(dump.exitCode, 0) << dump.err.toStdString();
-  EXPECT_TRUE(dump.out.startsWith(u"[M 1]\n  SegelNr = 7\\u0007\\u001b[2Jx\n  Wert%3 (0,0) = a\n  Wert%3 (1,1) = b\n"_qs))
+  EXPECT_TRUE(
+      dump.out.startsWith(u"[M 1]\n  SegelNr = 7\\u0007\\u001b[2Jx\n  Wert%3 (0,0) = a\n  Wert%3 (1,1) = b\n"_qs))
       << dump.out.toStdString();
   const CliRun entries = runCli({QStringLiteral("entries"), path});
   EXPECT_EQ(entries.exitCode, 0) << entries.err.toStdString();
@@ -75,16 +80,43 @@ TEST_F(CliStoreCommands, BadArgumentsFailWithStatusTwoAndLeaveTheFile) {
   };
   const QString missing = folder.path(QStringLiteral("missing.trg"));
   const Case cases[] = {
-      {"missing file", {QStringLiteral("get"), missing, QStringLiteral("M 1"), QStringLiteral("SegelNr")}, QStringLiteral("does not exist")},
-      {"unknown key", {QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("segelnr")}, QStringLiteral("did you mean \"SegelNr\"")},
-      {"negative index", {QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("-1")}, QStringLiteral("bad index IDX1")},
-      {"index not a number", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("DNF")}, QStringLiteral("bad index IDX1")},
-      {"missing value", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("missing argument VALUE")},
-      {"read-only key", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Nat+Segelnr"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("X")}, QStringLiteral("cannot be set")},
-      {"empty ID", {QStringLiteral("set"), file(), QStringLiteral(" "), QStringLiteral("Status"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("DNF")}, QStringLiteral("must not be empty")},
-      {"ID with blanks around it", {QStringLiteral("set"), file(), QStringLiteral(" M 1"), QStringLiteral("Status"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("DNF")}, QStringLiteral("begins or ends with a blank")},
-      {"finish no clock shows", {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Zielzeit"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("25:61:61")}, QStringLiteral("is not a time of day")},
-      {"race start on 31 February", {QStringLiteral("set"), file(), QStringLiteral("STAMMDATEN"), QStringLiteral("wettfahrtstart"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("31.02.2024 10:00:00")}, QStringLiteral("is not a time of day")},
+      {"missing file",
+       {QStringLiteral("get"), missing, QStringLiteral("M 1"), QStringLiteral("SegelNr")},
+       QStringLiteral("does not exist")},
+      {"unknown key",
+       {QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("segelnr")},
+       QStringLiteral("did you mean \"SegelNr\"")},
+      {"negative index",
+       {QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("-1")},
+       QStringLiteral("bad index IDX1")},
+      {"index not a number",
+       {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("x"),
+        QStringLiteral("0"), QStringLiteral("DNF")},
+       QStringLiteral("bad index IDX1")},
+      {"missing value",
+       {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("1"),
+        QStringLiteral("0")},
+       QStringLiteral("missing argument VALUE")},
+      {"read-only key",
+       {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Nat+Segelnr"), QStringLiteral("0"),
+        QStringLiteral("0"), QStringLiteral("X")},
+       QStringLiteral("cannot be set")},
+      {"empty ID",
+       {QStringLiteral("set"), file(), QStringLiteral(" "), QStringLiteral("Status"), QStringLiteral("1"),
+        QStringLiteral("0"), QStringLiteral("DNF")},
+       QStringLiteral("must not be empty")},
+      {"ID with blanks around it",
+       {QStringLiteral("set"), file(), QStringLiteral(" M 1"), QStringLiteral("Status"), QStringLiteral("1"),
+        QStringLiteral("0"), QStringLiteral("DNF")},
+       QStringLiteral("begins or ends with a blank")},
+      {"finish no clock shows",
+       {QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Zielzeit"), QStringLiteral("2"),
+        QStringLiteral("0"), QStringLiteral("25:61:61")},
+       QStringLiteral("is not a time of day")},
+      {"race start on 31 February",
+       {QStringLiteral("set"), file(), QStringLiteral("STAMMDATEN"), QStringLiteral("wettfahrtstart"),
+        QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("31.02.2024 10:00:00")},
+       QStringLiteral("is not a time of day")},
       {"unknown command", {QStringLiteral("frobnicate")}, QStringLiteral("unknown command")},
       {"unknown option", {QStringLiteral("--frob"), QStringLiteral("keys")}, QStringLiteral("unknown option")},
   };
@@ -99,12 +131,15 @@ TEST_F(CliStoreCommands, BadArgumentsFailWithStatusTwoAndLeaveTheFile) {
 }
 
 TEST_F(CliStoreCommands, SetSavesAtOnceButNotWhileAnotherProgramHasTheFile) {
-  const QStringList set = {QStringLiteral("set"), file(), QStringLiteral("M 2"), QStringLiteral("Status"),
-                           QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("OCS")};
+  const QStringList set = {QStringLiteral("set"), file(),
+                           QStringLiteral("M 2"), QStringLiteral("Status"),
+                           QStringLiteral("2"),   QStringLiteral("0"),
+                           QStringLiteral("OCS")};
   CliRun run = runCli(set);
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(runCli({QStringLiteral("get"), file(), QStringLiteral("M 2"), QStringLiteral("Status"), QStringLiteral("2")}).out,
-            u"OCS\n");
+  EXPECT_EQ(
+      runCli({QStringLiteral("get"), file(), QStringLiteral("M 2"), QStringLiteral("Status"), QStringLiteral("2")}).out,
+      u"OCS\n");
   EXPECT_EQ(folderContents(), QStringList{QStringLiteral("r.trg")});
 
   folder.write(QStringLiteral("r.~trg"), "[STAMMDATEN]\r\n");
@@ -118,8 +153,9 @@ TEST_F(CliStoreCommands, SetSavesAtOnceButNotWhileAnotherProgramHasTheFile) {
 
   run = runCli(QStringList{QStringLiteral("--force")} + other);
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(runCli({QStringLiteral("get"), file(), QStringLiteral("M 2"), QStringLiteral("Status"), QStringLiteral("2")}).out,
-            u"UFD\n");
+  EXPECT_EQ(
+      runCli({QStringLiteral("get"), file(), QStringLiteral("M 2"), QStringLiteral("Status"), QStringLiteral("2")}).out,
+      u"UFD\n");
   EXPECT_EQ(folder.read(QStringLiteral("r.~trg")), QByteArray("[STAMMDATEN]\r\n"));
 }
 

@@ -1,8 +1,8 @@
 // Editing entries as the entry editor does: fields, new entries, the helm's
 // name, crew rows, groups, participation, the list and its checks.
+#include "core/base/flag_picture.h"
 #include "core/entries/entry_list.h"
 #include "core/entries/entry_record.h"
-#include "core/base/flag_picture.h"
 
 #include "support/regatta_builder.h"
 #include "support/temp_folder.h"
@@ -217,7 +217,8 @@ TEST(EntryEditor, ListSortSearchGroupAndDuplicates) {
   EXPECT_EQ(byHelm[2].text, QStringLiteral("Zeller, Anna"));
   EXPECT_EQ(ids(BuildEntryLines(store, {}, QStringLiteral("laser"), EntrySortAt(store, 3, false))),
             QStringList{QStringLiteral("M 2")});
-  const std::vector<EntryLine> inGroup = BuildEntryLines(store, QStringLiteral("G 1"), {}, EntrySortAt(store, 0, false));
+  const std::vector<EntryLine> inGroup =
+      BuildEntryLines(store, QStringLiteral("G 1"), {}, EntrySortAt(store, 0, false));
   EXPECT_EQ(ids(inGroup), QStringList{QStringLiteral("M 1")});
 
   // The check sees only the entries listed.
@@ -243,7 +244,8 @@ TEST(EntryEditor, MailLinkIsPercentEncoded) {
   EXPECT_EQ(EntryMailLink(regatta.store(), u"M 1"), QString());
   regatta.set(u"M 1", u"Email", 0, 0, QStringLiteral("anna@example.org"));
   const QString link = EntryMailLink(regatta.store(), u"M 1");
-  EXPECT_TRUE(link.startsWith(QStringLiteral("mailto:anna@example.org?subject=TalvoNG%20-Preis%20von%20A%26B%3F%20100%25")))
+  EXPECT_TRUE(
+      link.startsWith(QStringLiteral("mailto:anna@example.org?subject=TalvoNG%20-Preis%20von%20A%26B%3F%20100%25")))
       << link.toStdString();
   const QUrl url(link);
   EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
@@ -260,8 +262,8 @@ TEST(EntryEditor, OnlyShortLetterNationsBecomeFlagPaths) {
     bool flagNation;
     bool found;
   };
-  const Case cases[] = {{"AUT", true, true},  {" aut ", true, true}, {"A", true, false},    {"GER", true, false},
-                        {"", false, false},     {"AUTX", false, false}, {"../x", false, false}, {"A/B", false, false}};
+  const Case cases[] = {{"AUT", true, true}, {" aut ", true, true},  {"A", true, false},     {"GER", true, false},
+                        {"", false, false},  {"AUTX", false, false}, {"../x", false, false}, {"A/B", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nation);
     EXPECT_EQ(IsFlagNation(QString::fromUtf8(c.nation)), c.flagNation);

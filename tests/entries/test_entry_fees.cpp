@@ -51,7 +51,10 @@ TEST(EntryFees, AmountDueUnderTheRules) {
       {"no rules", {}, {inGroupOne}, 0},
       {"every group and group one, entry in group one", {everyone, groupOne}, {inGroupOne}, 70},
       {"every group and group one, entry in no group", {everyone, groupOne}, {}, 50},
-      {"category among the entry's words", {youth}, {{u"Meldung_FeeCategory", 0, 0, QStringLiteral("Senior Jugend")}}, 10},
+      {"category among the entry's words",
+       {youth},
+       {{u"Meldung_FeeCategory", 0, 0, QStringLiteral("Senior Jugend")}},
+       10},
       {"category is a whole word", {youth}, {{u"Meldung_FeeCategory", 0, 0, QStringLiteral("Jugendlich")}}, 0},
       {"length at the lower limit", {eightToTen}, {{u"Bootslaenge", 0, 0, QStringLiteral("8")}}, 30},
       {"length at the upper limit", {eightToTen}, {{u"Bootslaenge", 0, 0, QStringLiteral("10")}}, 30},
@@ -88,8 +91,8 @@ TEST(EntryFees, AmountDueUnderTheRules) {
 
 TEST(EntryFees, LargeSumsKeepTheirCentsAndAHugeCounterAddsNoRules) {
   test::RegattaBuilder regatta(2);
-  writeRules(regatta, {{{}, {}, {}, {}, {}, QStringLiteral("16777217"), {}},
-                       {{}, {}, {}, {}, {}, QStringLiteral("0.10"), {}}});
+  writeRules(regatta,
+             {{{}, {}, {}, {}, {}, QStringLiteral("16777217"), {}}, {{}, {}, {}, {}, {}, QStringLiteral("0.10"), {}}});
   regatta.set(kFeeSection, u"fee_counter", 0, 0, QStringLiteral("2147483647"));
   regatta.set(u"M 1", u"SegelNr", 0, 0, QStringLiteral("1"));
   EXPECT_EQ(FeeAmountText(MeldegeldAmountDue(regatta.store(), u"M 1")), u"16777217.10");
@@ -98,9 +101,10 @@ TEST(EntryFees, LargeSumsKeepTheirCentsAndAHugeCounterAddsNoRules) {
 
 TEST(EntryFees, DeletingARuleMovesTheLaterOnesUp) {
   test::RegattaBuilder regatta(2);
-  writeRules(regatta, {{QStringLiteral("G 1"), {}, {}, {}, {}, QStringLiteral("1"), {}},
-                       {{}, QStringLiteral("A"), {}, {}, {}, QStringLiteral("2"), {}},
-                       {{}, QStringLiteral("B"), QStringLiteral("1"), {}, {}, QStringLiteral("3"), QStringLiteral("4")}});
+  writeRules(regatta,
+             {{QStringLiteral("G 1"), {}, {}, {}, {}, QStringLiteral("1"), {}},
+              {{}, QStringLiteral("A"), {}, {}, {}, QStringLiteral("2"), {}},
+              {{}, QStringLiteral("B"), QStringLiteral("1"), {}, {}, QStringLiteral("3"), QStringLiteral("4")}});
   DeleteFeeRule(regatta.store(), 0);
   const TData_RaceFile& store = regatta.store();
   EXPECT_EQ(FeeRuleCount(store), 2);

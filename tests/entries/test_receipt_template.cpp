@@ -85,10 +85,12 @@ TEST_F(ReceiptTemplateFill, ShippedTemplatesFillCompletely) {
   ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Vorlagen")));
   const IniFile settings(folder.path(QStringLiteral("trg.ini")));
   for (const ReceiptKind kind : {ReceiptKind::Receipt, ReceiptKind::Waiver}) {
-    const QString name = kind == ReceiptKind::Receipt ? QStringLiteral("Quittung.html") : QStringLiteral("Haftung.html");
+    const QString name =
+        kind == ReceiptKind::Receipt ? QStringLiteral("Quittung.html") : QStringLiteral("Haftung.html");
     SCOPED_TRACE(name.toStdString());
     EXPECT_EQ(ReadReceiptSettings(settings, kind, folder.path()).templatePath, QString());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TRG_SAMPLE_DIR "/Vorlagen/") + name, folder.path(QStringLiteral("Vorlagen/") + name)));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRG_SAMPLE_DIR "/Vorlagen/") + name,
+                            folder.path(QStringLiteral("Vorlagen/") + name)));
     const ReceiptSettings shipped = ReadReceiptSettings(settings, kind, folder.path());
     EXPECT_EQ(shipped.templatePath, folder.path(QStringLiteral("Vorlagen/") + name));
     EXPECT_TRUE(shipped.withoutPreview);

@@ -105,11 +105,16 @@ inline gui::MainWindowContext RegattaContext(const ProgramFolder& folder, gui::D
 // Two groups, three entries, three races with results.
 inline const QByteArray kRegatta =
     "[STAMMDATEN]\r\nregatta=Herbstpreis\r\nyachtclub=SC M\xFChlsee\r\nanzahl_wettfahrten=3\r\n"
-    "wettfahrtname=\xFF" "1. Wettfahrt\xFF" "2. Wettfahrt\xFF" "3. Wettfahrt\r\n\r\n"
+    "wettfahrtname=\xFF"
+    "1. Wettfahrt\xFF"
+    "2. Wettfahrt\xFF"
+    "3. Wettfahrt\r\n\r\n"
     "[G 1]\r\nName=Laser\r\nGruppenSortierkriterium=0\r\n\r\n"
     "[G 2]\r\nName=Yardstick\r\nGruppenSortierkriterium=1\r\n\r\n"
     "[M 1]\r\nSegelNr=1\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n"
-    "Zielzeit=\xFF" "10:40:00\r\nStatus=\xFF\xFF" "DNF\r\n\r\n"
+    "Zielzeit=\xFF"
+    "10:40:00\r\nStatus=\xFF\xFF"
+    "DNF\r\n\r\n"
     "[M 2]\r\nSegelNr=2\r\nClassesAssignedToYacht=G 2;\r\nParticipationsOfYacht=\xFFG 2\r\n\r\n"
     "[M 3]\r\nSegelNr=3\r\nClassesAssignedToYacht=G 2;\r\nParticipationsOfYacht=\xFFG 2\r\n\r\n"
     "[Counter]\r\nMeldungen=3\r\nGruppen=2\r\n\r\n"

@@ -13,16 +13,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QHeaderView>
-#include <QTableWidget>
 #include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <utility>

@@ -59,7 +59,8 @@ class FileToolsTest : public QObject {
     QCOMPARE(dialogs->messages, QStringList{QStringLiteral("No group selected")});
     child<QListWidget>(*split, "groups")->setCurrentRow(1);
     child<QPushButton>(*split, "Testlauf")->click();
-    QCOMPARE(dialogs->messages.last(), QStringLiteral("Datei existiert bereits!\n") + folder->path(QStringLiteral("r.trg")));
+    QCOMPARE(dialogs->messages.last(),
+             QStringLiteral("Datei existiert bereits!\n") + folder->path(QStringLiteral("r.trg")));
     child<QLineEdit>(*split, "newFile")->setText(QStringLiteral("yardstick.trg"));
     child<QPushButton>(*split, "Testlauf")->click();
     QCOMPARE(child<QLabel>(*split, "total")->text(), QStringLiteral("Gesamt Teilnehmer: 3"));

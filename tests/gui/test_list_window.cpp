@@ -85,7 +85,8 @@ class ListWindowTest : public QObject {
     }
     static const QRegularExpression row(QStringLiteral("<TR BGCOLOR=[^>]*>(.*?)</TR>"),
                                         QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression cell(QStringLiteral("<TD[^>]*>(.*?)</TD>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(QStringLiteral("<TD[^>]*>(.*?)</TD>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
     QString lastRow;
     for (auto match = row.globalMatch(table.section(QStringLiteral("</THEAD>"), 1)); match.hasNext();) {
       lastRow = match.next().captured(1);
@@ -116,7 +117,8 @@ class ListWindowTest : public QObject {
     const QString page = folder->path(QStringLiteral("tempE.html"));
     QCOMPARE(view->pageFileName(), page);
     const QByteArray bytes = folder->read(QStringLiteral("tempE.html"));
-    QVERIFY2(bytes.contains("Wettfahrten: ") && bytes.contains("Laser") && bytes.contains("Yardstick"), bytes.constData());
+    QVERIFY2(bytes.contains("Wettfahrten: ") && bytes.contains("Laser") && bytes.contains("Yardstick"),
+             bytes.constData());
     auto* browser = view->findChild<QWebEngineView*>(QStringLiteral("WebBrowserTalvo"));
     QCOMPARE(browser->url(), QUrl::fromLocalFile(page));
     QCOMPARE(browser->title(), QStringLiteral("TalvoRS - Wettfahrt"));
@@ -200,8 +202,9 @@ class ListWindowTest : public QObject {
     QCOMPARE(dialogs->fileTitles.last(), QStringLiteral("Save to"));
     QCOMPARE(folder->read(QStringLiteral("ergebnis.html")), folder->read(QStringLiteral("tempE.html")));
     QVERIFY(!QFileInfo::exists(folder->path(QStringLiteral("ergebnis.trg"))));
-    QVERIFY2(dialogs->messages.last().startsWith(QStringLiteral("HINWEIS:\nZur Weitergabe der fehlerfreien html-Seite\n")),
-             qPrintable(dialogs->messages.last()));
+    QVERIFY2(
+        dialogs->messages.last().startsWith(QStringLiteral("HINWEIS:\nZur Weitergabe der fehlerfreien html-Seite\n")),
+        qPrintable(dialogs->messages.last()));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -231,7 +234,8 @@ class ListWindowTest : public QObject {
     };
     for (const Printed& printed : {Printed{"series", 3, 1}, Printed{"finish", 1, 1}, Printed{"entries", 0, 0}}) {
       QVERIFY2(showList(*view, printed.list, printed.grouping), printed.name);
-      const QStringList facts = lastTableFacts(QString::fromLatin1(folder->read(QFileInfo(view->pageFileName()).fileName())));
+      const QStringList facts =
+          lastTableFacts(QString::fromLatin1(folder->read(QFileInfo(view->pageFileName()).fileName())));
       QVERIFY2(facts.size() == 2, printed.name);
 
       QPrinter printer(QPrinter::HighResolution);
@@ -249,14 +253,15 @@ class ListWindowTest : public QObject {
       // A page that holds nothing but the page's foot (date, time and maker)
       // may follow the table's last page.
       static const QRegularExpression footOnly(QStringLiteral("^[0-9.: ]*trg regatta scoring$"));
-      while (!pages.isEmpty() && (pages.last().trimmed().isEmpty() || footOnly.match(collapsed(pages.last())).hasMatch())) {
+      while (!pages.isEmpty() &&
+             (pages.last().trimmed().isEmpty() || footOnly.match(collapsed(pages.last())).hasMatch())) {
         pages.removeLast();
       }
       QVERIFY2(!pages.isEmpty(), "the PDF holds text, not pictures of it");
       const QString lastPage = collapsed(pages.last());
       for (const QString& fact : facts) {
         QVERIFY2(lastPage.contains(fact), qPrintable(QStringLiteral("%1: \"%2\" not on the last page:\n%3")
-                                                          .arg(QString::fromUtf8(printed.name), fact, lastPage)));
+                                                         .arg(QString::fromUtf8(printed.name), fact, lastPage)));
       }
     }
   }

@@ -4,8 +4,8 @@
 #include "gui_tests.h"
 
 #include "core/app/program_files.h"
-#include "core/base/program_folder.h"
 #include "core/app/recent_files.h"
+#include "core/base/program_folder.h"
 #include "gui/app/TRG_Main.h"
 #include "gui/app/TRG_Scale.h"
 #include "gui/app/trg_filesplt.h"
@@ -80,8 +80,8 @@ class MainWindowTest : public QObject {
     dialogs->threeWay = {gui::Answer::Yes};
     dialogs->files = {{name}};
     trigger(*window, QStringLiteral("Neu"));
-    QCOMPARE(dialogs->questions,
-             QStringList{QStringLiteral("Möchten Sie die Änderungen speichern? \n") + folder->path(QStringLiteral("r.trg"))});
+    QCOMPARE(dialogs->questions, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern? \n") +
+                                             folder->path(QStringLiteral("r.trg"))});
     QCOMPARE(dialogs->fileTitles, QStringList{QStringLiteral("TALVO ng Neue Datei")});
     QCOMPARE(dialogs->fileFolders, QStringList{folder->path()});  // no trg.ini: the program folder
     QVERIFY(folder->read(QStringLiteral("r.trg")).contains("SegelNr=111"));
@@ -96,7 +96,8 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("question");
     QTest::newRow("Neu") << QStringLiteral("Neu") << QStringLiteral("Möchten Sie die Änderungen speichern? \n%1");
-    QTest::newRow("Öffnen") << QStringLiteral("Öffnen") << QStringLiteral("Möchten Sie die Änderungen in \n%1 speichern?");
+    QTest::newRow("Öffnen") << QStringLiteral("Öffnen")
+                            << QStringLiteral("Möchten Sie die Änderungen in \n%1 speichern?");
   }
   void newAndOpenAskOnlyWhenSomethingIsUnsaved() {
     QFETCH(QString, command);
@@ -127,7 +128,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(recentFiles()[0], other);
     QCOMPARE(recentFiles()[1], other);
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("club"))->text(), QStringLiteral("YC Lindenufer"));
-    QCOMPARE(core::IniFile(folder->path(QStringLiteral("trg.ini"))).readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit")),
+    QCOMPARE(core::IniFile(folder->path(QStringLiteral("trg.ini")))
+                 .readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit")),
              QFileInfo(other).absolutePath());
   }
 
@@ -174,7 +176,8 @@ class MainWindowTest : public QObject {
     QVERIFY(window->findChild<QAction*>(QStringLiteral("recent2"))->isVisible());
     QVERIFY(!window->findChild<QAction*>(QStringLiteral("recent3"))->isVisible());
     trigger(*window, QStringLiteral("recent1"));
-    QCOMPARE(dialogs->messages, QStringList{QStringLiteral("Datei: ") + gone + QStringLiteral(" existiert nicht mehr !")});
+    QCOMPARE(dialogs->messages,
+             QStringList{QStringLiteral("Datei: ") + gone + QStringLiteral(" existiert nicht mehr !")});
     QCOMPARE(recentFiles()[0], gone);
     trigger(*window, QStringLiteral("recent2"));
     QCOMPARE(window->racefile().filename(), other);
@@ -216,8 +219,9 @@ class MainWindowTest : public QObject {
     typeIntoRegatta(*window);
     dialogs->threeWay = {answer};
     QCOMPARE(window->close(), closed);
-    QCOMPARE(dialogs->questions, QStringList{QStringLiteral("Talvo wird geschlossen\nMöchten Sie die Änderungen speichern ? \n") +
-                                             folder->path(QStringLiteral("r.trg"))});
+    QCOMPARE(dialogs->questions,
+             QStringList{QStringLiteral("Talvo wird geschlossen\nMöchten Sie die Änderungen speichern ? \n") +
+                         folder->path(QStringLiteral("r.trg"))});
     QCOMPARE(folder->read(QStringLiteral("r.trg")).contains("SegelNr=111"), saved);
     QCOMPARE(QFileInfo::exists(folder->path(QStringLiteral("r.~trg"))), !closed);
     if (!closed) {
@@ -247,7 +251,7 @@ class MainWindowTest : public QObject {
   void aWindowThatRefusesToCloseKeepsTheProgramOpen() {
     const auto window = start();
     window->show();
-    trigger(*window, QStringLiteral("Gruppen"));  // its closing asks about groups without a scoring method
+    trigger(*window, QStringLiteral("Gruppen"));             // its closing asks about groups without a scoring method
     dialogs->threeWay = {gui::Answer::No, gui::Answer::No};  // in case opening counts as a change
     dialogs->yesNo = {false};
     QVERIFY(!window->close());
@@ -263,8 +267,8 @@ class MainWindowTest : public QObject {
     const QString neu = folder->path(QStringLiteral("neu.trg"));
     dialogs->yesNo = {false};
     window->openHandedOverFile(neu);
-    QCOMPARE(dialogs->questions, QStringList{QStringLiteral("Datei existiert nicht: ") + neu +
-                                             QStringLiteral("\nNeue Regatta anlegen?")});
+    QCOMPARE(dialogs->questions,
+             QStringList{QStringLiteral("Datei existiert nicht: ") + neu + QStringLiteral("\nNeue Regatta anlegen?")});
     QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("r.trg")));
 
     dialogs->yesNo = {true};
@@ -278,7 +282,8 @@ class MainWindowTest : public QObject {
     window->openHandedOverFile(folder->path(QStringLiteral("other.trg")));
     QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("other.trg")));
     window->openHandedOverFile(folder->path(QStringLiteral("gone.txt")));
-    QCOMPARE(dialogs->errors, QStringList{QStringLiteral("Datei existiert nicht: ") + folder->path(QStringLiteral("gone.trg"))});
+    QCOMPARE(dialogs->errors,
+             QStringList{QStringLiteral("Datei existiert nicht: ") + folder->path(QStringLiteral("gone.trg"))});
     QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("other.trg")));
   }
 

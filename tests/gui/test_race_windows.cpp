@@ -42,8 +42,10 @@ const QByteArray kEmptyRegatta =
 
 // One group starting at 10:00, six boats whose sail numbers share digits.
 const QByteArray kFinishLineRegatta =
-    "[STAMMDATEN]\r\nregatta=Sommerpreis\r\nanzahl_wettfahrten=1\r\nwettfahrtstart=\xFF" "10:00:00\r\n\r\n"
-    "[G 1]\r\nName=Opti\r\nWertungsart=Yardstick\r\nfreigabe=\xFFY\r\nRelStartzeit=\xFF" "00:00:00\r\n\r\n"
+    "[STAMMDATEN]\r\nregatta=Sommerpreis\r\nanzahl_wettfahrten=1\r\nwettfahrtstart=\xFF"
+    "10:00:00\r\n\r\n"
+    "[G 1]\r\nName=Opti\r\nWertungsart=Yardstick\r\nfreigabe=\xFFY\r\nRelStartzeit=\xFF"
+    "00:00:00\r\n\r\n"
     "[M 1]\r\nNation=AUT\r\nSegelNr=466\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
     "[M 2]\r\nNation=AUT\r\nSegelNr=4661\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
     "[M 3]\r\nNation=GER\r\nSegelNr=102\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
@@ -63,7 +65,6 @@ Window* openWindow(gui::TTRGMain& main, const QString& command) {
   main.findChild<QAction*>(command)->trigger();
   return childWindow<Window>(main.mdiArea());
 }
-
 
 }  // namespace
 

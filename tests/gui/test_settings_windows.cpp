@@ -186,8 +186,11 @@ class SettingsWindowTest : public QObject {
 
   // A damaged row count must not stall the window.
   void aDamagedOfficialsCountShowsTheStoredRows() {
-    const auto window = start("[STAMMDATEN]\r\norganisation=\xFE" "2147483647\xFF\xFE" "Wettfahrtleiter\xFF\xFF\xFE"
-                              "Lechner\r\n");
+    const auto window = start(
+        "[STAMMDATEN]\r\norganisation=\xFE"
+        "2147483647\xFF\xFE"
+        "Wettfahrtleiter\xFF\xFF\xFE"
+        "Lechner\r\n");
     gui::TTRGStammdaten* settings = openSettings(*window);
     QCOMPARE(child<QTableWidget>(*settings, QStringLiteral("officials"))->rowCount(), 1);
   }
@@ -280,7 +283,7 @@ class LogoDialogTest : public QObject {
     QCOMPARE(dialogs->fileFolders, QStringList{folder->path(QStringLiteral("Logos"))});
     QCOMPARE(field<QLineEdit>(*dialog, "rechts", "path")->text(), folder->path(QStringLiteral("progressive.jpg")));
     QCOMPARE(field<QLineEdit>(*dialog, "rechts", "width")->text(), QString());  // no size read: kept as it was
-    field<QPushButton>(*dialog, "oben", "choose")->click();  // cancelled
+    field<QPushButton>(*dialog, "oben", "choose")->click();                     // cancelled
     QCOMPARE(field<QLineEdit>(*dialog, "oben", "path")->text(), QString());
     QVERIFY(!field<QLabel>(*dialog, "oben", "preview")->isVisible());
 

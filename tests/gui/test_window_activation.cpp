@@ -22,7 +22,8 @@ namespace {
 QByteArray regattaWithEverythingShown() {
   QByteArray regatta = kRegatta;
   regatta.replace("anzahl_wettfahrten=3\r\n",
-                  "anzahl_wettfahrten=3\r\nZentral_Gruppen=Y\r\nZentral_Mannschaften=Y\r\nZentral_MannschaftenYachtenProErgebnis=2\r\n");
+                  "anzahl_wettfahrten=3\r\nZentral_Gruppen=Y\r\nZentral_Mannschaften=Y\r\nZentral_"
+                  "MannschaftenYachtenProErgebnis=2\r\n");
   regatta.replace("[M 2]\r\nSegelNr=2\r\n", "[M 2]\r\nSegelNr=2\r\nMannschaftskennung=Blau\r\n");
   regatta.replace("[M 3]\r\nSegelNr=3\r\n", "[M 3]\r\nSegelNr=3\r\nMannschaftskennung=Blau\r\n");
   regatta.replace("[Counter]", "[MELDEGELD]\r\nfee_counter=1\r\nfee_group=G 2\r\nfee_amount=50\r\n\r\n[Counter]");
@@ -74,8 +75,8 @@ class WindowActivationTest : public QObject {
     main.show();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    for (const char* command : {"Einstellungen", "Meldungen", "Meldegeld", "Team", "Gruppen", "Wettfahrt",
-                                "Wettfahrt Defintion", "Listen"}) {
+    for (const char* command :
+         {"Einstellungen", "Meldungen", "Meldegeld", "Team", "Gruppen", "Wettfahrt", "Wettfahrt Defintion", "Listen"}) {
       main.findChild<QAction*>(QLatin1String(command))->trigger();
     }
     QMdiArea& area = main.mdiArea();

@@ -227,9 +227,14 @@ TEST(EntryLists, SortItemsMapToTheKeysOfTheEntryList) {
     const char* item;
     const char* key;
     int idx1;
-  } cases[] = {{"Nat+Segelnr", "Nat+Segelnr", 0}, {"Steuermann/-frau", "Steuermann", 0}, {"Mclub", "ClubKz", 0},
-               {"Ranglsitenpunkte", "Qualiplatz", 0}, {"YS-ÖSV", "Yardstick", 1}, {"ORC GP", "Imsbrief_gp", 0},
-               {"Catstick LW", "Catstick", 0},  {"nonsense", "", 0}};
+  } cases[] = {{"Nat+Segelnr", "Nat+Segelnr", 0},
+               {"Steuermann/-frau", "Steuermann", 0},
+               {"Mclub", "ClubKz", 0},
+               {"Ranglsitenpunkte", "Qualiplatz", 0},
+               {"YS-ÖSV", "Yardstick", 1},
+               {"ORC GP", "Imsbrief_gp", 0},
+               {"Catstick LW", "Catstick", 0},
+               {"nonsense", "", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     const EntrySort sort = EntrySortKey(QString::fromUtf8(c.item));
@@ -337,7 +342,9 @@ TEST(KangarooStart, StartTimesFollowTheYardsticks) {
     QStringList expected;
   } cases[] = {
       {"slowest first starts at T", false, {"110", "100", "90"}, {"11:00:00", "11:06:00", "11:12:00"}},
-      {"first without yardstick: the zero boat's schedule", false, {"", "110", "90"},
+      {"first without yardstick: the zero boat's schedule",
+       false,
+       {"", "110", "90"},
        {"NO YS", "10:54:00", "11:06:00"}},
       {"yardstick below 11 or no number", false, {"110", "10", "abc"}, {"11:00:00", "", ""}},
       {"zero boat keeps the start time", true, {"110", "100", "90"}, {"10:54:00", "11:00:00", "11:06:00"}},

@@ -47,13 +47,15 @@ TEST(ListPage, HeadShowsWhatTheSettingsAndTheFileSay) {
          p.regatta.set(u"STAMMDATEN", u"ueberschrift", 1, 0, u"2026-09-19"_qs);
          p.regatta.set(u"STAMMDATEN", u"ueberschrift", 2, 0, u"2026-09-19"_qs);
        },
-       {u"\r\n19.09.2026<br><br>\r\n"_qs}, {u" - 19.09.2026"_qs}},
+       {u"\r\n19.09.2026<br><br>\r\n"_qs},
+       {u" - 19.09.2026"_qs}},
       {"different days print both",
        [](Page& p) {
          p.regatta.set(u"STAMMDATEN", u"ueberschrift", 1, 0, u"2026-09-19"_qs);
          p.regatta.set(u"STAMMDATEN", u"ueberschrift", 2, 0, u"2026-09-20"_qs);
        },
-       {u"\r\n19.09.2026 - 20.09.2026<br><br>\r\n"_qs}, {}},
+       {u"\r\n19.09.2026 - 20.09.2026<br><br>\r\n"_qs},
+       {}},
       {"an official with a licence but no club",
        [](Page& p) {
          p.regatta.set(u"STAMMDATEN", u"organisation", 0, 1, u"1"_qs);
@@ -62,7 +64,8 @@ TEST(ListPage, HeadShowsWhatTheSettingsAndTheFileSay) {
          p.regatta.set(u"STAMMDATEN", u"organisation", 3, 1, u"Lechner"_qs);
          p.regatta.set(u"STAMMDATEN", u"organisation", 5, 1, u"WL-2291"_qs);
        },
-       {u"\r\nWettfahrtleiter: Karin Lechner (WL-2291)<br>\r\n"_qs}, {}},
+       {u"\r\nWettfahrtleiter: Karin Lechner (WL-2291)<br>\r\n"_qs},
+       {}},
       {"club and regatta names are escaped",
        [](Page& p) {
          p.regatta.master(u"yachtclub", u"<img src=x onerror=alert(1)>"_qs);
@@ -76,7 +79,8 @@ TEST(ListPage, HeadShowsWhatTheSettingsAndTheFileSay) {
          p.ini.setValue(u"Vereinsdaten"_qs, u"Str"_qs, u"Seeweg 1 <b>"_qs);
          p.ini.setValue(u"Vereinsdaten"_qs, u"Internet"_qs, u"www.scm.at"_qs);
        },
-       {u"Seeweg 1 &lt;b&gt;  "_qs, u"<a href=www.scm.at target=\"_blank\">  www.scm.at</a>  "_qs}, {}},
+       {u"Seeweg 1 &lt;b&gt;  "_qs, u"<a href=www.scm.at target=\"_blank\">  www.scm.at</a>  "_qs},
+       {}},
       {"memo lines stand as the race office typed them",
        [](Page& p) {
          p.settings.page.memo = true;
@@ -91,7 +95,8 @@ TEST(ListPage, HeadShowsWhatTheSettingsAndTheFileSay) {
          p.settings.page.memo = true;
          p.regatta.set(u"STAMMDATEN", u"memoTop", 0, 0, u"<script>alert(1)</script><i onmouseover=\"x()\">Jury</i>"_qs);
        },
-       {u"&lt;script&gt;alert(1)&lt;/script&gt;<i>Jury</i><br></TD>"_qs}, {u"<script>"_qs, u"onmouseover"_qs}},
+       {u"&lt;script&gt;alert(1)&lt;/script&gt;<i>Jury</i><br></TD>"_qs},
+       {u"<script>"_qs, u"onmouseover"_qs}},
       {"a logo with its zoom",
        [](Page& p) {
          p.settings.page.logoOben = true;
@@ -100,10 +105,12 @@ TEST(ListPage, HeadShowsWhatTheSettingsAndTheFileSay) {
          p.ini.setValue(u"Logos"_qs, u"HoeheLo"_qs, u"100"_qs);
          p.ini.setValue(u"Logos"_qs, u"BreiteLo"_qs, u"200"_qs);
        },
-       {u"<img src=\"/logos/club.png\" style=\"width:100px;height:50px;\" alt=\"+Logosoben\">"_qs}, {}},
+       {u"<img src=\"/logos/club.png\" style=\"width:100px;height:50px;\" alt=\"+Logosoben\">"_qs},
+       {}},
       {"a charset from trg.ini cannot break the head",
        [](Page& p) { p.settings.page.charset = u"x\"><script>"_qs; },
-       {u"charset=x&quot;&gt;&lt;script&gt;\">"_qs}, {u"<script>"_qs}},
+       {u"charset=x&quot;&gt;&lt;script&gt;\">"_qs},
+       {u"<script>"_qs}},
   };
   for (const HeadCase& row : cases) {
     SCOPED_TRACE(row.name);
@@ -140,9 +147,12 @@ TEST(ListPage, WriteCell) {
   const CellCase cases[] = {
       {"blank text is a non-breaking space in the normal class", u"   "_qs, u"normalhead", 0,
        u"<TD ALIGN=\"left\" class=\"normal\">&nbsp;</TD>\r\n"_qs},
-      {"head cell", u"Platz"_qs, u"normalhead", 0, u"<TD ALIGN=\"left\" valign=\"top\" class=\"normalhead\">Platz</TD>\r\n"_qs},
-      {"umlauts as entities", u"Jörg"_qs, u"normal", 0, u"<TD ALIGN=\"left\" valign=\"top\" class=\"normal\">J&ouml;rg</TD>\r\n"_qs},
-      {"umlauts kept", u"Jörg"_qs, u"normal", 1, u"<TD ALIGN=\"left\" valign=\"top\" class=\"normal\">Jörg</TD>\r\n"_qs},
+      {"head cell", u"Platz"_qs, u"normalhead", 0,
+       u"<TD ALIGN=\"left\" valign=\"top\" class=\"normalhead\">Platz</TD>\r\n"_qs},
+      {"umlauts as entities", u"Jörg"_qs, u"normal", 0,
+       u"<TD ALIGN=\"left\" valign=\"top\" class=\"normal\">J&ouml;rg</TD>\r\n"_qs},
+      {"umlauts kept", u"Jörg"_qs, u"normal", 1,
+       u"<TD ALIGN=\"left\" valign=\"top\" class=\"normal\">Jörg</TD>\r\n"_qs},
   };
   for (const CellCase& row : cases) {
     SCOPED_TRACE(row.name);
@@ -170,7 +180,8 @@ TEST(ListPage, FootEndsThePage) {
   composer.WritePageFoot();
   const QStringList lines = composer.finish().text.split(u"\r\n"_qs);
   ASSERT_EQ(lines.size(), 4);
-  EXPECT_TRUE(lines[0].startsWith(u"<address class=\"klein\">02.01.31  03:04:05  <a href="_qs)) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].startsWith(u"<address class=\"klein\">02.01.31  03:04:05  <a href="_qs))
+      << lines[0].toStdString();
   EXPECT_EQ(lines[1], u"<P>&#160;</P>"_qs);
   EXPECT_EQ(lines[2], u"</body></html>"_qs);
 }

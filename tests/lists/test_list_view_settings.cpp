@@ -62,15 +62,14 @@ TEST(ListViewSettings, SectionOfTheListKeysWithoutRegardToCase) {
 
 TEST(ListViewSettings, StoredSlotsDecideReadBoxes) {
   test::RegattaBuilder regatta(3);
-  regatta.set(u"STAMMDATEN", u"DialogDataWerte", 0, 0, u"1"_qs);     // race choice: race 2
-  regatta.set(u"STAMMDATEN", u"DialogDataWerte", 1, 0, u"1,3"_qs);   // race selection
-  regatta.set(u"STAMMDATEN", u"DialogDataWerte", 10, 0, u"Y"_qs);    // Steuermann
-  regatta.set(u"STAMMDATEN", u"DialogDataWerte", 14, 0, u"N"_qs);    // Club
-  regatta.set(u"STAMMDATEN", u"DialogDataWerte", 104, 0, u"Y"_qs);   // places/points stacked
+  regatta.set(u"STAMMDATEN", u"DialogDataWerte", 0, 0, u"1"_qs);    // race choice: race 2
+  regatta.set(u"STAMMDATEN", u"DialogDataWerte", 1, 0, u"1,3"_qs);  // race selection
+  regatta.set(u"STAMMDATEN", u"DialogDataWerte", 10, 0, u"Y"_qs);   // Steuermann
+  regatta.set(u"STAMMDATEN", u"DialogDataWerte", 14, 0, u"N"_qs);   // Club
+  regatta.set(u"STAMMDATEN", u"DialogDataWerte", 104, 0, u"Y"_qs);  // places/points stacked
   regatta.set(u"STAMMDATEN", u"DiaDataSelectedClasses", 0, 0, u"G 2;G 1;"_qs);
-  const ListViewSettings settings =
-      LoadListViewSettings(regatta.store(), iniOf("[Default3]\r\nVClub=1\r\n"), ListKind::Gesamtergebnis,
-                           EmptySlot::KeepsDefault);
+  const ListViewSettings settings = LoadListViewSettings(regatta.store(), iniOf("[Default3]\r\nVClub=1\r\n"),
+                                                         ListKind::Gesamtergebnis, EmptySlot::KeepsDefault);
   EXPECT_EQ(settings.race, 2);
   EXPECT_EQ(settings.races, u"1,3"_qs);
   EXPECT_TRUE(settings.fields.steuermann);
@@ -115,8 +114,8 @@ TEST(ListRequest, WritesThePageFile) {
   test::RecordingReporter reporter;
   ListRequest request;
   request.list = QStringLiteral("series");
-  const ListFileResult result =
-      WriteRequestedList(regatta.store(), request, test::fixedEnvironment(folder), folder.path(u"out.html"_qs), reporter);
+  const ListFileResult result = WriteRequestedList(regatta.store(), request, test::fixedEnvironment(folder),
+                                                   folder.path(u"out.html"_qs), reporter);
   ASSERT_TRUE(result.written) << result.error.toStdString();
   const QByteArray page = folder.read(u"out.html"_qs);
   EXPECT_TRUE(page.startsWith("<!DOCTYPE html>\r\n"));

@@ -174,8 +174,9 @@ TEST(ListViewSettingsSave, TheListSavedLastIsNamedByItsSection) {
 }
 
 TEST_F(SavedSettings, MemoLinesSurviveAndShorterMemosEndWhereTheyEnd) {
-  WriteMemoLines(*store, u"memoTop", {QStringLiteral("Protest time 18:00"), QStringLiteral("Jury: A. Hansen"),
-                                      QStringLiteral("Prize giving 19:00")});
+  WriteMemoLines(
+      *store, u"memoTop",
+      {QStringLiteral("Protest time 18:00"), QStringLiteral("Jury: A. Hansen"), QStringLiteral("Prize giving 19:00")});
   EXPECT_EQ(ReadMemoLines(*store, u"memoTop").size(), 3);
   WriteMemoLines(*store, u"memoTop", {QStringLiteral("Protest time 18:30")});
   EXPECT_EQ(ReadMemoLines(*store, u"memoTop"), QStringList{QStringLiteral("Protest time 18:30")});

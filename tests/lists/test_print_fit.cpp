@@ -14,8 +14,8 @@ using Role = PrintColumn::Role;
 // Rank, sail number, name, two info columns, `races` race columns of
 // `raceChars` characters each, then two totals.
 std::vector<PrintColumn> series(int races, int raceChars) {
-  std::vector<PrintColumn> columns = {{4, Role::Repeated}, {12, Role::Repeated}, {20, Role::Repeated},
-                                      {10, Role::Info}, {6, Role::Info}};
+  std::vector<PrintColumn> columns = {
+      {4, Role::Repeated}, {12, Role::Repeated}, {20, Role::Repeated}, {10, Role::Info}, {6, Role::Info}};
   for (int i = 0; i < races; ++i) {
     // A place and a points column per race.
     columns.push_back({raceChars, Role::Race, i});

@@ -64,25 +64,54 @@ struct ContentCase {
 TEST(ResultLists, CellsCodesAndNotes) {
   const ContentCase cases[] = {
       {"DPI shows p after points and p) after the time, and the note",
-       ListKind::Wettfahrtergebnis, 2, false,
+       ListKind::Wettfahrtergebnis,
+       2,
+       false,
        {u">5,00p</TD>"_qs, u"p)</TD>"_qs, u"<P class=\"klein\">p) DPI</P>"_qs},
        {u"1) Yacht not scored yet."_qs}},
-      {"a boat that did not finish shows its code as time", ListKind::Wettfahrtergebnis, 3, false,
-       {u">DNF</TD>"_qs}, {}},
-      {"a discarded race is struck through", ListKind::Gesamtergebnis, 1, false,
-       {u"<span style=\"text-decoration: line-through;\">"_qs}, {}},
-      {"a discarded race is parenthesised in CSV", ListKind::Gesamtergebnis, 1, true,
-       {u";(5,00 DNS);"_qs}, {u"line-through"_qs, u"<TD"_qs}},
-      {"a boat without a result in the series did not participate", ListKind::Gesamtergebnis, 1, false,
-       {u">2)</TD>"_qs, u" (* 2) Yacht did not participate in this race."_qs}, {}},
-      {"a team row in bold comes before the first boat of each team", ListKind::TeamErgebnis, 1, false,
-       {u"<TD align=\"center\" class=\"normal\"><b>Nord</b></TD>"_qs, u"</TR><TR>"_qs}, {}},
-      {"names are escaped before umlauts become entities", ListKind::Wettfahrtergebnis, 1, false,
-       {u"&lt;script&gt;alert(1)&lt;/script&gt;"_qs, u"Tom &amp; Jerry"_qs, u"&quot;Quote&quot;"_qs,
-        u"M&ouml;we"_qs, u"Segelclub Mühlsee &amp; &lt;Freunde&gt;"_qs, u"Gruppe(1.0) Yardstick &lt;A&gt;"_qs},
+      {"a boat that did not finish shows its code as time",
+       ListKind::Wettfahrtergebnis,
+       3,
+       false,
+       {u">DNF</TD>"_qs},
+       {}},
+      {"a discarded race is struck through",
+       ListKind::Gesamtergebnis,
+       1,
+       false,
+       {u"<span style=\"text-decoration: line-through;\">"_qs},
+       {}},
+      {"a discarded race is parenthesised in CSV",
+       ListKind::Gesamtergebnis,
+       1,
+       true,
+       {u";(5,00 DNS);"_qs},
+       {u"line-through"_qs, u"<TD"_qs}},
+      {"a boat without a result in the series did not participate",
+       ListKind::Gesamtergebnis,
+       1,
+       false,
+       {u">2)</TD>"_qs, u" (* 2) Yacht did not participate in this race."_qs},
+       {}},
+      {"a team row in bold comes before the first boat of each team",
+       ListKind::TeamErgebnis,
+       1,
+       false,
+       {u"<TD align=\"center\" class=\"normal\"><b>Nord</b></TD>"_qs, u"</TR><TR>"_qs},
+       {}},
+      {"names are escaped before umlauts become entities",
+       ListKind::Wettfahrtergebnis,
+       1,
+       false,
+       {u"&lt;script&gt;alert(1)&lt;/script&gt;"_qs, u"Tom &amp; Jerry"_qs, u"&quot;Quote&quot;"_qs, u"M&ouml;we"_qs,
+        u"Segelclub Mühlsee &amp; &lt;Freunde&gt;"_qs, u"Gruppe(1.0) Yardstick &lt;A&gt;"_qs},
        {u"<script>"_qs, u"&amp;ouml;"_qs, u"<Freunde>"_qs}},
-      {"CSV keeps names as they are", ListKind::Wettfahrtergebnis, 1, true,
-       {u"<script>alert(1)</script>;"_qs, u"Tom & Jerry;"_qs}, {u"&amp;"_qs}},
+      {"CSV keeps names as they are",
+       ListKind::Wettfahrtergebnis,
+       1,
+       true,
+       {u"<script>alert(1)</script>;"_qs, u"Tom & Jerry;"_qs},
+       {u"&amp;"_qs}},
   };
   const test::RegattaBuilder regatta = resultsRegatta();
   TempFolder folder;
@@ -118,11 +147,11 @@ TEST(ResultLists, SailNumberWithoutNation) {
   const test::RegattaBuilder regatta = resultsRegatta();
   TempFolder folder;
   ListViewSettings settings = groupSettings(ListKind::Wettfahrtergebnis);
-  EXPECT_TRUE(buildList(regatta.store(), settings, folder).build.output.text.contains(
-      u"<TD align=\"left\" class=\"normal\" nowrap>AUT    101</TD>"_qs));
+  EXPECT_TRUE(buildList(regatta.store(), settings, folder)
+                  .build.output.text.contains(u"<TD align=\"left\" class=\"normal\" nowrap>AUT    101</TD>"_qs));
   settings.fields.nurSegelnr = true;
-  EXPECT_TRUE(buildList(regatta.store(), settings, folder).build.output.text.contains(
-      u"<TD align=\"left\" class=\"normal\" nowrap>101</TD>"_qs));
+  EXPECT_TRUE(buildList(regatta.store(), settings, folder)
+                  .build.output.text.contains(u"<TD align=\"left\" class=\"normal\" nowrap>101</TD>"_qs));
 }
 
 TEST(ResultLists, NoGroupSelectedBuildsNothing) {
@@ -145,7 +174,8 @@ TEST(ResultLists, EngineErrorBecomesAnErrorBlockAndOtherGroupsFollow) {
   ListViewSettings settings = groupSettings(ListKind::Wettfahrtergebnis);
   settings.selectedGroups = QStringList{u"G 2"_qs, u"G 1"_qs};
   const QString text = buildList(regatta.store(), settings, folder).build.output.text;
-  EXPECT_TRUE(text.contains(u"<b>GruppeGruppe G 2</b><br>\r\nERROR: <address><a href=\"documentation/errors.html#[E:632]\""_qs))
+  EXPECT_TRUE(
+      text.contains(u"<b>GruppeGruppe G 2</b><br>\r\nERROR: <address><a href=\"documentation/errors.html#[E:632]\""_qs))
       << text.toStdString();
   EXPECT_TRUE(text.contains(u" [Internal:G 2;Gruppe G 2 (Fantasy)]<br>"_qs));
   EXPECT_TRUE(text.contains(u"Gruppe(1.0) Yardstick &lt;A&gt;"_qs));
@@ -174,7 +204,10 @@ TEST(ResultLists, LongSeriesHasMoreThanAHundredColumns) {
   EXPECT_EQ(screen.count(u"class=\"normalhead\">"_qs) - 1, 3 + 32 * 4 + 2) << "header cells";
   // On paper the races come in blocks, each with the sail numbers, the
   // totals in the last.
-  const QStringList blocks = text.section(u"<div class=\"nurdruck\">"_qs, 1).split(u"<div class=\"druckbreite\""_qs).mid(1).filter(u"<THEAD>"_qs);
+  const QStringList blocks = text.section(u"<div class=\"nurdruck\">"_qs, 1)
+                                 .split(u"<div class=\"druckbreite\""_qs)
+                                 .mid(1)
+                                 .filter(u"<THEAD>"_qs);
   ASSERT_GE(blocks.size(), 3);
   for (const QString& block : blocks) {
     EXPECT_TRUE(block.contains(u">SEGELNR</TD>"_qs));
@@ -218,8 +251,8 @@ TEST(ResultLists, PageIsEncodedInTheCharsetItDeclares) {
   EXPECT_TRUE(utf8.text.contains(u"CONTENT=\"text/html; charset=UTF-8\">"_qs));
   EXPECT_TRUE(PageBytes(utf8).contains("Segelclub M\xC3\xBChlsee"));
   settings.page.charset = QStringLiteral("windows-1250");
-  EXPECT_EQ(PageBytes(buildList(regatta.store(), settings, folder).build.output), PageBytes(latin).replace(
-                "charset=ISO-8859-1", "charset=windows-1250"));
+  EXPECT_EQ(PageBytes(buildList(regatta.store(), settings, folder).build.output),
+            PageBytes(latin).replace("charset=ISO-8859-1", "charset=windows-1250"));
 }
 
 }  // namespace

@@ -58,22 +58,34 @@ TEST(SampleLists, PageDetails) {
     QStringList absent;
   };
   const DetailCase cases[] = {
-      {"a result list's sail number stays on one line", u"finish"_qs, std::nullopt,
-       {u"<TD align=\"left\" class=\"normal\" nowrap>AUT"_qs}, {u"<TD align=\"left\" class=\"normal\">AUT"_qs}},
-      {"an entry list's sail number stays on one line", u"entries"_qs, QStringList{u"helm"_qs},
+      {"a result list's sail number stays on one line",
+       u"finish"_qs,
+       std::nullopt,
+       {u"<TD align=\"left\" class=\"normal\" nowrap>AUT"_qs},
+       {u"<TD align=\"left\" class=\"normal\">AUT"_qs}},
+      {"an entry list's sail number stays on one line",
+       u"entries"_qs,
+       QStringList{u"helm"_qs},
        {u"<TD ALIGN=\"left\" valign=\"top\" class=\"normal\" nowrap>AUT"_qs},
        {u"<TD ALIGN=\"left\" valign=\"top\" class=\"normal\">AUT"_qs}},
-      {"a series' places and points stand under centred headings", u"series"_qs, std::nullopt,
+      {"a series' places and points stand under centred headings",
+       u"series"_qs,
+       std::nullopt,
        {u"<TD align=\"center\" valign=\"top\" class=\"normalhead\">PKT(1.Wf)</TD>"_qs,
         u"<TD align=\"center\" valign=\"top\" class=\"normalhead\">G-PKT</TD>"_qs,
         u"<TD align=\"left\" valign=\"top\" class=\"normalhead\">SEGELNR</TD>"_qs},
        {}},
-      {"an entry list's fees stand under centred headings", u"entries"_qs, QStringList{u"due"_qs, u"paid"_qs},
+      {"an entry list's fees stand under centred headings",
+       u"entries"_qs,
+       QStringList{u"due"_qs, u"paid"_qs},
        {u"<TD ALIGN=\"center\" valign=\"top\" class=\"normalhead\">F&Auml;LLIG</TD>"_qs,
         u"<TD ALIGN=\"center\" valign=\"top\" class=\"normalhead\">BEZAHLT</TD>"_qs},
        {u"<TD ALIGN=\"left\" valign=\"top\" class=\"normalhead\">F&Auml;LLIG</TD>"_qs}},
-      {"a signature list has rows of at least 1 cm", u"entries"_qs, QStringList{u"helm"_qs, u"signature"_qs},
-       {u"tr {height:1cm}"_qs, u"<P align=\"center\" class=\"big\">Unterschriften Haftungsausschluss</P>"_qs}, {}},
+      {"a signature list has rows of at least 1 cm",
+       u"entries"_qs,
+       QStringList{u"helm"_qs, u"signature"_qs},
+       {u"tr {height:1cm}"_qs, u"<P align=\"center\" class=\"big\">Unterschriften Haftungsausschluss</P>"_qs},
+       {}},
       {"other entry lists keep their rows", u"entries"_qs, QStringList{u"helm"_qs}, {}, {u"tr {height:1cm}"_qs}},
   };
   SampleFile sample;
@@ -110,8 +122,8 @@ TEST(SampleLists, ChromiumReadsTheSeriesTable) {
   QProcess browser;
   browser.start(chromium, {u"--headless"_qs, u"--no-sandbox"_qs, u"--disable-gpu"_qs, u"--no-first-run"_qs,
                            u"--disable-background-networking"_qs, u"--disable-component-update"_qs,
-                           u"--disable-sync"_qs, u"--user-data-dir="_qs + folder.path(u"profile"_qs),
-                           u"--dump-dom"_qs, u"file://"_qs + folder.path(u"series.html"_qs)});
+                           u"--disable-sync"_qs, u"--user-data-dir="_qs + folder.path(u"profile"_qs), u"--dump-dom"_qs,
+                           u"file://"_qs + folder.path(u"series.html"_qs)});
   ASSERT_TRUE(browser.waitForFinished(60000));
   QString dom = QString::fromUtf8(browser.readAllStandardOutput());
   ASSERT_FALSE(dom.isEmpty()) << browser.readAllStandardError().toStdString();

@@ -1,7 +1,7 @@
 // The scoring groups window, the start-time grid, the race window, the
 // result details and the race definition grid, as functions of the store.
-#include "core/races/group_editor.h"
 #include "core/races/finish_taking.h"
+#include "core/races/group_editor.h"
 #include "core/races/race_exchange.h"
 #include "core/races/race_record.h"
 #include "core/races/race_settings.h"
@@ -69,8 +69,8 @@ TEST(GroupEditor, MethodsFollowTheMasterDataSwitchesAndTwoAreStoredUnderOtherNam
     const char* shown;
     const char* stored;
   };
-  for (const Case& c : {Case{"ORC-Club", "ORC"}, Case{"ORCint", "IMS"}, Case{"Yardstick", "Yardstick"},
-                        Case{"PickUp", "PickUp"}}) {
+  for (const Case& c :
+       {Case{"ORC-Club", "ORC"}, Case{"ORCint", "IMS"}, Case{"Yardstick", "Yardstick"}, Case{"PickUp", "PickUp"}}) {
     EXPECT_EQ(StoredScoringMethod(QString::fromUtf8(c.shown)), QString::fromUtf8(c.stored));
     EXPECT_EQ(ShownScoringMethod(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown));
   }
@@ -83,7 +83,8 @@ TEST(GroupEditor, LinksAreRenumberedFromOneAndThePlaceOffsetIsNeverNegative) {
       .group(QStringLiteral("G 2"), QStringLiteral("Class"))
       .group(QStringLiteral("G 3"), QStringLiteral("Class"));
   TData_RaceFile& store = regatta.store();
-  WriteLinkedGroups(store, QStringLiteral("G 3"), {QStringLiteral("G 1"), QStringLiteral("G 3"), QStringLiteral("G 2")});
+  WriteLinkedGroups(store, QStringLiteral("G 3"),
+                    {QStringLiteral("G 1"), QStringLiteral("G 3"), QStringLiteral("G 2")});
   EXPECT_EQ(LinkedGroups(store, QStringLiteral("G 3")), (QStringList{QStringLiteral("G 1"), QStringLiteral("G 2")}));
   WriteLinkedGroups(store, QStringLiteral("G 3"), {QStringLiteral("G 2")});
   EXPECT_EQ(key(store, QStringLiteral("G 3"), u"includes"), QStringLiteral("1"));
@@ -152,11 +153,11 @@ TEST(StartTimeGrid, TypedCellsAreCheckedAndNormalised) {
     const char* shown;
     bool red;
   };
-  const Case cases[] = {
-      {4, "25:00:00", "23:59:59", true}, {4, "ab:cd", "0:00:00", true},   {4, "  :  :  ", "undefiniert", false},
-      {4, "", "undefiniert", false},     {4, "0:5:0", "00:05:00", false}, {3, "10:7:00", "10:07:00", false},
-      {3, "xx", "undefiniert", true},    {3, "25:61:00", "undefiniert", true}, {2, "31.13.2026", "31.13.2026", true},
-      {2, "1.6.2026", "01.06.2026", false}};
+  const Case cases[] = {{4, "25:00:00", "23:59:59", true},     {4, "ab:cd", "0:00:00", true},
+                        {4, "  :  :  ", "undefiniert", false}, {4, "", "undefiniert", false},
+                        {4, "0:5:0", "00:05:00", false},       {3, "10:7:00", "10:07:00", false},
+                        {3, "xx", "undefiniert", true},        {3, "25:61:00", "undefiniert", true},
+                        {2, "31.13.2026", "31.13.2026", true}, {2, "1.6.2026", "01.06.2026", false}};
   for (const Case& c : cases) {
     const CheckedCell checked = CheckStartTimeCell(c.row, QString::fromUtf8(c.typed), u"dd.mm.yyyy");
     EXPECT_EQ(checked.text, QString::fromUtf8(c.shown)) << c.typed;
@@ -245,7 +246,7 @@ TEST(FinishTaking, EnterTimesTheBoatWhoseSailNumberIsTypedAndNothingWhenItIsNotC
     const char* name;
     std::vector<std::pair<const char*, const char*>> boats;  // nation, sail number
     const char* search;
-    std::vector<const char*> shown;  // sail numbers the search finds
+    std::vector<const char*> shown;    // sail numbers the search finds
     std::optional<std::size_t> timed;  // index into shown
   };
   const Case cases[] = {
@@ -332,7 +333,8 @@ TEST(FinishTaking, SearchNarrowsTheUnplacedListAndCodesShowInTheTimeColumn) {
   for (const PlacedTable::Row& row : placed.rows) {
     times.append(row.cells.front());
   }
-  EXPECT_EQ(times, (QStringList{QStringLiteral("DNF"), QStringLiteral("11:00:00-ZFP1"), QStringLiteral("11:02:00 (-30)")}));
+  EXPECT_EQ(times,
+            (QStringList{QStringLiteral("DNF"), QStringLiteral("11:00:00-ZFP1"), QStringLiteral("11:02:00 (-30)")}));
 }
 
 // ---- Result details ----
@@ -441,8 +443,10 @@ TEST(ResultCorrection, AStoredCodeTheListDoesNotOfferIsKeptUnlessAnotherIsChosen
   EXPECT_EQ(key(store, QStringLiteral("M 1"), u"Status", 1), QString());
 
   store.Setkey(u"M 2", u"Status", 1, 0, QStringLiteral("DSQ"));
-  EXPECT_EQ(LoadResultDetails(store, QStringLiteral("M 2"), 1, QStringLiteral("DPI")).chosenCode, QStringLiteral("DSQ"));
-  EXPECT_EQ(LoadResultDetails(store, QStringLiteral("M 3"), 1, QStringLiteral("DPI")).chosenCode, QStringLiteral("DPI"));
+  EXPECT_EQ(LoadResultDetails(store, QStringLiteral("M 2"), 1, QStringLiteral("DPI")).chosenCode,
+            QStringLiteral("DSQ"));
+  EXPECT_EQ(LoadResultDetails(store, QStringLiteral("M 3"), 1, QStringLiteral("DPI")).chosenCode,
+            QStringLiteral("DPI"));
 }
 
 TEST(ResultCorrection, AMistypedTimeIsRefusedAndAnEmptyBoxDeletesTheFinish) {
@@ -521,16 +525,16 @@ TEST(RaceSettings, SwitchCellsStoreOnlyYesNoOrEmpty) {
     const char* typed;
     const char* stored;
   };
-  for (const Case& c : {Case{kDayRaceColumn, "j", "Y"}, Case{kDayRaceColumn, "x", "Y"},
-                        Case{kDayRaceColumn, "n", "N"}, Case{kPursuitColumn, "x", "N"},
-                        Case{kPursuitColumn, "y", "Y"}, Case{kDiscardableColumn, "", ""},
-                        Case{kMarkScoringColumn, "J", "Y"}, Case{kPointsFactorColumn, "9.99", "9.9999"}}) {
+  for (const Case& c :
+       {Case{kDayRaceColumn, "j", "Y"}, Case{kDayRaceColumn, "x", "Y"}, Case{kDayRaceColumn, "n", "N"},
+        Case{kPursuitColumn, "x", "N"}, Case{kPursuitColumn, "y", "Y"}, Case{kDiscardableColumn, "", ""},
+        Case{kMarkScoringColumn, "J", "Y"}, Case{kPointsFactorColumn, "9.99", "9.9999"}}) {
     QStringList row = RaceDefinitionRows(store).front();
     row[c.column] = QString::fromUtf8(c.typed);
     EXPECT_EQ(WriteRaceDefinitionCell(store, 1, c.column, row), QString::fromUtf8(c.stored)) << c.typed;
   }
-  for (QStringView off : {u"Zentral_YSZFunktionen", u"Zentral_ORCFunktionen", u"Zentral_IMSFunktionen",
-                          u"Zentral_TCFFunktionen"}) {
+  for (QStringView off :
+       {u"Zentral_YSZFunktionen", u"Zentral_ORCFunktionen", u"Zentral_IMSFunktionen", u"Zentral_TCFFunktionen"}) {
     store.Setkey(u"STAMMDATEN", off, 0, 0, QStringLiteral("N"));
   }
   store.Setkey(u"STAMMDATEN", u"Zentral_YSZFunktionen", 0, 1, QStringLiteral("N"));
@@ -685,7 +689,8 @@ TEST(RaceExchange, ALineThatCannotBeReadTakesNothingAndIsNamedByItsNumber) {
   };
   const Case cases[] = {
       {"an unknown ID", QStringLiteral("M 9;;;;11:00:00;"), QStringLiteral("Unbekannte ID: M 9")},
-      {"a time no clock shows", QStringLiteral("M 3;;;;25:99:00;"), QStringLiteral("Keine gültige Zielzeit: 25:99:00 (M 3)")},
+      {"a time no clock shows", QStringLiteral("M 3;;;;25:99:00;"),
+       QStringLiteral("Keine gültige Zielzeit: 25:99:00 (M 3)")},
       {"an unreadable time", QStringLiteral("M 3;;;;later;"), QStringLiteral("Keine gültige Zielzeit: later (M 3)")},
   };
   for (const Case& c : cases) {
@@ -694,9 +699,12 @@ TEST(RaceExchange, ALineThatCannotBeReadTakesNothingAndIsNamedByItsNumber) {
     fourBoats(regatta);
     TData_RaceFile& store = regatta.store();
     const QByteArray before = store.document().serialize();
-    const QStringList lines{QStringLiteral("#Importcode: TALVO ng V1.00"), QStringLiteral("#Comment"),
+    const QStringList lines{QStringLiteral("#Importcode: TALVO ng V1.00"),
+                            QStringLiteral("#Comment"),
                             QStringLiteral("TRGID;Sailno;helmsman;Boatname;Result-Time;Result-Day"),
-                            QStringLiteral("M 2;;;;11:02:03;"), c.line, QStringLiteral("M 4;;;;DNF;")};
+                            QStringLiteral("M 2;;;;11:02:03;"),
+                            c.line,
+                            QStringLiteral("M 4;;;;DNF;")};
     const ExchangeImport import = ImportExchangeLines(store, 1, lines, QDateTime(QDate(2026, 6, 1), QTime(12, 0, 0)));
     ASSERT_EQ(import.errors.size(), 1);
     EXPECT_EQ(import.errors[0].line, 5);

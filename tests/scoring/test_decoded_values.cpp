@@ -20,17 +20,43 @@ namespace {
 const QByteArray kRegatta =
     "[STAMMDATEN]\r\nanzahl_wettfahrten=40\r\n"
     "Zentral_EintaegigeWf=\xFFY\xFF N \xFF\xFFy\r\nZentral_Tonnenwertung=\xFF\xFFY\r\n"
-    "Zentral_RaceDiscardable=\xFFN\r\nwettfahrtpunktefak=\xFF" "1\xFF" "2.5\xFF \r\n"
-    "wettfahrtstart=\xFF" "10:00:00\xFF" "2026-06-01 11:00:00\r\nKanguruhStart=\xFF\xFF\xFFY\r\n"
-    "fixDNFpoints=\xFF\xFF" "7\r\nAssumeA9ifNotScored=Y\r\nZentral_Gruppen=Y\r\nwertungssystem=Low Point\r\n"
+    "Zentral_RaceDiscardable=\xFFN\r\nwettfahrtpunktefak=\xFF"
+    "1\xFF"
+    "2.5\xFF \r\n"
+    "wettfahrtstart=\xFF"
+    "10:00:00\xFF"
+    "2026-06-01 11:00:00\r\nKanguruhStart=\xFF\xFF\xFFY\r\n"
+    "fixDNFpoints=\xFF\xFF"
+    "7\r\nAssumeA9ifNotScored=Y\r\nZentral_Gruppen=Y\r\nwertungssystem=Low Point\r\n"
     "DNFbetterDNS=N\r\nDNCA9=Y\r\nWertungZLC_PointsDNF=3\r\nWertungZLC_PointsDSQ=\r\n\r\n"
     "[M 1]\r\nSegelNr=1\r\n"
-    "Zielzeit=\xFF" "12:00:00\xFF\xFF 13:05:10 \xFE" "x\xFF" "2026-06-01 14:00:01"
-    "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF" "15:00:00\r\n"
-    "status=\xFF\xFF" "DNF\xFF" "dsq\xFE" "1\r\nZielplatz=\xFF" "3\xFF" "1\r\nZeitkorr=\xFF" "-00:00:30\r\n"
-    "TonnenBisZumZiel=\xFF\xFF" "2\r\nStreichenErlaubt=\xFFN\r\nSCP-Count=\xFF" "1\r\nSCP-PlacesPercentage=\xFF" "20\r\n"
-    "ZFP-Count=\xFF\xFF" "2\r\nZFP-PlacesPercentage=\xFF\xFF" "10\r\nRDG-Type=\xFF" "b\r\nRDGc-Points=\xFF" "4.5\r\n"
-    "DPI-Points=\xFF\xFF" "2\r\nYardstick=105\xFF" "110\xFE" "112\r\n\r\n"
+    "Zielzeit=\xFF"
+    "12:00:00\xFF\xFF 13:05:10 \xFE"
+    "x\xFF"
+    "2026-06-01 14:00:01"
+    "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"
+    "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"
+    "15:00:00\r\n"
+    "status=\xFF\xFF"
+    "DNF\xFF"
+    "dsq\xFE"
+    "1\r\nZielplatz=\xFF"
+    "3\xFF"
+    "1\r\nZeitkorr=\xFF"
+    "-00:00:30\r\n"
+    "TonnenBisZumZiel=\xFF\xFF"
+    "2\r\nStreichenErlaubt=\xFFN\r\nSCP-Count=\xFF"
+    "1\r\nSCP-PlacesPercentage=\xFF"
+    "20\r\n"
+    "ZFP-Count=\xFF\xFF"
+    "2\r\nZFP-PlacesPercentage=\xFF\xFF"
+    "10\r\nRDG-Type=\xFF"
+    "b\r\nRDGc-Points=\xFF"
+    "4.5\r\n"
+    "DPI-Points=\xFF\xFF"
+    "2\r\nYardstick=105\xFF"
+    "110\xFE"
+    "112\r\n\r\n"
     "[M 2]\r\nSegelNr=2\r\n\r\n"
     "[Counter]\r\nMeldungen=2\r\n\r\n"
     "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n\r\n";
@@ -54,7 +80,8 @@ TEST_F(DecodedValues, EntryValuesAreWhatGetkeyReads) {
       const auto key = static_cast<EntryKey>(k);
       for (int race = 0; race <= 41; ++race) {
         for (int idx2 = 0; idx2 <= 2; ++idx2) {
-          SCOPED_TRACE((id + u' ' + EntryKeyName(key).toString() + QStringLiteral(" at %1, %2").arg(race).arg(idx2)).toStdString());
+          SCOPED_TRACE((id + u' ' + EntryKeyName(key).toString() + QStringLiteral(" at %1, %2").arg(race).arg(idx2))
+                           .toStdString());
           EXPECT_EQ(snapshot.value(key, race, idx2), store->Getkey(id, EntryKeyName(key), race, idx2));
         }
       }

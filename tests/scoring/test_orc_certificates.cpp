@@ -35,8 +35,8 @@ struct Case {
   const char16_t* key;
   int idx1;
   const char* value;
-  double expected;      // when no error is expected
-  const char* error;    // the whole error text, or null
+  double expected;    // when no error is expected
+  const char* error;  // the whole error text, or null
 };
 
 double readOrFail(const Case& c, const char* version, QString& error) {
@@ -49,8 +49,12 @@ double readOrFail(const Case& c, const char* version, QString& error) {
   }
 }
 
-Reader toT(int selector) { return [=](const TData_RaceFile& s, const QString& id) { return CertificateToT(s, id, selector); }; }
-Reader toD(int selector) { return [=](const TData_RaceFile& s, const QString& id) { return CertificateToD(s, id, selector); }; }
+Reader toT(int selector) {
+  return [=](const TData_RaceFile& s, const QString& id) { return CertificateToT(s, id, selector); };
+}
+Reader toD(int selector) {
+  return [=](const TData_RaceFile& s, const QString& id) { return CertificateToD(s, id, selector); };
+}
 Reader nonSpi(int selector) {
   return [=](const TData_RaceFile& s, const QString& id) { return CertificateNonSpi(s, id, selector); };
 }

@@ -49,29 +49,95 @@ TEST(OrcIntScoring, SingleValueKinds) {
     const char* heading;
   };
   const Case cases[] = {
-      {"simple offshore, time-on-time", "Simple Offshore", "time-on-time", {{u"Imsbrief_tmfoff", 0, "1.0125"}}, 4000,
-       4050, 1.0125f, "ToT"},
-      {"simple inshore, fix wind", "Simple Inshore", "time-on-distance fix-wind-speed", {{u"Imsbrief_ilcga", 0, "600"}},
-       4000, 4250, 600, "ToD"},
-      {"simple offshore, performance curve", "Simple Offshore", "time-on-distance performance-curve",
-       {{u"Imsbrief_pltO", 0, "1.05"}, {u"Imsbrief_pldO", 0, "80"}}, 6000, 5900, 1.05f, "PLS-A"},
-      {"double-handed, time-on-time", "Doublehanded", "time-on-time", {{u"Imsbrief_DHToT", 0, "0.9"}}, 4000, 3600,
-       0.9f, "dhToT"},
-      {"double-handed, fix wind", "Doublehanded", "time-on-distance fix-wind-speed", {{u"Imsbrief_DHToD", 0, "700"}},
-       5000, 4750, 700, "dhToD"},
+      {"simple offshore, time-on-time",
+       "Simple Offshore",
+       "time-on-time",
+       {{u"Imsbrief_tmfoff", 0, "1.0125"}},
+       4000,
+       4050,
+       1.0125f,
+       "ToT"},
+      {"simple inshore, fix wind",
+       "Simple Inshore",
+       "time-on-distance fix-wind-speed",
+       {{u"Imsbrief_ilcga", 0, "600"}},
+       4000,
+       4250,
+       600,
+       "ToD"},
+      {"simple offshore, performance curve",
+       "Simple Offshore",
+       "time-on-distance performance-curve",
+       {{u"Imsbrief_pltO", 0, "1.05"}, {u"Imsbrief_pldO", 0, "80"}},
+       6000,
+       5900,
+       1.05f,
+       "PLS-A"},
+      {"double-handed, time-on-time",
+       "Doublehanded",
+       "time-on-time",
+       {{u"Imsbrief_DHToT", 0, "0.9"}},
+       4000,
+       3600,
+       0.9f,
+       "dhToT"},
+      {"double-handed, fix wind",
+       "Doublehanded",
+       "time-on-distance fix-wind-speed",
+       {{u"Imsbrief_DHToD", 0, "700"}},
+       5000,
+       4750,
+       700,
+       "dhToD"},
       // The double-handed performance line, as "Simple ..." uses its own.
-      {"double-handed, performance curve", "Doublehanded", "time-on-distance performance-curve",
-       {{u"Imsbrief_plt2h", 0, "1.02"}, {u"Imsbrief_pld2h", 0, "50"}}, 5000, 4850, 1.02f, "PLS-A"},
-      {"non-spinnaker, time-on-time", "Non-Spi-NordseeWoche", "time-on-time", {{u"Imsbrief_HandicapNonSpi", 2, "0.93"}},
-       5000, 4650, 0.93f, "ToT"},
-      {"non-spinnaker, fix wind", "Non-Spi-NordseeWoche", "time-on-distance fix-wind-speed",
-       {{u"Imsbrief_HandicapNonSpi", 1, "680"}}, 5000, 4850, 680, "ToD"},
-      {"triple number offshore, time-on-time", "TripleNumber Offshore", "time-on-time",
-       {{u"Imsbrief_TriNumOff", 2, "1.013"}}, 4000, 4052, 1.013f, "Tri-CR MED"},
-      {"triple number inshore, fix wind", "TripleNumber Inshore", "time-on-distance fix-wind-speed",
-       {{u"Imsbrief_TriNumIn", 5, "590"}}, 4000, 4300, 590, "Tri-WL MED"},
-      {"triple number offshore, performance curve", "TripleNumber Offshore", "time-on-distance performance-curve",
-       {{u"Imsbrief_TriNumOff", 5, "610"}}, 4000, 4200, 610, "Tri-WL MED"},
+      {"double-handed, performance curve",
+       "Doublehanded",
+       "time-on-distance performance-curve",
+       {{u"Imsbrief_plt2h", 0, "1.02"}, {u"Imsbrief_pld2h", 0, "50"}},
+       5000,
+       4850,
+       1.02f,
+       "PLS-A"},
+      {"non-spinnaker, time-on-time",
+       "Non-Spi-NordseeWoche",
+       "time-on-time",
+       {{u"Imsbrief_HandicapNonSpi", 2, "0.93"}},
+       5000,
+       4650,
+       0.93f,
+       "ToT"},
+      {"non-spinnaker, fix wind",
+       "Non-Spi-NordseeWoche",
+       "time-on-distance fix-wind-speed",
+       {{u"Imsbrief_HandicapNonSpi", 1, "680"}},
+       5000,
+       4850,
+       680,
+       "ToD"},
+      {"triple number offshore, time-on-time",
+       "TripleNumber Offshore",
+       "time-on-time",
+       {{u"Imsbrief_TriNumOff", 2, "1.013"}},
+       4000,
+       4052,
+       1.013f,
+       "Tri-CR MED"},
+      {"triple number inshore, fix wind",
+       "TripleNumber Inshore",
+       "time-on-distance fix-wind-speed",
+       {{u"Imsbrief_TriNumIn", 5, "590"}},
+       4000,
+       4300,
+       590,
+       "Tri-WL MED"},
+      {"triple number offshore, performance curve",
+       "TripleNumber Offshore",
+       "time-on-distance performance-curve",
+       {{u"Imsbrief_TriNumOff", 5, "610"}},
+       4000,
+       4200,
+       610,
+       "Tri-WL MED"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,8 +191,7 @@ OrcFleet circularRandomFleet(const char* method, const char* option, std::array<
 TEST(OrcIntScoring, PerformanceCurveScoresAtTheWinnersImpliedWindWithEitherOption) {
   for (const char* option : {"PCS-Option: WindOfWinner", "PCS-Option: VariableWinds"}) {
     SCOPED_TRACE(option);
-    const OrcRace race =
-        circularRandomFleet("time-on-distance performance-curve", option, {2900, 2780, 3100}).score();
+    const OrcRace race = circularRandomFleet("time-on-distance performance-curve", option, {2900, 2780, 3100}).score();
     ASSERT_EQ(race.error, u"");
     const struct {
       const char* id;
@@ -173,8 +238,7 @@ TEST(OrcIntScoring, ImpliedWindsAreClampedOutsideTheCurve) {
 // 468, 495) and the first boat of the list sets the reference time per mile
 // (2900 / 6): 6 x (t + 483.333 - A) = 2920, 2872, 3030.
 TEST(OrcIntScoring, FixWindSpeedRefersToTheFirstBoatOfTheList) {
-  const OrcRace race =
-      circularRandomFleet("time-on-distance fix-wind-speed", "", {2900, 2780, 3100}).score();
+  const OrcRace race = circularRandomFleet("time-on-distance fix-wind-speed", "", {2900, 2780, 3100}).score();
   ASSERT_EQ(race.error, u"");
   EXPECT_EQ(race.boat(u"M 1"_qs).berZeit, 2920);
   EXPECT_EQ(race.boat(u"M 2"_qs).berZeit, 2872);
@@ -202,17 +266,19 @@ constexpr std::array<double, 7> kWindScale = {1.5, 1.3, 1.15, 1.05, 1.0, 0.96, 0
 
 void setPolar(OrcFleet& fleet, int n, double reach90, double beatAngle = 42) {
   const std::pair<const char16_t*, double> polar[] = {
-      {u"Imsbrief_HandicapVariable52", 800},  {u"Imsbrief_HandicapVariable60", 740},
-      {u"Imsbrief_HandicapVariable75", 690},  {u"Imsbrief_HandicapVariable90", reach90},
-      {u"Imsbrief_HandicapVariable110", 670}, {u"Imsbrief_HandicapVariable120", 690},
-      {u"Imsbrief_HandicapVariable135", 750}, {u"Imsbrief_HandicapVariable150", 850},
+      {u"Imsbrief_HandicapVariable52", 800},    {u"Imsbrief_HandicapVariable60", 740},
+      {u"Imsbrief_HandicapVariable75", 690},    {u"Imsbrief_HandicapVariable90", reach90},
+      {u"Imsbrief_HandicapVariable110", 670},   {u"Imsbrief_HandicapVariable120", 690},
+      {u"Imsbrief_HandicapVariable135", 750},   {u"Imsbrief_HandicapVariable150", 850},
       {u"Imsbrief_HandicapVariableBeat", 1100}, {u"Imsbrief_HandicapVariableRun", 1000}};
   for (const auto& [key, allowance] : polar) {
-    fleet.winds(n, key, {allowance * kWindScale[0], allowance * kWindScale[1], allowance * kWindScale[2],
-                         allowance * kWindScale[3], allowance * kWindScale[4], allowance * kWindScale[5],
-                         allowance * kWindScale[6]});
+    fleet.winds(
+        n, key,
+        {allowance * kWindScale[0], allowance * kWindScale[1], allowance * kWindScale[2], allowance * kWindScale[3],
+         allowance * kWindScale[4], allowance * kWindScale[5], allowance * kWindScale[6]});
   }
-  fleet.winds(n, u"Imsbrief_AngleVariableUp", {beatAngle, beatAngle, beatAngle, beatAngle, beatAngle, beatAngle, beatAngle});
+  fleet.winds(n, u"Imsbrief_AngleVariableUp",
+              {beatAngle, beatAngle, beatAngle, beatAngle, beatAngle, beatAngle, beatAngle});
   fleet.winds(n, u"Imsbrief_AngleVariableDown", {160, 160, 160, 160, 160, 160, 160});
 }
 
@@ -262,8 +328,8 @@ TEST(OrcIntScoring, ConstructedCourseAllowancesFromThePolar) {
       {"beat, course and wind turned by 720 degrees", {{"2", "30", "750", nullptr, nullptr}}, 1100},
       {"reach at 90 degrees", {{"1", "90", "0", nullptr, nullptr}}, 680},
       {"run", {{"3", "180", "0", nullptr, nullptr}}, 1000},
-      {"beat, reach and run", {{"2", "0", "0", nullptr, nullptr}, {"1", "270", "0", nullptr, nullptr},
-                               {"2", "180", "0", nullptr, nullptr}},
+      {"beat, reach and run",
+       {{"2", "0", "0", nullptr, nullptr}, {"1", "270", "0", nullptr, nullptr}, {"2", "180", "0", nullptr, nullptr}},
        (2 * 1100 + 680 + 2 * 1000) / 5.0},
       {"interpolated at 100 degrees", {{"1", "100", "0", nullptr, nullptr}}, 670.233541911},
       {"current along the reach", {{"1", "90", "0", "1", "90"}}, 3600 / (3600 / 680.0 + 1)},
@@ -285,9 +351,8 @@ TEST(OrcIntScoring, ConstructedCourseAllowancesFromThePolar) {
 }
 
 TEST(OrcIntScoring, ConstructedCourseToAMark) {
-  OrcFleet fleet = constructedCourse({{"2", "0", "0", nullptr, nullptr},
-                                      {"1", "90", "0", nullptr, nullptr},
-                                      {"2", "180", "0", nullptr, nullptr}});
+  OrcFleet fleet = constructedCourse(
+      {{"2", "0", "0", nullptr, nullptr}, {"1", "90", "0", nullptr, nullptr}, {"2", "180", "0", nullptr, nullptr}});
   fleet.master(u"Zentral_Tonnenwertung", QStringLiteral("Y"));
   fleet.boat(1, kImsData, 4000).value(1, u"TonnenBisZumZiel", QStringLiteral("1"), 1);
   setPolar(fleet, 1, 680);
@@ -316,13 +381,25 @@ TEST(OrcIntScoring, ConstructedCourseErrors) {
   const Case cases[] = {
       // The reach at 1440 s/NM (2.5 knots where the polar's scale is 1, slower
       // at lighter winds) against 3 knots across it.
-      {"cross current stronger than the boat", {{"1", "90", "0", "3", "0"}}, 1440, 42,
+      {"cross current stronger than the boat",
+       {{"1", "90", "0", "3", "0"}},
+       1440,
+       42,
        "[E:594] Yacht cannot compensate for cross-current speed at leg 1, yacht \"GER      1\"."},
-      {"head current stronger than the boat", {{"1", "0", "90", "4", "180"}}, 680, 42,
+      {"head current stronger than the boat",
+       {{"1", "0", "90", "4", "180"}},
+       680,
+       42,
        "[E:596] Yacht cannot proceed against longitudinal-current speed at leg 1, yacht \"GER      1\""},
-      {"no beat angle the polar can be built with", {{"1", "0", "0", nullptr, nullptr}}, 680, 75,
+      {"no beat angle the polar can be built with",
+       {{"1", "0", "0", nullptr, nullptr}},
+       680,
+       75,
        "[E:586-14] No valid angles for Variable Course calculation of yacht \"GER      1\""},
-      {"a zero reach allowance", {{"1", "0", "0", nullptr, nullptr}}, 0, 42,
+      {"a zero reach allowance",
+       {{"1", "0", "0", nullptr, nullptr}},
+       0,
+       42,
        "[E:560-8] No valid handicaps for Variable Course calculation of yacht \"GER      1\""},
   };
   for (const Case& c : cases) {
@@ -339,8 +416,8 @@ TEST(OrcIntScoring, ConstructedCourseErrors) {
 TEST(OrcIntScoring, ScratchBoat) {
   for (const char* setting : {"Real", "Standard"}) {
     SCOPED_TRACE(setting);
-    OrcFleet fleet = circularRandomFleet("time-on-distance performance-curve", "PCS-Option: WindOfWinner",
-                                         {2900, 2780, 3100});
+    OrcFleet fleet =
+        circularRandomFleet("time-on-distance performance-curve", "PCS-Option: WindOfWinner", {2900, 2780, 3100});
     fleet.setting(u"Scratch_Boat", QString::fromUtf8(setting));
     fleet.value(1, u"Imsbrief_gp", u"600"_qs).value(2, u"Imsbrief_gp", u"9"_qs).value(3, u"Imsbrief_gp", u"580"_qs);
     fleet.regatta().group(u"G 2"_qs, u"IMS"_qs);
@@ -361,9 +438,8 @@ TEST(OrcIntScoring, ScratchBoat) {
 TEST(OrcIntScoring, CourseAllowancesBelowTenSecondsPerMile) {
   for (const double low : {9.0, -15.0}) {
     SCOPED_TRACE(low);
-    OrcFleet fleet = imsFleet({{u"IMS-Handicap", "Ocean Course"},
-                               {u"IMS_Calculation_Method", "time-on-time"},
-                               {u"IMS_Spez_wind", "6"}});
+    OrcFleet fleet = imsFleet(
+        {{u"IMS-Handicap", "Ocean Course"}, {u"IMS_Calculation_Method", "time-on-time"}, {u"IMS_Spez_wind", "6"}});
     fleet.boat(1, kImsData, 3000).winds(1, u"Imsbrief_HandicapOceanCourse", {low, 500, 450, 420, 400, 380, 360});
     const OrcRace race = fleet.score();
     if (low == 9) {
@@ -384,32 +460,54 @@ TEST(OrcIntScoring, NumberedErrors) {
   };
   const char* pcs = "time-on-distance performance-curve";
   const Case cases[] = {
-      {"handicap kind", {{u"IMS-Handicap", "Simple"}}, {}, "[E:645] Invalid ORCint Handicap Type: \"Simple\" in race 1"},
-      {"method", {{u"IMS-Handicap", "Simple Inshore"}, {u"IMS_Calculation_Method", "time-on-distance"}}, {},
+      {"handicap kind",
+       {{u"IMS-Handicap", "Simple"}},
+       {},
+       "[E:645] Invalid ORCint Handicap Type: \"Simple\" in race 1"},
+      {"method",
+       {{u"IMS-Handicap", "Simple Inshore"}, {u"IMS_Calculation_Method", "time-on-distance"}},
+       {},
        "[E:646] Invalid ORCint Calculation Method: \"time-on-distance\" in race 1"},
-      {"option", {{u"IMS-Handicap", "Simple Inshore"}, {u"IMS_Calculation_Method_OPTION", "Winner"}}, {},
+      {"option",
+       {{u"IMS-Handicap", "Simple Inshore"}, {u"IMS_Calculation_Method_OPTION", "Winner"}},
+       {},
        "[E:646] Invalid ORCint Option: \"Winner\" in race 1"},
-      {"triple-number wind", {{u"IMS-Handicap", "TripleNumber Inshore"}, {u"IMS-TriNum-Wind", "high"}}, {},
+      {"triple-number wind",
+       {{u"IMS-Handicap", "TripleNumber Inshore"}, {u"IMS-TriNum-Wind", "high"}},
+       {},
        "[E:647] Invalid ORCint Triple Number Wind Setting: \"high\" in race 1"},
       {"no legs", {{u"IMS_Spez_schenkelanzahl", "0"}}, {}, "[E:648] Invalid ORCint # of Legs: \"0\" in race 1"},
-      {"too many legs", {{u"IMS_Spez_schenkelanzahl", "1000000"}}, {},
+      {"too many legs",
+       {{u"IMS_Spez_schenkelanzahl", "1000000"}},
+       {},
        "[E:648] Invalid ORCint # of Legs: \"1000000\" in race 1"},
-      {"fix wind", {{u"IMS-Handicap", "Windward/Leeward"}, {u"IMS_Calculation_Method", "time-on-time"},
-                    {u"IMS_Spez_wind", "9"}},
-       {}, "[E:656] Invalid ORCint windspeed \"9\" in race 1"},
-      {"scratch boat", {{u"IMS-Handicap", "Windward/Leeward"}, {u"Scratch_Boat", "Best"}}, {},
+      {"fix wind",
+       {{u"IMS-Handicap", "Windward/Leeward"}, {u"IMS_Calculation_Method", "time-on-time"}, {u"IMS_Spez_wind", "9"}},
+       {},
+       "[E:656] Invalid ORCint windspeed \"9\" in race 1"},
+      {"scratch boat",
+       {{u"IMS-Handicap", "Windward/Leeward"}, {u"Scratch_Boat", "Best"}},
+       {},
        "[E:655] Invalid ORCint scratch boat setting: \"Best\" in race 1"},
-      {"performance line without time factor", {{u"IMS-Handicap", "Simple Offshore"}, {u"IMS_Calculation_Method", pcs}},
+      {"performance line without time factor",
+       {{u"IMS-Handicap", "Simple Offshore"}, {u"IMS_Calculation_Method", pcs}},
        {{u"Imsbrief_pltO", 0, "0"}, {u"Imsbrief_pldO", 0, "80"}},
        "[E:682] Bad ORCint certificate data (PLSA=0) of yacht \"GER      1"},
-      {"non-spinnaker performance curve", {{u"IMS-Handicap", "Non-Spi-NordseeWoche"}}, {},
+      {"non-spinnaker performance curve",
+       {{u"IMS-Handicap", "Non-Spi-NordseeWoche"}},
+       {},
        "[E:682-1] Bad ORCint certificate data (NONSpi=0) of yacht \"GER      1"},
-      {"circular-random allowance missing", {{u"IMS-Handicap", "Circular-Random"}, {u"Scratch_Boat", "Standard"}}, {},
+      {"circular-random allowance missing",
+       {{u"IMS-Handicap", "Circular-Random"}, {u"Scratch_Boat", "Standard"}},
+       {},
        "[E:560-1] No valid handicaps for Circular-Random calculation of yacht \"GER      1\""},
-      {"windward/leeward allowance missing", {{u"IMS-Handicap", "Windward/Leeward"}, {u"IMS_Calculation_Method", "time-on-time"},
-                                              {u"IMS_Spez_wind", "8"}},
-       {}, "[E:560-2] No valid handicaps for Windward/Leeward calculation of yacht \"GER      1\""},
-      {"ocean course allowance missing", {{u"IMS-Handicap", "Ocean Course"}, {u"Scratch_Boat", "Standard"}}, {},
+      {"windward/leeward allowance missing",
+       {{u"IMS-Handicap", "Windward/Leeward"}, {u"IMS_Calculation_Method", "time-on-time"}, {u"IMS_Spez_wind", "8"}},
+       {},
+       "[E:560-2] No valid handicaps for Windward/Leeward calculation of yacht \"GER      1\""},
+      {"ocean course allowance missing",
+       {{u"IMS-Handicap", "Ocean Course"}, {u"Scratch_Boat", "Standard"}},
+       {},
        "[E:560-4] No valid handicaps for Ocean Course calculation of yacht \"GER      1\""},
   };
   for (const Case& c : cases) {
@@ -432,11 +530,14 @@ TEST(OrcIntScoring, LegErrors) {
     const char* error;
   };
   const Case cases[] = {
-      {"length", 2, u"IMS_Spez_schenkel_laenge", "-1", "[E:649] Invalid ORCint leg length \"-1\" of ORCint leg 2 in race 1"},
+      {"length", 2, u"IMS_Spez_schenkel_laenge", "-1",
+       "[E:649] Invalid ORCint leg length \"-1\" of ORCint leg 2 in race 1"},
       {"heading", 1, u"IMS_Spez_schenkel_kursdir", "N", "[E:650] Invalid ORCint leg heading: \"N\" in race 1"},
       {"wind", 2, u"IMS_Spez_schenkel_winddir", "", "[E:651] Invalid ORCint leg wind direction: \"\" in race 1"},
-      {"current speed", 1, u"IMS_Spez_schenkel_stromges", "-1", "[E:652] Invalid ORCint leg current speed: \"-1\" in race 1"},
-      {"current direction", 2, u"IMS_Spez_schenkel_stromdir", "x", "[E:653] Invalid ORCint leg current direction: \"x\" in race 1"},
+      {"current speed", 1, u"IMS_Spez_schenkel_stromges", "-1",
+       "[E:652] Invalid ORCint leg current speed: \"-1\" in race 1"},
+      {"current direction", 2, u"IMS_Spez_schenkel_stromdir", "x",
+       "[E:653] Invalid ORCint leg current direction: \"x\" in race 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -456,8 +557,8 @@ TEST(OrcIntScoring, CertificatesAndCourseLengthAreRequired) {
   EXPECT_EQ(withoutCertificate.score().error, u"[E:655] No valid certificate for yacht \"GER      2\"");
 
   // The implied wind needs miles sailed; a course of 0 would divide by zero.
-  OrcFleet noCourse = circularRandomFleet("time-on-distance performance-curve", "PCS-Option: WindOfWinner",
-                                          {2900, 2780, 3100});
+  OrcFleet noCourse =
+      circularRandomFleet("time-on-distance performance-curve", "PCS-Option: WindOfWinner", {2900, 2780, 3100});
   noCourse.setting(u"IMS_Spez_Course_Length", QStringLiteral("0"));
   EXPECT_EQ(noCourse.score().error, u"[E:691] Invalid course length to mark in race 1 for yacht \"GER      1\"");
 }

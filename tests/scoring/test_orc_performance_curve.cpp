@@ -71,8 +71,8 @@ TEST(OrcPerformanceCurve, AllowanceAtAWindIsTheCurveBetweenItsEnds) {
     double allowance;
   };
   const Case cases[] = {
-      {"below 6 knots", 5.99, 700},   {"at 6 knots", 6, 700},         {"9 knots", 9, 515.175067872},
-      {"15 knots", 15, 388.949562705}, {"at 20 knots", 20, 360},       {"above 20 knots", 20.01, 360},
+      {"below 6 knots", 5.99, 700},    {"at 6 knots", 6, 700},   {"9 knots", 9, 515.175067872},
+      {"15 knots", 15, 388.949562705}, {"at 20 knots", 20, 360}, {"above 20 knots", 20.01, 360},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

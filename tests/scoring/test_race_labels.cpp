@@ -22,11 +22,16 @@ TEST(RaceLabels, TitlesAndLabels) {
     const char16_t* label;
   };
   const Case cases[] = {
-      {1, Language::German, u"Eröffnung", u"1.Wf"},   {3, Language::German, u"3. Wettfahrt", u"3.Wf"},
-      {3, Language::English, u"3. Race", u"3.R."},     {2, Language::German, u"2. Wettfahrt", u"Q1"},
-      {4, Language::German, u"4. Wettfahrt", u"Q2"},   {5, Language::German, u"5. Wettfahrt", u"F"},
-      {-1, Language::German, u"Pre-. Wettfahrten", u"Pre"}, {-1, Language::English, u"Pre-. Races", u"Pre"},
-      {0, Language::German, u"0", u"0"},                {-2, Language::German, u"-2", u"-2"},
+      {1, Language::German, u"Eröffnung", u"1.Wf"},
+      {3, Language::German, u"3. Wettfahrt", u"3.Wf"},
+      {3, Language::English, u"3. Race", u"3.R."},
+      {2, Language::German, u"2. Wettfahrt", u"Q1"},
+      {4, Language::German, u"4. Wettfahrt", u"Q2"},
+      {5, Language::German, u"5. Wettfahrt", u"F"},
+      {-1, Language::German, u"Pre-. Wettfahrten", u"Pre"},
+      {-1, Language::English, u"Pre-. Races", u"Pre"},
+      {0, Language::German, u"0", u"0"},
+      {-2, Language::German, u"-2", u"-2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.race);
@@ -38,11 +43,14 @@ TEST(RaceLabels, TitlesAndLabels) {
 TEST(RaceLabels, FirstLastFinishAndCourseSpeed) {
   test::RegattaBuilder regatta(1);
   regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
-  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("11:00:00")});
-  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2")).results(QStringLiteral("M 2"), {QStringLiteral("10:30:00")});
-  regatta.entry(QStringLiteral("M 3"), QStringLiteral("3")).results(QStringLiteral("M 3"), {QStringLiteral("10:20:00")});
+  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1"))
+      .results(QStringLiteral("M 1"), {QStringLiteral("11:00:00")});
+  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2"))
+      .results(QStringLiteral("M 2"), {QStringLiteral("10:30:00")});
+  regatta.entry(QStringLiteral("M 3"), QStringLiteral("3"))
+      .results(QStringLiteral("M 3"), {QStringLiteral("10:20:00")});
   regatta.set(u"M 3", u"TonnenBisZumZiel", 1, 0, QStringLiteral("1"));  // stopped at a mark
-  regatta.entry(QStringLiteral("M 4"), QStringLiteral("4"));             // still racing
+  regatta.entry(QStringLiteral("M 4"), QStringLiteral("4"));            // still racing
   const FirstLastFinish finish = FirstAndLastFinish(regatta.store(), 1, QStringLiteral("G 1"));
   EXPECT_EQ(finish.first, u"10:30:00");
   EXPECT_EQ(finish.last, u"11:00:00");

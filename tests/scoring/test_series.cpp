@@ -50,18 +50,26 @@ TEST(Series, DiscardsAndTieBreaks) {
   const Case cases[] = {
       // Every boat 10 points with its 4 discarded: all keep 1, 2, 3, so the
       // last race decides, even where it was the discard.
-      {"ties broken by the last race (A8.2)", 4,
-       {places({1, 2, 3, 4}), places({2, 1, 4, 3}), places({3, 4, 1, 2}), places({4, 3, 2, 1})}, 1,
+      {"ties broken by the last race (A8.2)",
+       4,
+       {places({1, 2, 3, 4}), places({2, 1, 4, 3}), places({3, 4, 1, 2}), places({4, 3, 2, 1})},
+       1,
        {{"M 4", 1, 6}, {"M 3", 2, 6}, {"M 2", 3, 6}, {"M 1", 4, 6}}},
       // 1+4+5 against 2+3+5: the better best score wins (A8.1).
-      {"ties broken by the best scores (A8.1)", 3,
-       {places({1, 4, 5}), places({2, 5, 3}), places({3, 1, 1}), places({4, 2, 2}), places({5, 3, 4})}, 0,
+      {"ties broken by the best scores (A8.1)",
+       3,
+       {places({1, 4, 5}), places({2, 5, 3}), places({3, 1, 1}), places({4, 2, 2}), places({5, 3, 4})},
+       0,
        {{"M 3", 1, 5}, {"M 4", 2, 8}, {"M 1", 3, 10}, {"M 2", 4, 10}, {"M 5", 5, 12}}},
-      {"the worst result goes; of equal worst the earlier", 5,
-       {places({3, 1, 3, 1, 1}), places({1, 2, 1, 2, 3}), places({2, 3, 2, 3, 2})}, 1,
+      {"the worst result goes; of equal worst the earlier",
+       5,
+       {places({3, 1, 3, 1, 1}), places({1, 2, 1, 2, 3}), places({2, 3, 2, 3, 2})},
+       1,
        {{"M 1", 1, 6}, {"M 2", 2, 6}, {"M 3", 3, 9}}},
-      {"equal after every tie-break: shared place", 2,
-       {places({1, 1}), places({1, 1}), places({3, 3})}, 0,
+      {"equal after every tie-break: shared place",
+       2,
+       {places({1, 1}), places({1, 1}), places({3, 3})},
+       0,
        {{"M 1", 1, 3}, {"M 2", 1, 3}, {"M 3", 3, 6}}},
   };
   for (const Case& c : cases) {
@@ -69,7 +77,9 @@ TEST(Series, DiscardsAndTieBreaks) {
     const RegattaBuilder regatta = placesRegatta(c.races, c.boats, c.discards);
     gDataType data;
     gErgType results;
-    ASSERT_EQ(SeriesCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1-%1").arg(c.races), data, results), u"");
+    ASSERT_EQ(SeriesCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1-%1").arg(c.races), data,
+                                results),
+              u"");
     ASSERT_EQ(results.size(), c.expected.size());
     for (std::size_t i = 0; i < results.size(); ++i) {
       SCOPED_TRACE(c.expected[i].id);
@@ -192,7 +202,8 @@ TEST(Series, ParametersAndDiscardDefinitionsAreChecked) {
   RegattaBuilder regatta = placesRegatta(2, {places({1, 2})}, 0);
   gDataType data;
   gErgType results;
-  EXPECT_EQ(SeriesCalculation(regatta.store(), QStringLiteral("G 1"), kSpecialClassOverall.toString(), u"1"_qs, data, results),
+  EXPECT_EQ(SeriesCalculation(regatta.store(), QStringLiteral("G 1"), kSpecialClassOverall.toString(), u"1"_qs, data,
+                              results),
             u"[E:701] Invalid parameters in call of SeriesCalculation.");
   EXPECT_EQ(SeriesCalculation(regatta.store(), QStringLiteral("G 1"), {}, u"40"_qs, data, results),
             u"[E:702] No races to calculate");
@@ -212,15 +223,18 @@ TEST(Series, PickUpGroupsTakeResultsFromTheirSources) {
     regatta.set(u"G 3", u"PickUp_Spez_GroupsToPick", race, 0, QStringLiteral("G 4;G 1;G 1;"));
     regatta.set(u"G 4", u"PickUp_Spez_GroupsToPick", race, 0, QStringLiteral("G 2;G 3;"));
   }
-  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1"), QStringLiteral("G 1;G 3;")).results(QStringLiteral("M 1"), places({2, 1}));
-  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2"), QStringLiteral("G 1;")).results(QStringLiteral("M 2"), places({1, 2}));
-  regatta.entry(QStringLiteral("M 3"), QStringLiteral("3"), QStringLiteral("G 2;G 3;")).results(QStringLiteral("M 3"), places({1, 1}));
+  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1"), QStringLiteral("G 1;G 3;"))
+      .results(QStringLiteral("M 1"), places({2, 1}));
+  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2"), QStringLiteral("G 1;"))
+      .results(QStringLiteral("M 2"), places({1, 2}));
+  regatta.entry(QStringLiteral("M 3"), QStringLiteral("3"), QStringLiteral("G 2;G 3;"))
+      .results(QStringLiteral("M 3"), places({1, 1}));
   gDataType data;
   gErgType results;
   ASSERT_EQ(SeriesCalculation(regatta.store(), QStringLiteral("G 3"), {}, u"1-2"_qs, data, results), u"");
   EXPECT_EQ(data.wertungsart, u"PickUp");
   ASSERT_EQ(results.size(), 2u);
-  EXPECT_EQ(results[0].ID, u"M 3");  // 1 + 1 from G 2
+  EXPECT_EQ(results[0].ID, u"M 3");                        // 1 + 1 from G 2
   EXPECT_EQ(PointsKey(results[1].gPunkte), PointsKey(3));  // 2 + 1 from G 1
 
   // Not released in race 2: M 3 gets no result there.
@@ -235,7 +249,8 @@ TEST(Series, PickUpGroupsTakeResultsFromTheirSources) {
 }
 
 TEST(Series, TeamResults) {
-  RegattaBuilder regatta = placesRegatta(1, {places({1}), places({2}), places({3}), places({4}), places({5}), places({6})}, 0);
+  RegattaBuilder regatta =
+      placesRegatta(1, {places({1}), places({2}), places({3}), places({4}), places({5}), places({6})}, 0);
   const char* teams[] = {"alpha", "beta", "ALPHA ", "gamma", "beta", "alpha"};
   for (int i = 0; i < 6; ++i) {
     regatta.set(QStringLiteral("M %1").arg(i + 1), u"Mannschaftskennung", 0, 0, QString::fromUtf8(teams[i]));
@@ -252,7 +267,8 @@ TEST(Series, TeamResults) {
   for (const gErgInhType& boat : results) {
     order.append(QStringLiteral("%1:%2:%3").arg(boat.ID).arg(boat.tPlatz).arg(boat.tPunkte));
   }
-  EXPECT_EQ(order, (QStringList{u"M 1:1:4"_qs, u"M 3:1:4"_qs, u"M 6:1:4"_qs, u"M 2:2:6"_qs, u"M 4:2:6"_qs, u"M 5:2:6"_qs}));
+  EXPECT_EQ(order,
+            (QStringList{u"M 1:1:4"_qs, u"M 3:1:4"_qs, u"M 6:1:4"_qs, u"M 2:2:6"_qs, u"M 4:2:6"_qs, u"M 5:2:6"_qs}));
   regatta.master(u"Zentral_MannschaftenYachtenProErgebnis", QStringLiteral("zwei"));
   EXPECT_EQ(TeamCalculation(regatta.store(), QStringLiteral("G 1"), {}, u"1"_qs, data, results),
             u"[E:711] Invalid setting for number of minumum yachts per team: \"zwei");

@@ -41,8 +41,15 @@ TEST(Rounding, HalvesToEvenAndCorrectedTimesUp) {
     std::int64_t time;
   };
   const Case cases[] = {
-      {0.5, 0, 1},          {1.5, 2, 2},       {2.5, 2, 3},   {2.4999, 2, 2}, {-0.5, 0, 0},
-      {-1.5, -2, -1},       {-2.5, -2, -2},    {-0.4, 0, 0},  {3605.0, 3605, 3605},
+      {0.5, 0, 1},
+      {1.5, 2, 2},
+      {2.5, 2, 3},
+      {2.4999, 2, 2},
+      {-0.5, 0, 0},
+      {-1.5, -2, -1},
+      {-2.5, -2, -2},
+      {-0.4, 0, 0},
+      {3605.0, 3605, 3605},
       {4503599627370497.0, 4503599627370497, 4503599627370497},
       {1e300, 9000000000000000000, 9000000000000000000},
       {-1e300, -9000000000000000000, -9000000000000000000},
@@ -58,12 +65,15 @@ TEST(Rounding, HalvesToEvenAndCorrectedTimesUp) {
 TEST(SingleRace, APointsFactorOfMinusZeroGivesZeroPointsNotMinusZero) {
   RegattaBuilder regatta(1);
   regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
-  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("10:30:00")});
+  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1"))
+      .results(QStringLiteral("M 1"), {QStringLiteral("10:30:00")});
   regatta.entry(QStringLiteral("M 2"), QStringLiteral("2")).results(QStringLiteral("M 2"), {QStringLiteral("DNF")});
   regatta.raceMaster(u"wettfahrtpunktefak", 1, QStringLiteral("-0"));
   wDataType data;
   wErgType results;
-  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
+  ASSERT_EQ(
+      SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+      u"");
   for (const wErgInhType& boat : results) {
     SCOPED_TRACE(boat.ID.toStdString());
     EXPECT_EQ(boat.punkte, 0.0F);
@@ -74,18 +84,28 @@ TEST(SingleRace, APointsFactorOfMinusZeroGivesZeroPointsNotMinusZero) {
 TEST(SingleRace, LowPointWithATieACodeAndAnAbsentBoat) {
   RegattaBuilder regatta(1);
   regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
-  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("10:30:00")});
-  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2")).results(QStringLiteral("M 2"), {QStringLiteral("10:25:00")});
-  regatta.entry(QStringLiteral("M 3"), QStringLiteral("3")).results(QStringLiteral("M 3"), {QStringLiteral("10:30:00")});
+  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1"))
+      .results(QStringLiteral("M 1"), {QStringLiteral("10:30:00")});
+  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2"))
+      .results(QStringLiteral("M 2"), {QStringLiteral("10:25:00")});
+  regatta.entry(QStringLiteral("M 3"), QStringLiteral("3"))
+      .results(QStringLiteral("M 3"), {QStringLiteral("10:30:00")});
   regatta.entry(QStringLiteral("M 4"), QStringLiteral("4")).results(QStringLiteral("M 4"), {QStringLiteral("DNF")});
   regatta.entry(QStringLiteral("M 5"), QStringLiteral("5")).results(QStringLiteral("M 5"), {QStringLiteral("DNC")});
-  regatta.entry(QStringLiteral("M 6"), QStringLiteral("6")).results(QStringLiteral("M 6"), {QStringLiteral("10:40:00")});
+  regatta.entry(QStringLiteral("M 6"), QStringLiteral("6"))
+      .results(QStringLiteral("M 6"), {QStringLiteral("10:40:00")});
   wDataType data;
   wErgType results;
-  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
+  ASSERT_EQ(
+      SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+      u"");
   // A tie shares the points of the places it takes; codes score entries + 1.
-  expectRace(results, {{"M 2", 1, 1, ""}, {"M 1", 2, 2.5, ""}, {"M 3", 2, 2.5, ""}, {"M 6", 4, 4, ""},
-                       {"M 4", 5, 7, "DNF"}, {"M 5", 5, 7, "DNC"}});
+  expectRace(results, {{"M 2", 1, 1, ""},
+                       {"M 1", 2, 2.5, ""},
+                       {"M 3", 2, 2.5, ""},
+                       {"M 6", 4, 4, ""},
+                       {"M 4", 5, 7, "DNF"},
+                       {"M 5", 5, 7, "DNC"}});
   EXPECT_EQ(results[0].gesZeit, 1500);
   EXPECT_EQ(results[0].berZeit, 1500);
   EXPECT_EQ(results[4].gesZeit, -1);
@@ -109,7 +129,12 @@ TEST(SingleRace, PointSystemsAndCodePoints) {
       {"Low-Point", "Y", {1, 2, 3, 4}, 7, 7, 8},
       {"Low-Point[0.75]", "N", {0.75f, 2, 3, 4}, 8, 8, 8},
       {"Bonuspunkt", "N", {0, 3, 5.7f, 8}, 14, 14, 14},
-      {"BSVb Formel", "N", {std::sqrt(100.0f / 6), std::sqrt(200.0f / 6), std::sqrt(300.0f / 6), std::sqrt(400.0f / 6)}, 10, 11, 11},
+      {"BSVb Formel",
+       "N",
+       {std::sqrt(100.0f / 6), std::sqrt(200.0f / 6), std::sqrt(300.0f / 6), std::sqrt(400.0f / 6)},
+       10,
+       11,
+       11},
       {"Zurich-LC", "N", {81, 70, 59, 48}, 5, 3, 3},
   };
   for (const Case& c : cases) {
@@ -118,14 +143,16 @@ TEST(SingleRace, PointSystemsAndCodePoints) {
     regatta.master(u"wertungssystem", QString::fromUtf8(c.system)).master(u"DNCA9", QString::fromUtf8(c.dncA9));
     regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
     const QStringList outcomes = {u"10:10:00"_qs, u"10:20:00"_qs, u"10:30:00"_qs, u"10:40:00"_qs,
-                                  u"DNF"_qs, u"DSQ"_qs, u"DNC"_qs};
+                                  u"DNF"_qs,      u"DSQ"_qs,      u"DNC"_qs};
     for (int i = 1; i <= 7; ++i) {
       const QString id = QStringLiteral("M %1").arg(i);
       regatta.entry(id, QString::number(i)).results(id, {outcomes[i - 1]});
     }
     wDataType data;
     wErgType results;
-    ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
+    ASSERT_EQ(
+        SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+        u"");
     QHash<QString, float> points;
     for (const wErgInhType& boat : results) {
       points.insert(boat.ID, boat.punkte);
@@ -151,8 +178,14 @@ TEST(SingleRace, PenaltiesAndRedressByPoints) {
   // 25 entries, 2 not taking part; M 3 finishes third.
   const Case cases[] = {
       {"ZFP 20 %", {{u"Status", u"ZFP"_qs}, {u"ZFP-Count", u"1"_qs}, {u"ZFP-PlacesPercentage", u"20"_qs}}, 8, 8},
-      {"ZFP 20 % twice", {{u"Status", u"ZFP"_qs}, {u"ZFP-Count", u"2"_qs}, {u"ZFP-PlacesPercentage", u"20"_qs}}, 13, 13},
-      {"SCP beyond DNF points", {{u"Status", u"SCP"_qs}, {u"SCP-Count", u"1"_qs}, {u"SCP-PlacesPercentage", u"100"_qs}}, 24, 24},
+      {"ZFP 20 % twice",
+       {{u"Status", u"ZFP"_qs}, {u"ZFP-Count", u"2"_qs}, {u"ZFP-PlacesPercentage", u"20"_qs}},
+       13,
+       13},
+      {"SCP beyond DNF points",
+       {{u"Status", u"SCP"_qs}, {u"SCP-Count", u"1"_qs}, {u"SCP-PlacesPercentage", u"100"_qs}},
+       24,
+       24},
       {"DPI 2.5", {{u"Status", u"DPI"_qs}, {u"DPI-Points", u"2.5"_qs}}, 5, 5.5},
       {"RDG c", {{u"Status", u"RDG"_qs}, {u"RDG-Type", u"RDGc"_qs}, {u"RDGc-Points", u"4.3"_qs}}, 4, 4.3f},
   };
@@ -171,7 +204,9 @@ TEST(SingleRace, PenaltiesAndRedressByPoints) {
     }
     wDataType data;
     wErgType results;
-    ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
+    ASSERT_EQ(
+        SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+        u"");
     const auto boat = std::find_if(results.begin(), results.end(), [](const wErgInhType& b) { return b.ID == u"M 3"; });
     EXPECT_EQ(boat->platz, c.place);
     EXPECT_EQ(PointsKey(boat->punkte), PointsKey(c.points));
@@ -194,7 +229,8 @@ TEST(SingleRace, TimeCorrectionsAndPreliminaryScoring) {
   regatta.set(u"M 3", u"Zeitkorr", 1, 0, QStringLiteral("Y3"));
   wDataType data;
   wErgType results;
-  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, true), u"");
+  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, true),
+            u"");
   EXPECT_EQ(results[0].ID, u"M 1");
   EXPECT_EQ(results[0].gesZeit, 3528);
   EXPECT_EQ(results[0].timecorrectionLetter, u'%');
@@ -209,11 +245,14 @@ TEST(SingleRace, TimeCorrectionsAndPreliminaryScoring) {
   EXPECT_EQ(data.gezeitet, 5);
 
   // Without preliminary scoring a boat without a time stops the race...
-  EXPECT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
-            u"[E:661] Invalid finishing time \"\" of yacht \"         6\" in race 1");
+  EXPECT_EQ(
+      SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+      u"[E:661] Invalid finishing time \"\" of yacht \"         6\" in race 1");
   // ... unless such boats count as not taking part.
   regatta.master(u"AssumeA9ifNotScored", QStringLiteral("Y"));
-  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
+  ASSERT_EQ(
+      SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+      u"");
   EXPECT_EQ(data.gemeldet, 5);
   EXPECT_EQ(results.back().status, BoatStatus::NimmtNichtTeil);
 }
@@ -223,13 +262,18 @@ TEST(SingleRace, StartOffsetsMarksAndOneDayRaces) {
   regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"), QStringLiteral("00:00:00"));
   regatta.group(QStringLiteral("G 2"), QStringLiteral("Class"), QStringLiteral("00:10:00"));
   regatta.master(u"Zentral_Tonnenwertung", QString()).raceMaster(u"Zentral_Tonnenwertung", 1, QStringLiteral("Y"));
-  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1"), QStringLiteral("G 2;")).results(QStringLiteral("M 1"), {QStringLiteral("10:40:00")});
-  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2"), QStringLiteral("G 2;")).results(QStringLiteral("M 2"), {QStringLiteral("10:35:00")});
+  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1"), QStringLiteral("G 2;"))
+      .results(QStringLiteral("M 1"), {QStringLiteral("10:40:00")});
+  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2"), QStringLiteral("G 2;"))
+      .results(QStringLiteral("M 2"), {QStringLiteral("10:35:00")});
   regatta.set(u"M 2", u"TonnenBisZumZiel", 1, 0, QStringLiteral("1"));
-  regatta.entry(QStringLiteral("M 3"), QStringLiteral("3"), QStringLiteral("G 2;")).results(QStringLiteral("M 3"), {QStringLiteral("10:50:00")});
+  regatta.entry(QStringLiteral("M 3"), QStringLiteral("3"), QStringLiteral("G 2;"))
+      .results(QStringLiteral("M 3"), {QStringLiteral("10:50:00")});
   wDataType data;
   wErgType results;
-  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 2"), {}, QStringLiteral("1"), data, results, false), u"");
+  ASSERT_EQ(
+      SingleRaceCalculation(regatta.store(), QStringLiteral("G 2"), {}, QStringLiteral("1"), data, results, false),
+      u"");
   // Elapsed from the group's start at 10:10; a boat scored at a mark ranks
   // behind every finisher.
   EXPECT_EQ(results[0].ID, u"M 1");
@@ -243,8 +287,9 @@ TEST(SingleRace, StartOffsetsMarksAndOneDayRaces) {
   regatta.raceMaster(u"wettfahrtstart", 1, QStringLiteral("23:50:00"));
   regatta.set(u"G 2", u"RelStartzeit", 1, 0, QStringLiteral("00:00:00"));
   regatta.results(QStringLiteral("M 1"), {QStringLiteral("00:10:00")});
-  EXPECT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 2"), {}, QStringLiteral("1"), data, results, false),
-            u"[E:662] Elapsed time is negative for yacht \"         1\" in race 1");
+  EXPECT_EQ(
+      SingleRaceCalculation(regatta.store(), QStringLiteral("G 2"), {}, QStringLiteral("1"), data, results, false),
+      u"[E:662] Elapsed time is negative for yacht \"         1\" in race 1");
 }
 
 // Values stored in other accepted forms than the usual one score alike.
@@ -252,15 +297,19 @@ TEST(SingleRace, StoredValuesInEveryAcceptedFormScoreAlike) {
   const auto scored = [](const std::function<void(RegattaBuilder&)>& change) {
     RegattaBuilder regatta(1);
     regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
-    regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("10:40:00")});
-    regatta.entry(QStringLiteral("M 2"), QStringLiteral("2")).results(QStringLiteral("M 2"), {QStringLiteral("10:35:00")});
-    regatta.entry(QStringLiteral("M 3"), QStringLiteral("3")).results(QStringLiteral("M 3"), {QStringLiteral("10:50:00")});
+    regatta.entry(QStringLiteral("M 1"), QStringLiteral("1"))
+        .results(QStringLiteral("M 1"), {QStringLiteral("10:40:00")});
+    regatta.entry(QStringLiteral("M 2"), QStringLiteral("2"))
+        .results(QStringLiteral("M 2"), {QStringLiteral("10:35:00")});
+    regatta.entry(QStringLiteral("M 3"), QStringLiteral("3"))
+        .results(QStringLiteral("M 3"), {QStringLiteral("10:50:00")});
     regatta.set(u"M 3", u"StreichenErlaubt", 1, 0, QStringLiteral("N"));
     change(regatta);
     wDataType data;
     wErgType results;
-    EXPECT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
-              u"");
+    EXPECT_EQ(
+        SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+        u"");
     QStringList rows;
     for (const wErgInhType& boat : results) {
       rows.append(QStringLiteral("%1 %2 %3 %4 %5 %6")
@@ -280,8 +329,10 @@ TEST(SingleRace, StoredValuesInEveryAcceptedFormScoreAlike) {
     std::function<void(RegattaBuilder&)> change;
   };
   const Case cases[] = {
-      {"finish with a date", [](RegattaBuilder& r) { r.results(QStringLiteral("M 1"), {QStringLiteral("01.06.2026 10:40:00")}); }},
-      {"mark with a leading zero", [](RegattaBuilder& r) { r.set(u"M 2", u"TonnenBisZumZiel", 1, 0, QStringLiteral("00")); }},
+      {"finish with a date",
+       [](RegattaBuilder& r) { r.results(QStringLiteral("M 1"), {QStringLiteral("01.06.2026 10:40:00")}); }},
+      {"mark with a leading zero",
+       [](RegattaBuilder& r) { r.set(u"M 2", u"TonnenBisZumZiel", 1, 0, QStringLiteral("00")); }},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(scored(c.change), usual) << c.name;
@@ -296,43 +347,95 @@ TEST(SingleRace, NumberedErrors) {
     QString error;
   };
   const Case cases[] = {
-      {"group with an overall calculation", {}, u"G 1"_qs, kSpecialClassOverall.toString(), u"1"_qs,
+      {"group with an overall calculation",
+       {},
+       u"G 1"_qs,
+       kSpecialClassOverall.toString(),
+       u"1"_qs,
        u"[E:698] Invalid parameters in call of SingleRaceCalculation.G 1specialcalculation_classoverall"_qs},
-      {"no group, no special calculation", {}, {}, {}, u"1"_qs,
+      {"no group, no special calculation",
+       {},
+       {},
+       {},
+       u"1"_qs,
        u"[E:698] Invalid parameters in call of SingleRaceCalculation."_qs},
       {"two races", {}, u"G 1"_qs, {}, u"3-4"_qs, u"[E:700] Invalid race number"_qs},
-      {"pick-up group", [](RegattaBuilder& r) { r.set(u"G 1", u"Wertungsart", 0, 0, u"PickUp"_qs); }, u"G 1"_qs, {}, u"1"_qs,
+      {"pick-up group",
+       [](RegattaBuilder& r) { r.set(u"G 1", u"Wertungsart", 0, 0, u"PickUp"_qs); },
+       u"G 1"_qs,
+       {},
+       u"1"_qs,
        u"[E:699] PickUp results must be calculated using the SERIES result function."_qs},
-      {"unknown code", [](RegattaBuilder& r) { r.set(u"M 1", u"Status", 1, 0, u"XYZ"_qs); }, u"G 1"_qs, {}, u"1"_qs,
+      {"unknown code",
+       [](RegattaBuilder& r) { r.set(u"M 1", u"Status", 1, 0, u"XYZ"_qs); },
+       u"G 1"_qs,
+       {},
+       u"1"_qs,
        u"[E:657] Invalid status value \"XYZ\" of yacht \"         1\" in race 1"_qs},
-      {"mark without mark scoring", [](RegattaBuilder& r) { r.set(u"M 1", u"TonnenBisZumZiel", 1, 0, u"2"_qs); }, u"G 1"_qs, {}, u"1"_qs,
+      {"mark without mark scoring",
+       [](RegattaBuilder& r) { r.set(u"M 1", u"TonnenBisZumZiel", 1, 0, u"2"_qs); },
+       u"G 1"_qs,
+       {},
+       u"1"_qs,
        u"[E:665] There is a mark \"2\" noted for yacht \"         1\" in race 1. Change the race settings to allow scoring at marks."_qs},
-      {"unknown method", [](RegattaBuilder& r) { r.set(u"G 1", u"Wertungsart", 0, 0, u"Handicap"_qs); }, u"G 1"_qs, {}, u"1"_qs,
+      {"unknown method",
+       [](RegattaBuilder& r) { r.set(u"G 1", u"Wertungsart", 0, 0, u"Handicap"_qs); },
+       u"G 1"_qs,
+       {},
+       u"1"_qs,
        u"[E:632] Invalid scoring type: \"Handicap\""_qs},
-      {"unknown point system", [](RegattaBuilder& r) { r.master(u"wertungssystem", u"High-Point"_qs); }, u"G 1"_qs, {}, u"1"_qs,
+      {"unknown point system",
+       [](RegattaBuilder& r) { r.master(u"wertungssystem", u"High-Point"_qs); },
+       u"G 1"_qs,
+       {},
+       u"1"_qs,
        u"[E:598] Invalid point system: \"High-Point\""_qs},
-      {"bad switch", [](RegattaBuilder& r) { r.raceMaster(u"KanguruhStart", 1, u"J"_qs); }, u"G 1"_qs, {}, u"1"_qs,
+      {"bad switch",
+       [](RegattaBuilder& r) { r.raceMaster(u"KanguruhStart", 1, u"J"_qs); },
+       u"G 1"_qs,
+       {},
+       u"1"_qs,
        u"[E:633] Invalid boolean data for Australian start option: \"J\" in race 1"_qs},
-      {"two start times", [](RegattaBuilder& r) {
+      {"two start times",
+       [](RegattaBuilder& r) {
          r.group(u"G 2"_qs, u"Class"_qs, u"00:05:00"_qs);
          r.set(u"M 1", u"ClassesAssignedToYacht", 0, 0, u"G 1;G 2;"_qs);
-       }, u"G 1"_qs, {}, u"1"_qs,
+       },
+       u"G 1"_qs,
+       {},
+       u"1"_qs,
        u"[E:610] Various starting times assigned to yacht \"         1\" in race 1: Gruppe G 1[00:00:00], Gruppe G 2[00:05:00]"_qs},
-      {"finish no clock shows", [](RegattaBuilder& r) { r.results(u"M 1"_qs, {u"25:61:61"_qs}); }, u"G 1"_qs, {}, u"1"_qs,
+      {"finish no clock shows",
+       [](RegattaBuilder& r) { r.results(u"M 1"_qs, {u"25:61:61"_qs}); },
+       u"G 1"_qs,
+       {},
+       u"1"_qs,
        u"[E:661] Invalid finishing time \"25:61:61\" of yacht \"         1\" in race 1"_qs},
-      {"finish on a day that does not exist", [](RegattaBuilder& r) { r.results(u"M 1"_qs, {u"31.02.2026 10:40:00"_qs}); },
-       u"G 1"_qs, {}, u"1"_qs, u"[E:661] Invalid finishing time \"31.02.2026 10:40:00\" of yacht \"         1\" in race 1"_qs},
-      {"race start no clock shows", [](RegattaBuilder& r) { r.raceMaster(u"wettfahrtstart", 1, u"25:61:61"_qs); }, u"G 1"_qs,
-       {}, u"1"_qs, u"[E:608] Invalid time of race start: \"25:61:61\" in race 1"_qs},
-      {"penalty without percentage", [](RegattaBuilder& r) {
-         r.set(u"M 1", u"Status", 1, 0, u"ZFP"_qs).set(u"M 1", u"ZFP-Count", 1, 0, u"1"_qs);
-       }, u"G 1"_qs, {}, u"1"_qs, u"[E:634] Invalid input for penalty calculation \""_qs},
+      {"finish on a day that does not exist",
+       [](RegattaBuilder& r) { r.results(u"M 1"_qs, {u"31.02.2026 10:40:00"_qs}); },
+       u"G 1"_qs,
+       {},
+       u"1"_qs,
+       u"[E:661] Invalid finishing time \"31.02.2026 10:40:00\" of yacht \"         1\" in race 1"_qs},
+      {"race start no clock shows",
+       [](RegattaBuilder& r) { r.raceMaster(u"wettfahrtstart", 1, u"25:61:61"_qs); },
+       u"G 1"_qs,
+       {},
+       u"1"_qs,
+       u"[E:608] Invalid time of race start: \"25:61:61\" in race 1"_qs},
+      {"penalty without percentage",
+       [](RegattaBuilder& r) { r.set(u"M 1", u"Status", 1, 0, u"ZFP"_qs).set(u"M 1", u"ZFP-Count", 1, 0, u"1"_qs); },
+       u"G 1"_qs,
+       {},
+       u"1"_qs,
+       u"[E:634] Invalid input for penalty calculation \""_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RegattaBuilder regatta(1);
     regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
-    regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("10:40:00")});
+    regatta.entry(QStringLiteral("M 1"), QStringLiteral("1"))
+        .results(QStringLiteral("M 1"), {QStringLiteral("10:40:00")});
     if (c.change) {
       c.change(regatta);
     }
@@ -348,12 +451,16 @@ TEST(SingleRace, CodeOnlyBoatsKeepTheirOrderForAnyEntryNumber) {
   RegattaBuilder regatta(1);
   regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
   regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("OCS")});
-  regatta.entry(QStringLiteral("M 16384"), QStringLiteral("2")).results(QStringLiteral("M 16384"), {QStringLiteral("DNF")});
+  regatta.entry(QStringLiteral("M 16384"), QStringLiteral("2"))
+      .results(QStringLiteral("M 16384"), {QStringLiteral("DNF")});
   regatta.entry(QStringLiteral("M 3"), QStringLiteral("3")).results(QStringLiteral("M 3"), {QStringLiteral("NSC")});
-  regatta.entry(QStringLiteral("M 4"), QStringLiteral("4")).results(QStringLiteral("M 4"), {QStringLiteral("10:40:00")});
+  regatta.entry(QStringLiteral("M 4"), QStringLiteral("4"))
+      .results(QStringLiteral("M 4"), {QStringLiteral("10:40:00")});
   wDataType data;
   wErgType results;
-  ASSERT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false), u"");
+  ASSERT_EQ(
+      SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+      u"");
   expectRace(results, {{"M 4", 1, 1, ""}, {"M 3", 2, 5, "NSC"}, {"M 16384", 2, 5, "DNF"}, {"M 1", 2, 5, "OCS"}});
 }
 
@@ -362,13 +469,16 @@ TEST(SingleRace, CodeOnlyBoatsKeepTheirOrderForAnyEntryNumber) {
 TEST(SingleRace, EveryChangeOfTheFileReachesTheNextCalculation) {
   RegattaBuilder regatta(1);
   regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
-  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1")).results(QStringLiteral("M 1"), {QStringLiteral("10:30:00")});
-  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2")).results(QStringLiteral("M 2"), {QStringLiteral("10:25:00")});
+  regatta.entry(QStringLiteral("M 1"), QStringLiteral("1"))
+      .results(QStringLiteral("M 1"), {QStringLiteral("10:30:00")});
+  regatta.entry(QStringLiteral("M 2"), QStringLiteral("2"))
+      .results(QStringLiteral("M 2"), {QStringLiteral("10:25:00")});
   const auto score = [&] {
     wDataType data;
     wErgType results;
-    EXPECT_EQ(SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
-              u"");
+    EXPECT_EQ(
+        SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+        u"");
     return results;
   };
   expectRace(score(), {{"M 2", 1, 1, ""}, {"M 1", 2, 2, ""}});

@@ -47,20 +47,45 @@ TEST(TimeAllowance, CorrectedTimes) {
   };
   const Case cases[] = {
       {"yardstick 105", u"Yardstick"_qs, 3600, {{u"Yardstick", 0, u"105"_qs}}, {}, u"3429"_qs},
-      {"yardstick with Y5 scores 110", u"Yardstick"_qs, 3600, {{u"Yardstick", 0, u"105"_qs}, {u"Zeitkorr", 1, u"Y5"_qs}}, {}, u"3273"_qs},
+      {"yardstick with Y5 scores 110",
+       u"Yardstick"_qs,
+       3600,
+       {{u"Yardstick", 0, u"105"_qs}, {u"Zeitkorr", 1, u"Y5"_qs}},
+       {},
+       u"3273"_qs},
       {"Austrian yardstick 480", u"Yardstick ÖSV"_qs, 3600, {{u"Yardstick", 0, u"480"_qs}}, {}, QString()},
       {"IRC 0.95: an exact half goes up", u"IRC"_qs, 3810, {{u"IRCbrief_TCC", 0, u"0.95"_qs}}, {}, u"3620"_qs},
       {"TCF 1.1", u"TCF"_qs, 3600, {{u"TCFScoringFactor", 0, u"1.1"_qs}}, {}, u"3960"_qs},
       {"B.A.Z. with a comma", u"B.A.Z."_qs, 3600, {{u"B.A.Z.", 0, u"104,5"_qs}}, {}, u"3445"_qs},
       {"B.A.Z. with a point", u"B.A.Z."_qs, 3600, {{u"B.A.Z.", 0, u"104.5"_qs}}, {}, u"3445"_qs},
-      {"DH time-on-time", u"DH"_qs, 3600, {{u"Dansk-TOT", 0, u"0.9"_qs}}, {{u"DH-Berechnungsart", 0, u"time-on-time"_qs}}, u"3240"_qs},
-      {"IRC out of range", u"IRC"_qs, 3600, {{u"IRCbrief_TCC", 0, u"0.0009"_qs}}, {},
+      {"DH time-on-time",
+       u"DH"_qs,
+       3600,
+       {{u"Dansk-TOT", 0, u"0.9"_qs}},
+       {{u"DH-Berechnungsart", 0, u"time-on-time"_qs}},
+       u"3240"_qs},
+      {"IRC out of range",
+       u"IRC"_qs,
+       3600,
+       {{u"IRCbrief_TCC", 0, u"0.0009"_qs}},
+       {},
        u"[E:668] Invalid IRC(normal) handicap \"0.0009\" of yacht \"         1\" in race 1"_qs},
-      {"B.A.Z. unreadable", u"B.A.Z."_qs, 3600, {{u"B.A.Z.", 0, u"x"_qs}}, {},
+      {"B.A.Z. unreadable",
+       u"B.A.Z."_qs,
+       3600,
+       {{u"B.A.Z.", 0, u"x"_qs}},
+       {},
        u"[E:666] Invalid BAZ of yacht \"         1\" in race 1"_qs},
-      {"yardstick Y2.5", u"Yardstick"_qs, 3600, {{u"Yardstick", 0, u"105"_qs}, {u"Zeitkorr", 1, u"Y2.5"_qs}}, {},
+      {"yardstick Y2.5",
+       u"Yardstick"_qs,
+       3600,
+       {{u"Yardstick", 0, u"105"_qs}, {u"Zeitkorr", 1, u"Y2.5"_qs}},
+       {},
        u"[E:667] Invalid yardstick correction (check race result data) of yacht \"         1\" in race 1"_qs},
-      {"time-on-distance without course length", u"Yardstick"_qs, 3600, {{u"Yardstick", 0, u"105"_qs}},
+      {"time-on-distance without course length",
+       u"Yardstick"_qs,
+       3600,
+       {{u"Yardstick", 0, u"105"_qs}},
        {{u"YS_Spez_Berechnungsart", 0, u"time-on-distance"_qs}, {u"YS_Seemeilenzeitfaktor", 0, u"3"_qs}},
        u"[E:600] Invalid course length: \"\" in race 1"_qs},
   };
@@ -68,7 +93,8 @@ TEST(TimeAllowance, CorrectedTimes) {
     SCOPED_TRACE(c.name);
     if (c.expected.isEmpty()) {
       // The Austrian yardstick's key is (0, 1).
-      EXPECT_EQ(scoreOne(c.method, c.elapsed, {{u"Yardstick", 0, u"0"_qs}}), u"[E:666] Invalid yardstick OeSV of yacht \"         1\" in race 1");
+      EXPECT_EQ(scoreOne(c.method, c.elapsed, {{u"Yardstick", 0, u"0"_qs}}),
+                u"[E:666] Invalid yardstick OeSV of yacht \"         1\" in race 1");
       continue;
     }
     EXPECT_EQ(scoreOne(c.method, c.elapsed, c.boat, c.group), c.expected);

@@ -19,7 +19,8 @@ QByteArray segment(char marker, const QByteArray& payload) {
 
 // A frame header: precision 8, height, width, one component.
 QByteArray frame(char marker, int width, int height) {
-  const char payload[] = {8, char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF), 1, 1, 0x11, 0};
+  const char payload[] = {8, char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF), 1, 1, 0x11,
+                          0};
   return segment(marker, QByteArray(payload, sizeof payload));
 }
 
@@ -60,8 +61,8 @@ TEST(LogoSettings, SizeTextInKilobytes) {
     qint64 bytes;
     const char* text;
   };
-  const Case cases[] = {{0, "1"},    {999, "1"},     {1000, "1"},    {1499, "1"}, {1500, "2"},
-                        {1501, "2"}, {2500, "2"},    {3500, "4"},    {2499, "2"}, {123456, "123"}};
+  const Case cases[] = {{0, "1"},    {999, "1"},  {1000, "1"}, {1499, "1"}, {1500, "2"},
+                        {1501, "2"}, {2500, "2"}, {3500, "4"}, {2499, "2"}, {123456, "123"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
     EXPECT_EQ(LogoSizeText(c.bytes), QLatin1String(c.text));
@@ -80,7 +81,8 @@ class LogoTabs : public ::testing::Test {
 };
 
 TEST_F(LogoTabs, AnExistingLogoShowsItsOwnSize) {
-  const QString path = logo(QStringLiteral("club.jpg"), kStart + kApp0 + frame('\xC0', 240, 120) + QByteArray(1500, '\0'));
+  const QString path =
+      logo(QStringLiteral("club.jpg"), kStart + kApp0 + frame('\xC0', 240, 120) + QByteArray(1500, '\0'));
   ASSERT_FALSE(trgIni.writeString(QStringLiteral("Logos"), QStringLiteral("links"), path));
   ASSERT_FALSE(trgIni.writeInteger(QStringLiteral("Logos"), QStringLiteral("BreiteLol"), 50));
   const LogoTab tab = ReadLogoTab(trgIni, 1);
@@ -88,7 +90,8 @@ TEST_F(LogoTabs, AnExistingLogoShowsItsOwnSize) {
 }
 
 TEST_F(LogoTabs, AMissingLogoKeepsItsStoredSize) {
-  ASSERT_FALSE(trgIni.writeString(QStringLiteral("Logos"), QStringLiteral("oben"), folder.path(QStringLiteral("weg.jpg"))));
+  ASSERT_FALSE(
+      trgIni.writeString(QStringLiteral("Logos"), QStringLiteral("oben"), folder.path(QStringLiteral("weg.jpg"))));
   ASSERT_FALSE(trgIni.writeInteger(QStringLiteral("Logos"), QStringLiteral("BreiteLo"), 300));
   ASSERT_FALSE(trgIni.writeInteger(QStringLiteral("Logos"), QStringLiteral("Zoomo"), 50));
   const LogoTab tab = ReadLogoTab(trgIni, 0);
@@ -103,14 +106,18 @@ TEST_F(LogoTabs, AMissingLogoKeepsItsStoredSize) {
 
 TEST_F(LogoTabs, ChooseAndClear) {
   const QString baseline = logo(QStringLiteral("a.jpg"), kStart + kApp0 + frame('\xC0', 300, 100));
-  const QString progressive = logo(QStringLiteral("p.jpg"), kStart + kApp0 + frame('\xC2', 640, 480) + QByteArray(2500, '\0'));
+  const QString progressive =
+      logo(QStringLiteral("p.jpg"), kStart + kApp0 + frame('\xC2', 640, 480) + QByteArray(2500, '\0'));
   LogoTab tab = ChooseLogo(LogoTab{}, baseline);
-  EXPECT_EQ(tab, (LogoTab{baseline, QStringLiteral("300"), QStringLiteral("100"), 100, QStringLiteral("1"), false, true}));
+  EXPECT_EQ(tab,
+            (LogoTab{baseline, QStringLiteral("300"), QStringLiteral("100"), 100, QStringLiteral("1"), false, true}));
   // A picture without a size leaves the fields as they were.
   tab = ChooseLogo(tab, progressive);
-  EXPECT_EQ(tab, (LogoTab{progressive, QStringLiteral("300"), QStringLiteral("100"), 100, QStringLiteral("3"), false, true}));
+  EXPECT_EQ(
+      tab, (LogoTab{progressive, QStringLiteral("300"), QStringLiteral("100"), 100, QStringLiteral("3"), false, true}));
   const LogoTab cancelled = ChooseLogo(tab, QString());
-  EXPECT_EQ(cancelled, (LogoTab{QString(), QStringLiteral("300"), QStringLiteral("100"), 100, QStringLiteral("3"), true, false}));
+  EXPECT_EQ(cancelled,
+            (LogoTab{QString(), QStringLiteral("300"), QStringLiteral("100"), 100, QStringLiteral("3"), true, false}));
   const LogoTab cleared = ClearLogo(tab);
   EXPECT_EQ(cleared, (LogoTab{QString(), QString(), QString(), 100, QStringLiteral("3"), false, false}));
   ASSERT_FALSE(trgIni.writeInteger(QStringLiteral("Logos"), QStringLiteral("BreiteLu"), 77));

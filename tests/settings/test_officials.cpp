@@ -4,7 +4,6 @@
 
 #include "settings/settings_fixture.h"
 
-
 #include <gtest/gtest.h>
 
 namespace trg::core {
@@ -14,8 +13,10 @@ using test::SettingsFile;
 
 // Two rows: the race officer and the jury, with club and licence.
 const QByteArray kTwoRows =
-    "[STAMMDATEN]\r\norganisation=%1\xFF\xFEWettfahrtleiter\xFESchiedsgericht\xFF\xFE" "Karin\xFEHelmut\xFF\xFE"
-    "Lechner\xFE" "Fr\xFChwirth\xFF\xFESCM\xFEYCL\xFF\xFEWL-2291\r\n";
+    "[STAMMDATEN]\r\norganisation=%1\xFF\xFEWettfahrtleiter\xFESchiedsgericht\xFF\xFE"
+    "Karin\xFEHelmut\xFF\xFE"
+    "Lechner\xFE"
+    "Fr\xFChwirth\xFF\xFESCM\xFEYCL\xFF\xFEWL-2291\r\n";
 
 QByteArray twoRowsCounted(const QByteArray& count) {
   QByteArray bytes = kTwoRows;
@@ -56,13 +57,17 @@ TEST(Officials, NeverMoreThanTheMaximum) {
   for (int row = 1; row <= kMaxOfficials + 20; ++row) {
     names += "\xFEName";
   }
-  SettingsFile file("[STAMMDATEN]\r\norganisation=\xFE" "9999\xFF\xFF\xFF" + names + "\r\n");
+  SettingsFile file(
+      "[STAMMDATEN]\r\norganisation=\xFE"
+      "9999\xFF\xFF\xFF" +
+      names + "\r\n");
   EXPECT_EQ(ReadOfficials(file.store()).size(), static_cast<std::size_t>(kMaxOfficials));
 }
 
 TEST(Officials, RowsWithoutANameAreNotShown) {
   SettingsFile file;
-  WriteOfficials(file.store(), {kKarin, Official{QStringLiteral("Startschiff"), {}, {}, QStringLiteral("SCM"), {}}, kHelmut});
+  WriteOfficials(file.store(),
+                 {kKarin, Official{QStringLiteral("Startschiff"), {}, {}, QStringLiteral("SCM"), {}}, kHelmut});
   EXPECT_EQ(ReadOfficials(file.store()), (std::vector<Official>{kKarin, kHelmut}));
 }
 
@@ -94,9 +99,8 @@ TEST(Officials, MigrationLeavesAFileWithoutOfficialsUnchanged) {
 TEST(Officials, WritingAShorterTableLeavesNothingBehind) {
   SettingsFile file(twoRowsCounted("2"));
   WriteOfficials(file.store(), {kHelmut});
-  EXPECT_EQ(file.raw(u"organisation"),
-            QStringLiteral("\u00FE1\u00FF\u00FESchiedsgericht\u00FF\u00FEHelmut\u00FF\u00FE"
-                           "Frühwirth\u00FF\u00FEYCL"));
+  EXPECT_EQ(file.raw(u"organisation"), QStringLiteral("\u00FE1\u00FF\u00FESchiedsgericht\u00FF\u00FEHelmut\u00FF\u00FE"
+                                                      "Frühwirth\u00FF\u00FEYCL"));
 }
 
 TEST(Officials, MoveStaysInsideTheTable) {
@@ -108,10 +112,8 @@ TEST(Officials, MoveStaysInsideTheTable) {
     std::vector<Official> after;
   };
   const Case cases[] = {
-      {"second up", 1, -1, true, {kHelmut, kKarin}},
-      {"first down", 0, 1, true, {kHelmut, kKarin}},
-      {"first up", 0, -1, false, {kKarin, kHelmut}},
-      {"last down", 1, 1, false, {kKarin, kHelmut}},
+      {"second up", 1, -1, true, {kHelmut, kKarin}}, {"first down", 0, 1, true, {kHelmut, kKarin}},
+      {"first up", 0, -1, false, {kKarin, kHelmut}}, {"last down", 1, 1, false, {kKarin, kHelmut}},
       {"no row", -1, 1, false, {kKarin, kHelmut}},
   };
   for (const Case& c : cases) {

@@ -16,7 +16,11 @@ namespace {
 using test::SettingsFile;
 
 TEST(RegattaSettings, RaisingTheRaceCountNamesOnlyTheNewRaces) {
-  SettingsFile file("[STAMMDATEN]\r\nanzahl_wettfahrten=3\r\nwettfahrtname=\xFF" "Auftakt\xFF" "2. Lauf\xFF" "Finale\r\n");
+  SettingsFile file(
+      "[STAMMDATEN]\r\nanzahl_wettfahrten=3\r\nwettfahrtname=\xFF"
+      "Auftakt\xFF"
+      "2. Lauf\xFF"
+      "Finale\r\n");
   WriteRaceCount(file.store(), 5);
   EXPECT_EQ(file.store().AnzWf(), 5);
   const QStringList expected{QStringLiteral("Auftakt"), QStringLiteral("2. Lauf"), QStringLiteral("Finale"),
@@ -106,11 +110,17 @@ TEST(RegattaSettings, TypeRules) {
   };
   const Case cases[] = {
       {"all scoring methods", {true, false, true}, {true, true, true, true, true, false, false}, {S::GroupSailing}},
-      {"without ORC functions", {true, false, false}, {false, true, true, true, true, false, false},
+      {"without ORC functions",
+       {true, false, false},
+       {false, true, true, true, true, false, false},
        {S::OrcClub, S::GroupSailing}},
-      {"class regatta", {true, true, true}, {false, false, false, false, false, false, true},
+      {"class regatta",
+       {true, true, true},
+       {false, false, false, false, false, false, true},
        {S::OrcClub, S::Yardstick, S::YardstickOesv, S::Baz}},
-      {"without groups", {false, false, true}, {false, false, false, true, true, false, false},
+      {"without groups",
+       {false, false, true},
+       {false, false, false, true, true, false, false},
        {S::OrcClub, S::OrcInt, S::Tcf, S::GroupSailing}},
   };
   for (const Case& c : cases) {

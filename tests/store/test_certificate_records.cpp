@@ -6,7 +6,6 @@
 #include "support/recording_services.h"
 #include "support/temp_folder.h"
 
-
 #include <gtest/gtest.h>
 
 namespace trg::core {
@@ -84,9 +83,9 @@ TEST(CertificateTexts, NthNumberCountsRunsOfDigitsAndPoints) {
 }
 
 TEST(CertificateTexts, IrcLineFillsTheFieldsInOrder) {
-  const IRCdatatype full = ReadIRCLine(QStringLiteral(
-      " Blue Moon ,GBR 1234,C-77,31/12/2024,2024,1.023,E1,0.998,0.981,6,HF,180,10.5,3.4,1.9,2,"
-      "S1,A1,Solent,SSS,31,120,Cat 2,extra\r"));
+  const IRCdatatype full = ReadIRCLine(
+      QStringLiteral(" Blue Moon ,GBR 1234,C-77,31/12/2024,2024,1.023,E1,0.998,0.981,6,HF,180,10.5,3.4,1.9,2,"
+                     "S1,A1,Solent,SSS,31,120,Cat 2,extra\r"));
   EXPECT_EQ(full.BoatName, u"Blue Moon");
   EXPECT_EQ(full.SailNo, u"GBR 1234");
   EXPECT_EQ(full.TCC, u"1.023");
@@ -108,8 +107,8 @@ TEST(CertificateTexts, IrcLineFillsTheFieldsInOrder) {
       {"empty line", QString(), QString(), QString(), QString(), QString()},
       {"quoted comma stays in its field", QStringLiteral("\"Foo, Bar\",FRA 9,\"say \"\"hi\"\"\""),
        QStringLiteral("Foo, Bar"), QStringLiteral("FRA 9"), QStringLiteral("say \"hi\""), QString()},
-      {"unclosed quote is plain text", QStringLiteral("\"Foo,FRA 9"), QStringLiteral("\"Foo"),
-       QStringLiteral("FRA 9"), QString(), QString()},
+      {"unclosed quote is plain text", QStringLiteral("\"Foo,FRA 9"), QStringLiteral("\"Foo"), QStringLiteral("FRA 9"),
+       QString(), QString()},
       {"unquoted comma splits", QStringLiteral("Foo, Bar,FRA 9"), QStringLiteral("Foo"), QStringLiteral("Bar"),
        QStringLiteral("FRA 9"), QString()},
   };
@@ -188,9 +187,7 @@ class CertificateStore : public ::testing::Test {
     ASSERT_NE(store, nullptr);
   }
 
-  QString key(QStringView name, int idx1 = 0, int idx2 = 0) const {
-    return store->Getkey(u"M 1", name, idx1, idx2);
-  }
+  QString key(QStringView name, int idx1 = 0, int idx2 = 0) const { return store->Getkey(u"M 1", name, idx1, idx2); }
 
   QString raw(QStringView name) const {
     const QString* value = store->document().value(u"M 1", name);
@@ -319,8 +316,12 @@ TEST_F(CertificateStore, NewCertificateLeavesNothingOfTheOldOne) {
   EXPECT_EQ(store->GetCertificateType(u"M 1"), certificateType::_ClubCertificate);
   EXPECT_EQ(key(u"Imsbrief_gp"), u"655.0");
   EXPECT_EQ(raw(u"Imsbrief_HandicapWindwardLeeward"), QStringLiteral("\u00FE820.0\u00FE720.0"));
-  const QStringView cleared[] = {u"Imsbrief_nat", u"Imsbrief_datum", u"Imsbrief_TriNumOff",
-                                 u"Imsbrief_HandicapNonSpi", u"GNSTOD", u"Imsbrief_HandicapVariableRun"};
+  const QStringView cleared[] = {u"Imsbrief_nat",
+                                 u"Imsbrief_datum",
+                                 u"Imsbrief_TriNumOff",
+                                 u"Imsbrief_HandicapNonSpi",
+                                 u"GNSTOD",
+                                 u"Imsbrief_HandicapVariableRun"};
   for (QStringView name : cleared) {
     SCOPED_TRACE(name.toString().toStdString());
     EXPECT_EQ(raw(name), u"<absent>");
@@ -353,9 +354,9 @@ TEST_F(CertificateStore, CertificateDateNeedsDateAndTime) {
 
 TEST_F(CertificateStore, IrcCertificateFillsItsKeysAndKeepsTheBoatName) {
   open("[M 1]\r\nBootsname=Alte Liebe\r\n");
-  const IRCdatatype irc = ReadIRCLine(QStringLiteral(
-      "Blue Moon,GBR-1234,C77,31/12/2024,2024,1.023,E1,0.998,0.981,6,HF,180,10.5,3.4,1.9,2,"
-      "S1,A1,Solent,SSS,31,120,Cat 2"));
+  const IRCdatatype irc =
+      ReadIRCLine(QStringLiteral("Blue Moon,GBR-1234,C77,31/12/2024,2024,1.023,E1,0.998,0.981,6,HF,180,10.5,3.4,1.9,2,"
+                                 "S1,A1,Solent,SSS,31,120,Cat 2"));
   store->SetIRCDataToID(irc, u"M 1");
 
   EXPECT_EQ(key(u"Nation"), u"GBR");

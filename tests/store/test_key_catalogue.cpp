@@ -1,6 +1,5 @@
 #include "core/store/key_catalogue.h"
 
-
 #include <gtest/gtest.h>
 
 namespace trg::core {
@@ -12,11 +11,22 @@ TEST(KeyCatalogue, RowsKeepTheirFileFormatPositions) {
     int id;
   };
   const Case cases[] = {
-      {u"regatta", 1},       {u"anzahl_wettfahrten", 4}, {u"fee_counter", 70}, {u"SegelNr", 78},
-      {u"Nat+Segelnr", 81},  {u"Imsbrief_Version", 133}, {u"IRCbrief_BoatName", 175},
-      {u"Zielzeit", 203},    {u"Status", 204},           {u"TonnenBisZumZiel", 215},
-      {u"Name", 216},        {u"Imsbrief_CDL", 263},     {u"B.A.Z.", 272},
-      {u"WertungIMS", 278},  {u"status", 0},             {u"", 0},
+      {u"regatta", 1},
+      {u"anzahl_wettfahrten", 4},
+      {u"fee_counter", 70},
+      {u"SegelNr", 78},
+      {u"Nat+Segelnr", 81},
+      {u"Imsbrief_Version", 133},
+      {u"IRCbrief_BoatName", 175},
+      {u"Zielzeit", 203},
+      {u"Status", 204},
+      {u"TonnenBisZumZiel", 215},
+      {u"Name", 216},
+      {u"Imsbrief_CDL", 263},
+      {u"B.A.Z.", 272},
+      {u"WertungIMS", 278},
+      {u"status", 0},
+      {u"", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QString::fromUtf16(c.key).toStdString());

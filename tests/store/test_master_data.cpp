@@ -17,8 +17,8 @@ TEST(MasterData, OnlyYIsOn) {
     const char16_t* stored;
     bool on;
   };
-  const Case cases[] = {{u"Y", true}, {u" Y\t", true}, {u"N", false}, {u"", false},
-                        {u"y", false}, {u"J", false},  {u"YES", false}, {u"1", false}};
+  const Case cases[] = {{u"Y", true},  {u" Y\t", true}, {u"N", false},   {u"", false},
+                        {u"y", false}, {u"J", false},   {u"YES", false}, {u"1", false}};
   for (const Case& c : cases) {
     EXPECT_EQ(IsYes(QStringView(c.stored)), c.on) << QString::fromUtf16(c.stored).toStdString();
   }
@@ -43,7 +43,8 @@ TEST(MasterData, AHandEditedOneDaySwitchReadsAlikeEverywhere) {
 
   wDataType race;
   wErgType results;
-  const QString error = SingleRaceCalculation(store, QStringLiteral("G 1"), {}, QStringLiteral("1"), race, results, false);
+  const QString error =
+      SingleRaceCalculation(store, QStringLiteral("G 1"), {}, QStringLiteral("1"), race, results, false);
   EXPECT_TRUE(error.startsWith(u"[E:626]")) << error.toStdString();
 }
 

@@ -19,9 +19,15 @@ TEST(PackedItems, ReadLikeGetkey) {
     const char* key;
     int idx1;
     int idx2;
-  } cases[] = {{"ParticipationsOfYacht", 0, 1}, {"ParticipationsOfYacht", 0, 2}, {"ParticipationsOfYacht", 1, 0},
-               {"ParticipationsOfYacht", 1, 3}, {"ParticipationsOfYacht", 1, 9}, {"ParticipationsOfYacht", 7, 0},
-               {"Vorschoter", 1, 0},            {"Vorschoter", 2, 0},            {"Bootsname", 0, 0}};
+  } cases[] = {{"ParticipationsOfYacht", 0, 1},
+               {"ParticipationsOfYacht", 0, 2},
+               {"ParticipationsOfYacht", 1, 0},
+               {"ParticipationsOfYacht", 1, 3},
+               {"ParticipationsOfYacht", 1, 9},
+               {"ParticipationsOfYacht", 7, 0},
+               {"Vorschoter", 1, 0},
+               {"Vorschoter", 2, 0},
+               {"Bootsname", 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.idx1) + "," + std::to_string(c.idx2));
     const QString key = QString::fromUtf8(c.key);

@@ -1,6 +1,5 @@
 #include "core/store/packed_value.h"
 
-
 #include <gtest/gtest.h>
 
 namespace trg::core {
@@ -67,11 +66,13 @@ TEST(PackedValue, SetValueAtIndexAddsSeparatorsAndStoresDefaultsEmpty) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PackedChange change = SetValueAtIndex(packed(c.value), c.idx1, c.idx2, QString::fromUtf16(c.set), u"Y", c.type);
+    const PackedChange change =
+        SetValueAtIndex(packed(c.value), c.idx1, c.idx2, QString::fromUtf16(c.set), u"Y", c.type);
     EXPECT_EQ(OptimizeKeyString(change.value), packed(c.expected));
     EXPECT_EQ(change.changed, c.changed);
     if (QString::fromUtf16(c.set) != u"Y") {
-      EXPECT_EQ(GetValueAtIndex(change.value, c.idx1, c.idx2, u"Y"), c.set[0] ? QString::fromUtf16(c.set) : QStringLiteral("Y"));
+      EXPECT_EQ(GetValueAtIndex(change.value, c.idx1, c.idx2, u"Y"),
+                c.set[0] ? QString::fromUtf16(c.set) : QStringLiteral("Y"));
     }
   }
 }

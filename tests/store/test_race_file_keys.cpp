@@ -5,7 +5,6 @@
 #include "support/recording_services.h"
 #include "support/temp_folder.h"
 
-
 #include <gtest/gtest.h>
 
 namespace trg::core {
@@ -83,26 +82,36 @@ TEST_F(RaceFileKeys, MisuseIsReportedAndChangesNothing) {
     QStringList errors;
   };
   const Case cases[] = {
-      {"empty ID", [](TData_RaceFile& s) { EXPECT_EQ(s.Getkey(u" ", u"SegelNr"), u""); },
+      {"empty ID",
+       [](TData_RaceFile& s) { EXPECT_EQ(s.Getkey(u" ", u"SegelNr"), u""); },
        {QStringLiteral("Internal error: Empty ID given to Getkey().SegelNr")}},
-      {"undefined key", [](TData_RaceFile& s) { EXPECT_EQ(s.Getkey(u"M 1", u"segelnr"), u""); },
+      {"undefined key",
+       [](TData_RaceFile& s) { EXPECT_EQ(s.Getkey(u"M 1", u"segelnr"), u""); },
        {QStringLiteral("Internal error: Key \"segelnr\" given to Getkey() is undefined.")}},
-      {"two negative indexes", [](TData_RaceFile& s) { EXPECT_EQ(s.Getkey(u"M 1", u"SegelNr", -1, -2), u""); },
+      {"two negative indexes",
+       [](TData_RaceFile& s) { EXPECT_EQ(s.Getkey(u"M 1", u"SegelNr", -1, -2), u""); },
        {QStringLiteral("Internal error: Key-ID1 \"-1\" given to Getkey() is undefined."),
         QStringLiteral("Internal error: Key-ID1 \"-2\" given to Getkey() is undefined.")}},
-      {"set empty ID", [](TData_RaceFile& s) { s.Setkey(u"", u"SegelNr", 0, 0, QStringLiteral("1")); },
+      {"set empty ID",
+       [](TData_RaceFile& s) { s.Setkey(u"", u"SegelNr", 0, 0, QStringLiteral("1")); },
        {QStringLiteral("Internal error: Empty ID given to Setkey().SegelNr")}},
-      {"set undefined key", [](TData_RaceFile& s) { s.Setkey(u"M 1", u"Foo", 0, 0, QStringLiteral("1")); },
+      {"set undefined key",
+       [](TData_RaceFile& s) { s.Setkey(u"M 1", u"Foo", 0, 0, QStringLiteral("1")); },
        {QStringLiteral("Internal error: Key \"Foo\" given to Setkey() is undefined.")}},
-      {"set negative index", [](TData_RaceFile& s) { s.Setkey(u"M 1", u"SegelNr", 0, -1, QStringLiteral("1")); },
+      {"set negative index",
+       [](TData_RaceFile& s) { s.Setkey(u"M 1", u"SegelNr", 0, -1, QStringLiteral("1")); },
        {QStringLiteral("Internal error: Key-ID1 \"-1\" given to Setkey() is undefined.")}},
-      {"set read-only key", [](TData_RaceFile& s) { s.Setkey(u"M 1", u"Nat+Segelnr", 0, 0, QStringLiteral("1")); },
+      {"set read-only key",
+       [](TData_RaceFile& s) { s.Setkey(u"M 1", u"Nat+Segelnr", 0, 0, QStringLiteral("1")); },
        {QStringLiteral("Internal error: Readonly key cannot be set: Nat+Segelnr")}},
-      {"truncate read-only key", [](TData_RaceFile& s) { s.Truncatekey(u"M 1", u"Nat+Segelnr", 1, 0); },
+      {"truncate read-only key",
+       [](TData_RaceFile& s) { s.Truncatekey(u"M 1", u"Nat+Segelnr", 1, 0); },
        {QStringLiteral("Key KEY_M_NatSegelnr is read only and cannot be truncated.")}},
-      {"truncate undefined key", [](TData_RaceFile& s) { s.Truncatekey(u"M 1", u"Foo", 1, 0); },
+      {"truncate undefined key",
+       [](TData_RaceFile& s) { s.Truncatekey(u"M 1", u"Foo", 1, 0); },
        {QStringLiteral("Internal error: Key \"Foo\" given to Truncatekey() is undefined.")}},
-      {"ID that would break the file", [](TData_RaceFile& s) { s.Setkey(u"M 1]\n[X", u"SegelNr", 0, 0, QStringLiteral("1")); },
+      {"ID that would break the file",
+       [](TData_RaceFile& s) { s.Setkey(u"M 1]\n[X", u"SegelNr", 0, 0, QStringLiteral("1")); },
        {QStringLiteral("Internal error: ID \"M 1]\n[X\" given to Setkey() is not a valid section name.")}},
   };
   for (const Case& c : cases) {
@@ -177,7 +186,8 @@ TEST_F(RaceFileKeys, OlderParticipationKeysRebuildTheNewerOnes) {
 TEST_F(RaceFileKeys, AnEntryWithOnlyNewerKeysKeepsItsGroupsWithoutTheConversionMarker) {
   auto store = open(
       "[STAMMDATEN]\r\nanzahl_wettfahrten=2\r\n\r\n"
-      "[M 1]\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFEN\xFF" "G 1\xFEY\xFEN\r\n\r\n"
+      "[M 1]\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFEN\xFF"
+      "G 1\xFEY\xFEN\r\n\r\n"
       "[M 2]\r\nWertungsgruppen=\xFFG 2\r\nClassesAssignedToYacht=G 9;\r\n\r\n");
   EXPECT_EQ(store->Getkey(u"M 1", u"ClassesAssignedToYacht"), u"G 1;");
   EXPECT_EQ(store->Getkey(u"M 1", u"ParticipationsOfYacht", 1, 0), u"G 1");
@@ -209,7 +219,9 @@ namespace {
 TEST_F(RaceFileKeys, WhatIsInMemoryIsWhatTheNextOpenReads) {
   // A separator at the end of a new value becomes a blank; an item cut short
   // can end in a blank: neither may differ between memory and file.
-  auto store = open("[M 1]\r\nNotiz=a \xFE" "b\r\n");
+  auto store = open(
+      "[M 1]\r\nNotiz=a \xFE"
+      "b\r\n");
   store->Setkey(u"M 1", u"SegelNr", 0, 0, QStringLiteral("abc\u00FF"));
   store->Setkey(u"M 1", u"Bootsname", 2, 0, QStringLiteral("\u00FF"));  // only a separator: nothing
   store->Truncatekey(u"M 1", u"Notiz", 0, 1);

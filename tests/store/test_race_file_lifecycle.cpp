@@ -28,7 +28,8 @@ class RaceFileLifecycle : public ::testing::Test {
     return std::make_unique<TData_RaceFile>(StoreContext{folder.path(), reporter, questioner}, arguments);
   }
   QString actualInTrgIni() const {
-    return IniFile(folder.path(QStringLiteral("trg.ini"))).readString(QStringLiteral("Files"), QStringLiteral("Actual"));
+    return IniFile(folder.path(QStringLiteral("trg.ini")))
+        .readString(QStringLiteral("Files"), QStringLiteral("Actual"));
   }
 
   test::TempFolder folder;
@@ -46,17 +47,23 @@ TEST_F(RaceFileLifecycle, StartChoosesArgumentThenLastFileThenNoname) {
     QString expected;
   };
   const Case cases[] = {
-      {"argument", {folder.path(QStringLiteral("a.trg"))}, folder.path(QStringLiteral("b.trg")), QStringLiteral("a.trg")},
+      {"argument",
+       {folder.path(QStringLiteral("a.trg"))},
+       folder.path(QStringLiteral("b.trg")),
+       QStringLiteral("a.trg")},
       {"argument extension replaced", {folder.path(QStringLiteral("a.txt"))}, {}, QStringLiteral("a.trg")},
-      {"missing argument file falls back to last", {folder.path(QStringLiteral("x.trg"))},
-       folder.path(QStringLiteral("b.trg")), QStringLiteral("b.trg")},
+      {"missing argument file falls back to last",
+       {folder.path(QStringLiteral("x.trg"))},
+       folder.path(QStringLiteral("b.trg")),
+       QStringLiteral("b.trg")},
       {"no argument", {}, folder.path(QStringLiteral("b.trg")), QStringLiteral("b.trg")},
       {"last file gone", {}, folder.path(QStringLiteral("gone.trg")), QStringLiteral("noname.trg")},
       {"no trg.ini entry", {}, {}, QStringLiteral("noname.trg")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_FALSE(IniFile(folder.path(QStringLiteral("trg.ini"))).writeString(QStringLiteral("Files"), QStringLiteral("Actual"), c.lastFile));
+    ASSERT_FALSE(IniFile(folder.path(QStringLiteral("trg.ini")))
+                     .writeString(QStringLiteral("Files"), QStringLiteral("Actual"), c.lastFile));
     {
       auto store = start(c.arguments);
       EXPECT_EQ(store->filename(), folder.path(c.expected));
@@ -72,13 +79,14 @@ TEST_F(RaceFileLifecycle, StartChoosesArgumentThenLastFileThenNoname) {
 
 TEST_F(RaceFileLifecycle, MissingRegattaNamedAtStartIsStartedAfterAsking) {
   folder.write(QStringLiteral("b.trg"), "[STAMMDATEN]\r\nregatta=B\r\n");
-  ASSERT_FALSE(IniFile(folder.path(QStringLiteral("trg.ini")))
-                   .writeString(QStringLiteral("Files"), QStringLiteral("Actual"), folder.path(QStringLiteral("b.trg"))));
+  ASSERT_FALSE(
+      IniFile(folder.path(QStringLiteral("trg.ini")))
+          .writeString(QStringLiteral("Files"), QStringLiteral("Actual"), folder.path(QStringLiteral("b.trg"))));
   const QString neu = folder.path(QStringLiteral("neu.trg"));
   {
     auto store = start({neu}, {false});
-    EXPECT_EQ(questioner.asked, QStringList{QStringLiteral("Datei existiert nicht: ") + neu +
-                                            QStringLiteral("\nNeue Regatta anlegen?")});
+    EXPECT_EQ(questioner.asked,
+              QStringList{QStringLiteral("Datei existiert nicht: ") + neu + QStringLiteral("\nNeue Regatta anlegen?")});
     EXPECT_EQ(store->filename(), folder.path(QStringLiteral("b.trg")));
   }
   EXPECT_FALSE(folder.exists(QStringLiteral("neu.trg")));
@@ -142,8 +150,8 @@ TEST_F(RaceFileLifecycle, LeftOverWorkingCopyIsRecoveredOnlyWhenTheUserSaysYes) 
   folder.write(QStringLiteral("a.~trg"), "[STAMMDATEN]\r\nregatta=unsaved\r\n");
   {
     auto store = start({folder.path(QStringLiteral("a.trg"))}, {true});
-    EXPECT_EQ(questioner.asked,
-              QStringList{QStringLiteral("Es wurden temporäre Daten zur TalvoNG-Datei gefunden.") + kWorkingCopyQuestionTail});
+    EXPECT_EQ(questioner.asked, QStringList{QStringLiteral("Es wurden temporäre Daten zur TalvoNG-Datei gefunden.") +
+                                            kWorkingCopyQuestionTail});
     EXPECT_EQ(store->Getkey(u"STAMMDATEN", u"regatta"), u"unsaved");
     EXPECT_TRUE(store->IsChanged());
     EXPECT_TRUE(store->savefile());

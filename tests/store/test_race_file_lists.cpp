@@ -12,9 +12,12 @@ namespace {
 // Five entries in three groups; G 3 includes G 2.
 const QByteArray kFleet =
     "[STAMMDATEN]\r\nanzahl_wettfahrten=4\r\n\r\n"
-    "[G 1]\r\nName=Laser\r\nGruppenSortierkriterium=2\r\nRelStartzeit=\xFF" "00:00:00\r\n\r\n"
-    "[G 2]\r\nName=Yardstick\r\nfreigabe=\xFFN\r\nRelStartzeit=\xFF" "00:05:00\r\n\r\n"
-    "[G 3]\r\nName=Alle\r\nincludes=1\xFFG 2\r\nGruppenSortierkriterium=0\r\nRelStartzeit=\xFF" "00:00:00\r\n\r\n"
+    "[G 1]\r\nName=Laser\r\nGruppenSortierkriterium=2\r\nRelStartzeit=\xFF"
+    "00:00:00\r\n\r\n"
+    "[G 2]\r\nName=Yardstick\r\nfreigabe=\xFFN\r\nRelStartzeit=\xFF"
+    "00:05:00\r\n\r\n"
+    "[G 3]\r\nName=Alle\r\nincludes=1\xFFG 2\r\nGruppenSortierkriterium=0\r\nRelStartzeit=\xFF"
+    "00:00:00\r\n\r\n"
     "[M 1]\r\nSegelNr=100\r\nNation=AUT\r\nSteuermann=Max Bauer\r\nBootsklasse=Laser\r\nBootslaenge=4.2\r\n"
     "ClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
     "[M 2]\r\nSegelNr=99\r\nNation=GER\r\nSteuermann=Anna Zeller\r\nBootsklasse=Laser\r\nBootslaenge=12\r\n"
@@ -65,15 +68,34 @@ TEST_F(RaceFileLists, EntryFilters) {
   const Case cases[] = {
       {"no filter keeps file order", {}, {}, {}, {}, false, ids({"M 1", "M 2", "M 3", "M 4", "M 10"})},
       {"invert without filter is empty", {}, {}, {}, {}, true, {}},
-      {"race list drops boats not sailing any", {}, QStringLiteral("2"), {}, {}, false, ids({"M 1", "M 3", "M 4", "M 10"})},
+      {"race list drops boats not sailing any",
+       {},
+       QStringLiteral("2"),
+       {},
+       {},
+       false,
+       ids({"M 1", "M 3", "M 4", "M 10"})},
       {"race list '1..3, 5'", {}, QStringLiteral("1..3, 5"), {}, {}, false, ids({"M 1", "M 2", "M 3", "M 4", "M 10"})},
       {"full text needs every word", {}, {}, {}, QStringLiteral("laser aut"), false, ids({"M 1"})},
       {"full text in club", {}, {}, {}, QStringLiteral("scm"), false, ids({"M 10"})},
-      {"wildcard pairs: any pair", {}, {}, QStringLiteral("Bootsklasse") + Y + QStringLiteral("pir") + Y + QStringLiteral("Steuermann") + Y + QStringLiteral("anna"), {}, false, ids({"M 2", "M 3", "M 4"})},
+      {"wildcard pairs: any pair",
+       {},
+       {},
+       QStringLiteral("Bootsklasse") + Y + QStringLiteral("pir") + Y + QStringLiteral("Steuermann") + Y +
+           QStringLiteral("anna"),
+       {},
+       false,
+       ids({"M 2", "M 3", "M 4"})},
       {"group", QStringLiteral("G 1"), {}, {}, {}, false, ids({"M 1", "M 2", "M 4"})},
       {"group with included group", QStringLiteral("G 3"), {}, {}, {}, false, ids({"M 3", "M 4"})},
       {"group and race: group participation", QStringLiteral("G 2"), QStringLiteral("2"), {}, {}, false, ids({"M 4"})},
-      {"group and race 4: M 4 sails it in G 1", QStringLiteral("G 1"), QStringLiteral("4"), {}, {}, false, ids({"M 1", "M 2", "M 4"})},
+      {"group and race 4: M 4 sails it in G 1",
+       QStringLiteral("G 1"),
+       QStringLiteral("4"),
+       {},
+       {},
+       false,
+       ids({"M 1", "M 2", "M 4"})},
       {"inverted group", QStringLiteral("G 1"), {}, {}, {}, true, ids({"M 3", "M 10"})},
   };
   for (const Case& c : cases) {
@@ -95,10 +117,14 @@ TEST_F(RaceFileLists, EntrySortOrders) {
       {"sail numbers as numbers, empty first", QStringLiteral("SegelNr"), 0, ids({"M 3", "M 10", "M 4", "M 2", "M 1"})},
       {"descending", QStringLiteral("SegelNrInvertedSorting"), 0, ids({"M 1", "M 2", "M 4", "M 10", "M 3"})},
       {"nation then sail number", QStringLiteral("Nat+Segelnr"), 0, ids({"M 3", "M 10", "M 4", "M 1", "M 2"})},
-      {"helm by surname; comma form as written", QStringLiteral("Steuermann"), 0, ids({"M 1", "M 4", "M 10", "M 2", "M 3"})},
-      {"float key numerically, missing last", QStringLiteral("Bootslaenge"), 0, ids({"M 1", "M 2", "M 3", "M 4", "M 10"})},
-      {"yardstick sorts as a name: missing first", QStringLiteral("Yardstick"), 0, ids({"M 1", "M 2", "M 10", "M 4", "M 3"})},
-      {"class then sail number", QStringLiteral("Bootsklasse") + Y + QStringLiteral("SegelNr"), 0, ids({"M 3", "M 10", "M 2", "M 1", "M 4"})},
+      {"helm by surname; comma form as written", QStringLiteral("Steuermann"), 0,
+       ids({"M 1", "M 4", "M 10", "M 2", "M 3"})},
+      {"float key numerically, missing last", QStringLiteral("Bootslaenge"), 0,
+       ids({"M 1", "M 2", "M 3", "M 4", "M 10"})},
+      {"yardstick sorts as a name: missing first", QStringLiteral("Yardstick"), 0,
+       ids({"M 1", "M 2", "M 10", "M 4", "M 3"})},
+      {"class then sail number", QStringLiteral("Bootsklasse") + Y + QStringLiteral("SegelNr"), 0,
+       ids({"M 3", "M 10", "M 2", "M 1", "M 4"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,7 +135,8 @@ TEST_F(RaceFileLists, EntrySortOrders) {
   EXPECT_EQ(entries({}, {}, {}, {}, false, QStringLiteral("Nonsense") + Y + QStringLiteral("SegelNr")),
             ids({"M 3", "M 10", "M 4", "M 2", "M 1"}));
   EXPECT_EQ(reporter.errors,
-            QStringList{QStringLiteral("Interner Fehler: Sort-Key \"Nonsense\" übergeben an GetMeldeliste() ist undefiniert.")});
+            QStringList{QStringLiteral(
+                "Interner Fehler: Sort-Key \"Nonsense\" übergeben an GetMeldeliste() ist undefiniert.")});
 }
 
 TEST_F(RaceFileLists, ListOperations) {
@@ -145,7 +172,13 @@ TEST_F(RaceFileLists, GroupListsFollowTheGroupOrder) {
       {"wildcard equals", {}, QStringLiteral("Name") + Y + QStringLiteral("Laser"), false, {}, 0, ids({"G 1"})},
       {"wildcard is not a search", {}, QStringLiteral("Name") + Y + QStringLiteral("Las"), false, {}, 0, {}},
       {"by name", {}, {}, false, QStringLiteral("Name"), 0, ids({"G 3", "G 1", "G 2"})},
-      {"by start time, groups without a start left out", {}, {}, false, QStringLiteral("RelStartzeit"), 1, ids({"G 3", "G 1", "G 2"})},
+      {"by start time, groups without a start left out",
+       {},
+       {},
+       false,
+       QStringLiteral("RelStartzeit"),
+       1,
+       ids({"G 3", "G 1", "G 2"})},
       {"no start in race 2", {}, {}, false, QStringLiteral("RelStartzeit"), 2, {}},
   };
   for (const Case& c : cases) {
@@ -159,7 +192,8 @@ TEST_F(RaceFileLists, GroupListsFollowTheGroupOrder) {
   TData_Wertungsgruppenliste list(*store);
   list.GetWertungsgruppenListe({}, QStringLiteral("Laser"), false, {}, 0, 0);
   EXPECT_EQ(list.ids(), QStringList());
-  EXPECT_EQ(reporter.errors, QStringList(3, QStringLiteral("Internal error: Key \"\" given to Getkey() is undefined.")));
+  EXPECT_EQ(reporter.errors,
+            QStringList(3, QStringLiteral("Internal error: Key \"\" given to Getkey() is undefined.")));
 }
 
 }  // namespace

@@ -99,10 +99,19 @@ TEST_F(RaceFileRecords, GroupOrderMovesOnePlace) {
 
 TEST_F(RaceFileRecords, StartTimesAndStartGroups) {
   TData_RaceFile& file = open(
-      "[STAMMDATEN]\r\nanzahl_wettfahrten=3\r\nwettfahrtstart=\xFF" "01.06.2024 10:00:00\xFF" "10:00:00\r\n\r\n"
-      "[G 1]\r\nRelStartzeit=\xFF" "00:05:00\xFF" "00:00:00\xFF" "00:10\r\n\r\n"
-      "[G 2]\r\nRelStartzeit=\xFF" "00:00:00\xFF" "00:00:00\xFFxx\r\n\r\n"
-      "[G 3]\r\nRelStartzeit=\xFF" "00:00:00\xFF" "00:05:00\r\n");
+      "[STAMMDATEN]\r\nanzahl_wettfahrten=3\r\nwettfahrtstart=\xFF"
+      "01.06.2024 10:00:00\xFF"
+      "10:00:00\r\n\r\n"
+      "[G 1]\r\nRelStartzeit=\xFF"
+      "00:05:00\xFF"
+      "00:00:00\xFF"
+      "00:10\r\n\r\n"
+      "[G 2]\r\nRelStartzeit=\xFF"
+      "00:00:00\xFF"
+      "00:00:00\xFFxx\r\n\r\n"
+      "[G 3]\r\nRelStartzeit=\xFF"
+      "00:00:00\xFF"
+      "00:05:00\r\n");
   struct Case {
     const char16_t* group;
     int race;
@@ -111,10 +120,14 @@ TEST_F(RaceFileRecords, StartTimesAndStartGroups) {
   };
   const std::int64_t june1st = QDate(2002, 1, 1).daysTo(QDate(2024, 6, 1)) * 86400;
   const Case cases[] = {
-      {u"G 1", 1, june1st + 10 * 3600 + 300, 2}, {u"G 2", 1, june1st + 10 * 3600, 1},
-      {u"G 3", 1, june1st + 10 * 3600, 1},       {u"G 1", 2, 36000, 1},
-      {u"G 3", 2, 36300, 2},                     {u"G 1", 3, 10, 1},
-      {u"G 2", 3, -1, 0},                        {u"G 3", 3, 0, 0},
+      {u"G 1", 1, june1st + 10 * 3600 + 300, 2},
+      {u"G 2", 1, june1st + 10 * 3600, 1},
+      {u"G 3", 1, june1st + 10 * 3600, 1},
+      {u"G 1", 2, 36000, 1},
+      {u"G 3", 2, 36300, 2},
+      {u"G 1", 3, 10, 1},
+      {u"G 2", 3, -1, 0},
+      {u"G 3", 3, 0, 0},
       {u"", 1, -1, 0},
   };
   for (const Case& c : cases) {
@@ -127,8 +140,13 @@ TEST_F(RaceFileRecords, StartTimesAndStartGroups) {
 TEST_F(RaceFileRecords, RaceResultsAreCopiedAndDeleted) {
   TData_RaceFile& file = open(
       "[STAMMDATEN]\r\nanzahl_wettfahrten=3\r\n\r\n"
-      "[M 1]\r\nZielzeit=\xFF" "10:00:00\r\nStatus=\xFF" "DSQ\r\nSCP-Count=\xFF" "2\r\nStreichenErlaubt=\xFFN\r\n"
-      "TonnenBisZumZiel=\xFF" "3\r\nZeitkorr=\xFF" "1.5\r\n");
+      "[M 1]\r\nZielzeit=\xFF"
+      "10:00:00\r\nStatus=\xFF"
+      "DSQ\r\nSCP-Count=\xFF"
+      "2\r\nStreichenErlaubt=\xFFN\r\n"
+      "TonnenBisZumZiel=\xFF"
+      "3\r\nZeitkorr=\xFF"
+      "1.5\r\n");
   file.CopyWettfahrtErgebnisse(1, 3);
   EXPECT_EQ(file.Getkey(u"M 1", u"Zielzeit", 3, 0), u"10:00:00");
   EXPECT_EQ(file.Getkey(u"M 1", u"Status", 3, 0), u"DSQ");

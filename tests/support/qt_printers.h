@@ -13,4 +13,6 @@ inline void PrintTo(QStringView text, std::ostream* os) { *os << '"' << text.toS
 inline void PrintTo(const QStringList& list, std::ostream* os) {
   *os << '[' << list.join(QStringLiteral("\", \"")).prepend(u'"').append(u'"').toStdString() << ']';
 }
-inline void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << "bytes(" << bytes.toPercentEncoding().toStdString() << ')'; }
+inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
+  *os << "bytes(" << bytes.toPercentEncoding().toStdString() << ')';
+}
