@@ -171,21 +171,24 @@ void WriteEntryField(TData_RaceFile& store, QStringView id, const EntryField& fi
   store.Setkey(id, field.key, field.idx1, field.idx2, value);
 }
 
-bool ChangeRebuildsList(QStringView key, int sortIndex) {
+EntryEditEffects EffectsOfEntryEdit(QStringView key, int sortIndex) {
+  EntryEditEffects effects;
+  const bool sailNumber = key == u"Nation" || key == u"SegelNr";
   if (key == u"Nation") {
-    return sortIndex == 0;
-  }
-  if (key == u"SegelNr") {
-    return sortIndex == 0 || sortIndex == 1;
+    effects.relist = sortIndex == 0;
+  } else if (key == u"SegelNr") {
+    effects.relist = sortIndex == 0 || sortIndex == 1;
   }
   static constexpr std::pair<QStringView, int> sortedBy[] = {
       {u"Steuermann", 2}, {u"Bootsklasse", 3}, {u"Bootsname", 4}, {u"StartNr", 5}};
   for (const auto& [sortedKey, index] : sortedBy) {
-    if (key == sortedKey) {
-      return sortIndex == index;
-    }
+    effects.relist = effects.relist || (key == sortedKey && sortIndex == index);
   }
-  return false;
+  effects.relabel = sailNumber && !effects.relist;
+  effects.duplicateCheck = sailNumber;
+  effects.flag = key == u"Nation";
+  effects.fee = key == u"Meldung_FeeCategory" || key == u"Bootslaenge";
+  return effects;
 }
 
 QString NewEntry(TData_RaceFile& store, const QDate& today) {

@@ -47,9 +47,16 @@ QString ReadEntryField(const TData_RaceFile& store, QStringView id, const EntryF
 // paid amount gets two decimals when it is a number.
 void WriteEntryField(TData_RaceFile& store, QStringView id, const EntryField& field, const QString& text);
 
-// True when a change of `key` changes the line text or the order of the
-// left list under sort `sortIndex`.
-bool ChangeRebuildsList(QStringView key, int sortIndex);
+// What an edit of `key` changes beyond its own field, under the left list's
+// sort `sortIndex`.
+struct EntryEditEffects {
+  bool relist = false;          // the line text or the order of the left list
+  bool relabel = false;         // only the line's text: it shows the sail number whatever the order
+  bool duplicateCheck = false;  // nation and sail number together find a twin
+  bool flag = false;            // the flag follows the nation
+  bool fee = false;             // the fee due follows the category and the length
+};
+EntryEditEffects EffectsOfEntryEdit(QStringView key, int sortIndex);
 
 // A new entry with the default nation and `today` as its entry date.
 QString NewEntry(TData_RaceFile& store, const QDate& today);

@@ -70,8 +70,7 @@ void keepDefaults(TData_RaceFile& store) {
     return;
   }
   for (const EntryFieldSwitchField& field : kSwitches) {
-    store.Setkey(kMasterDataSection, kSettingsKey, field.item, field.idx2,
-                 field.defaultOn ? QStringLiteral("Y") : QStringLiteral("N"));
+    store.Setkey(kMasterDataSection, kSettingsKey, field.item, field.idx2, YesNo(field.defaultOn));
   }
 }
 
@@ -131,9 +130,9 @@ EntryEditorView ReadEntryEditorView(const TData_RaceFile& store) {
   EntryEditorView view;
   view.groups = on(store, u"Zentral_Gruppen");
   view.crew = on(store, u"Zentral_Vorschoter");
-  view.yearOfBirth = store.Getkey(kMasterDataSection, u"Zentral_Jahrgang") != u"N";
+  view.yearOfBirth = on(store, u"Zentral_Jahrgang");
   view.teams = on(store, u"Zentral_Mannschaften");
-  view.participation = store.Getkey(kMasterDataSection, u"keine teilnahmen Beschraenkung") != u"N";
+  view.participation = on(store, u"keine teilnahmen Beschraenkung");
   view.handicaps = store.Getkey(kMasterDataSection, u"Zentral_TRGTyp") != u"Klasse" && !store.NurKlassenwertungen();
   if (view.handicaps) {
     view.orc = on(store, u"Zentral_IMSFunktionen") || on(store, u"Zentral_ORCFunktionen");
@@ -145,14 +144,17 @@ EntryEditorView ReadEntryEditorView(const TData_RaceFile& store) {
     view.dh = on(store, u"Zentral_DHFunktionen");
     view.catstick = on(store, u"Zentral_CATFunktionen");
   }
+  view.feeRows = ReadEntryFieldSwitch(store, EntryFieldSwitch::Fee);
+  view.entryBox = view.feeRows || ReadEntryFieldSwitch(store, EntryFieldSwitch::EntryDate);
+  view.address = ReadEntryFieldSwitch(store, EntryFieldSwitch::Address);
+  view.boat = ReadEntryFieldSwitch(store, EntryFieldSwitch::BoatData) || view.handicaps;
   return view;
 }
 
 void WriteEntryMasterSwitch(TData_RaceFile& store, EntryMasterSwitch which, bool value) {
   static constexpr QStringView keys[] = {u"Zentral_Gruppen", u"Zentral_Vorschoter", u"Zentral_Jahrgang",
                                          u"Zentral_Mannschaften"};
-  store.Setkey(kMasterDataSection, keys[static_cast<int>(which)], 0, 0,
-               value ? QStringLiteral("Y") : QStringLiteral("N"));
+  store.Setkey(kMasterDataSection, keys[static_cast<int>(which)], 0, 0, YesNo(value));
 }
 
 }  // namespace trg::core

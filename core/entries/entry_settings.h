@@ -94,6 +94,11 @@ struct EntryEditorView {
   bool irc = false;
   bool dh = false;
   bool catstick = false;
+  // The editor's group boxes.
+  bool entryBox = false;  // "Meldung": the fee or the entry date is edited
+  bool feeRows = false;   // its fee, late-entry and instructions rows
+  bool address = false;
+  bool boat = false;  // boat data, or handicaps to edit
 };
 
 EntryEditorView ReadEntryEditorView(const TData_RaceFile& store);

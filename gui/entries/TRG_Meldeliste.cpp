@@ -1,6 +1,6 @@
 // The window holds controls only: an entry is read from the store whenever
 // it is shown, and every edit is written at once. `loading` keeps the filling
-// of controls from being taken for edits; `CHANGE` keeps a list rebuild
+// of controls from being taken for edits; `relisting` keeps a list rebuild
 // during an edit from reloading the entry being typed into.
 #include "gui/entries/TRG_Meldeliste.h"
 
@@ -89,7 +89,7 @@ void fitHeight(QListWidget& list) {
 class TTRGMeldeliste::Private {
  public:
   Private(TTRGMeldeliste& window, MeldelisteContext context)
-      : q(window), c(std::move(context)), store(c.racefile), Gruppenliste(store) {}
+      : q(window), c(std::move(context)), store(c.racefile), groupList(store) {}
 
   void build();
   QWidget* buildToolBar();
@@ -116,10 +116,10 @@ class TTRGMeldeliste::Private {
   QString participationGroup() const;
   QStringList listedIds() const;
 
-  void Neu();
-  void Loeschen();
+  void newEntry();
+  void deleteEntry();
   void deleteCrewRow(int row);
-  void MailAnSegler();
+  void mailSailor();
   void print(core::ReceiptKind kind);
   void chooseTemplate(core::ReceiptKind kind);
   // A field left or confirmed, a tick or a button: into the working copy at
@@ -145,22 +145,22 @@ class TTRGMeldeliste::Private {
   TTRGMeldeliste& q;
   MeldelisteContext c;
   core::TData_RaceFile& store;
-  core::TData_Wertungsgruppenliste Gruppenliste;
+  core::TData_Wertungsgruppenliste groupList;
   std::vector<core::EntryLine> lines;
-  QString rechteMeldeID;
+  QString currentId;
   bool loading = false;
-  bool CHANGE = false;
+  bool relisting = false;
   bool clubTyped = false;  // the helm's club number was typed since it was entered
-  int VorschoterArraySize = 0;
+  int crewRowCount = 0;
 
-  QTabWidget* PageControlTeilnehmer = nullptr;
-  QWidget* TabSheetDetail = nullptr;
-  QWidget* TabSheetTab = nullptr;
-  QWidget* TabSheetEinstellungen = nullptr;
-  QComboBox* ComboBoxFilter = nullptr;
-  QComboBox* ComboBoxSort = nullptr;
-  QLineEdit* EditFilter = nullptr;
-  QListWidget* ListBox = nullptr;
+  QTabWidget* pages = nullptr;
+  QWidget* detailPage = nullptr;
+  QWidget* tablePage = nullptr;
+  QWidget* settingsPage = nullptr;
+  QComboBox* groupFilter = nullptr;
+  QComboBox* listSort = nullptr;
+  QLineEdit* searchEdit = nullptr;
+  QListWidget* entryList = nullptr;
   QLabel* countLabel = nullptr;
   QSplitter* listSplitter = nullptr;
   QScrollArea* editPanel = nullptr;
@@ -168,9 +168,9 @@ class TTRGMeldeliste::Private {
   std::map<QString, const core::EntryField*> fieldOf;
   std::map<QLineEdit*, QFormLayout*> formOf;
   QLabel* flag = nullptr;
-  QLineEdit* EditMeldegeld = nullptr;
-  QCheckBox* EditNachmeldung = nullptr;
-  QCheckBox* EditInstruction = nullptr;
+  QLineEdit* feeEdit = nullptr;
+  QCheckBox* lateEntryBox = nullptr;
+  QCheckBox* instructionsBox = nullptr;
   QRadioButton* addressHelm = nullptr;
   QRadioButton* addressOwner = nullptr;
   QGroupBox* feeBox = nullptr;
@@ -183,14 +183,14 @@ class TTRGMeldeliste::Private {
   QGridLayout* crewGrid = nullptr;
   QWidget* crewRows = nullptr;
   QGroupBox* groupsBox = nullptr;
-  QListWidget* CheckListBoxGruppenZuordnung = nullptr;
+  QListWidget* groupAssignment = nullptr;
   QGroupBox* participationBox = nullptr;
-  QComboBox* ComboBoxTeilnahme = nullptr;
-  QListWidget* CheckListBoxTeilnahme = nullptr;
+  QComboBox* participationChoice = nullptr;
+  QListWidget* participationRaces = nullptr;
 
-  QComboBox* ComboBoxGruppen = nullptr;
-  QComboBox* ComboBoxSort2 = nullptr;
-  QTableWidget* StringGrid = nullptr;
+  QComboBox* tableGroup = nullptr;
+  QComboBox* tableSort = nullptr;
+  QTableWidget* entryTable = nullptr;
   bool sizingColumns = false;  // the table sizes its columns itself
 
   std::map<core::EntryFieldSwitch, QCheckBox*> switchBoxes;
@@ -198,10 +198,10 @@ class TTRGMeldeliste::Private {
   QLineEdit* defaultNation = nullptr;
   QSpinBox* crewMinimum = nullptr;
   QCheckBox* duplicateCheck = nullptr;
-  QLineEdit* EditQuittung = nullptr;
-  QLineEdit* EditHaftung = nullptr;
-  QCheckBox* CheckBoxQuittung = nullptr;
-  QCheckBox* CheckBoxHaftung = nullptr;
+  QLineEdit* receiptTemplate = nullptr;
+  QLineEdit* waiverTemplate = nullptr;
+  QCheckBox* receiptDirect = nullptr;
+  QCheckBox* waiverDirect = nullptr;
   QCheckBox* serialQuittung = nullptr;
   QCheckBox* serialHaftung = nullptr;
   QPushButton* buttonQuittung = nullptr;
@@ -213,19 +213,19 @@ void TTRGMeldeliste::Private::build() {
   auto* layout = new QVBoxLayout(&q);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(buildToolBar());
-  PageControlTeilnehmer = new QTabWidget(&q);
-  PageControlTeilnehmer->setObjectName(QStringLiteral("PageControlTeilnehmer"));
-  TabSheetDetail = buildListPage();
-  TabSheetTab = buildTablePage();
-  TabSheetEinstellungen = buildSettingsPage();
-  PageControlTeilnehmer->addTab(TabSheetDetail, QStringLiteral("Meldeliste"));
-  PageControlTeilnehmer->addTab(TabSheetTab, QStringLiteral("Tabellen Ansicht"));
-  PageControlTeilnehmer->addTab(TabSheetEinstellungen, QStringLiteral("Einstellungen"));
-  layout->addWidget(PageControlTeilnehmer, 1);
-  connect(PageControlTeilnehmer, &QTabWidget::currentChanged, &q, [this] {
-    if (PageControlTeilnehmer->currentWidget() == TabSheetTab) {
+  pages = new QTabWidget(&q);
+  pages->setObjectName(QStringLiteral("PageControlTeilnehmer"));
+  detailPage = buildListPage();
+  tablePage = buildTablePage();
+  settingsPage = buildSettingsPage();
+  pages->addTab(detailPage, QStringLiteral("Meldeliste"));
+  pages->addTab(tablePage, QStringLiteral("Tabellen Ansicht"));
+  pages->addTab(settingsPage, QStringLiteral("Einstellungen"));
+  layout->addWidget(pages, 1);
+  connect(pages, &QTabWidget::currentChanged, &q, [this] {
+    if (pages->currentWidget() == tablePage) {
       rebuildTable();
-    } else if (PageControlTeilnehmer->currentWidget() == TabSheetDetail) {
+    } else if (pages->currentWidget() == detailPage) {
       rebuildList();
     }
   });
@@ -248,8 +248,8 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
     return b;
   };
   button(
-      QStringLiteral("Neu"), [this] { Neu(); }, QStringLiteral("Neue Meldung"));
-  button(QStringLiteral("Löschen"), [this] { Loeschen(); });
+      QStringLiteral("Neu"), [this] { newEntry(); }, QStringLiteral("Neue Meldung"));
+  button(QStringLiteral("Löschen"), [this] { deleteEntry(); });
   button(QStringLiteral("Meldegeld"), [this] {
     store.flushfile();
     if (c.openFees) {
@@ -261,7 +261,7 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
   button(QStringLiteral("Import"), nullptr);
   buttonQuittung = button(QStringLiteral("Quittung"), [this] { print(core::ReceiptKind::Receipt); });
   buttonHaftung = button(QStringLiteral("Haftung"), [this] { print(core::ReceiptKind::Waiver); });
-  button(QStringLiteral("Mail an Segler"), [this] { MailAnSegler(); });
+  button(QStringLiteral("Mail an Segler"), [this] { mailSailor(); });
   row->addStretch();
   button(QStringLiteral("&Hilfe"), [this] { core::ShowHelpPage(c.shell, c.dialogs, c.programFolder); });
   button(QStringLiteral("&Schließen"), [this] { FrameOf(q).close(); });
@@ -278,40 +278,40 @@ QWidget* TTRGMeldeliste::Private::buildListPage() {
   auto* left = new QWidget(listSplitter);
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(0, 0, 0, 0);
-  ComboBoxFilter = new QComboBox(left);
-  ComboBoxFilter->setObjectName(QStringLiteral("ComboBoxFilter"));
-  ComboBoxSort = new QComboBox(left);
-  ComboBoxSort->setObjectName(QStringLiteral("ComboBoxSort"));
-  EditFilter = new QLineEdit(left);
-  EditFilter->setObjectName(QStringLiteral("EditFilter"));
-  EditFilter->setPlaceholderText(QStringLiteral("Suchen (F3)"));
-  EditFilter->setClearButtonEnabled(true);
-  ListBox = new QListWidget(left);
-  ListBox->setObjectName(QStringLiteral("ListBox"));
+  groupFilter = new QComboBox(left);
+  groupFilter->setObjectName(QStringLiteral("ComboBoxFilter"));
+  listSort = new QComboBox(left);
+  listSort->setObjectName(QStringLiteral("ComboBoxSort"));
+  searchEdit = new QLineEdit(left);
+  searchEdit->setObjectName(QStringLiteral("EditFilter"));
+  searchEdit->setPlaceholderText(QStringLiteral("Suchen (F3)"));
+  searchEdit->setClearButtonEnabled(true);
+  entryList = new QListWidget(left);
+  entryList->setObjectName(QStringLiteral("ListBox"));
   countLabel = new QLabel(left);
   countLabel->setObjectName(QStringLiteral("countLabel"));
-  leftLayout->addWidget(ComboBoxFilter);
-  leftLayout->addWidget(ComboBoxSort);
-  leftLayout->addWidget(EditFilter);
-  leftLayout->addWidget(ListBox, 1);
+  leftLayout->addWidget(groupFilter);
+  leftLayout->addWidget(listSort);
+  leftLayout->addWidget(searchEdit);
+  leftLayout->addWidget(entryList, 1);
   leftLayout->addWidget(countLabel);
   listSplitter->addWidget(left);
   listSplitter->addWidget(buildEditPanel());
   listSplitter->setStretchFactor(1, 1);
   layout->addWidget(listSplitter);
 
-  connect(ComboBoxFilter, &QComboBox::activated, &q, [this] { rebuildList(); });
-  connect(ComboBoxSort, &QComboBox::activated, &q, [this](int index) {
+  connect(groupFilter, &QComboBox::activated, &q, [this] { rebuildList(); });
+  connect(listSort, &QComboBox::activated, &q, [this](int index) {
     core::WriteEntrySortIndex(store, index);
-    ComboBoxSort2->setCurrentIndex(qMin(index, ComboBoxSort2->count() - 1));
+    tableSort->setCurrentIndex(qMin(index, tableSort->count() - 1));
     rebuildList();
   });
   // Searching as one types: the list of a regatta is small enough.
-  connect(EditFilter, &QLineEdit::textChanged, &q, [this] { rebuildList(); });
-  connect(ListBox, &QListWidget::currentRowChanged, &q, [this] {
+  connect(searchEdit, &QLineEdit::textChanged, &q, [this] { rebuildList(); });
+  connect(entryList, &QListWidget::currentRowChanged, &q, [this] {
     const QString id = selectedId();
-    if (!CHANGE && !id.isEmpty() && id != rechteMeldeID) {
-      rechteMeldeID = id;
+    if (!relisting && !id.isEmpty() && id != currentId) {
+      currentId = id;
       showEntry();
     }
   });
@@ -359,8 +359,8 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   for (const QString& name : {QStringLiteral("EditMeldedatum"), QStringLiteral("Editbezahlt")}) {
     QLineEdit* edit = edits.at(name);
     connect(edit, &QLineEdit::editingFinished, &q, [this, edit, name] {
-      if (!rechteMeldeID.isEmpty()) {
-        edit->setText(core::ReadEntryField(store, rechteMeldeID, *fieldOf.at(name)));
+      if (!currentId.isEmpty()) {
+        edit->setText(core::ReadEntryField(store, currentId, *fieldOf.at(name)));
       }
     });
   }
@@ -402,27 +402,27 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
 
   feeBox = new QGroupBox(QStringLiteral("Meldung"), panel);
   QFormLayout* feeForm = fieldPanel(feeBox, kFeeFields);
-  EditMeldegeld = new QLineEdit(feeBox);
-  EditMeldegeld->setObjectName(QStringLiteral("EditMeldegeld"));
-  EditMeldegeld->setReadOnly(true);
-  feeForm->addRow(QStringLiteral("fällig"), EditMeldegeld);
-  EditNachmeldung = new QCheckBox(QStringLiteral("Nachmeldung"), feeBox);
-  EditNachmeldung->setObjectName(QStringLiteral("EditNachmeldung"));
-  EditInstruction = new QCheckBox(QStringLiteral("registriert /Segelanw."), feeBox);
-  EditInstruction->setObjectName(QStringLiteral("EditInstruction"));
-  feeForm->addRow(EditNachmeldung);
-  feeForm->addRow(EditInstruction);
+  feeEdit = new QLineEdit(feeBox);
+  feeEdit->setObjectName(QStringLiteral("EditMeldegeld"));
+  feeEdit->setReadOnly(true);
+  feeForm->addRow(QStringLiteral("fällig"), feeEdit);
+  lateEntryBox = new QCheckBox(QStringLiteral("Nachmeldung"), feeBox);
+  lateEntryBox->setObjectName(QStringLiteral("EditNachmeldung"));
+  instructionsBox = new QCheckBox(QStringLiteral("registriert /Segelanw."), feeBox);
+  instructionsBox->setObjectName(QStringLiteral("EditInstruction"));
+  feeForm->addRow(lateEntryBox);
+  feeForm->addRow(instructionsBox);
   const auto checkKey = [this](QCheckBox* box, QStringView key) {
     connect(box, &QCheckBox::clicked, &q, [this, key](bool on) {
-      if (!loading && !rechteMeldeID.isEmpty()) {
-        store.Setkey(rechteMeldeID, key, 0, 0, core::YesNo(on));
+      if (!loading && !currentId.isEmpty()) {
+        store.Setkey(currentId, key, 0, 0, core::YesNo(on));
         committed();
         showFee();
       }
     });
   };
-  checkKey(EditNachmeldung, u"Meldung_AdditionalCharge");
-  checkKey(EditInstruction, u"Meldung_PickedUpInstructions");
+  checkKey(lateEntryBox, u"Meldung_AdditionalCharge");
+  checkKey(instructionsBox, u"Meldung_PickedUpInstructions");
   leftColumn->addWidget(feeBox);
 
   addressBox = new QGroupBox(QStringLiteral("Adresse"), panel);
@@ -437,8 +437,8 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   addressForm->insertRow(0, QString(), owner);
   for (auto [button, value] : {std::pair{addressHelm, "0"}, {addressOwner, "1"}}) {
     connect(button, &QRadioButton::clicked, &q, [this, value = value] {
-      if (!loading && !rechteMeldeID.isEmpty()) {
-        store.Setkey(rechteMeldeID, u"ZuordnungAdresse", 0, 0, QLatin1String(value));
+      if (!loading && !currentId.isEmpty()) {
+        store.Setkey(currentId, u"ZuordnungAdresse", 0, 0, QLatin1String(value));
         committed();
       }
     });
@@ -457,8 +457,8 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   auto* newCrew = new QPushButton(QStringLiteral("Neue Crew"), crewPage);
   newCrew->setObjectName(QStringLiteral("NeueCrew"));
   connect(newCrew, &QPushButton::clicked, &q, [this] {
-    if (!rechteMeldeID.isEmpty()) {
-      ++VorschoterArraySize;
+    if (!currentId.isEmpty()) {
+      ++crewRowCount;
       showCrew();
     }
   });
@@ -473,20 +473,20 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
 
   groupsBox = new QGroupBox(QStringLiteral("Gruppen"), panel);
   auto* groupsLayout = new QVBoxLayout(groupsBox);
-  CheckListBoxGruppenZuordnung = new QListWidget(groupsBox);
-  CheckListBoxGruppenZuordnung->setObjectName(QStringLiteral("CheckListBoxGruppenZuordnung"));
-  groupsLayout->addWidget(CheckListBoxGruppenZuordnung);
-  connect(CheckListBoxGruppenZuordnung, &QListWidget::itemChanged, &q, [this] {
-    if (loading || rechteMeldeID.isEmpty()) {
+  groupAssignment = new QListWidget(groupsBox);
+  groupAssignment->setObjectName(QStringLiteral("CheckListBoxGruppenZuordnung"));
+  groupsLayout->addWidget(groupAssignment);
+  connect(groupAssignment, &QListWidget::itemChanged, &q, [this] {
+    if (loading || currentId.isEmpty()) {
       return;
     }
     QStringList checked;
-    for (int k = 0; k < CheckListBoxGruppenZuordnung->count(); ++k) {
-      if (CheckListBoxGruppenZuordnung->item(k)->checkState() == Qt::Checked) {
-        checked.append(Gruppenliste.id(k));
+    for (int k = 0; k < groupAssignment->count(); ++k) {
+      if (groupAssignment->item(k)->checkState() == Qt::Checked) {
+        checked.append(groupList.id(k));
       }
     }
-    core::WriteAssignedGroups(store, rechteMeldeID, checked);
+    core::WriteAssignedGroups(store, currentId, checked);
     committed();
     showGroups();
     showFee();
@@ -495,11 +495,11 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
 
   participationBox = new QGroupBox(QStringLiteral("Teilnahmen an Wettfahrten"), panel);
   auto* participationLayout = new QVBoxLayout(participationBox);
-  ComboBoxTeilnahme = new QComboBox(participationBox);
-  ComboBoxTeilnahme->setObjectName(QStringLiteral("ComboBoxTeilnahme"));
-  CheckListBoxTeilnahme = new QListWidget(participationBox);
-  CheckListBoxTeilnahme->setObjectName(QStringLiteral("CheckListBoxTeilnahme"));
-  CheckListBoxTeilnahme->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  participationChoice = new QComboBox(participationBox);
+  participationChoice->setObjectName(QStringLiteral("ComboBoxTeilnahme"));
+  participationRaces = new QListWidget(participationBox);
+  participationRaces->setObjectName(QStringLiteral("CheckListBoxTeilnahme"));
+  participationRaces->setSelectionMode(QAbstractItemView::ExtendedSelection);
   auto* allRow = new QHBoxLayout;
   auto* setAll = new QPushButton(QStringLiteral("SetAll"), participationBox);
   setAll->setObjectName(QStringLiteral("SetAll"));
@@ -507,32 +507,32 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   auto* clearAll = new QPushButton(QStringLiteral("X"), participationBox);
   clearAll->setObjectName(QStringLiteral("ClearAll"));
   clearAll->setToolTip(QStringLiteral("Alle Markierungen löschen"));
-  allRow->addWidget(ComboBoxTeilnahme, 1);
+  allRow->addWidget(participationChoice, 1);
   allRow->addWidget(setAll);
   allRow->addWidget(clearAll);
   participationLayout->addLayout(allRow);
-  participationLayout->addWidget(CheckListBoxTeilnahme);
-  connect(ComboBoxTeilnahme, &QComboBox::activated, &q, [this] { showParticipation(); });
-  connect(CheckListBoxTeilnahme, &QListWidget::itemChanged, &q, [this](QListWidgetItem* item) {
-    if (loading || rechteMeldeID.isEmpty()) {
+  participationLayout->addWidget(participationRaces);
+  connect(participationChoice, &QComboBox::activated, &q, [this] { showParticipation(); });
+  connect(participationRaces, &QListWidget::itemChanged, &q, [this](QListWidgetItem* item) {
+    if (loading || currentId.isEmpty()) {
       return;
     }
     QList<int> selected;
-    for (const QListWidgetItem* line : CheckListBoxTeilnahme->selectedItems()) {
-      selected.append(CheckListBoxTeilnahme->row(line) + 1);
+    for (const QListWidgetItem* line : participationRaces->selectedItems()) {
+      selected.append(participationRaces->row(line) + 1);
     }
-    core::WriteParticipation(store, rechteMeldeID, participationGroup(), CheckListBoxTeilnahme->row(item) + 1,
+    core::WriteParticipation(store, currentId, participationGroup(), participationRaces->row(item) + 1,
                              item->checkState() == Qt::Checked, selected);
     committed();
     showParticipation();
     showFee();
   });
   const auto markAll = [this](bool on) {
-    if (rechteMeldeID.isEmpty()) {
+    if (currentId.isEmpty()) {
       return;
     }
-    for (int race = 1; race <= CheckListBoxTeilnahme->count(); ++race) {
-      core::WriteParticipation(store, rechteMeldeID, participationGroup(), race, on);
+    for (int race = 1; race <= participationRaces->count(); ++race) {
+      core::WriteParticipation(store, currentId, participationGroup(), race, on);
     }
     committed();
     showParticipation();
@@ -595,43 +595,43 @@ QWidget* TTRGMeldeliste::Private::buildTablePage() {
   auto* page = new QWidget(&q);
   auto* layout = new QVBoxLayout(page);
   auto* top = new QHBoxLayout;
-  ComboBoxGruppen = new QComboBox(page);
-  ComboBoxGruppen->setObjectName(QStringLiteral("ComboBoxGruppen"));
-  ComboBoxSort2 = new QComboBox(page);
-  ComboBoxSort2->setObjectName(QStringLiteral("ComboBoxSort2"));
-  top->addWidget(ComboBoxGruppen);
-  top->addWidget(ComboBoxSort2);
+  tableGroup = new QComboBox(page);
+  tableGroup->setObjectName(QStringLiteral("ComboBoxGruppen"));
+  tableSort = new QComboBox(page);
+  tableSort->setObjectName(QStringLiteral("ComboBoxSort2"));
+  top->addWidget(tableGroup);
+  top->addWidget(tableSort);
   top->addStretch();
   layout->addLayout(top);
-  StringGrid = new QTableWidget(page);
-  StringGrid->setObjectName(QStringLiteral("StringGrid"));
-  StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid->verticalHeader()->hide();
-  StringGrid->verticalHeader()->setDefaultSectionSize(StringGrid->fontMetrics().height() + 6);
-  layout->addWidget(StringGrid, 1);
-  connect(ComboBoxGruppen, &QComboBox::activated, &q, [this] { rebuildTable(); });
-  connect(ComboBoxSort2, &QComboBox::activated, &q, [this] { rebuildTable(); });
-  connect(StringGrid, &QTableWidget::cellClicked, &q, [this](int row) {
-    if (const QTableWidgetItem* item = StringGrid->item(row, 0)) {
+  entryTable = new QTableWidget(page);
+  entryTable->setObjectName(QStringLiteral("StringGrid"));
+  entryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  entryTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  entryTable->setSelectionMode(QAbstractItemView::SingleSelection);
+  entryTable->verticalHeader()->hide();
+  entryTable->verticalHeader()->setDefaultSectionSize(entryTable->fontMetrics().height() + 6);
+  layout->addWidget(entryTable, 1);
+  connect(tableGroup, &QComboBox::activated, &q, [this] { rebuildTable(); });
+  connect(tableSort, &QComboBox::activated, &q, [this] { rebuildTable(); });
+  connect(entryTable, &QTableWidget::cellClicked, &q, [this](int row) {
+    if (const QTableWidgetItem* item = entryTable->item(row, 0)) {
       selectEntry(item->text());
     }
   });
-  connect(StringGrid, &QTableWidget::cellDoubleClicked, &q, [this](int row) {
-    if (const QTableWidgetItem* item = StringGrid->item(row, 0)) {
+  connect(entryTable, &QTableWidget::cellDoubleClicked, &q, [this](int row) {
+    if (const QTableWidgetItem* item = entryTable->item(row, 0)) {
       const QString id = item->text();
-      PageControlTeilnehmer->setCurrentWidget(TabSheetDetail);
+      pages->setCurrentWidget(detailPage);
       selectEntry(id);
     }
   });
-  connect(StringGrid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, &q,
-          [this](int column) { StringGrid->resizeColumnToContents(column); });
+  connect(entryTable->horizontalHeader(), &QHeaderView::sectionDoubleClicked, &q,
+          [this](int column) { entryTable->resizeColumnToContents(column); });
   // A width the user gives a column is kept; the table's own sizing is not.
-  connect(StringGrid->horizontalHeader(), &QHeaderView::sectionResized, &q, [this](int column, int, int width) {
+  connect(entryTable->horizontalHeader(), &QHeaderView::sectionResized, &q, [this](int column, int, int width) {
     if (!sizingColumns && column > 0 && width > 0) {
       report(
-          core::WriteColumnWidth(c.settings, kLayoutSection, StringGrid->horizontalHeaderItem(column)->text(), width));
+          core::WriteColumnWidth(c.settings, kLayoutSection, entryTable->horizontalHeaderItem(column)->text(), width));
     }
   });
   return page;
@@ -740,10 +740,10 @@ QWidget* TTRGMeldeliste::Private::buildSettingsPage() {
   templatesLayout->setContentsMargins(0, 0, 0, 0);
   templatesLayout->addWidget(templateGroup(core::ReceiptKind::Receipt, QStringLiteral("Quittung"),
                                            QStringLiteral("Seriendruck (Alle Quittungen aller Teilnehmer)"),
-                                           EditQuittung, CheckBoxQuittung, serialQuittung));
+                                           receiptTemplate, receiptDirect, serialQuittung));
   templatesLayout->addWidget(templateGroup(core::ReceiptKind::Waiver, QStringLiteral("Haftungsausschluss"),
-                                           QStringLiteral("Seriendruck (Alle Haftungen aller Teilnehmer)"), EditHaftung,
-                                           CheckBoxHaftung, serialHaftung));
+                                           QStringLiteral("Seriendruck (Alle Haftungen aller Teilnehmer)"),
+                                           waiverTemplate, waiverDirect, serialHaftung));
   auto* variables = new QPlainTextEdit(templates);
   variables->setObjectName(QStringLiteral("Variablen"));
   variables->setReadOnly(true);
@@ -765,30 +765,30 @@ QWidget* TTRGMeldeliste::Private::buildSettingsPage() {
 
 // Everything that depends on the groups and switches of the regatta.
 void TTRGMeldeliste::Private::rebuildChoices() {
-  Gruppenliste.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
-  const int filter = ComboBoxFilter->currentIndex();
-  ComboBoxFilter->clear();
-  ComboBoxFilter->addItem(QStringLiteral("Alle(?)"));
-  const int table = ComboBoxGruppen->currentIndex();
-  ComboBoxGruppen->clear();
-  ComboBoxGruppen->addItem(QStringLiteral("All"));
+  groupList.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+  const int filter = groupFilter->currentIndex();
+  groupFilter->clear();
+  groupFilter->addItem(QStringLiteral("Alle(?)"));
+  const int table = tableGroup->currentIndex();
+  tableGroup->clear();
+  tableGroup->addItem(QStringLiteral("All"));
   {
     // The half-built, empty ticks are no click: taken for one, they would
     // take the entry shown out of its groups. showGroups() ticks them.
-    const QSignalBlocker quiet(CheckListBoxGruppenZuordnung);
-    CheckListBoxGruppenZuordnung->clear();
-    for (const QString& group : Gruppenliste.ids()) {
+    const QSignalBlocker quiet(groupAssignment);
+    groupAssignment->clear();
+    for (const QString& group : groupList.ids()) {
       const QString name = store.Getkey(group, u"Name");
-      ComboBoxFilter->addItem(name);
-      ComboBoxGruppen->addItem(group + QStringLiteral("   ") + name);
-      auto* item = new QListWidgetItem(name, CheckListBoxGruppenZuordnung);
+      groupFilter->addItem(name);
+      tableGroup->addItem(group + QStringLiteral("   ") + name);
+      auto* item = new QListWidgetItem(name, groupAssignment);
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
       item->setCheckState(Qt::Unchecked);
     }
   }
-  fitHeight(*CheckListBoxGruppenZuordnung);
-  ComboBoxFilter->setCurrentIndex(qBound(0, filter, ComboBoxFilter->count() - 1));
-  ComboBoxGruppen->setCurrentIndex(qBound(0, table, ComboBoxGruppen->count() - 1));
+  fitHeight(*groupAssignment);
+  groupFilter->setCurrentIndex(qBound(0, filter, groupFilter->count() - 1));
+  tableGroup->setCurrentIndex(qBound(0, table, tableGroup->count() - 1));
 
   const auto fillSorts = [this](QComboBox* box, bool tableView) {
     box->clear();
@@ -796,11 +796,11 @@ void TTRGMeldeliste::Private::rebuildChoices() {
       box->addItem(sort.caption);
     }
   };
-  fillSorts(ComboBoxSort, false);
-  fillSorts(ComboBoxSort2, true);
+  fillSorts(listSort, false);
+  fillSorts(tableSort, true);
   const int sort = core::ReadEntrySortIndex(store);
-  ComboBoxSort->setCurrentIndex(qBound(0, sort, ComboBoxSort->count() - 1));
-  ComboBoxSort2->setCurrentIndex(qBound(0, sort, ComboBoxSort2->count() - 1));
+  listSort->setCurrentIndex(qBound(0, sort, listSort->count() - 1));
+  tableSort->setCurrentIndex(qBound(0, sort, tableSort->count() - 1));
 }
 
 QStringList TTRGMeldeliste::Private::listedIds() const {
@@ -812,39 +812,39 @@ QStringList TTRGMeldeliste::Private::listedIds() const {
 }
 
 QString TTRGMeldeliste::Private::selectedId() const {
-  const QListWidgetItem* item = ListBox->currentItem();
+  const QListWidgetItem* item = entryList->currentItem();
   return item == nullptr ? QString() : item->data(Qt::UserRole).toString();
 }
 
 void TTRGMeldeliste::Private::rebuildList() {
-  const int filter = ComboBoxFilter->currentIndex();
-  const QString group = filter > 0 ? Gruppenliste.id(filter - 1) : QString();
-  const core::EntrySortChoice sort = core::EntrySortAt(store, ComboBoxSort->currentIndex(), false);
-  lines = core::BuildEntryLines(store, group, EditFilter->text(), sort);
-  const int previous = ListBox->currentRow();
-  const QSignalBlocker blocker(ListBox);
-  ListBox->clear();
+  const int filter = groupFilter->currentIndex();
+  const QString group = filter > 0 ? groupList.id(filter - 1) : QString();
+  const core::EntrySortChoice sort = core::EntrySortAt(store, listSort->currentIndex(), false);
+  lines = core::BuildEntryLines(store, group, searchEdit->text(), sort);
+  const int previous = entryList->currentRow();
+  const QSignalBlocker blocker(entryList);
+  entryList->clear();
   for (const core::EntryLine& line : lines) {
-    auto* item = new QListWidgetItem(QString(line.text).replace(u';', QStringLiteral("   ")), ListBox);
+    auto* item = new QListWidgetItem(QString(line.text).replace(u';', QStringLiteral("   ")), entryList);
     item->setData(Qt::UserRole, line.id);
   }
   countLabel->setText(QStringLiteral("Anzahl Meldungen.: %1").arg(lines.size()));
   if (lines.empty()) {
-    rechteMeldeID.clear();
+    currentId.clear();
     editPanel->hide();
     return;
   }
   editPanel->show();
-  int row = previous >= 0 && previous < ListBox->count() ? previous : 0;
-  for (int i = 0; i < ListBox->count(); ++i) {
-    if (ListBox->item(i)->data(Qt::UserRole).toString() == rechteMeldeID) {
+  int row = previous >= 0 && previous < entryList->count() ? previous : 0;
+  for (int i = 0; i < entryList->count(); ++i) {
+    if (entryList->item(i)->data(Qt::UserRole).toString() == currentId) {
       row = i;
       break;
     }
   }
-  ListBox->setCurrentRow(row);
-  if (selectedId() != rechteMeldeID && !CHANGE) {
-    rechteMeldeID = selectedId();
+  entryList->setCurrentRow(row);
+  if (selectedId() != currentId && !relisting) {
+    currentId = selectedId();
     showEntry();
   } else {
     showDuplicate();
@@ -852,38 +852,38 @@ void TTRGMeldeliste::Private::rebuildList() {
 }
 
 void TTRGMeldeliste::Private::selectEntry(const QString& id) {
-  rechteMeldeID = id;
+  currentId = id;
   rebuildList();
   showEntry();
 }
 
 void TTRGMeldeliste::Private::showEntry() {
-  if (CHANGE) {
+  if (relisting) {
     return;
   }
-  if (rechteMeldeID.isEmpty()) {
+  if (currentId.isEmpty()) {
     editPanel->hide();
     return;
   }
   loading = true;
-  core::SplitHelmName(store, rechteMeldeID);
-  reportAll(core::FillClubOfEntry(store, rechteMeldeID, c.programFolder, false));
+  core::SplitHelmName(store, currentId);
+  reportAll(core::FillClubOfEntry(store, currentId, c.programFolder, false));
   for (const auto& [name, edit] : edits) {
-    edit->setText(core::ReadEntryField(store, rechteMeldeID, *fieldOf.at(name)));
+    edit->setText(core::ReadEntryField(store, currentId, *fieldOf.at(name)));
     edit->setCursorPosition(0);
   }
-  EditNachmeldung->setChecked(core::IsYes(store.Getkey(rechteMeldeID, u"Meldung_AdditionalCharge")));
-  EditInstruction->setChecked(core::IsYes(store.Getkey(rechteMeldeID, u"Meldung_PickedUpInstructions")));
-  const bool ownerAddress = store.Getkey(rechteMeldeID, u"ZuordnungAdresse") == u"1";
+  lateEntryBox->setChecked(core::IsYes(store.Getkey(currentId, u"Meldung_AdditionalCharge")));
+  instructionsBox->setChecked(core::IsYes(store.Getkey(currentId, u"Meldung_PickedUpInstructions")));
+  const bool ownerAddress = store.Getkey(currentId, u"ZuordnungAdresse") == u"1";
   addressOwner->setChecked(ownerAddress);
   addressHelm->setChecked(!ownerAddress);
-  VorschoterArraySize = core::CrewRowCount(store, rechteMeldeID, core::ReadCrewMinimum(store));
+  crewRowCount = core::CrewRowCount(store, currentId, core::ReadCrewMinimum(store));
   loading = false;
   showCrew();
   showGroups();
   showFee();
   showDuplicate();
-  const QString flagPath = core::FlagPicturePath(c.programFolder, store.Getkey(rechteMeldeID, u"Nation"));
+  const QString flagPath = core::FlagPicturePath(c.programFolder, store.Getkey(currentId, u"Nation"));
   flag->setPixmap(flagPath.isEmpty() ? QPixmap()
                                      : QPixmap(flagPath).scaledToHeight(
                                            edits.at(QStringLiteral("EditNation"))->sizeHint().height() - 4));
@@ -901,7 +901,7 @@ void TTRGMeldeliste::Private::showCrew() {
     }
     delete item;
   }
-  if (rechteMeldeID.isEmpty()) {
+  if (currentId.isEmpty()) {
     return;
   }
   const core::EntryEditorView view = core::ReadEntryEditorView(store);
@@ -913,11 +913,11 @@ void TTRGMeldeliste::Private::showCrew() {
                         on(core::EntryFieldSwitch::ClubKz),
                         on(core::EntryFieldSwitch::ClubNr)};
   loading = true;
-  for (int row = 1; row <= VorschoterArraySize; ++row) {
+  for (int row = 1; row <= crewRowCount; ++row) {
     int column = 0;
     int index = 0;
     for (const core::CrewField& field : core::CrewFields()) {
-      auto* edit = new QLineEdit(store.Getkey(rechteMeldeID, field.key, row, field.idx2), crewRows);
+      auto* edit = new QLineEdit(store.Getkey(currentId, field.key, row, field.idx2), crewRows);
       edit->setObjectName(field.name.toString() + QString::number(row));
       edit->setToolTip(field.hint.toString());
       edit->setPlaceholderText(field.hint.toString());
@@ -925,19 +925,19 @@ void TTRGMeldeliste::Private::showCrew() {
       edit->setVisible(shown[index++]);
       crewGrid->addWidget(edit, row - 1, column++);
       connect(edit, &QLineEdit::textEdited, &q, [this, &field, row](const QString& text) {
-        if (!loading && !rechteMeldeID.isEmpty()) {
-          store.Setkey(rechteMeldeID, field.key, row, field.idx2, text);
+        if (!loading && !currentId.isEmpty()) {
+          store.Setkey(currentId, field.key, row, field.idx2, text);
         }
       });
       if (field.key == u"VorschoterClub") {
         connect(edit, &QLineEdit::editingFinished, &q, [this, edit, row] {
-          if (!edit->isModified() || rechteMeldeID.isEmpty()) {
+          if (!edit->isModified() || currentId.isEmpty()) {
             return;
           }
           edit->setModified(false);
-          reportAll(core::FillClubOfCrewRow(store, rechteMeldeID, row, c.programFolder));
+          reportAll(core::FillClubOfCrewRow(store, currentId, row, c.programFolder));
           if (auto* abbreviation = crewRows->findChild<QLineEdit*>(QStringLiteral("EditVorschoterKz_%1").arg(row))) {
-            abbreviation->setText(store.Getkey(rechteMeldeID, u"VorschoterClubKz", row, 0));
+            abbreviation->setText(store.Getkey(currentId, u"VorschoterClubKz", row, 0));
           }
         });
       }
@@ -960,13 +960,13 @@ void TTRGMeldeliste::Private::showCrew() {
 }
 
 void TTRGMeldeliste::Private::clubNumberLeft() {
-  if (rechteMeldeID.isEmpty()) {
+  if (currentId.isEmpty()) {
     return;
   }
-  reportAll(core::FillClubOfEntry(store, rechteMeldeID, c.programFolder, clubTyped));
+  reportAll(core::FillClubOfEntry(store, currentId, c.programFolder, clubTyped));
   clubTyped = false;
   for (const QString& name : {QStringLiteral("EditClubKz"), QStringLiteral("EditVereinsname")}) {
-    edits.at(name)->setText(core::ReadEntryField(store, rechteMeldeID, *fieldOf.at(name)));
+    edits.at(name)->setText(core::ReadEntryField(store, currentId, *fieldOf.at(name)));
   }
 }
 
@@ -974,56 +974,56 @@ void TTRGMeldeliste::Private::deleteCrewRow(int row) {
   core::RunGuarded(
       c.dialogs, QStringLiteral("Create DEL Vorschoter:"),
       [this, row] {
-        core::DeleteCrewRow(store, rechteMeldeID, row);
+        core::DeleteCrewRow(store, currentId, row);
         committed();
-        VorschoterArraySize = core::CrewRowCount(store, rechteMeldeID, core::ReadCrewMinimum(store));
+        crewRowCount = core::CrewRowCount(store, currentId, core::ReadCrewMinimum(store));
         showCrew();
       },
       kUnit);
 }
 
 void TTRGMeldeliste::Private::showGroups() {
-  if (rechteMeldeID.isEmpty()) {
+  if (currentId.isEmpty()) {
     return;
   }
   loading = true;
-  const QString chosen = ComboBoxTeilnahme->currentText();
-  ComboBoxTeilnahme->clear();
-  ComboBoxTeilnahme->addItem(QStringLiteral("Alle"));
-  for (int k = 0; k < CheckListBoxGruppenZuordnung->count(); ++k) {
-    const bool assigned = core::IsAssignedToGroup(store, rechteMeldeID, Gruppenliste.id(k));
-    CheckListBoxGruppenZuordnung->item(k)->setCheckState(assigned ? Qt::Checked : Qt::Unchecked);
+  const QString chosen = participationChoice->currentText();
+  participationChoice->clear();
+  participationChoice->addItem(QStringLiteral("Alle"));
+  for (int k = 0; k < groupAssignment->count(); ++k) {
+    const bool assigned = core::IsAssignedToGroup(store, currentId, groupList.id(k));
+    groupAssignment->item(k)->setCheckState(assigned ? Qt::Checked : Qt::Unchecked);
     if (assigned) {
-      ComboBoxTeilnahme->addItem(CheckListBoxGruppenZuordnung->item(k)->text(), Gruppenliste.id(k));
+      participationChoice->addItem(groupAssignment->item(k)->text(), groupList.id(k));
     }
   }
-  ComboBoxTeilnahme->setCurrentIndex(qMax(0, ComboBoxTeilnahme->findText(chosen)));
+  participationChoice->setCurrentIndex(qMax(0, participationChoice->findText(chosen)));
   loading = false;
   showParticipation();
 }
 
-QString TTRGMeldeliste::Private::participationGroup() const { return ComboBoxTeilnahme->currentData().toString(); }
+QString TTRGMeldeliste::Private::participationGroup() const { return participationChoice->currentData().toString(); }
 
 void TTRGMeldeliste::Private::showParticipation() {
-  if (rechteMeldeID.isEmpty()) {
+  if (currentId.isEmpty()) {
     return;
   }
   loading = true;
-  const QList<QListWidgetItem*> selected = CheckListBoxTeilnahme->selectedItems();
+  const QList<QListWidgetItem*> selected = participationRaces->selectedItems();
   QList<int> selectedRows;
   for (const QListWidgetItem* item : selected) {
-    selectedRows.append(CheckListBoxTeilnahme->row(item));
+    selectedRows.append(participationRaces->row(item));
   }
-  CheckListBoxTeilnahme->clear();
-  for (const core::RaceParticipation& race : core::ReadParticipation(store, rechteMeldeID, participationGroup())) {
-    auto* item = new QListWidgetItem(core::RaceLabel(store, race.race, core::Language::German), CheckListBoxTeilnahme);
+  participationRaces->clear();
+  for (const core::RaceParticipation& race : core::ReadParticipation(store, currentId, participationGroup())) {
+    auto* item = new QListWidgetItem(core::RaceLabel(store, race.race, core::Language::German), participationRaces);
     item->setFlags(race.enabled ? (item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled)
                                 : (item->flags() & ~Qt::ItemIsEnabled));
     item->setCheckState(race.checked ? Qt::Checked : Qt::Unchecked);
   }
-  fitHeight(*CheckListBoxTeilnahme);
+  fitHeight(*participationRaces);
   for (const int row : selectedRows) {
-    if (QListWidgetItem* item = CheckListBoxTeilnahme->item(row)) {
+    if (QListWidgetItem* item = participationRaces->item(row)) {
       item->setSelected(true);
     }
   }
@@ -1031,49 +1031,48 @@ void TTRGMeldeliste::Private::showParticipation() {
 }
 
 void TTRGMeldeliste::Private::showFee() {
-  if (!rechteMeldeID.isEmpty()) {
-    EditMeldegeld->setText(core::FeeAmountText(core::MeldegeldAmountDue(store, rechteMeldeID)));
+  if (!currentId.isEmpty()) {
+    feeEdit->setText(core::FeeAmountText(core::MeldegeldAmountDue(store, currentId)));
   }
 }
 
 void TTRGMeldeliste::Private::showDuplicate() {
-  const bool duplicate = duplicateCheck->isChecked() && !rechteMeldeID.isEmpty() &&
-                         core::HasDuplicateSailNumber(store, rechteMeldeID, listedIds());
+  const bool duplicate = duplicateCheck->isChecked() && !currentId.isEmpty() &&
+                         core::HasDuplicateSailNumber(store, currentId, listedIds());
   for (const QString& name : {QStringLiteral("EditNation"), QStringLiteral("EditSegelnr")}) {
     edits.at(name)->setStyleSheet(duplicate ? QLatin1String(kDuplicateStyle) : QString());
   }
 }
 
 void TTRGMeldeliste::Private::fieldEdited(const core::EntryField& field, const QString& text) {
-  if (rechteMeldeID.isEmpty()) {
+  if (currentId.isEmpty()) {
     editPanel->hide();
     return;
   }
   if (loading) {
     return;
   }
-  core::WriteEntryField(store, rechteMeldeID, field, text);
-  if (core::ChangeRebuildsList(field.key, ComboBoxSort->currentIndex())) {
-    CHANGE = true;
+  core::WriteEntryField(store, currentId, field, text);
+  const core::EntryEditEffects effects = core::EffectsOfEntryEdit(field.key, listSort->currentIndex());
+  if (effects.relist) {
+    relisting = true;
     rebuildList();
-    CHANGE = false;
-  } else if (ListBox->currentItem() != nullptr && (field.key == u"Nation" || field.key == u"SegelNr")) {
-    // The line shows the sail number whatever the order.
-    const core::EntrySortChoice sort = core::EntrySortAt(store, ComboBoxSort->currentIndex(), false);
-    ListBox->currentItem()->setText(
-        core::EntryLineText(store, rechteMeldeID, sort).replace(u';', QStringLiteral("   ")));
+    relisting = false;
+  } else if (effects.relabel && entryList->currentItem() != nullptr) {
+    const core::EntrySortChoice sort = core::EntrySortAt(store, listSort->currentIndex(), false);
+    entryList->currentItem()->setText(core::EntryLineText(store, currentId, sort).replace(u';', QStringLiteral("   ")));
   }
-  if (field.key == u"Nation" || field.key == u"SegelNr") {
+  if (effects.duplicateCheck) {
     showDuplicate();
   }
-  if (field.key == u"Nation") {
+  if (effects.flag) {
     const QString flagPath = core::FlagPicturePath(c.programFolder, text);
     flag->setPixmap(flagPath.isEmpty() ? QPixmap()
                                        : QPixmap(flagPath).scaledToHeight(
                                              edits.at(QStringLiteral("EditNation"))->sizeHint().height() - 4));
     flag->setVisible(!flagPath.isEmpty());
   }
-  if (field.key == u"Meldung_FeeCategory" || field.key == u"Bootslaenge") {
+  if (effects.fee) {
     showFee();
   }
 }
@@ -1098,16 +1097,15 @@ void TTRGMeldeliste::Private::applySwitches() {
   for (const auto& [edit, form] : formOf) {
     form->setRowVisible(edit, core::EntryFieldIsShown(store, view, *fieldOf.at(edit->objectName())));
   }
-  const auto on = [this](core::EntryFieldSwitch id) { return core::ReadEntryFieldSwitch(store, id); };
-  feeBox->setVisible(on(core::EntryFieldSwitch::Fee) || on(core::EntryFieldSwitch::EntryDate));
-  for (QWidget* feeOnly : std::initializer_list<QWidget*>{EditMeldegeld, EditNachmeldung, EditInstruction}) {
-    static_cast<QFormLayout*>(feeBox->layout())->setRowVisible(feeOnly, on(core::EntryFieldSwitch::Fee));
+  feeBox->setVisible(view.entryBox);
+  for (QWidget* feeOnly : std::initializer_list<QWidget*>{feeEdit, lateEntryBox, instructionsBox}) {
+    static_cast<QFormLayout*>(feeBox->layout())->setRowVisible(feeOnly, view.feeRows);
   }
-  addressBox->setVisible(on(core::EntryFieldSwitch::Address));
-  boatBox->setVisible(on(core::EntryFieldSwitch::BoatData) || view.handicaps);
+  addressBox->setVisible(view.address);
+  boatBox->setVisible(view.boat);
   groupsBox->setVisible(view.groups);
   participationBox->setVisible(view.participation);
-  ComboBoxFilter->setVisible(view.groups);
+  groupFilter->setVisible(view.groups);
   orcBox->setVisible(view.orc);
   ircBox->setVisible(view.irc);
   lowerTabs->setTabVisible(0, view.crew);
@@ -1116,49 +1114,49 @@ void TTRGMeldeliste::Private::applySwitches() {
 }
 
 void TTRGMeldeliste::Private::rebuildTable() {
-  const int groupIndex = ComboBoxGruppen->currentIndex();
-  const QString group = groupIndex > 0 ? Gruppenliste.id(groupIndex - 1) : QString();
-  const core::EntrySortChoice sort = core::EntrySortAt(store, ComboBoxSort2->currentIndex(), true);
-  const std::vector<core::EntryLine> tableLines = core::BuildEntryLines(store, group, EditFilter->text(), sort);
+  const int groupIndex = tableGroup->currentIndex();
+  const QString group = groupIndex > 0 ? groupList.id(groupIndex - 1) : QString();
+  const core::EntrySortChoice sort = core::EntrySortAt(store, tableSort->currentIndex(), true);
+  const std::vector<core::EntryLine> tableLines = core::BuildEntryLines(store, group, searchEdit->text(), sort);
   const std::vector<core::EntryTableColumn> columns = core::EntryTableColumns(store, sort);
-  const int current = StringGrid->currentRow();
-  StringGrid->clear();
-  StringGrid->setColumnCount(static_cast<int>(columns.size()) + 1);
-  StringGrid->setRowCount(static_cast<int>(tableLines.size()));
+  const int current = entryTable->currentRow();
+  entryTable->clear();
+  entryTable->setColumnCount(static_cast<int>(columns.size()) + 1);
+  entryTable->setRowCount(static_cast<int>(tableLines.size()));
   QStringList headers = {QStringLiteral("ID")};
   for (const core::EntryTableColumn& column : columns) {
     headers.append(column.header);
   }
-  StringGrid->setHorizontalHeaderLabels(headers);
+  entryTable->setHorizontalHeaderLabels(headers);
   for (int row = 0; row < static_cast<int>(tableLines.size()); ++row) {
     const QString& id = tableLines[row].id;
-    StringGrid->setItem(row, 0, new QTableWidgetItem(id));
+    entryTable->setItem(row, 0, new QTableWidgetItem(id));
     for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-      StringGrid->setItem(row, column + 1, new QTableWidgetItem(core::EntryTableCell(store, id, columns[column])));
+      entryTable->setItem(row, column + 1, new QTableWidgetItem(core::EntryTableCell(store, id, columns[column])));
     }
   }
-  StringGrid->setColumnHidden(0, true);
+  entryTable->setColumnHidden(0, true);
   sizingColumns = true;
-  StringGrid->resizeColumnsToContents();
-  for (int column = 1; column < StringGrid->columnCount(); ++column) {
+  entryTable->resizeColumnsToContents();
+  for (int column = 1; column < entryTable->columnCount(); ++column) {
     if (const auto width = core::ReadColumnWidth(c.settings, kLayoutSection, headers[column])) {
-      StringGrid->setColumnWidth(column, *width);
+      entryTable->setColumnWidth(column, *width);
     }
   }
   sizingColumns = false;
-  if (StringGrid->rowCount() > 0) {
-    StringGrid->setCurrentCell(qBound(0, current, StringGrid->rowCount() - 1), 1);
+  if (entryTable->rowCount() > 0) {
+    entryTable->setCurrentCell(qBound(0, current, entryTable->rowCount() - 1), 1);
   }
 }
 
-void TTRGMeldeliste::Private::Neu() {
-  PageControlTeilnehmer->setCurrentWidget(TabSheetDetail);
-  rechteMeldeID = core::NewEntry(store, c.today());
+void TTRGMeldeliste::Private::newEntry() {
+  pages->setCurrentWidget(detailPage);
+  currentId = core::NewEntry(store, c.today());
   committed();
   // The new entry is found whatever the search says.
-  if (!EditFilter->text().isEmpty()) {
-    const QSignalBlocker blocker(EditFilter);
-    EditFilter->clear();
+  if (!searchEdit->text().isEmpty()) {
+    const QSignalBlocker blocker(searchEdit);
+    searchEdit->clear();
   }
   rebuildList();
   showEntry();
@@ -1168,23 +1166,23 @@ void TTRGMeldeliste::Private::Neu() {
   first->selectAll();
 }
 
-void TTRGMeldeliste::Private::Loeschen() {
-  const bool onTable = PageControlTeilnehmer->currentWidget() == TabSheetTab;
+void TTRGMeldeliste::Private::deleteEntry() {
+  const bool onTable = pages->currentWidget() == tablePage;
   QString id;
   int row = -1;
   if (onTable) {
-    row = StringGrid->currentRow();
-    if (row < 0 || StringGrid->rowCount() == 0) {
+    row = entryTable->currentRow();
+    if (row < 0 || entryTable->rowCount() == 0) {
       return;
     }
-    id = StringGrid->item(row, 0)->text();
+    id = entryTable->item(row, 0)->text();
   } else {
-    if (ListBox->count() == 0) {
-      rechteMeldeID.clear();
+    if (entryList->count() == 0) {
+      currentId.clear();
       editPanel->hide();
       return;
     }
-    row = ListBox->currentRow();
+    row = entryList->currentRow();
     id = selectedId();
   }
   if (id.isEmpty()) {
@@ -1199,34 +1197,34 @@ void TTRGMeldeliste::Private::Loeschen() {
   entriesChanged();
   if (onTable) {
     rebuildTable();
-    if (StringGrid->rowCount() > 0) {
-      StringGrid->setCurrentCell(qBound(0, row - 1, StringGrid->rowCount() - 1), 1);
+    if (entryTable->rowCount() > 0) {
+      entryTable->setCurrentCell(qBound(0, row - 1, entryTable->rowCount() - 1), 1);
     }
     return;
   }
   const int above = qMax(0, row - 1);
-  rechteMeldeID.clear();
+  currentId.clear();
   if (above < static_cast<int>(lines.size()) && lines[above].id != id) {
-    rechteMeldeID = lines[above].id;
+    currentId = lines[above].id;
   } else if (lines.size() > 1) {
-    rechteMeldeID = lines[1].id;
+    currentId = lines[1].id;
   }
   rebuildList();
   showEntry();
 }
 
-void TTRGMeldeliste::Private::MailAnSegler() {
-  if (rechteMeldeID.isEmpty()) {
+void TTRGMeldeliste::Private::mailSailor() {
+  if (currentId.isEmpty()) {
     return;
   }
-  const QString link = core::EntryMailLink(store, rechteMeldeID);
+  const QString link = core::EntryMailLink(store, currentId);
   if (!link.isEmpty()) {
     c.shell.openUrl(link);
   }
 }
 
 void TTRGMeldeliste::Private::chooseTemplate(core::ReceiptKind kind) {
-  QLineEdit* edit = kind == core::ReceiptKind::Receipt ? EditQuittung : EditHaftung;
+  QLineEdit* edit = kind == core::ReceiptKind::Receipt ? receiptTemplate : waiverTemplate;
   const QString folder = c.settings.readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), c.programFolder) +
                          QStringLiteral("/Vorlagen");
   const QStringList chosen = c.dialogs.chooseFiles(
@@ -1245,20 +1243,20 @@ void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {
     return;
   }
   const core::ReceiptSettings settings = core::ReadReceiptSettings(c.settings, kind, c.programFolder);
-  if (lines.empty() || rechteMeldeID.isEmpty()) {
+  if (lines.empty() || currentId.isEmpty()) {
     return;
   }
   if (!QFileInfo::exists(settings.templatePath)) {
     // The name as the window shows it, also when none is set.
-    c.dialogs.error(QStringLiteral("Vorlage nicht gefunden: ") + (receipt ? EditQuittung : EditHaftung)->text());
+    c.dialogs.error(QStringLiteral("Vorlage nicht gefunden: ") + (receipt ? receiptTemplate : waiverTemplate)->text());
     return;
   }
   core::RunGuarded(
       c.dialogs, receipt ? QStringLiteral("Create Quittung failed:") : QStringLiteral("Create Haftung failed:"),
       [&] {
         core::ReceiptFill fill{store, c.today(), core::SystemShortDateFormat()};
-        const core::ReceiptPage page = core::WriteReceiptPage(
-            fill, settings.templatePath, serial ? listedIds() : QStringList{rechteMeldeID}, serial);
+        const core::ReceiptPage page =
+            core::WriteReceiptPage(fill, settings.templatePath, serial ? listedIds() : QStringList{currentId}, serial);
         if (!page.error.isEmpty()) {
           throw std::runtime_error(page.error.toStdString());
         }
@@ -1278,15 +1276,15 @@ void TTRGMeldeliste::reload() {
       core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Receipt, d->c.programFolder);
   const core::ReceiptSettings waiver =
       core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Waiver, d->c.programFolder);
-  d->EditQuittung->setText(receipt.templatePath.isEmpty() ? QStringLiteral("Quittung.html") : receipt.templatePath);
-  d->EditHaftung->setText(waiver.templatePath.isEmpty() ? QStringLiteral("Haftung.html") : waiver.templatePath);
-  d->CheckBoxQuittung->setChecked(receipt.withoutPreview);
-  d->CheckBoxHaftung->setChecked(waiver.withoutPreview);
+  d->receiptTemplate->setText(receipt.templatePath.isEmpty() ? QStringLiteral("Quittung.html") : receipt.templatePath);
+  d->waiverTemplate->setText(waiver.templatePath.isEmpty() ? QStringLiteral("Haftung.html") : waiver.templatePath);
+  d->receiptDirect->setChecked(receipt.withoutPreview);
+  d->waiverDirect->setChecked(waiver.withoutPreview);
   d->buttonQuittung->setEnabled(QFileInfo::exists(receipt.templatePath));
   d->buttonHaftung->setEnabled(QFileInfo::exists(waiver.templatePath));
   d->rebuildList();
   d->showEntry();
-  if (d->PageControlTeilnehmer->currentWidget() == d->TabSheetTab) {
+  if (d->pages->currentWidget() == d->tablePage) {
     d->rebuildTable();
   }
 }
@@ -1301,15 +1299,15 @@ TTRGMeldeliste::TTRGMeldeliste(MeldelisteContext context, QWidget* parent)
 
 TTRGMeldeliste::~TTRGMeldeliste() = default;
 
-QString TTRGMeldeliste::rechteMeldeID() const { return d->rechteMeldeID; }
+QString TTRGMeldeliste::currentEntryId() const { return d->currentId; }
 
 void TTRGMeldeliste::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F3 && d->PageControlTeilnehmer->currentWidget() == d->TabSheetDetail) {
-    d->EditFilter->setFocus();
+  if (event->key() == Qt::Key_F3 && d->pages->currentWidget() == d->detailPage) {
+    d->searchEdit->setFocus();
     return;
   }
-  if (event->key() == Qt::Key_Delete && d->PageControlTeilnehmer->currentWidget() == d->TabSheetTab) {
-    d->Loeschen();
+  if (event->key() == Qt::Key_Delete && d->pages->currentWidget() == d->tablePage) {
+    d->deleteEntry();
     return;
   }
   QWidget::keyPressEvent(event);

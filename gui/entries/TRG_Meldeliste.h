@@ -42,7 +42,7 @@ class TTRGMeldeliste final : public QWidget {
   // done on every activation.
   void reload();
   // The entry in the editing panel ("" = none).
-  QString rechteMeldeID() const;
+  QString currentEntryId() const;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -105,6 +105,29 @@ TEST(EntryEditor, FieldsFollowTheRatingSwitches) {
   EXPECT_FALSE(classes.yardstick);
 }
 
+TEST(EntryEditor, EditorBoxesFollowTheFieldSwitches) {
+  test::RegattaBuilder regatta(1);
+  TData_RaceFile& store = regatta.store();
+  const auto set = [&](EntryFieldSwitch id, bool on) { WriteEntryFieldSwitch(store, id, on); };
+  set(EntryFieldSwitch::Fee, false);
+  set(EntryFieldSwitch::EntryDate, true);
+  set(EntryFieldSwitch::Address, false);
+  set(EntryFieldSwitch::BoatData, false);
+  EntryEditorView view = ReadEntryEditorView(store);
+  EXPECT_TRUE(view.entryBox);  // for the entry date alone
+  EXPECT_FALSE(view.feeRows);
+  EXPECT_FALSE(view.address);
+  EXPECT_TRUE(view.boat);  // the handicaps are edited there
+  set(EntryFieldSwitch::EntryDate, false);
+  regatta.master(u"Zentral_TRGTyp", QStringLiteral("Klasse"));
+  view = ReadEntryEditorView(store);
+  EXPECT_FALSE(view.entryBox);
+  EXPECT_FALSE(view.boat);
+  set(EntryFieldSwitch::Fee, true);
+  EXPECT_TRUE(ReadEntryEditorView(store).entryBox);
+  EXPECT_TRUE(ReadEntryEditorView(store).feeRows);
+}
+
 TEST(EntryEditor, HelmNameSplit) {
   struct Case {
     const char* surname;
@@ -227,14 +250,33 @@ TEST(EntryEditor, ListSortSearchGroupAndDuplicates) {
   EXPECT_FALSE(HasDuplicateSailNumber(store, u"M 1", ids(inGroup)));
 }
 
-TEST(EntryEditor, OnlyListRelevantChangesRebuildTheList) {
-  EXPECT_TRUE(ChangeRebuildsList(u"Nation", 0));
-  EXPECT_FALSE(ChangeRebuildsList(u"Nation", 1));
-  EXPECT_TRUE(ChangeRebuildsList(u"SegelNr", 1));
-  EXPECT_TRUE(ChangeRebuildsList(u"Steuermann", 2));
-  EXPECT_FALSE(ChangeRebuildsList(u"Steuermann", 0));
-  EXPECT_TRUE(ChangeRebuildsList(u"StartNr", 5));
-  EXPECT_FALSE(ChangeRebuildsList(u"Email", 0));
+TEST(EntryEditor, AnEditChangesTheListFlagAndFeeOnlyWhereItMatters) {
+  struct Case {
+    const char16_t* key;
+    int sort;
+    bool relist, relabel, duplicateCheck, flag, fee;
+  };
+  const Case cases[] = {
+      {u"Nation", 0, true, false, true, true, false},
+      {u"Nation", 1, false, true, true, true, false},
+      {u"SegelNr", 1, true, false, true, false, false},
+      {u"SegelNr", 2, false, true, true, false, false},
+      {u"Steuermann", 2, true, false, false, false, false},
+      {u"Steuermann", 0, false, false, false, false, false},
+      {u"StartNr", 5, true, false, false, false, false},
+      {u"Email", 0, false, false, false, false, false},
+      {u"Bootslaenge", 0, false, false, false, false, true},
+      {u"Meldung_FeeCategory", 3, false, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.key).toStdString() + " sorted by " + std::to_string(c.sort));
+    const EntryEditEffects effects = EffectsOfEntryEdit(QStringView(c.key), c.sort);
+    EXPECT_EQ(effects.relist, c.relist);
+    EXPECT_EQ(effects.relabel, c.relabel);
+    EXPECT_EQ(effects.duplicateCheck, c.duplicateCheck);
+    EXPECT_EQ(effects.flag, c.flag);
+    EXPECT_EQ(effects.fee, c.fee);
+  }
 }
 
 TEST(EntryEditor, MailLinkIsPercentEncoded) {

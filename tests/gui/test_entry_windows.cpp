@@ -86,7 +86,7 @@ class EntryWindowTest : public QObject {
     const core::TData_RaceFile& store = main->racefile();
 
     child<QPushButton>(*window, QStringLiteral("Neu"))->click();
-    QCOMPARE(window->rechteMeldeID(), QStringLiteral("M 4"));
+    QCOMPARE(window->currentEntryId(), QStringLiteral("M 4"));
     QCOMPARE(list->count(), 4);
     QCOMPARE(child<QLabel>(*main, QStringLiteral("entries"))->text(), QStringLiteral("gemeldete Teilnehmer: 4"));
     QCOMPARE(child<QLineEdit>(*window, QStringLiteral("EditNation"))->text(), QStringLiteral("GER"));
@@ -119,7 +119,7 @@ class EntryWindowTest : public QObject {
     QVERIFY(!store.document().sectionNames().contains(QStringLiteral("M 4")));
     // Deleting flushes: the working copy no longer holds the entry.
     QVERIFY(!folder->read(QStringLiteral("r.~trg")).contains("[M 4]"));
-    QCOMPARE(window->rechteMeldeID(), QStringLiteral("M 3"));
+    QCOMPARE(window->currentEntryId(), QStringLiteral("M 3"));
   }
 
   void crewRowsAndTheHelmNameSplit() {
@@ -200,7 +200,7 @@ class EntryWindowTest : public QObject {
     QCOMPARE(store.Getkey(u"MELDEGELD", u"fee_amount", 1, 0), QStringLiteral("20"));
 
     gui::TTRGMeldeliste* window = openEntries(*main);
-    QCOMPARE(window->rechteMeldeID(), QStringLiteral("M 1"));
+    QCOMPARE(window->currentEntryId(), QStringLiteral("M 1"));
     auto* due = child<QLineEdit>(*window, QStringLiteral("EditMeldegeld"));
     QCOMPARE(due->text(), QStringLiteral("50.00"));
     type(*window, "Editkat", QStringLiteral("Jugend"));

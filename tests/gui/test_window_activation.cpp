@@ -82,7 +82,7 @@ class WindowActivationTest : public QObject {
     QMdiArea& area = main.mdiArea();
     QCOMPARE(area.subWindowList().size(), 8);
     // The entry shown sails in a group and its races.
-    QCOMPARE(childWindow<gui::TTRGMeldeliste>(area)->rechteMeldeID(), QStringLiteral("M 1"));
+    QCOMPARE(childWindow<gui::TTRGMeldeliste>(area)->currentEntryId(), QStringLiteral("M 1"));
     main.racefile().flushfile();
     const QList<QByteArray> before = workingCopy();
     QVERIFY(before.contains("ClassesAssignedToYacht=G 1;\r"));
