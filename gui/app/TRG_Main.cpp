@@ -84,7 +84,7 @@ class TTRGMain::Private {
   void buildPanels();
   void buildStatusBar();
   void refresh();
-  int fontSize() const { return core::ReadFontSize(settings); }
+  int fontSize() const { return core::ReadFontSize(trgIni); }
 
   // Asks Yes/No/Cancel when something is unsaved. False when the command must
   // stop: cancelled, or the user wanted to save and saving failed.
@@ -135,7 +135,7 @@ class TTRGMain::Private {
         return create();
       });
       if (created) {
-        RestoreWindowGeometry(settings, *window, component, mdi->viewport()->rect());
+        RestoreWindowGeometry(trgIni, *window, component, mdi->viewport()->rect());
       } else {
         window->reload();
       }
@@ -145,14 +145,16 @@ class TTRGMain::Private {
     return opened;
   }
 
+  WindowServices services() { return {*store, trgIni, dialogs, shell, programFolder}; }
+
   TTRGMain& q;
   QString programFolder;
   Dialogs& dialogs;
   core::Shell& shell;
   std::function<QDateTime()> clock;
-  core::IniFile settings;
+  core::IniFile trgIni;
   int language = 0;
-  std::unique_ptr<core::TData_RaceFile> racefile;
+  std::unique_ptr<core::TData_RaceFile> store;
 
   QMdiArea* mdi = nullptr;
   QLabel* club = nullptr;
@@ -176,7 +178,7 @@ TTRGMain::Private::Private(TTRGMain& window, const MainWindowContext& context)
       dialogs(context.dialogs),
       shell(context.shell),
       clock(context.clock),
-      settings(context.programFolder + QStringLiteral("trg.ini")) {}
+      trgIni(context.programFolder + QStringLiteral("trg.ini")) {}
 
 QAction* TTRGMain::Private::addCommand(QMenu* menu, const QString& caption, Handler handler,
                                        const QKeySequence& shortcut) {
@@ -350,13 +352,13 @@ void TTRGMain::Private::buildStatusBar() {
 }
 
 void TTRGMain::Private::refresh() {
-  if (!racefile) {
+  if (!store) {
     return;
   }
-  const core::MainWindowView view = core::ComputeMainWindowView(*racefile);
+  const core::MainWindowView view = core::ComputeMainWindowView(*store);
   q.setWindowTitle(view.caption);
   groupsTool->setVisible(view.groups);
-  const core::CommandSwitches switches = core::ReadCommandSwitches(*racefile);
+  const core::CommandSwitches switches = core::ReadCommandSwitches(*store);
   portalTool->setVisible(switches.portal);
   for (QAction* action : q.findChildren<QAction*>(QStringLiteral("Gruppen"))) {
     FollowSwitch(action, switches.groups);
@@ -374,7 +376,7 @@ void TTRGMain::Private::refresh() {
   entries->setText(view.entries);
   statusClub->setText(view.statusClub);
 
-  const core::RecentFiles files = core::ReadRecentFiles(settings);
+  const core::RecentFiles files = core::ReadRecentFiles(trgIni);
   for (int i = 0; i < core::kRecentFileCount; ++i) {
     // A "&" in a path is text, not an accelerator mark.
     recent[i]->setText(QString(files[i]).replace(u'&', QStringLiteral("&&")));
@@ -399,18 +401,18 @@ void TTRGMain::Private::report(const std::optional<QString>& error) {
 }
 
 QString TTRGMain::Private::workFolder() const {
-  return settings.readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), programFolder);
+  return trgIni.readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), programFolder);
 }
 
 bool TTRGMain::Private::settleUnsavedChanges(const QString& question) {
-  if (!racefile->IsChanged()) {
+  if (!store->IsChanged()) {
     return true;
   }
   switch (dialogs.askYesNoCancel(question)) {
     case Answer::Yes:
-      return racefile->savefile();
+      return store->savefile();
     case Answer::No:
-      racefile->flushfile();
+      store->flushfile();
       return true;
     case Answer::Cancel:
       break;
@@ -425,7 +427,7 @@ bool TTRGMain::Private::switchTo(const QString& name, bool mayCreate) {
   }
   mdi->closeAllSubWindows();
   // Its changes are settled by now, as reopening the open file needs.
-  return racefile->OpenOrNewfile(name);
+  return store->OpenOrNewfile(name);
 }
 
 bool TTRGMain::Private::openChosen(const QString& name) {
@@ -438,13 +440,13 @@ bool TTRGMain::Private::openChosen(const QString& name) {
 }
 
 void TTRGMain::Private::rememberOpenFile() {
-  const QString name = racefile->filename();
-  report(core::WriteRecentFiles(settings, core::PushRecentFile(core::ReadRecentFiles(settings), name)));
-  report(settings.writeString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), QFileInfo(name).absolutePath()));
+  const QString name = store->filename();
+  report(core::WriteRecentFiles(trgIni, core::PushRecentFile(core::ReadRecentFiles(trgIni), name)));
+  report(trgIni.writeString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), QFileInfo(name).absolutePath()));
 }
 
 void TTRGMain::Private::Neu() {
-  if (!settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen speichern? \n") + racefile->filename())) {
+  if (!settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen speichern? \n") + store->filename())) {
     return;
   }
   const QStringList chosen =
@@ -461,7 +463,7 @@ void TTRGMain::Private::Neu() {
     if (existed) {
       dialogs.message(QStringLiteral("Neue Regatta könnte nicht geöffnet werden!"));
     } else {
-      dialogs.message(QStringLiteral("Neue Regatta eröffnet: ") + racefile->filename());
+      dialogs.message(QStringLiteral("Neue Regatta eröffnet: ") + store->filename());
       rememberOpenFile();
     }
   }
@@ -469,7 +471,7 @@ void TTRGMain::Private::Neu() {
 }
 
 void TTRGMain::Private::Oeffnen() {
-  if (!settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + racefile->filename() +
+  if (!settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + store->filename() +
                             QStringLiteral(" speichern?"))) {
     return;
   }
@@ -481,21 +483,21 @@ void TTRGMain::Private::Oeffnen() {
 }
 
 void TTRGMain::Private::RecentFile(int index) {
-  if (!settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen speichern?\n") + racefile->filename())) {
+  if (!settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen speichern?\n") + store->filename())) {
     return;
   }
-  const core::RecentFiles files = core::ReadRecentFiles(settings);
+  const core::RecentFiles files = core::ReadRecentFiles(trgIni);
   const QString& name = files[index];
   if (!QFileInfo::exists(name)) {
     dialogs.message(QStringLiteral("Datei: ") + name + QStringLiteral(" existiert nicht mehr !"));
   } else if (switchTo(name, false)) {
-    report(core::WriteRecentFiles(settings, core::MoveRecentFileToTop(files, index)));
+    report(core::WriteRecentFiles(trgIni, core::MoveRecentFileToTop(files, index)));
   }
   refresh();
 }
 
 void TTRGMain::Private::Speichern() {
-  racefile->savefile();
+  store->savefile();
   refresh();
 }
 
@@ -510,17 +512,17 @@ void TTRGMain::Private::SpeichernUnter() {
   if (QFileInfo::exists(target) && !dialogs.askYesNo(QStringLiteral("Soll Datei überschrieben werden ?\n") + target)) {
     return;
   }
-  if (racefile->savefileAs(target)) {
-    dialogs.message(QStringLiteral("Datei gespeichert als :") + racefile->filename());
+  if (store->savefileAs(target)) {
+    dialogs.message(QStringLiteral("Datei gespeichert als :") + store->filename());
   }
   refresh();
 }
 
 void TTRGMain::Private::openWindow(const QString& prefix, const std::function<void()>& open) {
-  racefile->flushfile();
+  store->flushfile();
   core::RunGuarded(dialogs, prefix, open);
-  if (racefile) {
-    racefile->flushfile();
+  if (store) {
+    store->flushfile();
   }
   refresh();
 }
@@ -530,11 +532,10 @@ void TTRGMain::Private::DateiTeilen() {
     bool created = false;
     TTRGFileSplit* window = OpenOrBringToFront<TTRGFileSplit>(*mdi, [this, &created] {
       created = true;
-      return new TTRGFileSplit(
-          {*racefile, settings, dialogs, [this](const QString& name) { return q.openRegattaFile(name); }});
+      return new TTRGFileSplit({services(), [this](const QString& name) { return q.openRegattaFile(name); }});
     });
     if (created) {
-      RestoreWindowGeometry(settings, *window, QStringLiteral("TRGFileSplit"), mdi->viewport()->rect());
+      RestoreWindowGeometry(trgIni, *window, QStringLiteral("TRGFileSplit"), mdi->viewport()->rect());
     }
     ApplyFontSize(*window, fontSize());
   });
@@ -542,7 +543,7 @@ void TTRGMain::Private::DateiTeilen() {
 
 void TTRGMain::Private::Regattadateien() {
   openWindow(QStringLiteral("Create TRGtrgFiles:"), [this] {
-    TTRGtrgFiles window(settings, dialogs, shell, programFolder, &q);
+    TTRGtrgFiles window(trgIni, dialogs, shell, programFolder, &q);
     ApplyFontSize(window, fontSize());
     window.exec();
   });
@@ -550,7 +551,7 @@ void TTRGMain::Private::Regattadateien() {
 
 void TTRGMain::Private::WettfahrtKopierenLoeschen() {
   openWindow(QStringLiteral("Create TRGcopydeleteRace:"), [this] {
-    TTRGcopydeleteRace window(*racefile, dialogs, &q);
+    TTRGcopydeleteRace window(*store, dialogs, &q);
     ApplyFontSize(window, fontSize());
     window.exec();
   });
@@ -558,8 +559,7 @@ void TTRGMain::Private::WettfahrtKopierenLoeschen() {
 
 TTRGGruppen* TTRGMain::Private::openGroupsWindow() {
   return openChildWindow<TTRGGruppen>(QStringLiteral("Create Gruppen:"), QStringLiteral("TRGGruppen"), [this] {
-    return new TTRGGruppen({*racefile, settings, dialogs, shell, programFolder, static_cast<core::Language>(language),
-                            [this] { refresh(); }});
+    return new TTRGGruppen({services(), static_cast<core::Language>(language), [this] { refresh(); }});
   });
 }
 
@@ -571,47 +571,43 @@ void TTRGMain::Private::Startzeiten() {
 
 void TTRGMain::Private::Wettfahrt() {
   openChildWindow<TTRGWettfahrt>(QStringLiteral("Create Wettfahrt:"), QStringLiteral("TRGWettfahrt"), [this] {
-    return new TTRGWettfahrt({*racefile, settings, dialogs, shell, programFolder, static_cast<core::Language>(language),
-                              [this] { return fontSize(); }, clock, [this] { Startzeiten(); }, [this] { refresh(); }});
+    return new TTRGWettfahrt({services(), static_cast<core::Language>(language), [this] { return fontSize(); }, clock,
+                              [this] { Startzeiten(); }, [this] { refresh(); }});
   });
 }
 
 void TTRGMain::Private::WettfahrtDefinition() {
   openChildWindow<TTRGWettfahrtDef>(QStringLiteral("Create Wettfahrt Definition:"), QStringLiteral("TRGWettfahrtDef"),
-                                    [this] {
-                                      return new TTRGWettfahrtDef({*racefile, settings, dialogs, shell, programFolder});
-                                    });
+                                    [this] { return new TTRGWettfahrtDef(services()); });
 }
 
 void TTRGMain::Private::Stammdaten() {
   openChildWindow<TTRGStammdaten>(QStringLiteral("Create TRGStammdaten:"), QStringLiteral("TRGStammdaten"), [this] {
-    return new TTRGStammdaten({*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); },
-                               [this] { refresh(); }, [this] { WettfahrtDefinition(); }, [this] { Meldegeld(); }});
+    return new TTRGStammdaten({services(), [this] { return fontSize(); }, [this] { refresh(); },
+                               [this] { WettfahrtDefinition(); }, [this] { Meldegeld(); }});
   });
 }
 
 void TTRGMain::Private::Meldungen() {
   openChildWindow<TTRGMeldeliste>(QStringLiteral("Create Meldung:"), QStringLiteral("TRGMeldeliste"), [this] {
-    return new TTRGMeldeliste({*racefile, settings, dialogs, shell, programFolder, [this] { return fontSize(); },
-                               [this] { Meldegeld(); }, [this] { refresh(); }});
+    return new TTRGMeldeliste(
+        {services(), [this] { return fontSize(); }, [this] { Meldegeld(); }, [this] { refresh(); }});
   });
 }
 
 void TTRGMain::Private::Meldegeld() {
-  openChildWindow<TTRGMeldegeld>(QStringLiteral("Create Meldegeld"), QStringLiteral("TRGMeldegeld"), [this] {
-    return new TTRGMeldegeld({*racefile, settings, dialogs, shell, programFolder});
-  });
+  openChildWindow<TTRGMeldegeld>(QStringLiteral("Create Meldegeld"), QStringLiteral("TRGMeldegeld"),
+                                 [this] { return new TTRGMeldegeld(services()); });
 }
 
 void TTRGMain::Private::Team() {
-  openChildWindow<TtrgTeam>(QStringLiteral("Create Team:"), QStringLiteral("trgTeam"), [this] {
-    return new TtrgTeam({*racefile, settings, dialogs});
-  });
+  openChildWindow<TtrgTeam>(QStringLiteral("Create Team:"), QStringLiteral("trgTeam"),
+                            [this] { return new TtrgTeam(services()); });
 }
 
 void TTRGMain::Private::Logos() {
   openWindow(QStringLiteral("Create Logos"), [this] {
-    TtrgLogos window({settings, dialogs, programFolder}, &q);
+    TtrgLogos window({trgIni, dialogs, programFolder}, &q);
     ApplyFontSize(window, fontSize());
     window.exec();
   });
@@ -620,17 +616,17 @@ void TTRGMain::Private::Logos() {
 // A new list window every time, so that several lists can be compared.
 void TTRGMain::Private::Listen() {
   openWindow(QStringLiteral("Create TRGView:"), [this] {
-    OpenListWindow(*mdi, {*racefile, programFolder, dialogs, shell, static_cast<core::Language>(language)}, settings,
+    OpenListWindow(*mdi, {*store, programFolder, dialogs, shell, static_cast<core::Language>(language)}, trgIni,
                    fontSize());
   });
 }
 
 void TTRGMain::Private::Ansicht() {
   openWindow(QStringLiteral("Create TRGScale:"), [this] {
-    TTRGScale window(core::FontSizeForScaleWindow(settings), &q);
+    TTRGScale window(core::FontSizeForScaleWindow(trgIni), &q);
     ApplyFontSize(window, fontSize());
     window.exec();
-    report(core::WriteFontSize(settings, window.fontSize()));
+    report(core::WriteFontSize(trgIni, window.fontSize()));
   });
 }
 
@@ -640,7 +636,7 @@ void TTRGMain::Private::Sprache() {
     ApplyFontSize(window, fontSize());
     if (window.exec() == QDialog::Accepted) {
       language = window.languageIndex();
-      report(core::WriteLanguageIndex(settings, language));
+      report(core::WriteLanguageIndex(trgIni, language));
     }
   });
 }
@@ -674,22 +670,21 @@ void TTRGMain::Private::Hilfe() {
 }
 
 TTRGMain::TTRGMain(const MainWindowContext& context) : d(std::make_unique<Private>(*this, context)) {
-  d->language = core::ReadLanguageIndex(d->settings);
-  d->racefile = std::make_unique<core::TData_RaceFile>(core::StoreContext{d->programFolder, d->dialogs, d->dialogs},
-                                                       context.arguments);
+  d->language = core::ReadLanguageIndex(d->trgIni);
+  d->store = std::make_unique<core::TData_RaceFile>(core::StoreContext{d->programFolder, d->dialogs, d->dialogs},
+                                                    context.arguments);
   d->buildMenus();
   d->buildPanels();
   d->buildStatusBar();
   d->geometryTimer.setSingleShot(true);
   d->geometryTimer.setInterval(kGeometrySaveDelayMs);
-  connect(&d->geometryTimer, &QTimer::timeout, this,
-          [this] { SaveWindowGeometry(d->settings, *this, kComponentName); });
+  connect(&d->geometryTimer, &QTimer::timeout, this, [this] { SaveWindowGeometry(d->trgIni, *this, kComponentName); });
   d->refresh();
   // Without stored values the window takes the whole work area.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect workArea = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
   setGeometry(workArea);
-  RestoreWindowGeometry(d->settings, *this, kComponentName, workArea);
+  RestoreWindowGeometry(d->trgIni, *this, kComponentName, workArea);
   d->refresh();
 }
 
@@ -698,14 +693,14 @@ TTRGMain::~TTRGMain() {
   qDeleteAll(d->mdi->subWindowList());
 }
 
-core::TData_RaceFile& TTRGMain::racefile() const { return *d->racefile; }
+core::TData_RaceFile& TTRGMain::store() const { return *d->store; }
 
 int TTRGMain::languageIndex() const { return d->language; }
 
 QMdiArea& TTRGMain::mdiArea() const { return *d->mdi; }
 
 bool TTRGMain::openRegattaFile(const QString& name) {
-  return d->settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + d->racefile->filename() +
+  return d->settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + d->store->filename() +
                                  QStringLiteral(" speichern?")) &&
          d->openChosen(name);
 }
@@ -721,11 +716,11 @@ void TTRGMain::openHandedOverFile(const QString& name) {
   }
   raise();
   activateWindow();
-  if (!d->racefile) {
+  if (!d->store) {
     return;
   }
   const QString file = core::ChangeFileExt(QFileInfo(name).absoluteFilePath(), QStringLiteral(".trg"));
-  if (file == d->racefile->filename()) {
+  if (file == d->store->filename()) {
     return;
   }
   const bool missing = !QFileInfo::exists(file);
@@ -736,7 +731,7 @@ void TTRGMain::openHandedOverFile(const QString& name) {
   if (missing && !d->dialogs.askYesNo(core::NewRegattaQuestion(file))) {
     return;
   }
-  if (!d->settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + d->racefile->filename() +
+  if (!d->settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + d->store->filename() +
                                QStringLiteral(" speichern?"))) {
     return;
   }
@@ -749,31 +744,31 @@ void TTRGMain::openHandedOverFile(const QString& name) {
 void TTRGMain::refresh() { d->refresh(); }
 
 void TTRGMain::endWithoutQuestions() {
-  if (!d->racefile) {
+  if (!d->store) {
     return;
   }
   d->geometryTimer.stop();
-  SaveWindowGeometry(d->settings, *this, kComponentName);
+  SaveWindowGeometry(d->trgIni, *this, kComponentName);
   // Without their closing questions: what the child windows show is in the store already.
   qDeleteAll(d->mdi->subWindowList());
-  d->racefile->endWithoutQuestions();
-  d->racefile.reset();
+  d->store->endWithoutQuestions();
+  d->store.reset();
   close();
 }
 
 void TTRGMain::closeEvent(QCloseEvent* event) {
-  if (!d->racefile) {
+  if (!d->store) {
     event->accept();
     return;
   }
   d->geometryTimer.stop();
-  SaveWindowGeometry(d->settings, *this, kComponentName);
-  if (d->racefile->IsChanged()) {
+  SaveWindowGeometry(d->trgIni, *this, kComponentName);
+  if (d->store->IsChanged()) {
     const Answer answer = d->dialogs.askYesNoCancel(QStringLiteral("Talvo wird geschlossen\nMöchten Sie die Änderungen "
                                                                    "speichern ? \n") +
-                                                    d->racefile->filename());
+                                                    d->store->filename());
     // A failed save keeps the program running: closing now would lose the data.
-    if (answer == Answer::Cancel || (answer == Answer::Yes && !d->racefile->savefile())) {
+    if (answer == Answer::Cancel || (answer == Answer::Yes && !d->store->savefile())) {
       event->ignore();
       return;
     }
@@ -785,7 +780,7 @@ void TTRGMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  d->racefile.reset();
+  d->store.reset();
   event->accept();
 }
 

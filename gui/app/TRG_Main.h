@@ -37,7 +37,7 @@ class TTRGMain final : public QMainWindow {
   ~TTRGMain() override;
 
   // The store; valid until the window has closed.
-  core::TData_RaceFile& racefile() const;
+  core::TData_RaceFile& store() const;
   int languageIndex() const;
   QMdiArea& mdiArea() const;
 

@@ -32,8 +32,8 @@ struct TTRGcopydeleteRace::Controls {
   QPushButton* copyButton = nullptr;
 };
 
-TTRGcopydeleteRace::TTRGcopydeleteRace(core::TData_RaceFile& racefile, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Controls>()), racefile_(racefile), dialogs_(dialogs) {
+TTRGcopydeleteRace::TTRGcopydeleteRace(core::TData_RaceFile& store, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Controls>()), store_(store), dialogs_(dialogs) {
   setWindowTitle(QStringLiteral("Talvo RS Wettfahrt kopieren/löschen"));
   auto* layout = new QVBoxLayout(this);
   auto* choice = new QGroupBox(QStringLiteral("kopieren oder löschen?"), this);
@@ -72,7 +72,7 @@ TTRGcopydeleteRace::TTRGcopydeleteRace(core::TData_RaceFile& racefile, Dialogs& 
   layout->addWidget(close);
   ui->details->hide();
 
-  lines_ = core::RaceListLines(racefile_);
+  lines_ = core::RaceListLines(store_);
   ui->source->addItems(lines_);
   ui->target->addItems(lines_);
   connect(ui->copy, &QRadioButton::toggled, this, &TTRGcopydeleteRace::showChoice);
@@ -99,7 +99,7 @@ void TTRGcopydeleteRace::LoeschenClick() {
   if (check.refusal) {
     dialogs_.message(*check.refusal);
   } else if (dialogs_.askYesNo(check.question)) {
-    racefile_.DeleteWettfahrtErgebnisse(race);
+    store_.DeleteWettfahrtErgebnisse(race);
     dialogs_.message(QStringLiteral("Wettfahrt gelöscht"));
   }
 }
@@ -111,7 +111,7 @@ void TTRGcopydeleteRace::KopierenClick() {
   if (check.refusal) {
     dialogs_.message(*check.refusal);
   } else if (dialogs_.askYesNo(check.question)) {
-    racefile_.CopyWettfahrtErgebnisse(from, to);
+    store_.CopyWettfahrtErgebnisse(from, to);
     dialogs_.message(QStringLiteral("Wettfahrt kopiert"));
   }
 }

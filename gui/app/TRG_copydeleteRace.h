@@ -15,7 +15,7 @@ class TTRGcopydeleteRace final : public QDialog {
   Q_OBJECT
 
  public:
-  TTRGcopydeleteRace(core::TData_RaceFile& racefile, Dialogs& dialogs, QWidget* parent = nullptr);
+  TTRGcopydeleteRace(core::TData_RaceFile& store, Dialogs& dialogs, QWidget* parent = nullptr);
   ~TTRGcopydeleteRace() override;
 
  private:
@@ -25,7 +25,7 @@ class TTRGcopydeleteRace final : public QDialog {
 
   struct Controls;
   std::unique_ptr<Controls> ui;
-  core::TData_RaceFile& racefile_;
+  core::TData_RaceFile& store_;
   Dialogs& dialogs_;
   QStringList lines_;
 };

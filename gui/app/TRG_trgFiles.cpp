@@ -18,9 +18,9 @@ struct TTRGtrgFiles::Controls {
   QListWidget* files = nullptr;
 };
 
-TTRGtrgFiles::TTRGtrgFiles(const core::IniFile& settings, Dialogs& dialogs, core::Shell& shell, QString programFolder,
+TTRGtrgFiles::TTRGtrgFiles(const core::IniFile& trgIni, Dialogs& dialogs, core::Shell& shell, QString programFolder,
                            QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Controls>()), settings_(settings), dialogs_(dialogs) {
+    : QDialog(parent), ui(std::make_unique<Controls>()), trgIni_(trgIni), dialogs_(dialogs) {
   setWindowTitle(QStringLiteral("Talvo RS Files"));
   auto* layout = new QVBoxLayout(this);
   auto* frame = new QGroupBox(QStringLiteral(" Dateien "), this);
@@ -49,7 +49,7 @@ TTRGtrgFiles::TTRGtrgFiles(const core::IniFile& settings, Dialogs& dialogs, core
   layout->addWidget(frame);
   layout->addLayout(buttons);
 
-  const QStringList files = core::ReadRegattaFileList(settings_);
+  const QStringList files = core::ReadRegattaFileList(trgIni_);
   ui->files->addItems(files);
   ui->files->setEnabled(!files.isEmpty());
   connect(add, &QPushButton::clicked, this, &TTRGtrgFiles::HinzufuegenClick);
@@ -92,7 +92,7 @@ void TTRGtrgFiles::store() {
   for (int row = 0; row < ui->files->count(); ++row) {
     files.append(ui->files->item(row)->text());
   }
-  if (const auto error = core::WriteRegattaFileList(settings_, files)) {
+  if (const auto error = core::WriteRegattaFileList(trgIni_, files)) {
     dialogs_.error(*error);
   }
 }

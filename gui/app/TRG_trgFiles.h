@@ -16,7 +16,7 @@ class TTRGtrgFiles final : public QDialog {
   Q_OBJECT
 
  public:
-  TTRGtrgFiles(const core::IniFile& settings, Dialogs& dialogs, core::Shell& shell, QString programFolder,
+  TTRGtrgFiles(const core::IniFile& trgIni, Dialogs& dialogs, core::Shell& shell, QString programFolder,
                QWidget* parent = nullptr);
   ~TTRGtrgFiles() override;
 
@@ -29,7 +29,7 @@ class TTRGtrgFiles final : public QDialog {
 
   struct Controls;
   std::unique_ptr<Controls> ui;
-  const core::IniFile& settings_;
+  const core::IniFile& trgIni_;
   Dialogs& dialogs_;
 };
 

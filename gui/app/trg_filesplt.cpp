@@ -69,10 +69,10 @@ TTRGFileSplit::TTRGFileSplit(FileSplitContext context, QWidget* parent)
   connect(ui->trial, &QPushButton::clicked, this, &TTRGFileSplit::TestlaufClick);
   connect(ui->split, &QPushButton::clicked, this, &TTRGFileSplit::StartSplitClick);
 
-  core::TData_Wertungsgruppenliste groups(context_.racefile);
+  core::TData_Wertungsgruppenliste groups(context_.store);
   groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
   groupIds_ = groups.ids();
-  const QFileInfo current(context_.racefile.filename());
+  const QFileInfo current(context_.store.filename());
   ui->currentFile->setText(current.filePath());
   if (groupIds_.isEmpty()) {
     ui->trial->hide();
@@ -81,7 +81,7 @@ TTRGFileSplit::TTRGFileSplit(FileSplitContext context, QWidget* parent)
     return;
   }
   for (const QString& id : groupIds_) {
-    ui->groups->addItem(context_.racefile.Getkey(id, u"Name"));
+    ui->groups->addItem(context_.store.Getkey(id, u"Name"));
   }
   NewPath = current.absolutePath() + u'/';
   ui->newFile->setText(current.fileName());
@@ -90,7 +90,7 @@ TTRGFileSplit::TTRGFileSplit(FileSplitContext context, QWidget* parent)
 TTRGFileSplit::~TTRGFileSplit() = default;
 
 void TTRGFileSplit::closeEvent(QCloseEvent* event) {
-  SaveWindowGeometry(context_.settings, *this, kComponentName);
+  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
   event->accept();
 }
 
@@ -113,7 +113,7 @@ void TTRGFileSplit::TestlaufClick() {
     context_.dialogs.message(QStringLiteral("Datei existiert bereits!\n") + target());
     return;
   }
-  const core::FileSplitCounts counts = core::CountFileSplit(context_.racefile, group);
+  const core::FileSplitCounts counts = core::CountFileSplit(context_.store, group);
   ui->total->setText(QStringLiteral("Gesamt Teilnehmer: ") + QString::number(counts.total));
   ui->inGroup->setText(QStringLiteral("Anzahl Teilnehmer: ") + QString::number(counts.inGroup));
   ui->total->show();
@@ -122,20 +122,20 @@ void TTRGFileSplit::TestlaufClick() {
 
 void TTRGFileSplit::StartSplitClick() {
   // Locals only after the split: opening the new file closes this window.
-  const QString original = context_.racefile.filename();
+  const QString original = context_.store.filename();
   const QString splitFile = target();
   Dialogs& dialogs = context_.dialogs;
-  const core::FileSplitOutcome outcome = core::SplitRegattaFile(context_.racefile, chosenGroup(), splitFile, dialogs);
+  const core::FileSplitOutcome outcome = core::SplitRegattaFile(context_.store, chosenGroup(), splitFile, dialogs);
   if (!outcome.done) {
     dialogs.message(outcome.error);
     return;
   }
-  core::TData_RaceFile& racefile = context_.racefile;
+  core::TData_RaceFile& store = context_.store;
   if (ui->openAfterSplit->isChecked()) {
     context_.openRegattaFile(splitFile);
   }
   dialogs.message(QStringLiteral("Datei gesplitet!\nOrginaldatei: ") + original + QStringLiteral("\nSplittdatei: ") +
-                  splitFile + QStringLiteral("\nDatei wird geöffnet: ") + racefile.filename());
+                  splitFile + QStringLiteral("\nDatei wird geöffnet: ") + store.filename());
 }
 
 }  // namespace trg::gui

@@ -2,9 +2,7 @@
 // group only (core/app/file_split.h). A child window of the main window.
 #pragma once
 
-#include "core/store/ini_file.h"
-#include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/app/window_services.h"
 
 #include <QWidget>
 
@@ -13,10 +11,7 @@
 
 namespace trg::gui {
 
-struct FileSplitContext {
-  core::TData_RaceFile& racefile;
-  const core::IniFile& settings;
-  Dialogs& dialogs;
+struct FileSplitContext : WindowServices {
   // The main window's way of leaving the current file for another.
   std::function<bool(const QString&)> openRegattaFile;
 };

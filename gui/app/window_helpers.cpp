@@ -35,22 +35,22 @@ bool FollowActivation(QWidget& window, const std::function<void()>& activated,
   return true;
 }
 
-void SaveWindowGeometry(const core::IniFile& settings, QWidget& window, const QString& componentName) {
+void SaveWindowGeometry(const core::IniFile& trgIni, QWidget& window, const QString& componentName) {
   const QRect rect = FrameOf(window).geometry();
   const core::WindowGeometry geometry{rect.height(), rect.width(), rect.left(), rect.top(), window.font().pointSize()};
   // Losing a window position is not worth interrupting the user for.
-  if (const auto error = core::WriteWindowGeometry(settings, componentName, geometry)) {
+  if (const auto error = core::WriteWindowGeometry(trgIni, componentName, geometry)) {
     qWarning().noquote() << *error;
   }
 }
 
-void RestoreWindowGeometry(const core::IniFile& settings, QWidget& window, const QString& componentName,
+void RestoreWindowGeometry(const core::IniFile& trgIni, QWidget& window, const QString& componentName,
                            const QRect& workArea) {
   QWidget& frame = FrameOf(window);
   const QRect rect = frame.geometry();
   const core::WindowGeometry current{rect.height(), rect.width(), rect.left(), rect.top(), window.font().pointSize()};
   const core::WindowGeometry fitted =
-      core::FitToWorkArea(core::ReadWindowGeometry(settings, componentName, current), workArea);
+      core::FitToWorkArea(core::ReadWindowGeometry(trgIni, componentName, current), workArea);
   frame.setGeometry(fitted.left, fitted.top, fitted.width, fitted.height);
   if (fitted.fontSize > 0) {
     ApplyFontSize(window, fitted.fontSize);

@@ -19,9 +19,9 @@ void ApplyFontSize(QWidget& window, int pointSize);
 // The frame that carries a window's geometry: its MDI sub-window, or itself.
 QWidget& FrameOf(QWidget& window);
 // Saves height, width, left, top and font size of `window` under `componentName`.
-void SaveWindowGeometry(const core::IniFile& settings, QWidget& window, const QString& componentName);
+void SaveWindowGeometry(const core::IniFile& trgIni, QWidget& window, const QString& componentName);
 // Restores them, fitted to `workArea`.
-void RestoreWindowGeometry(const core::IniFile& settings, QWidget& window, const QString& componentName,
+void RestoreWindowGeometry(const core::IniFile& trgIni, QWidget& window, const QString& componentName,
                            const QRect& workArea);
 
 // Ties a child window to its MDI frame: `activated` runs each time the frame

@@ -89,7 +89,7 @@ void fitHeight(QListWidget& list) {
 class TTRGMeldeliste::Private {
  public:
   Private(TTRGMeldeliste& window, MeldelisteContext context)
-      : q(window), c(std::move(context)), store(c.racefile), groupList(store) {}
+      : q(window), c(std::move(context)), store(c.store), groupList(store) {}
 
   void build();
   QWidget* buildToolBar();
@@ -316,7 +316,7 @@ QWidget* TTRGMeldeliste::Private::buildListPage() {
     }
   });
   connect(listSplitter, &QSplitter::splitterMoved, &q, [this] {
-    report(c.settings.writeInteger(kLayoutSection, QStringLiteral("Splitter6"), listSplitter->sizes().value(0)));
+    report(c.trgIni.writeInteger(kLayoutSection, QStringLiteral("Splitter6"), listSplitter->sizes().value(0)));
   });
   return page;
 }
@@ -630,8 +630,7 @@ QWidget* TTRGMeldeliste::Private::buildTablePage() {
   // A width the user gives a column is kept; the table's own sizing is not.
   connect(entryTable->horizontalHeader(), &QHeaderView::sectionResized, &q, [this](int column, int, int width) {
     if (!sizingColumns && column > 0 && width > 0) {
-      report(
-          core::WriteColumnWidth(c.settings, kLayoutSection, entryTable->horizontalHeaderItem(column)->text(), width));
+      report(core::WriteColumnWidth(c.trgIni, kLayoutSection, entryTable->horizontalHeaderItem(column)->text(), width));
     }
   });
   return page;
@@ -706,7 +705,7 @@ QWidget* TTRGMeldeliste::Private::buildSettingsPage() {
   duplicateCheck->setObjectName(QStringLiteral("PruefenDoppelteSegelnummer"));
   centralLayout->addRow(duplicateCheck);
   connect(duplicateCheck, &QCheckBox::clicked, &q, [this](bool on) {
-    report(c.settings.writeBool(kLayoutSection, kDuplicateCheckKey, on));
+    report(c.trgIni.writeBool(kLayoutSection, kDuplicateCheckKey, on));
     showDuplicate();
   });
   layout->addWidget(central, 1, 0);
@@ -732,7 +731,7 @@ QWidget* TTRGMeldeliste::Private::buildSettingsPage() {
     form->addWidget(serial);
     connect(choose, &QPushButton::clicked, &q, [this, kind] { chooseTemplate(kind); });
     connect(atOnce, &QCheckBox::clicked, &q,
-            [this, kind](bool on) { report(core::WriteReceiptWithoutPreview(c.settings, kind, on)); });
+            [this, kind](bool on) { report(core::WriteReceiptWithoutPreview(c.trgIni, kind, on)); });
     return box;
   };
   auto* templates = new QWidget(content);
@@ -1092,7 +1091,7 @@ void TTRGMeldeliste::Private::applySwitches() {
   }
   defaultNation->setText(core::ReadDefaultNation(store));
   crewMinimum->setValue(core::ReadCrewMinimum(store));
-  duplicateCheck->setChecked(c.settings.readBool(kLayoutSection, kDuplicateCheckKey, false));
+  duplicateCheck->setChecked(c.trgIni.readBool(kLayoutSection, kDuplicateCheckKey, false));
   loading = false;
   for (const auto& [edit, form] : formOf) {
     form->setRowVisible(edit, core::EntryFieldIsShown(store, view, *fieldOf.at(edit->objectName())));
@@ -1139,7 +1138,7 @@ void TTRGMeldeliste::Private::rebuildTable() {
   sizingColumns = true;
   entryTable->resizeColumnsToContents();
   for (int column = 1; column < entryTable->columnCount(); ++column) {
-    if (const auto width = core::ReadColumnWidth(c.settings, kLayoutSection, headers[column])) {
+    if (const auto width = core::ReadColumnWidth(c.trgIni, kLayoutSection, headers[column])) {
       entryTable->setColumnWidth(column, *width);
     }
   }
@@ -1225,14 +1224,14 @@ void TTRGMeldeliste::Private::mailSailor() {
 
 void TTRGMeldeliste::Private::chooseTemplate(core::ReceiptKind kind) {
   QLineEdit* edit = kind == core::ReceiptKind::Receipt ? receiptTemplate : waiverTemplate;
-  const QString folder = c.settings.readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), c.programFolder) +
+  const QString folder = c.trgIni.readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), c.programFolder) +
                          QStringLiteral("/Vorlagen");
   const QStringList chosen = c.dialogs.chooseFiles(
       {FileRequest::Mode::Open, QStringLiteral("Vorlage"), folder, QStringLiteral("html (*.html)|*.html")});
   if (!chosen.isEmpty()) {
     edit->setText(chosen.front());
   }
-  report(core::WriteReceiptTemplatePath(c.settings, kind, edit->text()));
+  report(core::WriteReceiptTemplatePath(c.trgIni, kind, edit->text()));
   q.reload();
 }
 
@@ -1242,7 +1241,7 @@ void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {
   if (receipt && serial && !c.dialogs.askYesNo(QStringLiteral("Seriendrucken Quittung"))) {
     return;
   }
-  const core::ReceiptSettings settings = core::ReadReceiptSettings(c.settings, kind, c.programFolder);
+  const core::ReceiptSettings settings = core::ReadReceiptSettings(c.trgIni, kind, c.programFolder);
   if (lines.empty() || currentId.isEmpty()) {
     return;
   }
@@ -1273,9 +1272,9 @@ void TTRGMeldeliste::reload() {
   d->rebuildChoices();
   d->applySwitches();
   const core::ReceiptSettings receipt =
-      core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Receipt, d->c.programFolder);
+      core::ReadReceiptSettings(d->c.trgIni, core::ReceiptKind::Receipt, d->c.programFolder);
   const core::ReceiptSettings waiver =
-      core::ReadReceiptSettings(d->c.settings, core::ReceiptKind::Waiver, d->c.programFolder);
+      core::ReadReceiptSettings(d->c.trgIni, core::ReceiptKind::Waiver, d->c.programFolder);
   d->receiptTemplate->setText(receipt.templatePath.isEmpty() ? QStringLiteral("Quittung.html") : receipt.templatePath);
   d->waiverTemplate->setText(waiver.templatePath.isEmpty() ? QStringLiteral("Haftung.html") : waiver.templatePath);
   d->receiptDirect->setChecked(receipt.withoutPreview);
@@ -1320,7 +1319,7 @@ void TTRGMeldeliste::showEvent(QShowEvent* event) {
     frame.resize(frame.size().boundedTo(area->size()));
   }
   const int width =
-      core::ReadSplitterWidth(d->c.settings, kLayoutSection, QStringLiteral("Splitter6"), kDefaultListWidth);
+      core::ReadSplitterWidth(d->c.trgIni, kLayoutSection, QStringLiteral("Splitter6"), kDefaultListWidth);
   d->listSplitter->setSizes({width, qMax(1, d->listSplitter->width() - width)});
   if (FollowActivation(
           *this, [this] { reload(); }, [this] { d->store.flushfile(); })) {
@@ -1332,7 +1331,7 @@ void TTRGMeldeliste::showEvent(QShowEvent* event) {
 }
 
 void TTRGMeldeliste::closeEvent(QCloseEvent* event) {
-  SaveWindowGeometry(d->c.settings, *this, kComponentName);
+  SaveWindowGeometry(d->c.trgIni, *this, kComponentName);
   d->store.flushfile();
   event->accept();
 }

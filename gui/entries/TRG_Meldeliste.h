@@ -5,10 +5,7 @@
 // the store at once; the rules are in core/entries.
 #pragma once
 
-#include "core/base/services.h"
-#include "core/store/ini_file.h"
-#include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/app/window_services.h"
 
 #include <QDate>
 #include <QWidget>
@@ -18,12 +15,7 @@
 
 namespace trg::gui {
 
-struct MeldelisteContext {
-  core::TData_RaceFile& racefile;
-  const core::IniFile& settings;  // trg.ini
-  Dialogs& dialogs;
-  core::Shell& shell;
-  QString programFolder;  // ends with "/"
+struct MeldelisteContext : WindowServices {
   std::function<int()> fontSize;
   std::function<void()> openFees;  // the "Meldegeld" button
   // After an entry was added or deleted or a central switch changed.

@@ -38,7 +38,7 @@ QString columnText(const QString& line) {
 class TtrgTeam::Private {
  public:
   Private(TtrgTeam& window, TeamContext context)
-      : q(window), c(std::move(context)), store(c.racefile), Meldeliste(store) {}
+      : q(window), c(std::move(context)), store(c.store), Meldeliste(store) {}
 
   void build();
   void showTeam();
@@ -181,7 +181,7 @@ void TtrgTeam::showEvent(QShowEvent* event) {
 }
 
 void TtrgTeam::closeEvent(QCloseEvent* event) {
-  SaveWindowGeometry(d->c.settings, *this, kComponentName);
+  SaveWindowGeometry(d->c.trgIni, *this, kComponentName);
   d->store.flushfile();
   event->accept();
 }

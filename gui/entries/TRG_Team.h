@@ -3,9 +3,7 @@
 // the boat into the selected team. The rules are in core/entries/teams.
 #pragma once
 
-#include "core/store/ini_file.h"
-#include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/app/window_services.h"
 
 #include <QWidget>
 
@@ -13,11 +11,8 @@
 
 namespace trg::gui {
 
-struct TeamContext {
-  core::TData_RaceFile& racefile;
-  const core::IniFile& settings;  // trg.ini
-  Dialogs& dialogs;               // asks for a new team's name
-};
+// The dialogs ask for a new team's name.
+using TeamContext = WindowServices;
 
 class TtrgTeam final : public QWidget {
   Q_OBJECT

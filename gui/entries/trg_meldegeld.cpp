@@ -34,7 +34,7 @@ const QStringList kHeaders = {QStringLiteral("Gruppe"),         QStringLiteral("
 class TTRGMeldegeld::Private {
  public:
   Private(TTRGMeldegeld& window, MeldegeldContext context)
-      : q(window), c(std::move(context)), store(c.racefile), Gruppenliste(store) {}
+      : q(window), c(std::move(context)), store(c.store), Gruppenliste(store) {}
 
   void build();
   void addRow(int k);
@@ -208,7 +208,7 @@ bool TTRGMeldegeld::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTRGMeldegeld::closeEvent(QCloseEvent* event) {
-  SaveWindowGeometry(d->c.settings, *this, kComponentName);
+  SaveWindowGeometry(d->c.trgIni, *this, kComponentName);
   d->store.flushfile();
   event->accept();
 }

@@ -3,10 +3,7 @@
 // owes is computed in core/entries/entry_fees.
 #pragma once
 
-#include "core/base/services.h"
-#include "core/store/ini_file.h"
-#include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/app/window_services.h"
 
 #include <QWidget>
 
@@ -14,13 +11,7 @@
 
 namespace trg::gui {
 
-struct MeldegeldContext {
-  core::TData_RaceFile& racefile;
-  const core::IniFile& settings;  // trg.ini
-  Dialogs& dialogs;
-  core::Shell& shell;
-  QString programFolder;  // ends with "/"
-};
+using MeldegeldContext = WindowServices;
 
 class TTRGMeldegeld final : public QWidget {
   Q_OBJECT

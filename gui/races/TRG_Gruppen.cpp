@@ -198,13 +198,13 @@ void TTRGGruppen::buildGroupPage() {
   connect(ui->method, &QComboBox::activated, this, [this] { methodChosen(); });
   connect(ui->placeOffset, &QSpinBox::valueChanged, this, [this](int value) {
     if (!loading_ && !currentGroup().isEmpty()) {
-      core::WritePlaceOffset(context_.racefile, currentGroup(), QString::number(value));
+      core::WritePlaceOffset(context_.store, currentGroup(), QString::number(value));
       edited();
     }
   });
   connect(ui->rankingFactor, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (!currentGroup().isEmpty()) {
-      context_.racefile.Setkey(currentGroup(), u"GruppenRanglistenpkte", 0, 0, text);
+      context_.store.Setkey(currentGroup(), u"GruppenRanglistenpkte", 0, 0, text);
       edited();
     }
   });
@@ -231,7 +231,7 @@ void TTRGGruppen::buildStartTimePage() {
   ui->startTimes->horizontalHeader()->hide();
   ui->startTimes->verticalHeader()->hide();
   ui->startTimes->setItemDelegate(new MaskedCellDelegate(
-      [this](int row, int column) { return core::StartTimeEditMask(context_.racefile, row, column); }, ui->startTimes));
+      [this](int row, int column) { return core::StartTimeEditMask(context_.store, row, column); }, ui->startTimes));
   ui->startTimes->installEventFilter(this);
   panel->addWidget(ui->startTimes, 1);
   auto* buttons = new QHBoxLayout;
@@ -262,7 +262,7 @@ void TTRGGruppen::buildStartTimePage() {
 }
 
 void TTRGGruppen::reload() {
-  const core::TData_RaceFile& store = context_.racefile;
+  const core::TData_RaceFile& store = context_.store;
   ui->offsetPanel->setVisible(core::MasterSwitch(store, u"StammdatenDataGruppensegeln"));
   ui->groupTabs->setTabVisible(ui->groupTabs->indexOf(ui->released),
                                core::MasterSwitch(store, u"keine teilnahmen Beschraenkung"));
@@ -282,15 +282,15 @@ QString TTRGGruppen::currentGroup() const {
 }
 
 void TTRGGruppen::fillGroupList(const QString& select) {
-  core::TData_Wertungsgruppenliste groups(context_.racefile);
+  core::TData_Wertungsgruppenliste groups(context_.store);
   groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
   loading_ = true;
   ui->groups->clear();
   ui->links->clear();
   for (const QString& id : groups.ids()) {
-    auto* item = new QListWidgetItem(core::GroupListText(context_.racefile, id), ui->groups);
+    auto* item = new QListWidgetItem(core::GroupListText(context_.store, id), ui->groups);
     item->setData(Qt::UserRole, id);
-    auto* link = new QListWidgetItem(context_.racefile.Getkey(id, u"Name", 0, 0), ui->links);
+    auto* link = new QListWidgetItem(context_.store.Getkey(id, u"Name", 0, 0), ui->links);
     link->setData(Qt::UserRole, id);
     link->setFlags(link->flags() | Qt::ItemIsUserCheckable);
     link->setCheckState(Qt::Unchecked);
@@ -315,7 +315,7 @@ void TTRGGruppen::showGroup() {
     loading_ = false;
     return;
   }
-  const core::TData_RaceFile& store = context_.racefile;
+  const core::TData_RaceFile& store = context_.store;
   for (const core::ReleasedRace& race : core::ReleasedRaces(store, group)) {
     auto* item = new QListWidgetItem(race.text, ui->released);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -350,7 +350,7 @@ void TTRGGruppen::newGroup() {
   if (!name) {
     return;
   }
-  const core::GroupChange created = core::CreateGroup(context_.racefile, *name);
+  const core::GroupChange created = core::CreateGroup(context_.store, *name);
   if (!created.error.isEmpty()) {
     context_.dialogs.message(created.error);
     return;
@@ -370,7 +370,7 @@ void TTRGGruppen::renameGroup() {
   if (!name) {
     return;
   }
-  const core::GroupChange renamed = core::RenameGroup(context_.racefile, currentGroup(), *name);
+  const core::GroupChange renamed = core::RenameGroup(context_.store, currentGroup(), *name);
   if (!renamed.error.isEmpty()) {
     context_.dialogs.message(renamed.error);
     return;
@@ -392,7 +392,7 @@ void TTRGGruppen::deleteGroup() {
     return;
   }
   const int row = ui->groups->currentRow();
-  context_.racefile.DeleteID(group);
+  context_.store.DeleteID(group);
   const QListWidgetItem* above = ui->groups->item(std::max(0, row - 1));
   fillGroupList(above != nullptr && row > 0 ? above->data(Qt::UserRole).toString() : QString());
   fillStartTimes();
@@ -404,8 +404,8 @@ void TTRGGruppen::moveGroup(bool up) {
   if (group.isEmpty()) {
     return;
   }
-  context_.racefile.WertungsgruppeUmPlatzieren(group, up ? core::wertungsgruppenplatzierungAufgabe::_gruppenachoben
-                                                         : core::wertungsgruppenplatzierungAufgabe::_gruppenachunten);
+  context_.store.WertungsgruppeUmPlatzieren(group, up ? core::wertungsgruppenplatzierungAufgabe::_gruppenachoben
+                                                      : core::wertungsgruppenplatzierungAufgabe::_gruppenachunten);
   fillGroupList(group);
   fillStartTimes();
   edited();
@@ -415,7 +415,7 @@ void TTRGGruppen::methodChosen() {
   if (currentGroup().isEmpty() || ui->method->currentIndex() < 0) {
     return;
   }
-  context_.racefile.Setkey(currentGroup(), u"Wertungsart", 0, 0, core::StoredScoringMethod(ui->method->currentText()));
+  context_.store.Setkey(currentGroup(), u"Wertungsart", 0, 0, core::StoredScoringMethod(ui->method->currentText()));
   showGroup();
   edited();
 }
@@ -427,7 +427,7 @@ void TTRGGruppen::releasedChanged() {
     return;
   }
   for (int i = 0; i < ui->released->count(); ++i) {
-    core::SetRaceReleased(context_.racefile, group, i + 1, ui->released->item(i)->checkState() == Qt::Checked);
+    core::SetRaceReleased(context_.store, group, i + 1, ui->released->item(i)->checkState() == Qt::Checked);
   }
   fillStartTimes();
   edited();
@@ -441,13 +441,13 @@ void TTRGGruppen::linksChanged() {
       linked.append(ui->links->item(i)->data(Qt::UserRole).toString());
     }
   }
-  core::WriteLinkedGroups(context_.racefile, group, linked);
+  core::WriteLinkedGroups(context_.store, group, linked);
   fillStartTimes();
   edited();
 }
 
 void TTRGGruppen::fillStartTimes() {
-  grid_ = core::ReadStartTimeGrid(context_.racefile, context_.language);
+  grid_ = core::ReadStartTimeGrid(context_.store, context_.language);
   ui->startTimePanel->setVisible(grid_.rows() > 0);
   loading_ = true;
   QTableWidget& table = *ui->startTimes;
@@ -483,7 +483,7 @@ void TTRGGruppen::startTimeEdited(int row, int column) {
     return;
   }
   const core::CheckedCell checked =
-      core::CheckStartTimeCell(row, item->text(), context_.racefile.Getkey(core::kMasterDataSection, u"DateFormat"));
+      core::CheckStartTimeCell(row, item->text(), context_.store.Getkey(core::kMasterDataSection, u"DateFormat"));
   loading_ = true;
   item->setText(checked.text);
   item->setForeground(checked.invalid ? QBrush(Qt::red) : palette().text());
@@ -518,7 +518,7 @@ void TTRGGruppen::copyStartTime(bool intoColumn) {
 }
 
 void TTRGGruppen::writeStartTimes() {
-  core::WriteStartTimeGrid(context_.racefile, grid_);
+  core::WriteStartTimeGrid(context_.store, grid_);
   edited();
 }
 
@@ -543,15 +543,15 @@ bool TTRGGruppen::eventFilter(QObject* watched, QEvent* event) {
 void TTRGGruppen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FollowActivation(
-      *this, [this] { reload(); }, [this] { context_.racefile.flushfile(); });
+      *this, [this] { reload(); }, [this] { context_.store.flushfile(); });
 }
 
 // Every edit of the grid is written at once, so closing has none left to write.
 void TTRGGruppen::closeEvent(QCloseEvent* event) {
-  const QStringList missing = core::GroupsWithoutScoringMethod(context_.racefile);
+  const QStringList missing = core::GroupsWithoutScoringMethod(context_.store);
   for (const QString& group : missing) {
     context_.dialogs.message(QStringLiteral("ACHTUNG Gruppe hat keine  ? ") +
-                             core::GroupListText(context_.racefile, group) + u'!');
+                             core::GroupListText(context_.store, group) + u'!');
   }
   if (!missing.isEmpty() && !context_.dialogs.askYesNo(QStringLiteral("ACHTUNG mindestens eine Gruppe hat keine  ?"))) {
     ui->pages->setCurrentIndex(0);
@@ -561,8 +561,8 @@ void TTRGGruppen::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  SaveWindowGeometry(context_.settings, *this, kComponentName);
-  context_.racefile.flushfile();
+  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
+  context_.store.flushfile();
   event->accept();
 }
 

@@ -5,12 +5,9 @@
 // at once; the rules are in core/races/group_editor.h and start_time_grid.h.
 #pragma once
 
-#include "core/base/services.h"
 #include "core/races/start_time_grid.h"
 #include "core/scoring/race_labels.h"
-#include "core/store/ini_file.h"
-#include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/app/window_services.h"
 
 #include <QWidget>
 
@@ -19,12 +16,7 @@
 
 namespace trg::gui {
 
-struct GruppenContext {
-  core::TData_RaceFile& racefile;
-  const core::IniFile& settings;  // trg.ini
-  Dialogs& dialogs;
-  core::Shell& shell;
-  QString programFolder;  // ends with "/"
+struct GruppenContext : WindowServices {
   core::Language language = core::Language::German;
   // Called after every change, so the main window follows the groups.
   std::function<void()> changed;

@@ -141,7 +141,7 @@ TTRGWettfahrt::TTRGWettfahrt(WettfahrtContext context, QWidget* parent)
   // The sort is the one kept at the last close; coming back to the window
   // keeps the one chosen since.
   ui->placedSort->setCurrentIndex(
-      std::clamp(context_.settings.readInteger(kSection, QStringLiteral("Sort"), 0), 0, ui->placedSort->count() - 1));
+      std::clamp(context_.trgIni.readInteger(kSection, QStringLiteral("Sort"), 0), 0, ui->placedSort->count() - 1));
   reload();
   // Ready for the first sail number.
   ui->search->setFocus();
@@ -192,7 +192,7 @@ void TTRGWettfahrt::build() {
   connect(definition, &QPushButton::clicked, this, [this] { ui->pages->setCurrentIndex(2); });
   connect(start, &QPushButton::clicked, this, [this] { ui->pages->setCurrentIndex(1); });
   connect(ui->startGroups, &QPushButton::clicked, this, [this] {
-    context_.racefile.flushfile();
+    context_.store.flushfile();
     if (context_.openStartTimes) {
       context_.openStartTimes();
     }
@@ -327,7 +327,7 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
     ui->placed->clearSelection();
     if (ui->boatInfo->isChecked()) {
       const QString id = item->data(Qt::UserRole).toString();
-      const core::TData_RaceFile& store = context_.racefile;
+      const core::TData_RaceFile& store = context_.store;
       QStringList info;
       for (QStringView key : {u"Nat+Segelnr", u"StartNr", u"Bootsname"}) {
         info.append(store.Getkey(id, key, 0, 0).trimmed());
@@ -374,7 +374,7 @@ QWidget* TTRGWettfahrt::buildRecordPage() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
   auto* form = new QFormLayout;
-  const QString dateMask = core::DateEditMask(context_.racefile);
+  const QString dateMask = core::DateEditMask(context_.store);
   const QString timeMask = core::TimeEditMask();
   const auto dateAndTime = [&](const QString& caption, const QString& name, QLineEdit*& date, QLineEdit*& time) {
     auto* row = new QHBoxLayout;
@@ -451,7 +451,7 @@ QWidget* TTRGWettfahrt::buildRecordPage() {
     }
   });
   connect(refresh, &QPushButton::clicked, this,
-          [this] { ui->speed->setText(core::AverageSpeedText(context_.racefile, race(), context_.language)); });
+          [this] { ui->speed->setText(core::AverageSpeedText(context_.store, race(), context_.language)); });
   return page;
 }
 
@@ -493,11 +493,11 @@ QWidget* TTRGWettfahrt::buildOptionsPage() {
 }
 
 void TTRGWettfahrt::reload() {
-  const core::TData_RaceFile& store = context_.racefile;
+  const core::TData_RaceFile& store = context_.store;
   loading_ = true;
   ui->races->clear();
   ui->races->addItems(core::RaceSelectorItems(store));
-  const int stored = context_.settings.readInteger(kSection, QStringLiteral("Wf"), 0);
+  const int stored = context_.trgIni.readInteger(kSection, QStringLiteral("Wf"), 0);
   ui->races->setCurrentIndex(stored >= 0 && stored < ui->races->count() ? stored : 0);
   loading_ = false;
   ui->startGroups->setVisible(core::MasterSwitch(store, u"Zentral_Gruppen"));
@@ -509,7 +509,7 @@ void TTRGWettfahrt::reload() {
 }
 
 void TTRGWettfahrt::raceChosen() {
-  const bool placeMode = race() >= 1 && core::IsPlaceMode(context_.racefile, race());
+  const bool placeMode = race() >= 1 && core::IsPlaceMode(context_.store, race());
   ui->pcTime->setVisible(!placeMode);
   fillLists();
   fillRecord();
@@ -528,7 +528,7 @@ void TTRGWettfahrt::fillUnplaced() {
     return;
   }
   for (const core::RaceListLine& line :
-       core::UnplacedLines(context_.racefile, race(), static_cast<core::UnplacedSort>(ui->unplacedSort->currentIndex()),
+       core::UnplacedLines(context_.store, race(), static_cast<core::UnplacedSort>(ui->unplacedSort->currentIndex()),
                            ui->search->text())) {
     auto* item = new QListWidgetItem(line.text, ui->unplaced);
     item->setData(Qt::UserRole, line.entryId);
@@ -552,7 +552,7 @@ void TTRGWettfahrt::fillPlaced() {
     return;
   }
   const core::PlacedTable placed =
-      core::PlacedRows(context_.racefile, race(), static_cast<core::PlacedSort>(ui->placedSort->currentIndex()));
+      core::PlacedRows(context_.store, race(), static_cast<core::PlacedSort>(ui->placedSort->currentIndex()));
   table.setColumnCount(static_cast<int>(placed.headers.size()));
   table.setHorizontalHeaderLabels(placed.headers);
   table.setRowCount(static_cast<int>(placed.rows.size()));
@@ -578,7 +578,7 @@ void TTRGWettfahrt::fillRecord() {
     return;
   }
   loading_ = true;
-  const core::RaceRecord record = core::ReadRaceRecord(context_.racefile, race());
+  const core::RaceRecord record = core::ReadRaceRecord(context_.store, race());
   ui->name->setText(record.name);
   ui->startDate->setText(record.start.date);
   ui->startTime->setText(record.start.time);
@@ -596,7 +596,7 @@ void TTRGWettfahrt::fillRecord() {
   ui->dayRace->setText(record.dayRace);
   ui->fixedPoints->setText(record.fixedPoints);
 
-  const std::vector<core::RaceGroupColumn> columns = core::RaceGroupColumns(context_.racefile, race());
+  const std::vector<core::RaceGroupColumn> columns = core::RaceGroupColumns(context_.store, race());
   ui->groups->setColumnCount(static_cast<int>(columns.size()));
   for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
     const core::RaceGroupColumn& group = columns[column];
@@ -611,7 +611,7 @@ void TTRGWettfahrt::fillRecord() {
     }
   }
   ui->groups->resizeColumnsToContents();
-  ui->speed->setText(core::AverageSpeedText(context_.racefile, race(), context_.language));
+  ui->speed->setText(core::AverageSpeedText(context_.store, race(), context_.language));
   loading_ = false;
 }
 
@@ -620,7 +620,7 @@ void TTRGWettfahrt::fillOptions() {
     return;
   }
   loading_ = true;
-  const core::RaceOptions options = core::ReadRaceOptions(context_.racefile, race());
+  const core::RaceOptions options = core::ReadRaceOptions(context_.store, race());
   ui->oneDay->setCurrentIndex(options.oneDay ? 0 : 1);
   ui->markScoring->setCurrentIndex(options.markScoring ? 0 : 1);
   ui->discardable->setCurrentIndex(options.discardable ? 0 : 1);
@@ -631,7 +631,7 @@ void TTRGWettfahrt::fillOptions() {
 }
 
 void TTRGWettfahrt::showClock() {
-  const QDateTime clock = context_.now().addSecs(core::ReadClockCorrection(context_.settings));
+  const QDateTime clock = context_.now().addSecs(core::ReadClockCorrection(context_.trgIni));
   ui->clock->setText(clock.time().toString(QStringLiteral("HH:mm:ss")));
 }
 
@@ -656,7 +656,7 @@ void TTRGWettfahrt::finishFromSearch() {
     return;
   }
   const std::vector<core::RaceListLine> shown = core::UnplacedLines(
-      context_.racefile, race(), static_cast<core::UnplacedSort>(ui->unplacedSort->currentIndex()), search);
+      context_.store, race(), static_cast<core::UnplacedSort>(ui->unplacedSort->currentIndex()), search);
   const std::optional<std::size_t> line = core::LineToTime(shown, search);
   if (!line) {
     // Several boats match and none exactly: guessing would time the wrong one.
@@ -670,11 +670,10 @@ void TTRGWettfahrt::takeFinish(const QString& entry) {
   if (entry.isEmpty() || race() < 1) {
     return;
   }
-  if (!core::IsPlaceMode(context_.racefile, race()) && !ui->pcTime->isChecked()) {
+  if (!core::IsPlaceMode(context_.store, race()) && !ui->pcTime->isChecked()) {
     openDetails(entry, {});
   } else {
-    core::TakeFinish(context_.racefile, race(), entry,
-                     context_.now().addSecs(core::ReadClockCorrection(context_.settings)));
+    core::TakeFinish(context_.store, race(), entry, context_.now().addSecs(core::ReadClockCorrection(context_.trgIni)));
     afterChange();
     warnIfBeforeStart(entry);
   }
@@ -701,7 +700,7 @@ void TTRGWettfahrt::showTaken(const QString& entry) {
 }
 
 void TTRGWettfahrt::warnIfBeforeStart(const QString& entry) {
-  if (const std::optional<QString> warning = core::FinishBeforeStartWarning(context_.racefile, race(), entry)) {
+  if (const std::optional<QString> warning = core::FinishBeforeStartWarning(context_.store, race(), entry)) {
     context_.dialogs.message(*warning);
   }
 }
@@ -723,14 +722,14 @@ void TTRGWettfahrt::setCode(const QString& code) {
   if (kDialogCodes.contains(code)) {
     openDetails(entry, code == u"COR" ? QString() : code);
   } else {
-    core::SetResultCode(context_.racefile, race(), entry, code);
+    core::SetResultCode(context_.store, race(), entry, code);
     afterChange();
   }
   showTaken(entry);
 }
 
 void TTRGWettfahrt::openDetails(const QString& entryId, const QString& preset) {
-  TTRGWf_Korrektur dialog({context_.racefile, context_.dialogs, entryId, race(), preset}, this);
+  TTRGWf_Korrektur dialog({context_, entryId, race(), preset}, this);
   ApplyFontSize(dialog, context_.fontSize());
   if (dialog.exec() == QDialog::Accepted) {
     afterChange();
@@ -744,7 +743,7 @@ void TTRGWettfahrt::deleteResult() {
     return;
   }
   const int row = ui->placed->currentRow();
-  core::DeleteResult(context_.racefile, race(), entry);
+  core::DeleteResult(context_.store, race(), entry);
   afterChange();
   fillLists();
   if (ui->placed->rowCount() > 0) {
@@ -754,18 +753,18 @@ void TTRGWettfahrt::deleteResult() {
 
 void TTRGWettfahrt::shiftTime(int seconds) {
   const QString entry = selectedPlaced();
-  if (entry.isEmpty() || core::IsPlaceMode(context_.racefile, race())) {
+  if (entry.isEmpty() || core::IsPlaceMode(context_.store, race())) {
     return;
   }
-  if (core::ShiftFinishTime(context_.racefile, race(), entry, seconds)) {
+  if (core::ShiftFinishTime(context_.store, race(), entry, seconds)) {
     afterChange();
     fillPlaced();
   }
 }
 
 void TTRGWettfahrt::correctClock(int step) {
-  const std::int64_t correction = step == 0 ? 0 : core::ReadClockCorrection(context_.settings) + step;
-  if (const std::optional<QString> error = core::WriteClockCorrection(context_.settings, correction)) {
+  const std::int64_t correction = step == 0 ? 0 : core::ReadClockCorrection(context_.trgIni) + step;
+  if (const std::optional<QString> error = core::WriteClockCorrection(context_.trgIni, correction)) {
     context_.dialogs.error(*error);
   }
   showClock();
@@ -789,7 +788,7 @@ core::RaceRecord TTRGWettfahrt::typedRecord() const {
 
 void TTRGWettfahrt::writeRecord() {
   const core::RaceRecord record = typedRecord();
-  core::WriteRaceRecord(context_.racefile, race(), record);
+  core::WriteRaceRecord(context_.store, race(), record);
   const QString dayRace = core::NormalizeSwitch(record.dayRace.trimmed(), u"Y");
   if (dayRace != record.dayRace) {
     ui->dayRace->setText(dayRace);
@@ -801,7 +800,7 @@ void TTRGWettfahrt::commitRecordTimes() {
   if (loading_ || race() < 1) {
     return;
   }
-  if (const std::optional<QString> error = core::RaceRecordTimeError(context_.racefile, race(), typedRecord())) {
+  if (const std::optional<QString> error = core::RaceRecordTimeError(context_.store, race(), typedRecord())) {
     // Shown again before the message takes the focus, which would finish the editing once more.
     fillRecord();
     context_.dialogs.message(*error);
@@ -820,7 +819,7 @@ void TTRGWettfahrt::writeGroupCell(int row, int column) {
                                     : row == kGroupFirst ? core::GroupRaceTime::First
                                                          : core::GroupRaceTime::Last;
   if (const std::optional<QString> error =
-          core::WriteGroupRaceTime(context_.racefile, race(), id->text(), which, cell->text())) {
+          core::WriteGroupRaceTime(context_.store, race(), id->text(), which, cell->text())) {
     context_.dialogs.message(*error);
     // Not from inside the table's own signal: the refill replaces its items.
     QMetaObject::invokeMethod(
@@ -841,7 +840,7 @@ void TTRGWettfahrt::writeOptions() {
   options.pursuitStart = ui->pursuit->currentIndex() == 0;
   options.pointsFactor = ui->pointsFactor->text();
   options.raceMark = ui->raceMark->text();
-  core::WriteRaceOptions(context_.racefile, race(), options);
+  core::WriteRaceOptions(context_.store, race(), options);
   if (options.pointsFactor.trimmed().isEmpty()) {
     loading_ = true;
     ui->pointsFactor->setText(QStringLiteral("1"));
@@ -849,18 +848,18 @@ void TTRGWettfahrt::writeOptions() {
   }
   afterChange();
   // The switches decide between places and times.
-  ui->pcTime->setVisible(!core::IsPlaceMode(context_.racefile, race()));
+  ui->pcTime->setVisible(!core::IsPlaceMode(context_.store, race()));
   fillLists();
 }
 
 void TTRGWettfahrt::exportUnplaced() {
   exportLines(QStringLiteral("Export"),
-              core::ExportUnplacedLines(context_.racefile, race(),
+              core::ExportUnplacedLines(context_.store, race(),
                                         static_cast<core::UnplacedSort>(ui->unplacedSort->currentIndex())));
 }
 
 void TTRGWettfahrt::exportRace() {
-  exportLines(QStringLiteral("Export Race"), core::ExportRaceLines(context_.racefile, race()));
+  exportLines(QStringLiteral("Export Race"), core::ExportRaceLines(context_.store, race()));
 }
 
 void TTRGWettfahrt::exportLines(const QString& title, const QStringList& lines) {
@@ -904,7 +903,7 @@ void TTRGWettfahrt::importResults() {
     return;
   }
   const core::ExchangeImport import = core::ImportExchangeLines(
-      context_.racefile, race(), lines, context_.now().addSecs(core::ReadClockCorrection(context_.settings)));
+      context_.store, race(), lines, context_.now().addSecs(core::ReadClockCorrection(context_.trgIni)));
   if (!import.errors.isEmpty()) {
     QString text = QStringLiteral("Nichts übernommen, die Datei ist unverändert:\n") + name;
     for (const core::ExchangeLineError& error : import.errors) {
@@ -927,18 +926,18 @@ void TTRGWettfahrt::importResults() {
 }
 
 void TTRGWettfahrt::afterChange() {
-  context_.racefile.flushfile();
+  context_.store.flushfile();
   if (context_.changed) {
     context_.changed();
   }
 }
 
 void TTRGWettfahrt::saveRaceIndex() {
-  if (context_.settings.readInteger(kSection, QStringLiteral("Wf"), -1) == ui->races->currentIndex()) {
+  if (context_.trgIni.readInteger(kSection, QStringLiteral("Wf"), -1) == ui->races->currentIndex()) {
     return;
   }
   if (const std::optional<QString> error =
-          context_.settings.writeInteger(kSection, QStringLiteral("Wf"), ui->races->currentIndex())) {
+          context_.trgIni.writeInteger(kSection, QStringLiteral("Wf"), ui->races->currentIndex())) {
     context_.dialogs.error(*error);
   }
 }
@@ -981,18 +980,18 @@ void TTRGWettfahrt::showEvent(QShowEvent* event) {
       *this, [this] { reload(); },
       [this] {
         saveRaceIndex();
-        context_.racefile.flushfile();
+        context_.store.flushfile();
       });
 }
 
 void TTRGWettfahrt::closeEvent(QCloseEvent* event) {
   saveRaceIndex();
   if (const std::optional<QString> error =
-          context_.settings.writeInteger(kSection, QStringLiteral("Sort"), ui->placedSort->currentIndex())) {
+          context_.trgIni.writeInteger(kSection, QStringLiteral("Sort"), ui->placedSort->currentIndex())) {
     context_.dialogs.error(*error);
   }
-  SaveWindowGeometry(context_.settings, *this, kComponentName);
-  context_.racefile.flushfile();
+  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
+  context_.store.flushfile();
   event->accept();
 }
 

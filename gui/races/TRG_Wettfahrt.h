@@ -5,12 +5,9 @@
 // the rules are in core/races/finish_taking.h, race_record.h and race_exchange.h.
 #pragma once
 
-#include "core/base/services.h"
 #include "core/races/race_record.h"
 #include "core/scoring/race_labels.h"
-#include "core/store/ini_file.h"
-#include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/app/window_services.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -20,12 +17,7 @@
 
 namespace trg::gui {
 
-struct WettfahrtContext {
-  core::TData_RaceFile& racefile;
-  const core::IniFile& settings;  // trg.ini
-  Dialogs& dialogs;
-  core::Shell& shell;
-  QString programFolder;  // ends with "/"
+struct WettfahrtContext : WindowServices {
   core::Language language = core::Language::German;
   std::function<int()> fontSize;
   std::function<QDateTime()> now;        // the PC clock

@@ -35,7 +35,7 @@ TTRGWettfahrtDef::TTRGWettfahrtDef(WettfahrtDefContext context, QWidget* parent)
   grid_->setItemDelegate(new MaskedCellDelegate(
       [this](int, int column) -> QString {
         if (column == core::kStartDateColumn) {
-          return core::DateEditMask(context_.racefile);
+          return core::DateEditMask(context_.store);
         }
         if (column == core::kStartTimeColumn) {
           return core::TimeEditMask();
@@ -68,8 +68,8 @@ TTRGWettfahrtDef::TTRGWettfahrtDef(WettfahrtDefContext context, QWidget* parent)
 
 void TTRGWettfahrtDef::reload() {
   loading_ = true;
-  const std::vector<core::RaceDefinitionHeader> headers = core::RaceDefinitionHeaders(context_.racefile);
-  const std::vector<QStringList> rows = core::RaceDefinitionRows(context_.racefile);
+  const std::vector<core::RaceDefinitionHeader> headers = core::RaceDefinitionHeaders(context_.store);
+  const std::vector<QStringList> rows = core::RaceDefinitionRows(context_.store);
   grid_->clear();
   grid_->setColumnCount(core::kRaceDefinitionColumns);
   grid_->setRowCount(static_cast<int>(rows.size()));
@@ -103,7 +103,7 @@ QStringList TTRGWettfahrtDef::rowCells(int row) const {
 }
 
 void TTRGWettfahrtDef::cellEdited(int row, int column) {
-  const QString shown = core::WriteRaceDefinitionCell(context_.racefile, row + 1, column, rowCells(row));
+  const QString shown = core::WriteRaceDefinitionCell(context_.store, row + 1, column, rowCells(row));
   if (QTableWidgetItem* item = grid_->item(row, column); item != nullptr && item->text() != shown) {
     loading_ = true;
     item->setText(shown);
@@ -114,7 +114,7 @@ void TTRGWettfahrtDef::cellEdited(int row, int column) {
 void TTRGWettfahrtDef::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FollowActivation(
-      *this, [this] { reload(); }, [this] { context_.racefile.flushfile(); });
+      *this, [this] { reload(); }, [this] { context_.store.flushfile(); });
 }
 
 void TTRGWettfahrtDef::closeEvent(QCloseEvent* event) {
@@ -123,14 +123,14 @@ void TTRGWettfahrtDef::closeEvent(QCloseEvent* event) {
     rows.push_back(rowCells(row));
   }
   if (const auto invalid =
-          core::FirstInvalidStartCell(rows, context_.racefile.Getkey(core::kMasterDataSection, u"DateFormat"))) {
+          core::FirstInvalidStartCell(rows, context_.store.Getkey(core::kMasterDataSection, u"DateFormat"))) {
     grid_->setCurrentCell(invalid->row - 1, invalid->column);
     context_.dialogs.message(QStringLiteral("Kein gültiges Zeitformat!"));
     event->ignore();
     return;
   }
-  SaveWindowGeometry(context_.settings, *this, kComponentName);
-  context_.racefile.flushfile();
+  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
+  context_.store.flushfile();
   event->accept();
 }
 

@@ -3,10 +3,7 @@
 // the store at once (core/races/race_settings.h).
 #pragma once
 
-#include "core/base/services.h"
-#include "core/store/ini_file.h"
-#include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/app/window_services.h"
 
 #include <QWidget>
 
@@ -14,13 +11,7 @@ class QTableWidget;
 
 namespace trg::gui {
 
-struct WettfahrtDefContext {
-  core::TData_RaceFile& racefile;
-  const core::IniFile& settings;  // trg.ini
-  Dialogs& dialogs;
-  core::Shell& shell;
-  QString programFolder;  // ends with "/"
-};
+using WettfahrtDefContext = WindowServices;
 
 class TTRGWettfahrtDef final : public QWidget {
   Q_OBJECT

@@ -66,7 +66,7 @@ TTRGWf_Korrektur::TTRGWf_Korrektur(const ResultDetailsContext& context, QWidget*
   setObjectName(QStringLiteral("TRGWf_Korrektur"));
   setWindowTitle(QStringLiteral("Talvo RS Ergebnis Details"));
   build();
-  loaded_ = core::LoadResultDetails(context_.racefile, context_.entryId, context_.race, context_.preset);
+  loaded_ = core::LoadResultDetails(context_.store, context_.entryId, context_.race, context_.preset);
   display(loaded_);
 }
 
@@ -216,7 +216,7 @@ void TTRGWf_Korrektur::build() {
 }
 
 void TTRGWf_Korrektur::display(const core::ResultDetails& details) {
-  const core::TData_RaceFile& store = context_.racefile;
+  const core::TData_RaceFile& store = context_.store;
   ui->information->setPlainText(details.information.join(u'\n'));
   ui->information->setFixedHeight(ui->information->fontMetrics().lineSpacing() *
                                       (static_cast<int>(details.information.size()) + 1) +
@@ -309,7 +309,7 @@ core::ResultDetails TTRGWf_Korrektur::collect() const {
 
 void TTRGWf_Korrektur::uebernehmen() {
   if (const std::optional<QString> error =
-          core::ApplyResultDetails(context_.racefile, context_.entryId, context_.race, collect())) {
+          core::ApplyResultDetails(context_.store, context_.entryId, context_.race, collect())) {
     context_.dialogs.error(*error);
     return;
   }

@@ -5,8 +5,7 @@
 #pragma once
 
 #include "core/races/result_correction.h"
-#include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/app/window_services.h"
 
 #include <QDialog>
 
@@ -14,9 +13,7 @@
 
 namespace trg::gui {
 
-struct ResultDetailsContext {
-  core::TData_RaceFile& racefile;
-  Dialogs& dialogs;
+struct ResultDetailsContext : WindowServices {
   QString entryId;
   int race = 0;
   QString preset;  // "DPI", "SCP", "ZFP" or empty

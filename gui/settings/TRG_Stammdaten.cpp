@@ -322,13 +322,13 @@ void TTRGStammdaten::build() {
   QPushButton* raceDefinition = windowButton(QStringLiteral("Wettfahrt Definition"));
   raceDefinition->setEnabled(static_cast<bool>(context_.openRaceDefinition));
   connect(raceDefinition, &QPushButton::clicked, this, [this] {
-    context_.racefile.flushfile();
+    context_.store.flushfile();
     context_.openRaceDefinition();
   });
   QPushButton* fees = windowButton(QStringLiteral("Meldegeld"));
   fees->setEnabled(static_cast<bool>(context_.openFees));
   connect(fees, &QPushButton::clicked, this, [this] {
-    context_.racefile.flushfile();
+    context_.store.flushfile();
     context_.openFees();
   });
   ui->certificateFiles = windowButton(QStringLiteral("RMS Files"));
@@ -344,7 +344,7 @@ void TTRGStammdaten::build() {
 }
 
 void TTRGStammdaten::connectControls() {
-  core::TData_RaceFile& store = context_.racefile;
+  core::TData_RaceFile& store = context_.store;
   for (const auto& [id, edit] : ui->texts) {
     connect(edit, &QLineEdit::textEdited, this, [this, &store, id = id](const QString& text) {
       core::WriteText(store, id, text);
@@ -407,7 +407,7 @@ void TTRGStammdaten::edited() {
 
 void TTRGStammdaten::reload() {
   using core::SettingsText;
-  core::TData_RaceFile& store = context_.racefile;
+  core::TData_RaceFile& store = context_.store;
   loading_ = true;
   try {
     const core::SettingsView view = core::ApplySettingsRules(store);
@@ -457,7 +457,7 @@ void TTRGStammdaten::reload() {
 }
 
 void TTRGStammdaten::showOfficials() {
-  const std::vector<core::Official> rows = core::ReadOfficials(context_.racefile);
+  const std::vector<core::Official> rows = core::ReadOfficials(context_.store);
   const int current = ui->officials->currentRow();
   ui->officials->setRowCount(static_cast<int>(rows.size()));
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
@@ -482,9 +482,9 @@ void TTRGStammdaten::addOfficial() {
         if (dialog.exec() != QDialog::Accepted) {
           return;
         }
-        std::vector<core::Official> rows = core::ReadOfficials(context_.racefile);
+        std::vector<core::Official> rows = core::ReadOfficials(context_.store);
         rows.push_back(dialog.official());
-        core::WriteOfficials(context_.racefile, rows);
+        core::WriteOfficials(context_.store, rows);
         showOfficials();
         ui->officials->selectRow(static_cast<int>(rows.size()) - 1);
         edited();
@@ -493,7 +493,7 @@ void TTRGStammdaten::addOfficial() {
 }
 
 void TTRGStammdaten::editOfficial() {
-  std::vector<core::Official> rows = core::ReadOfficials(context_.racefile);
+  std::vector<core::Official> rows = core::ReadOfficials(context_.store);
   const int row = ui->officials->currentRow();
   if (row < 0 || row >= static_cast<int>(rows.size())) {
     context_.dialogs.message(QStringLiteral("Keiner Markiert"));
@@ -507,7 +507,7 @@ void TTRGStammdaten::editOfficial() {
         dialog.setOfficial(rows[row]);
         if (dialog.exec() == QDialog::Accepted) {
           rows[row] = dialog.official();
-          core::WriteOfficials(context_.racefile, rows);
+          core::WriteOfficials(context_.store, rows);
           showOfficials();
           edited();
         }
@@ -516,24 +516,24 @@ void TTRGStammdaten::editOfficial() {
 }
 
 void TTRGStammdaten::deleteOfficial() {
-  std::vector<core::Official> rows = core::ReadOfficials(context_.racefile);
+  std::vector<core::Official> rows = core::ReadOfficials(context_.store);
   const int row = ui->officials->currentRow();
   if (row < 0 || row >= static_cast<int>(rows.size())) {
     return;
   }
   rows.erase(rows.begin() + row);
-  core::WriteOfficials(context_.racefile, rows);
+  core::WriteOfficials(context_.store, rows);
   showOfficials();
   edited();
 }
 
 void TTRGStammdaten::moveOfficial(int step) {
-  std::vector<core::Official> rows = core::ReadOfficials(context_.racefile);
+  std::vector<core::Official> rows = core::ReadOfficials(context_.store);
   const int row = ui->officials->currentRow();
   if (!core::MoveOfficial(rows, row, step)) {
     return;
   }
-  core::WriteOfficials(context_.racefile, rows);
+  core::WriteOfficials(context_.store, rows);
   showOfficials();
   ui->officials->selectRow(row + step);
   edited();
@@ -543,13 +543,13 @@ void TTRGStammdaten::openClubData() {
   core::RunGuarded(
       context_.dialogs, QStringLiteral("Create Vereinsdata"),
       [this] {
-        TtrgDatenVerein dialog(context_.settings, context_.dialogs,
-                               core::ReadText(context_.racefile, core::SettingsText::Club), this);
+        TtrgDatenVerein dialog(context_.trgIni, context_.dialogs,
+                               core::ReadText(context_.store, core::SettingsText::Club), this);
         ApplyFontSize(dialog, context_.fontSize());
         dialog.exec();
       },
       kUnit.toString());
-  context_.racefile.flushfile();
+  context_.store.flushfile();
 }
 
 void TTRGStammdaten::showEvent(QShowEvent* event) {
@@ -565,13 +565,13 @@ void TTRGStammdaten::showEvent(QShowEvent* event) {
   }
   shownOnce_ = true;
   FollowActivation(
-      *this, [this] { reload(); }, [this] { context_.racefile.flushfile(); });
+      *this, [this] { reload(); }, [this] { context_.store.flushfile(); });
   // Once the layout has its final size.
   QTimer::singleShot(0, this, &TTRGStammdaten::restoreSplitters);
 }
 
 void TTRGStammdaten::restoreSplitters() {
-  const int left = context_.settings.readInteger(kLayoutSection, QStringLiteral("oben"), kDefaultLeftWidth);
+  const int left = context_.trgIni.readInteger(kLayoutSection, QStringLiteral("oben"), kDefaultLeftWidth);
   ui->inner->setSizes({left, qMax(1, ui->inner->width() - left)});
   // The settings above keep the room they need; the table takes the rest.
   int needed = 0;
@@ -582,7 +582,7 @@ void TTRGStammdaten::restoreSplitters() {
   }
   const int officialsHeight =
       qBound(kMinimumOfficialsHeight,
-             context_.settings.readInteger(kLayoutSection, QStringLiteral("unten"), kDefaultOfficialsHeight),
+             context_.trgIni.readInteger(kLayoutSection, QStringLiteral("unten"), kDefaultOfficialsHeight),
              qMax(kMinimumOfficialsHeight, ui->outer->height() - needed));
   ui->outer->setSizes({qMax(1, ui->outer->height() - officialsHeight), officialsHeight});
 }
@@ -593,10 +593,10 @@ void TTRGStammdaten::closeEvent(QCloseEvent* event) {
       context_.dialogs.error(*error);
     }
   };
-  report(context_.settings.writeInteger(kLayoutSection, QStringLiteral("oben"), ui->inner->sizes().value(0)));
-  report(context_.settings.writeInteger(kLayoutSection, QStringLiteral("unten"), ui->outer->sizes().value(1)));
-  SaveWindowGeometry(context_.settings, *this, kComponentName);
-  context_.racefile.flushfile();
+  report(context_.trgIni.writeInteger(kLayoutSection, QStringLiteral("oben"), ui->inner->sizes().value(0)));
+  report(context_.trgIni.writeInteger(kLayoutSection, QStringLiteral("unten"), ui->outer->sizes().value(1)));
+  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
+  context_.store.flushfile();
   event->accept();
 }
 

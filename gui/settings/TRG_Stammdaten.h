@@ -4,10 +4,7 @@
 // window, opened and brought to the front by it.
 #pragma once
 
-#include "core/base/services.h"
-#include "core/store/ini_file.h"
-#include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/app/window_services.h"
 
 #include <QWidget>
 
@@ -16,12 +13,7 @@
 
 namespace trg::gui {
 
-struct StammdatenContext {
-  core::TData_RaceFile& racefile;
-  const core::IniFile& settings;  // trg.ini
-  Dialogs& dialogs;
-  core::Shell& shell;
-  QString programFolder;  // ends with "/"
+struct StammdatenContext : WindowServices {
   std::function<int()> fontSize;
   // Called after every change, so the main window follows the master data.
   std::function<void()> changed;

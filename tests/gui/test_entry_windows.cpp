@@ -83,7 +83,7 @@ class EntryWindowTest : public QObject {
     QCOMPARE(window->windowTitle(), QStringLiteral("Talvo RS Meldungen"));
     auto* list = child<QListWidget>(*window, QStringLiteral("ListBox"));
     QCOMPARE(list->count(), 3);
-    const core::TData_RaceFile& store = main->racefile();
+    const core::TData_RaceFile& store = main->store();
 
     child<QPushButton>(*window, QStringLiteral("Neu"))->click();
     QCOMPARE(window->currentEntryId(), QStringLiteral("M 4"));
@@ -125,7 +125,7 @@ class EntryWindowTest : public QObject {
   void crewRowsAndTheHelmNameSplit() {
     const auto main = start();
     gui::TTRGMeldeliste* window = openEntries(*main);
-    core::TData_RaceFile& store = main->racefile();
+    core::TData_RaceFile& store = main->store();
     child<QPushButton>(*window, QStringLiteral("Neu"))->click();
     type(*window, "EditSteuermann", QStringLiteral("Muster, Hans"));
     child<QPushButton>(*window, QStringLiteral("NeueCrew"))->click();
@@ -155,8 +155,8 @@ class EntryWindowTest : public QObject {
     gui::TTRGMeldeliste* window = openEntries(*main);
     type(*window, "EditClubNr", QStringLiteral("100"));
     QTest::keyClick(child<QLineEdit>(*window, QStringLiteral("EditClubNr")), Qt::Key_Return);
-    QCOMPARE(main->racefile().Getkey(u"M 1", u"ClubKz"), QStringLiteral("SCM"));
-    QCOMPARE(main->racefile().Getkey(u"M 1", u"ClubLangname"), QStringLiteral("Segelclub Mühlsee"));
+    QCOMPARE(main->store().Getkey(u"M 1", u"ClubKz"), QStringLiteral("SCM"));
+    QCOMPARE(main->store().Getkey(u"M 1", u"ClubLangname"), QStringLiteral("Segelclub Mühlsee"));
     QCOMPARE(child<QLineEdit>(*window, QStringLiteral("EditClubKz"))->text(), QStringLiteral("SCM"));
   }
 
@@ -171,12 +171,12 @@ class EntryWindowTest : public QObject {
     QVERIFY(!sail->styleSheet().isEmpty());
     type(*window, "EditSegelnr", QStringLiteral("22"));
     QVERIFY(sail->styleSheet().isEmpty());
-    QVERIFY(main->racefile().Getkey(u"M 4", u"Nation").isEmpty());
+    QVERIFY(main->store().Getkey(u"M 4", u"Nation").isEmpty());
   }
 
   void mailLinkIsEncoded() {
     const auto main = start();
-    main->racefile().Setkey(u"STAMMDATEN", u"regatta", 0, 0, QStringLiteral("A&B Cup?"));
+    main->store().Setkey(u"STAMMDATEN", u"regatta", 0, 0, QStringLiteral("A&B Cup?"));
     gui::TTRGMeldeliste* window = openEntries(*main);
     type(*window, "EditMail", QStringLiteral("anna@example.org"));
     child<QPushButton>(*window, QStringLiteral("Mail an Segler"))->click();
@@ -195,7 +195,7 @@ class EntryWindowTest : public QObject {
     type(*fees, "fee_amount__0", QStringLiteral("50"));
     type(*fees, "fee_amount__1", QStringLiteral("20"));
     type(*fees, "fee_category__1", QStringLiteral("jugend"));
-    const core::TData_RaceFile& store = main->racefile();
+    const core::TData_RaceFile& store = main->store();
     QCOMPARE(store.Getkey(u"MELDEGELD", u"fee_counter"), QStringLiteral("2"));
     QCOMPARE(store.Getkey(u"MELDEGELD", u"fee_amount", 1, 0), QStringLiteral("20"));
 
@@ -235,7 +235,7 @@ class EntryWindowTest : public QObject {
     // Switched on in the entry editor, the main window offers the team window.
     QVERIFY(!main->findChild<QAction*>(QStringLiteral("Team"))->isEnabled());
     child<QCheckBox>(*openEntries(*main), QStringLiteral("master Teamwertung"))->click();
-    QCOMPARE(main->racefile().Getkey(u"STAMMDATEN", u"Zentral_Mannschaften"), QStringLiteral("Y"));
+    QCOMPARE(main->store().Getkey(u"STAMMDATEN", u"Zentral_Mannschaften"), QStringLiteral("Y"));
     QVERIFY(main->findChild<QAction*>(QStringLiteral("Team"))->isEnabled());
     main->findChild<QAction*>(QStringLiteral("Team"))->trigger();
     auto* team = childWindow<gui::TtrgTeam>(main->mdiArea());
@@ -249,12 +249,12 @@ class EntryWindowTest : public QObject {
     auto* entries = child<QListWidget>(*team, QStringLiteral("Meldungen"));
     QCOMPARE(entries->count(), 3);
     check(*entries, 1, true);
-    QCOMPARE(main->racefile().Getkey(u"M 2", u"Mannschaftskennung"), QStringLiteral("Blau"));
+    QCOMPARE(main->store().Getkey(u"M 2", u"Mannschaftskennung"), QStringLiteral("Blau"));
     team->reload();
     QCOMPARE(teams->count(), 1);
     QCOMPARE(entries->item(1)->checkState(), Qt::Checked);
     check(*entries, 1, false);
-    QCOMPARE(main->racefile().Getkey(u"M 2", u"Mannschaftskennung"), QString());
+    QCOMPARE(main->store().Getkey(u"M 2", u"Mannschaftskennung"), QString());
     team->reload();
     QCOMPARE(teams->count(), 0);
   }
@@ -271,7 +271,7 @@ class EntryWindowTest : public QObject {
     }
     check(*child<QListWidget>(*window, QStringLiteral("CheckListBoxGruppenZuordnung")), 1, true);
     core::StandardErrorReporter reporter;
-    const auto workingCopy = core::TData_RaceFile::openDetached(main->racefile().workfilename(), reporter);
+    const auto workingCopy = core::TData_RaceFile::openDetached(main->store().workfilename(), reporter);
     QVERIFY(workingCopy.store != nullptr);
     QCOMPARE(workingCopy.store->Getkey(u"M 4", u"SegelNr"), QStringLiteral("808"));
     QCOMPARE(workingCopy.store->Getkey(u"M 4", u"Bootsname"), QStringLiteral("Gischt"));
@@ -287,7 +287,7 @@ class EntryWindowTest : public QObject {
       child<QPushButton>(*window, QStringLiteral("Neu"))->click();
       type(*window, "EditSegelnr", QStringLiteral("808"));
       type(*window, "EditBootsname", QStringLiteral("Gischt"));
-      main->racefile().flushfile();
+      main->store().flushfile();
       // What a killed program leaves: the regatta file and its working copy.
       second.write(QStringLiteral("r.trg"), folder->read(QStringLiteral("r.trg")));
       second.write(QStringLiteral("r.~trg"), folder->read(QStringLiteral("r.~trg")));
@@ -295,8 +295,8 @@ class EntryWindowTest : public QObject {
     dialogs->yesNo.push_back(true);  // use the working copy
     const auto reopened = std::make_unique<gui::TTRGMain>(
         gui::MainWindowContext{second.path(), {second.path(QStringLiteral("r.trg"))}, *dialogs, shell});
-    QCOMPARE(reopened->racefile().Getkey(u"M 4", u"SegelNr"), QStringLiteral("808"));
-    QCOMPARE(reopened->racefile().Getkey(u"M 4", u"Bootsname"), QStringLiteral("Gischt"));
+    QCOMPARE(reopened->store().Getkey(u"M 4", u"SegelNr"), QStringLiteral("808"));
+    QCOMPARE(reopened->store().Getkey(u"M 4", u"Bootsname"), QStringLiteral("Gischt"));
   }
 
   // The list's width beside the editor and the column widths the user set

@@ -70,7 +70,7 @@ class FileToolsTest : public QObject {
 
   void splitOpensTheNewFileAndKeepsTheOldOnesChanges() {
     const auto window = start();
-    window->racefile().Setkey(u"M 2", u"SegelNr", 0, 0, QStringLiteral("222"));
+    window->store().Setkey(u"M 2", u"SegelNr", 0, 0, QStringLiteral("222"));
     gui::TTRGFileSplit* split = openSplitWindow(*window);
     QVERIFY(split != nullptr);
     child<QListWidget>(*split, "groups")->setCurrentRow(1);
@@ -83,9 +83,9 @@ class FileToolsTest : public QObject {
     QCOMPARE(dialogs->messages, QStringList{QStringLiteral("Datei gesplitet!\nOrginaldatei: ") + original +
                                             QStringLiteral("\nSplittdatei: ") + splitFile +
                                             QStringLiteral("\nDatei wird geöffnet: ") + splitFile});
-    QCOMPARE(window->racefile().filename(), splitFile);
-    QVERIFY(!window->racefile().document().hasSection(u"M 1"));
-    QCOMPARE(window->racefile().Getkey(u"M 2", u"SegelNr"), QStringLiteral("222"));
+    QCOMPARE(window->store().filename(), splitFile);
+    QVERIFY(!window->store().document().hasSection(u"M 1"));
+    QCOMPARE(window->store().Getkey(u"M 2", u"SegelNr"), QStringLiteral("222"));
     QVERIFY(folder->read(QStringLiteral("r.trg")).contains("SegelNr=222"));
     QVERIFY(folder->read(QStringLiteral("r.trg")).contains("[M 1]"));
     QCOMPARE(window->mdiArea().subWindowList().size(), 0);
@@ -102,8 +102,8 @@ class FileToolsTest : public QObject {
 
   void copyAndDeleteRaces() {
     const auto window = start();
-    core::TData_RaceFile& racefile = window->racefile();
-    gui::TTRGcopydeleteRace dialog(racefile, *dialogs);
+    core::TData_RaceFile& store = window->store();
+    gui::TTRGcopydeleteRace dialog(store, *dialogs);
     auto* source = child<QListWidget>(dialog, "source");
     auto* target = child<QListWidget>(dialog, "target");
     QVERIFY(source->parentWidget()->isHidden());
@@ -121,7 +121,7 @@ class FileToolsTest : public QObject {
     dialogs->yesNo = {true};
     child<QPushButton>(dialog, "Kopieren")->click();
     QCOMPARE(dialogs->questions.last(), QStringLiteral("1:1. Wettfahrt\nKopieren \n3:3. Wettfahrt?"));
-    QCOMPARE(racefile.Getkey(u"M 1", u"Zielzeit", 3, 0), QStringLiteral("10:40:00"));
+    QCOMPARE(store.Getkey(u"M 1", u"Zielzeit", 3, 0), QStringLiteral("10:40:00"));
     QCOMPARE(dialogs->messages.last(), QStringLiteral("Wettfahrt kopiert"));
 
     child<QRadioButton>(dialog, "remove")->setChecked(true);
@@ -133,9 +133,9 @@ class FileToolsTest : public QObject {
     source->setCurrentRow(1);
     dialogs->yesNo = {false, true};
     child<QPushButton>(dialog, "Loeschen")->click();
-    QCOMPARE(racefile.Getkey(u"M 1", u"Status", 2, 0), QStringLiteral("DNF"));
+    QCOMPARE(store.Getkey(u"M 1", u"Status", 2, 0), QStringLiteral("DNF"));
     child<QPushButton>(dialog, "Loeschen")->click();
-    QCOMPARE(racefile.Getkey(u"M 1", u"Status", 2, 0), QString());
+    QCOMPARE(store.Getkey(u"M 1", u"Status", 2, 0), QString());
     QCOMPARE(dialogs->messages.last(), QStringLiteral("Wettfahrt gelöscht"));
   }
 

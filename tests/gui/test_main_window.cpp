@@ -44,7 +44,7 @@ class MainWindowTest : public QObject {
     return core::ReadRecentFiles(core::IniFile(folder->path(QStringLiteral("trg.ini"))));
   }
   void typeIntoRegatta(gui::TTRGMain& window) {
-    window.racefile().Setkey(u"M 1", u"SegelNr", 0, 0, QStringLiteral("111"));
+    window.store().Setkey(u"M 1", u"SegelNr", 0, 0, QStringLiteral("111"));
   }
 
  private Q_SLOTS:
@@ -85,7 +85,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(dialogs->fileTitles, QStringList{QStringLiteral("TALVO ng Neue Datei")});
     QCOMPARE(dialogs->fileFolders, QStringList{folder->path()});  // no trg.ini: the program folder
     QVERIFY(folder->read(QStringLiteral("r.trg")).contains("SegelNr=111"));
-    QCOMPARE(window->racefile().filename(), name);
+    QCOMPARE(window->store().filename(), name);
     QCOMPARE(dialogs->messages, QStringList{QStringLiteral("Neue Regatta eröffnet: ") + name});
     QCOMPARE(recentFiles()[0], name);
     QVERIFY(window->findChild<QAction*>(QStringLiteral("recent1"))->isVisible());
@@ -112,8 +112,8 @@ class MainWindowTest : public QObject {
     trigger(*window, command);
     QCOMPARE(dialogs->questions, QStringList{question.arg(folder->path(QStringLiteral("r.trg")))});
     QCOMPARE(dialogs->fileTitles.size(), 1);  // cancelled: no file dialog
-    QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("r.trg")));
-    QCOMPARE(window->racefile().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
+    QCOMPARE(window->store().filename(), folder->path(QStringLiteral("r.trg")));
+    QCOMPARE(window->store().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
     QCOMPARE(folder->read(QStringLiteral("r.trg")), kRegatta);
   }
 
@@ -124,7 +124,7 @@ class MainWindowTest : public QObject {
     dialogs->threeWay = {gui::Answer::No};  // opening other.trg converted its format: unsaved
     trigger(*window, QStringLiteral("Öffnen"));
     trigger(*window, QStringLiteral("Öffnen"));
-    QCOMPARE(window->racefile().filename(), other);
+    QCOMPARE(window->store().filename(), other);
     QCOMPARE(recentFiles()[0], other);
     QCOMPARE(recentFiles()[1], other);
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("club"))->text(), QStringLiteral("YC Lindenufer"));
@@ -162,9 +162,9 @@ class MainWindowTest : public QObject {
     trigger(*window, QStringLiteral("Öffnen"));
     QCOMPARE(dialogs->errors.size(), 1);
     // Still on the regatta, with what was typed.
-    QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("r.trg")));
-    QCOMPARE(window->racefile().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
-    QVERIFY(window->racefile().IsChanged());
+    QCOMPARE(window->store().filename(), folder->path(QStringLiteral("r.trg")));
+    QCOMPARE(window->store().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
+    QVERIFY(window->store().IsChanged());
     QVERIFY(recentFiles()[0].isEmpty());
   }
 
@@ -180,7 +180,7 @@ class MainWindowTest : public QObject {
              QStringList{QStringLiteral("Datei: ") + gone + QStringLiteral(" existiert nicht mehr !")});
     QCOMPARE(recentFiles()[0], gone);
     trigger(*window, QStringLiteral("recent2"));
-    QCOMPARE(window->racefile().filename(), other);
+    QCOMPARE(window->store().filename(), other);
     QCOMPARE(recentFiles()[0], other);
     QCOMPARE(recentFiles()[1], gone);
   }
@@ -196,7 +196,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(folder->read(QStringLiteral("other.trg")), QByteArray("[STAMMDATEN]\r\nyachtclub=YC Lindenufer\r\n"));
     trigger(*window, QStringLiteral("Speichern unter"));
     const QString copy = folder->path(QStringLiteral("kopie.trg"));
-    QCOMPARE(window->racefile().filename(), copy);
+    QCOMPARE(window->store().filename(), copy);
     QCOMPARE(dialogs->messages, QStringList{QStringLiteral("Datei gespeichert als :") + copy});
     QVERIFY(folder->read(QStringLiteral("kopie.trg")).contains("SegelNr=111"));
     QCOMPARE(folder->read(QStringLiteral("r.trg")), kRegatta);
@@ -225,7 +225,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(folder->read(QStringLiteral("r.trg")).contains("SegelNr=111"), saved);
     QCOMPARE(QFileInfo::exists(folder->path(QStringLiteral("r.~trg"))), !closed);
     if (!closed) {
-      QCOMPARE(window->racefile().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
+      QCOMPARE(window->store().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
     }
   }
 
@@ -245,7 +245,7 @@ class MainWindowTest : public QObject {
     dialogs->yesNo = {true};
     const auto again = start();
     QCOMPARE(dialogs->questions.size(), 1);
-    QCOMPARE(again->racefile().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
+    QCOMPARE(again->store().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
   }
 
   void aWindowThatRefusesToCloseKeepsTheProgramOpen() {
@@ -256,7 +256,7 @@ class MainWindowTest : public QObject {
     dialogs->yesNo = {false};
     QVERIFY(!window->close());
     QCOMPARE(window->mdiArea().subWindowList().size(), 1);
-    QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("r.trg")));
+    QCOMPARE(window->store().filename(), folder->path(QStringLiteral("r.trg")));
     dialogs->yesNo = {true};
     QVERIFY(window->close());
   }
@@ -269,22 +269,22 @@ class MainWindowTest : public QObject {
     window->openHandedOverFile(neu);
     QCOMPARE(dialogs->questions,
              QStringList{QStringLiteral("Datei existiert nicht: ") + neu + QStringLiteral("\nNeue Regatta anlegen?")});
-    QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("r.trg")));
+    QCOMPARE(window->store().filename(), folder->path(QStringLiteral("r.trg")));
 
     dialogs->yesNo = {true};
     dialogs->threeWay = {gui::Answer::Yes};
     window->openHandedOverFile(neu);
-    QCOMPARE(window->racefile().filename(), neu);
+    QCOMPARE(window->store().filename(), neu);
     QVERIFY(folder->read(QStringLiteral("r.trg")).contains("SegelNr=111"));
     QCOMPARE(recentFiles()[0], neu);
 
     dialogs->threeWay = {gui::Answer::No};  // the new regatta's format conversions are unsaved
     window->openHandedOverFile(folder->path(QStringLiteral("other.trg")));
-    QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("other.trg")));
+    QCOMPARE(window->store().filename(), folder->path(QStringLiteral("other.trg")));
     window->openHandedOverFile(folder->path(QStringLiteral("gone.txt")));
     QCOMPARE(dialogs->errors,
              QStringList{QStringLiteral("Datei existiert nicht: ") + folder->path(QStringLiteral("gone.trg"))});
-    QCOMPARE(window->racefile().filename(), folder->path(QStringLiteral("other.trg")));
+    QCOMPARE(window->store().filename(), folder->path(QStringLiteral("other.trg")));
   }
 
   void helpShowsThePageOfTheWindowInFront() {

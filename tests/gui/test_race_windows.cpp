@@ -93,7 +93,7 @@ class RaceWindowsTest : public QObject {
 
   void raceOfficeRoad() {
     const auto main = start(kEmptyRegatta);
-    core::TData_RaceFile& store = main->racefile();
+    core::TData_RaceFile& store = main->store();
 
     auto* groups = openWindow<gui::TTRGGruppen>(*main, QStringLiteral("Gruppen"));
     QVERIFY(groups != nullptr);
@@ -184,7 +184,7 @@ class RaceWindowsTest : public QObject {
     main->show();
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
-    const core::TData_RaceFile& store = main->racefile();
+    const core::TData_RaceFile& store = main->store();
     auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
     QVERIFY(race != nullptr);
     auto* search = child<QLineEdit>(*race, QStringLiteral("search"));
@@ -229,7 +229,7 @@ class RaceWindowsTest : public QObject {
     auto* search = child<QLineEdit>(*race, QStringLiteral("search"));
     QTest::keyClicks(search, QStringLiteral("104"));
     QTest::keyClick(search, Qt::Key_Return);
-    QCOMPARE(main->racefile().Getkey(u"M 4", u"Zielzeit", 1, 0), QStringLiteral("09:58:00"));
+    QCOMPARE(main->store().Getkey(u"M 4", u"Zielzeit", 1, 0), QStringLiteral("09:58:00"));
     QCOMPARE(dialogs->messages.size(), 1);
     QVERIFY(dialogs->messages.front().contains(QStringLiteral("09:58:00 liegt vor dem Start 10:00:00")));
   }
@@ -237,7 +237,7 @@ class RaceWindowsTest : public QObject {
   // Times no clock shows are refused where they are typed, and nothing is written.
   void timesThatDoNotReadAreRefused() {
     const auto main = start(kFinishLineRegatta);
-    core::TData_RaceFile& store = main->racefile();
+    core::TData_RaceFile& store = main->store();
     store.Setkey(u"M 1", u"Zielzeit", 1, 0, QStringLiteral("11:00:00"));
     auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
     auto* search = child<QLineEdit>(*race, QStringLiteral("search"));
@@ -282,7 +282,7 @@ class RaceWindowsTest : public QObject {
 
   void placesInAPursuitRace() {
     const auto main = start(kEmptyRegatta);
-    core::TData_RaceFile& store = main->racefile();
+    core::TData_RaceFile& store = main->store();
     store.Setkey(u"STAMMDATEN", u"KanguruhStart", 2, 0, QStringLiteral("Y"));
     auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
     QVERIFY(race != nullptr);
@@ -304,7 +304,7 @@ class RaceWindowsTest : public QObject {
 
   void groupsAreRenamedMovedAndDeletedAndAGroupWithoutAMethodIsAskedAbout() {
     const auto main = start(kEmptyRegatta);
-    core::TData_RaceFile& store = main->racefile();
+    core::TData_RaceFile& store = main->store();
     auto* groups = openWindow<gui::TTRGGruppen>(*main, QStringLiteral("Gruppen"));
     QVERIFY(groups != nullptr);
     dialogs->texts = {QStringLiteral("Opti"), QStringLiteral("Laser"), QStringLiteral("ILCA 7")};
@@ -333,7 +333,7 @@ class RaceWindowsTest : public QObject {
 
   void raceDefinitionGridRefusesToCloseOnAnInvalidDate() {
     const auto main = start(kEmptyRegatta);
-    core::TData_RaceFile& store = main->racefile();
+    core::TData_RaceFile& store = main->store();
     auto* definition = openWindow<gui::TTRGWettfahrtDef>(*main, QStringLiteral("Wettfahrt Defintion"));
     QVERIFY(definition != nullptr);
     auto* grid = child<QTableWidget>(*definition, QStringLiteral("races"));

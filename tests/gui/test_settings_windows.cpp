@@ -63,7 +63,7 @@ class SettingsWindowTest : public QObject {
     return windows.isEmpty() ? nullptr : qobject_cast<gui::TTRGStammdaten*>(windows.front()->widget());
   }
   static QString master(gui::TTRGMain& window, QStringView key, int idx1 = 0, int idx2 = 0) {
-    return window.racefile().Getkey(u"STAMMDATEN", key, idx1, idx2);
+    return window.store().Getkey(u"STAMMDATEN", key, idx1, idx2);
   }
   static QString label(gui::TTRGMain& window, const char* name) {
     return window.findChild<QLabel*>(QLatin1String(name))->text();
@@ -83,7 +83,7 @@ class SettingsWindowTest : public QObject {
     QCOMPARE(child<QSpinBox>(*settings, QStringLiteral("Wettfahrten"))->value(), 3);
 
     child<QSpinBox>(*settings, QStringLiteral("Wettfahrten"))->setValue(6);
-    QCOMPARE(window->racefile().AnzWf(), 6);
+    QCOMPARE(window->store().AnzWf(), 6);
     QCOMPARE(master(*window, u"wettfahrtname", 3), QStringLiteral("3. Wettfahrt"));
     QCOMPARE(master(*window, u"wettfahrtname", 6), QStringLiteral("6.Wettfahrt"));
 
@@ -106,7 +106,7 @@ class SettingsWindowTest : public QObject {
     QCOMPARE(master(*window, u"yachtclub"), QStringLiteral("YC Lindenufer"));
     QCOMPARE(label(*window, "club"), QStringLiteral("YC Lindenufer"));
     QCOMPARE(label(*window, "regatta"), QStringLiteral("Herbstpreis 2026"));
-    QVERIFY(window->racefile().IsChanged());
+    QVERIFY(window->store().IsChanged());
 
     // Reopening brings the same window, showing what is stored.
     QCOMPARE(openSettings(*window), settings);

@@ -83,7 +83,7 @@ class WindowActivationTest : public QObject {
     QCOMPARE(area.subWindowList().size(), 8);
     // The entry shown sails in a group and its races.
     QCOMPARE(childWindow<gui::TTRGMeldeliste>(area)->currentEntryId(), QStringLiteral("M 1"));
-    main.racefile().flushfile();
+    main.store().flushfile();
     const QList<QByteArray> before = workingCopy();
     QVERIFY(before.contains("ClassesAssignedToYacht=G 1;\r"));
 
@@ -98,7 +98,7 @@ class WindowActivationTest : public QObject {
         }
       }
     }
-    main.racefile().flushfile();
+    main.store().flushfile();
     const QList<QByteArray> after = workingCopy();
     QCOMPARE(changedLines(before, after).join(u'\n'), QString());
     QCOMPARE(after, before);  // the same lines in the same order

@@ -1,0 +1,23 @@
+// What every window works with, handed over by the main window: the open
+// regatta, trg.ini, the dialogs, the desktop shell and the program folder.
+// A window's own context adds what only it needs.
+#pragma once
+
+#include "core/base/services.h"
+#include "core/store/ini_file.h"
+#include "core/store/race_file.h"
+#include "gui/app/dialogs.h"
+
+#include <QString>
+
+namespace trg::gui {
+
+struct WindowServices {
+  core::TData_RaceFile& store;
+  const core::IniFile& trgIni;
+  Dialogs& dialogs;
+  core::Shell& shell;
+  QString programFolder;  // ends with "/"
+};
+
+}  // namespace trg::gui
