@@ -380,7 +380,7 @@ class ResultListBuilder {
                            column.kind == ColumnKind::SeriesPLPKT;
       if (!centredAsIs(text) && !perRace) {
         text = text.toUpper();
-        if (column.kind == ColumnKind::Steuermann && settings_.fields.crewBelowHelm) {
+        if (column.kind == ColumnKind::Steuermann && settings_.fields.crewBelowHelm && crewShown_) {
           text += csv_ ? QStringLiteral("/CREW") : QStringLiteral("<br>CREW");
         }
       }
@@ -428,6 +428,14 @@ class ResultListBuilder {
     } else {
       page_.text(leftAligned(column) ? QStringLiteral("<TD align=\"left\" class=\"normal\">")
                                      : QStringLiteral("<TD align=\"center\" class=\"normal\">"));
+    }
+    if (column.kind == ColumnKind::Steuermann && !crewShown_) {
+      // The helm's own line: the crew and the address below it stand in the first block.
+      const qsizetype lineEnd = value.indexOf(u"<br>");
+      if (lineEnd >= 0) {
+        writeCellValue(column, value.left(lineEnd));
+        return;
+      }
     }
     if (QStringView(value).trimmed().isEmpty()) {
       page_.text(QStringLiteral("&nbsp"));
@@ -684,9 +692,13 @@ class ResultListBuilder {
     writeRows(columns, shown, rows);
     page_.line(QStringLiteral("</div>"));
     page_.line(QStringLiteral("<div class=\"nurdruck\">"));
+    // The blocks after the first name the boat in one line, so that a long
+    // series takes as few pages as its races need.
     for (const PrintBlock& block : blocks) {
+      crewShown_ = &block == &blocks.front();
       printedBlock(block);
     }
+    crewShown_ = true;
     page_.line(QStringLiteral("</div>"));
   }
 
@@ -993,7 +1005,8 @@ class ResultListBuilder {
   ListViewSettings settings_;
   ListPage page_;
   bool csv_;
-  bool pressPage_;  // the press report's text, made a page at the end
+  bool pressPage_;         // the press report's text, made a page at the end
+  bool crewShown_ = true;  // false in the printed race blocks after the first
   Reporter& reporter_;
   Language language_;
   QStringList errors_;  // the engine's errors the list shows in place of a group

@@ -187,6 +187,8 @@ TEST(ResultLists, LongSeriesHasMoreThanAHundredColumns) {
   for (int i = 1; i <= 2; ++i) {
     const QString id = QStringLiteral("M %1").arg(i);
     regatta.entry(id, QString::number(i)).set(id, u"Yardstick", 0, 0, QStringLiteral("100"));
+    regatta.set(id, u"Steuermann", 0, 0, QStringLiteral("Helm%1").arg(i));
+    regatta.set(id, u"Vorschoter", 1, 0, QStringLiteral("Crew%1").arg(i));
     QStringList finishes;
     for (int race = 1; race <= 32; ++race) {
       finishes.append(QStringLiteral("10:5%1:00").arg(i));
@@ -196,13 +198,16 @@ TEST(ResultLists, LongSeriesHasMoreThanAHundredColumns) {
   TempFolder folder;
   ListViewSettings settings = groupSettings(ListKind::Gesamtergebnis);
   settings.races = QStringLiteral("1-32");
+  settings.fields.steuermann = true;
+  settings.fields.crewBelowHelm = true;
   const QString text = buildList(regatta.store(), settings, folder).build.output.text;
-  // The table on screen: G-PL, Segelnr, YS, 32 x (ges.Zeit, ber.Zeit, PL,
-  // PKT), G-PKT, G-PL (the boats have no name, class or club: their columns
-  // are left out); one more for the heading.
+  // The table on screen: G-PL, Segelnr, Steuermann, YS, 32 x (ges.Zeit,
+  // ber.Zeit, PL, PKT), G-PKT, G-PL (the boats have no name, class or club:
+  // their columns are left out); one more for the heading.
   const QString screen = text.section(u"<div class=\"nurdruck\">"_qs, 0, 0);
-  EXPECT_EQ(screen.count(u"class=\"normalhead\">"_qs) - 1, 3 + 32 * 4 + 2) << "header cells";
-  // On paper the races come in blocks, each with the sail numbers, the
+  EXPECT_EQ(screen.count(u"class=\"normalhead\">"_qs) - 1, 4 + 32 * 4 + 2) << "header cells";
+  // On paper the races come in blocks, each with the sail numbers and the
+  // helm, the crew only in the first (a long series takes fewer pages), the
   // totals in the last.
   const QStringList blocks = text.section(u"<div class=\"nurdruck\">"_qs, 1)
                                  .split(u"<div class=\"druckbreite\""_qs)
@@ -211,6 +216,8 @@ TEST(ResultLists, LongSeriesHasMoreThanAHundredColumns) {
   ASSERT_GE(blocks.size(), 3);
   for (const QString& block : blocks) {
     EXPECT_TRUE(block.contains(u">SEGELNR</TD>"_qs));
+    EXPECT_TRUE(block.contains(u"Helm2"_qs));
+    EXPECT_EQ(block.contains(u"Crew2"_qs), &block == &blocks.front());
   }
   EXPECT_TRUE(blocks.front().contains(u">PKT(1.Wf)</TD>"_qs));
   EXPECT_FALSE(blocks.front().contains(u">G-PKT</TD>"_qs));
