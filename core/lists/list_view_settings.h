@@ -29,133 +29,130 @@ inline constexpr int kListKindCount = 7;
 // The grouping choice: one list part for all entries, or one per group.
 enum class Grouping : int { AlleMeldungen = 0, Wertungsgruppen = 1, Startgruppen = 2, SpezWettfahrt = 3 };
 
-// The "Datenfelder" tab: which columns a list has.
+// The options of a list, in three parts: which columns it has, how its page
+// looks, and the race protocol boxes. Their defaults, keys and boxes are
+// declared in list_options.h; a new ListViewSettings starts with those
+// defaults.
 struct DataFields {
-  bool lfdNr = false;
-  bool startnr = false;
-  bool steuermann = true;  // the sailors' names stand on every list unless unticked
-  bool meldedatum = false;
-  bool jahrgang = true;
-  bool clubNr = false;
-  bool club = true;
-  bool clubLang = false;
-  bool schiffsfarbe = true;
-  bool bootsklasse = true;
-  bool loa = true;
-  bool ukw = false;
-  bool bootsname = true;
-  bool referenceNo = false;
-  bool imsRacerCruiser = false;  // entry lists' "ORCint Racer / Cruiser"
-  bool eigner = false;
-  bool steuermannErsetzen = false;
-  bool heimat = false;
-  bool gruppenzuordnung = false;
-  bool teamzuordnung = false;
-  bool ranglistenplatz = false;
-  bool email = false;
-  bool telFax = false;
-  bool adresse = false;
-  bool crewBelowHelm = true;  // "Vorschoter/Mannschaft" below the helm
-  bool crewColumns = false;   // "Vorschoter/Mannschaft" as columns
-  bool amtlKz = false;
-  bool flaggen = false;
-  bool akkreditierung = false;
-  bool nurSegelnr = false;  // "nur Segelnr (ohne NAT)"
-  bool teilnahme = false;   // "Wettfahrten"
-  // Fee columns of the entry list.
-  bool faellig = false;         // the amount due under the fee rules
-  bool summeMeldegeld = false;  // a row with the due and paid totals
-  bool nachmeldung = false;
-  bool bezahlt = false;
-  bool tqRechnung = false;
-  bool segelanweisung = false;
-  bool kategorie = false;
-  // Free columns of the entry list headed by these texts; "freieSpalte"
-  // holds a line to write on.
+  bool lfdNr{};
+  bool startnr{};
+  bool steuermann{};
+  bool meldedatum{};
+  bool jahrgang{};
+  bool clubNr{};
+  bool club{};
+  bool clubLang{};
+  bool schiffsfarbe{};
+  bool bootsklasse{};
+  bool loa{};
+  bool ukw{};
+  bool bootsname{};
+  bool referenceNo{};
+  bool imsRacerCruiser{};
+  bool eigner{};
+  bool steuermannErsetzen{};
+  bool heimat{};
+  bool gruppenzuordnung{};
+  bool teamzuordnung{};
+  bool ranglistenplatz{};
+  bool email{};
+  bool telFax{};
+  bool adresse{};
+  bool crewBelowHelm{};
+  bool crewColumns{};
+  bool amtlKz{};
+  bool flaggen{};
+  bool akkreditierung{};
+  bool nurSegelnr{};
+  bool teilnahme{};
+  bool faellig{};
+  bool summeMeldegeld{};
+  bool nachmeldung{};
+  bool bezahlt{};
+  bool tqRechnung{};
+  bool segelanweisung{};
+  bool kategorie{};
   std::array<QString, 6> freeFields;
-  // Handicap boxes.
-  bool faktorORC = true;
-  bool faktorIMS = true;
-  bool faktorYardstick = true;
-  bool faktorYardstickOesv = false;
-  bool faktorBAZ = true;
-  bool faktorTCF = true;
+  bool faktorORC{};
+  bool faktorIMS{};
+  bool faktorYardstick{};
+  bool faktorYardstickOesv{};
+  bool faktorBAZ{};
+  bool faktorTCF{};
   bool cdl = false;  // ORC cells of the whole fleet: the CDL instead of the GPH
-  // Result options.
-  bool punkte = true;
-  bool platz = true;
-  bool handicapJeWertungsart = false;
-  bool gesegelteZeit = true;
-  bool berechneteZeit = true;
-  bool impwind = false;
-  bool racerCruiser = false;
-  bool timesStacked = false;   // "untereinander" for times
-  bool placesStacked = false;  // "untereinander" for places/points
-  bool bsvbNormierung = false;
+  bool punkte{};
+  bool platz{};
+  bool handicapJeWertungsart{};
+  bool gesegelteZeit{};
+  bool berechneteZeit{};
+  bool impwind{};
+  bool racerCruiser{};
+  bool timesStacked{};
+  bool placesStacked{};
+  bool bsvbNormierung{};
   double normierungWert = 100;
 
   bool operator==(const DataFields&) const = default;
 };
 
-// How the page looks.
 struct PageSettings {
-  bool landscape = false;
-  // Item indexes of the font sizes "6", "8", "10", "12", "14", "18"; -1 is
-  // no choice.
-  int fontBig = 2;
-  int fontNormal = 1;
-  int fontSmall = 1;
-  QString charset = QStringLiteral("ISO-8859-1");
-  int sonderzeichen = 0;  // 0: umlauts as entities, 1: as they are
-  bool gitter = false;
-  int color1 = 15;  // index into the 16 standard colours (white)
-  int color2 = 8;   // silver
-  bool linieAb = false;
-  int linieAbWert = 10;
-  bool pageBreakPerGroup = false;
-  bool logoOben = false;
-  bool logoLinks = false;
-  bool logoRechts = false;
-  bool logoUnten = false;
-  bool logoTQ = false;  // the banner image is not shipped, so off
-  bool clubadresse = true;
-  bool schiedsgericht = true;
-  bool memo = false;
-  int listenname = 0;
-  bool haftung = false;
-  QString fontName = QStringLiteral("Arial");
+  bool landscape{};
+  int fontBig{};  // -1 is no choice
+  int fontNormal{};
+  int fontSmall{};
+  QString charset;
+  int sonderzeichen{};  // 0: umlauts as entities, 1: as they are
+  bool gitter{};
+  int color1{};
+  int color2{};
+  bool linieAb{};
+  int linieAbWert{};
+  bool pageBreakPerGroup{};
+  bool logoOben{};
+  bool logoLinks{};
+  bool logoRechts{};
+  bool logoUnten{};
+  bool logoTQ{};
+  bool clubadresse{};
+  bool schiedsgericht{};
+  bool memo{};
+  int listenname{};
+  bool haftung{};
+  QString fontName;
 
   bool operator==(const PageSettings&) const = default;
 };
 
-// The race protocol boxes.
 struct ProtocolBoxes {
-  bool start = false;
-  bool erster = false;
-  bool letzter = true;
-  bool bahnlaenge = false;
-  bool windstaerke = false;
-  bool windrichtung = false;
-  bool wetter = false;
+  bool start{};
+  bool erster{};
+  bool letzter{};
+  bool bahnlaenge{};
+  bool windstaerke{};
+  bool windrichtung{};
+  bool wetter{};
   bool any() const { return start || erster || letzter || bahnlaenge || windstaerke || windrichtung || wetter; }
 
   bool operator==(const ProtocolBoxes&) const = default;
 };
 
-// The kangaroo (pursuit) start list of the "Spezial" tab.
+// The kangaroo (pursuit) start list of the "Spezial" tab; the inputs kept
+// in trg.ini are list options too.
 struct KangarooInputs {
   QString duration;  // race duration in whole minutes
-  QString zeroYardstick = QStringLiteral("100");
-  QString start;              // start time "hh:mm:ss"
-  int race = 1;               // the race choice of the tab (item index + 1)
-  bool provisional = false;   // "YS provisorisch (600)": the federation's yardstick
-  bool seconds = false;       // times as "hh:mm:ss" rather than "hh:mm"
-  bool keepZeroBoat = false;  // "Startzeit bei Nullboot belassen"
+  QString zeroYardstick;
+  QString start;             // start time "hh:mm:ss"
+  int race = 1;              // the race choice of the tab (item index + 1)
+  bool provisional = false;  // "YS provisorisch (600)": the federation's yardstick
+  bool seconds = false;      // times as "hh:mm:ss" rather than "hh:mm"
+  bool keepZeroBoat{};       // "Startzeit bei Nullboot belassen"
 
   bool operator==(const KangarooInputs&) const = default;
 };
 
 struct ListViewSettings {
+  ListViewSettings();  // every list option at its default
+
   ListKind list = ListKind::Meldeliste;
   Grouping grouping = Grouping::AlleMeldungen;
   // The checked groups ("DiaDataSelectedClasses": "G 1;G 4;").

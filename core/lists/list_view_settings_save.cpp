@@ -2,8 +2,12 @@
 
 #include "core/base/value_text.h"
 #include "core/lists/list_groups.h"
+#include "core/lists/list_options.h"
 #include "core/lists/list_selection.h"
 #include "core/store/master_data.h"
+
+#include <type_traits>
+#include <variant>
 
 namespace trg::core {
 namespace {
@@ -12,7 +16,6 @@ constexpr QStringView kSlots = u"DialogDataWerte";
 constexpr int kMaxMemoLines = 250;
 
 QString flagText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
-QString slotText(bool value) { return value ? QStringLiteral("Y") : QStringLiteral("N"); }
 
 // One view section of trg.ini and the regatta's slots, written side by side.
 class ViewWriter {
@@ -20,130 +23,42 @@ class ViewWriter {
   ViewWriter(IniDocument& ini, QString section, TData_RaceFile& store)
       : ini_(ini), section_(std::move(section)), store_(store) {}
 
-  void flag(const QString& key, bool value, int slot = -1) {
-    ini_.setValue(section_, key, flagText(value));
-    if (slot >= 0) {
-      store_.Setkey(kMasterDataSection, kSlots, slot, 0, slotText(value));
-    }
-  }
-  void number(const QString& key, int value, int slot = -1) {
+  void number(const QString& key, int value, int slot) {
     ini_.setValue(section_, key, QString::number(value));
-    if (slot >= 0) {
-      this->slot(slot, QString::number(value));
-    }
-  }
-  void text(const QString& key, const QString& value, int slot = -1) {
-    ini_.setValue(section_, key, value);
-    if (slot >= 0) {
-      this->slot(slot, value);
-    }
+    this->slot(slot, QString::number(value));
   }
   void slot(int n, const QString& value, int idx2 = 0) { store_.Setkey(kMasterDataSection, kSlots, n, idx2, value); }
+
+  // A bool is "1"/"0" in trg.ini and "Y"/"N" in its slot, unless it is an item index.
+  void option(const ListOption& option, const ListViewSettings& settings) {
+    QString iniText;
+    QString slotText;
+    std::visit(
+        [&](const auto* value) {
+          using T = std::remove_cvref_t<decltype(*value)>;
+          if constexpr (std::is_same_v<T, bool>) {
+            iniText = flagText(*value);
+            slotText = option.kept.form == Form::ItemIndex ? iniText : YesNo(*value);
+          } else if constexpr (std::is_same_v<T, int>) {
+            iniText = slotText = QString::number(*value);
+          } else {
+            iniText = slotText = *value;
+          }
+        },
+        ValueOf(const_cast<ListViewSettings&>(settings), option));
+    if (!option.kept.iniKey.isEmpty()) {
+      ini_.setValue(section_, option.kept.iniKey.toString(), iniText);
+    }
+    if (option.kept.slot >= 0) {
+      slot(option.kept.slot, slotText);
+    }
+  }
 
  private:
   IniDocument& ini_;
   QString section_;
   TData_RaceFile& store_;
 };
-
-void writeFields(const DataFields& f, ViewWriter& w) {
-  w.flag(QStringLiteral("VStartnr"), f.startnr, 9);
-  w.flag(QStringLiteral("VSteuermann"), f.steuermann, 10);
-  w.flag(QStringLiteral("VMeldedatum"), f.meldedatum, 11);
-  w.flag(QStringLiteral("VJahrgang"), f.jahrgang, 12);
-  w.flag(QStringLiteral("VClub-Nr"), f.clubNr, 13);
-  w.flag(QStringLiteral("VClub"), f.club, 14);
-  w.flag(QStringLiteral("VClub-Lang"), f.clubLang, 15);
-  w.flag(QStringLiteral("VLfdNr"), f.lfdNr, 16);
-  w.flag(QStringLiteral("VRumpffarbe"), f.schiffsfarbe, 17);
-  w.flag(QStringLiteral("VBootsklasse"), f.bootsklasse, 18);
-  w.flag(QStringLiteral("VLoA"), f.loa, 19);
-  w.flag(QStringLiteral("VUKW"), f.ukw, 20);
-  w.flag(QStringLiteral("VBootsname"), f.bootsname, 21);
-  w.flag(QStringLiteral("VRefNo"), f.referenceNo, 22);
-  w.flag(QStringLiteral("VIMS"), f.imsRacerCruiser, 23);
-  w.flag(QStringLiteral("VEigner"), f.eigner, 24);
-  w.flag(QStringLiteral("VOverwrite"), f.steuermannErsetzen, 25);
-  w.flag(QStringLiteral("VHeimat"), f.heimat, 26);
-  w.flag(QStringLiteral("VGruppen"), f.gruppenzuordnung, 27);
-  w.flag(QStringLiteral("VRanglistenpl"), f.ranglistenplatz, 28);
-  for (int i = 0; i < 6; ++i) {
-    w.text(QStringLiteral("VfreiFeld") + QString::number(i + 1), f.freeFields[static_cast<std::size_t>(i)], 29 + i);
-  }
-  w.flag(QStringLiteral("VMail"), f.email, 35);
-  w.flag(QStringLiteral("VTel"), f.telFax, 36);
-  w.flag(QStringLiteral("VVorschoter"), f.crewBelowHelm, 37);
-  w.flag(QStringLiteral("VVorschoterZ1"), f.crewColumns, 38);
-  w.flag(QStringLiteral("VAdresse"), f.adresse, 39);
-  w.flag(QStringLiteral("VFaktorORC"), f.faktorORC, 40);
-  w.flag(QStringLiteral("VFaktorIMS"), f.faktorIMS, 41);
-  w.flag(QStringLiteral("VFaktorYSZ"), f.faktorYardstick, 42);
-  w.flag(QStringLiteral("VFaktorTCF"), f.faktorTCF, 43);
-  w.flag(QStringLiteral("VFaktorBAZ"), f.faktorBAZ);
-  w.flag(QStringLiteral("VPunkte"), f.punkte, 47);
-  w.flag(QStringLiteral("VPlatz"), f.platz, 48);
-  w.flag(QStringLiteral("VFaktor"), f.handicapJeWertungsart, 49);
-  w.flag(QStringLiteral("VgesZeit"), f.gesegelteZeit, 50);
-  w.flag(QStringLiteral("VberZeit"), f.berechneteZeit, 51);
-  w.flag(QStringLiteral("VImpwind"), f.impwind, 52);
-  w.flag(QStringLiteral("VRacerCruiser"), f.racerCruiser, 53);
-  w.flag(QStringLiteral("VFlaggen"), f.flaggen, 67);
-  w.flag(QStringLiteral("VAkkreditierung"), f.akkreditierung, 68);
-  w.flag(QStringLiteral("VAmtlKz"), f.amtlKz, 119);
-  w.flag(QStringLiteral("VTeamZ"), f.teamzuordnung, 127);
-  w.flag(QStringLiteral("Vfaellig"), f.faellig, 88);
-  w.flag(QStringLiteral("Vbezahlt"), f.bezahlt, 89);
-  w.flag(QStringLiteral("VTQRechnr"), f.tqRechnung, 90);
-  w.flag(QStringLiteral("VSegelanw"), f.segelanweisung, 91);
-  w.flag(QStringLiteral("VKategorie"), f.kategorie, 92);
-  w.flag(QStringLiteral("VNachmeldung"), f.nachmeldung, 93);
-  w.flag(QStringLiteral("VSumme"), f.summeMeldegeld, 94);
-  w.flag(QStringLiteral("VTeilnahme"), f.teilnahme, 95);
-  // The "untereinander" boxes live in the regatta file only.
-  w.slot(103, slotText(f.timesStacked));
-  w.slot(104, slotText(f.placesStacked));
-}
-
-void writePage(const PageSettings& p, ViewWriter& w) {
-  w.flag(QStringLiteral("VMemo"), p.memo, 54);
-  w.flag(QStringLiteral("VClubadresse"), p.clubadresse, 55);
-  w.flag(QStringLiteral("VSchiedsgericht"), p.schiedsgericht, 56);
-  w.flag(QStringLiteral("Vlogooben"), p.logoOben, 57);
-  w.flag(QStringLiteral("Vlogorechts"), p.logoRechts, 58);
-  w.flag(QStringLiteral("Vlogolinks"), p.logoLinks, 59);
-  w.flag(QStringLiteral("Vlogounten"), p.logoUnten, 60);
-  w.number(QStringLiteral("VColor1"), p.color1, 61);
-  w.number(QStringLiteral("VColor2"), p.color2, 62);
-  w.text(QStringLiteral("VCharset"), p.charset, 63);
-  w.flag(QStringLiteral("VGitter"), p.gitter, 64);
-  w.flag(QStringLiteral("VLinieAb"), p.linieAb, 65);
-  w.number(QStringLiteral("VLinieAbWert"), p.linieAbWert, 66);
-  w.number(QStringLiteral("VGrGross"), p.fontBig, 69);
-  w.number(QStringLiteral("VGrNormal"), p.fontNormal, 70);
-  w.number(QStringLiteral("VGrKlein"), p.fontSmall, 71);
-  w.text(QStringLiteral("VSchriftart"), p.fontName, 72);
-  w.number(QStringLiteral("VSonderzeichen"), p.sonderzeichen, 77);
-  w.number(QStringLiteral("VListenname"), p.listenname, 85);
-  w.number(QStringLiteral("VSeitenumbruch"), p.pageBreakPerGroup ? 1 : 0, 86);
-  w.number(QStringLiteral("VAusrichtung"), p.landscape ? 1 : 0, 87);
-}
-
-void writeKangaroo(const KangarooInputs& k, ViewWriter& w) {
-  w.text(QStringLiteral("KDauer"), k.duration, 73);
-  w.flag(QStringLiteral("VSChalterNullboot"), k.keepZeroBoat, 74);
-  w.text(QStringLiteral("KNullboot"), k.zeroYardstick, 75);
-  w.text(QStringLiteral("KStart"), k.start, 76);
-}
-
-void writeProtocol(const ProtocolBoxes& b, ViewWriter& w) {
-  w.flag(QStringLiteral("VStartzeit"), b.start, 78);
-  w.flag(QStringLiteral("VErster"), b.erster, 79);
-  w.flag(QStringLiteral("VLetzter"), b.letzter, 80);
-  w.flag(QStringLiteral("VBahnlaenge"), b.bahnlaenge, 81);
-  w.flag(QStringLiteral("VWindrichtung"), b.windrichtung, 82);
-  w.flag(QStringLiteral("VWetter"), b.wetter, 83);
-  w.flag(QStringLiteral("VStaerke"), b.windstaerke, 84);
-}
 
 }  // namespace
 
@@ -158,19 +73,19 @@ void SaveListViewSettings(const ListViewSettings& settings, IniDocument& trgIni,
 
   w.number(QStringLiteral("VListen"), static_cast<int>(settings.list), 3);
   w.number(QStringLiteral("VMeldungen"), static_cast<int>(settings.grouping), 4);
-  w.flag(QStringLiteral("VvorgezogeneW"), settings.vorgezogeneWertung, 5);
+  trgIni.setValue(section, QStringLiteral("VvorgezogeneW"), flagText(settings.vorgezogeneWertung));
+  w.slot(5, YesNo(settings.vorgezogeneWertung));
   w.number(QStringLiteral("VSort"), settings.sortIndex, 6);
   w.number(QStringLiteral("VFilter"), settings.filterIndex, 7);
   const std::vector<ListGroupItem> groups = ListGroupItems(store, settings);
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const int position = static_cast<int>(g);
     trgIni.setValue(section, QStringLiteral("LGruppe") + QString::number(position), flagText(groups[g].checked));
-    w.slot(8, slotText(groups[g].checked), position);
+    w.slot(8, YesNo(groups[g].checked), position);
   }
-  writeFields(settings.fields, w);
-  writePage(settings.page, w);
-  writeProtocol(settings.protocol, w);
-  writeKangaroo(settings.kangarooInputs, w);
+  for (const ListOption& option : ListOptions()) {
+    w.option(option, settings);
+  }
 
   QString selected;
   for (const QString& id : settings.selectedGroups) {
