@@ -5,6 +5,7 @@
 #include "core/lists/entry_lists.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_groups.h"
+#include "core/lists/list_options.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/result_columns.h"
 #include "core/lists/result_lists.h"
@@ -39,62 +40,8 @@ const NamedList* namedList(const QString& name) {
   return named == std::end(kNamedLists) ? nullptr : &*named;
 }
 
-// The entry list's columns by their names on the command line; the options
-// of other columns (crew as columns, owner for a missing helm, the bare sail
-// number) are not part of "all".
-struct ColumnName {
-  QStringView name;
-  bool DataFields::*field;
-  bool inAll;
-};
-constexpr ColumnName kColumnNames[] = {
-    {u"lfdnr", &DataFields::lfdNr, true},
-    {u"startnr", &DataFields::startnr, true},
-    {u"flag", &DataFields::flaggen, true},
-    {u"boat", &DataFields::bootsname, true},
-    {u"reference", &DataFields::referenceNo, true},
-    {u"helm", &DataFields::steuermann, true},
-    {u"accreditation", &DataFields::akkreditierung, true},
-    {u"born", &DataFields::jahrgang, true},
-    {u"owner", &DataFields::eigner, true},
-    {u"crew", &DataFields::crewBelowHelm, true},
-    {u"crew-columns", &DataFields::crewColumns, false},
-    {u"class", &DataFields::bootsklasse, true},
-    {u"loa", &DataFields::loa, true},
-    {u"colour", &DataFields::schiffsfarbe, true},
-    {u"racer-cruiser", &DataFields::imsRacerCruiser, true},
-    {u"ys", &DataFields::faktorYardstick, true},
-    {u"ys-oesv", &DataFields::faktorYardstickOesv, true},
-    {u"baz", &DataFields::faktorBAZ, true},
-    {u"tcf", &DataFields::faktorTCF, true},
-    {u"orc", &DataFields::faktorORC, true},
-    {u"orcint", &DataFields::faktorIMS, true},
-    {u"club", &DataFields::club, true},
-    {u"club-no", &DataFields::clubNr, true},
-    {u"club-name", &DataFields::clubLang, true},
-    {u"home", &DataFields::heimat, true},
-    {u"entry-date", &DataFields::meldedatum, true},
-    {u"plate", &DataFields::amtlKz, true},
-    {u"vhf", &DataFields::ukw, true},
-    {u"email", &DataFields::email, true},
-    {u"late-entry", &DataFields::nachmeldung, true},
-    {u"due", &DataFields::faellig, true},
-    {u"fee-total", &DataFields::summeMeldegeld, true},
-    {u"paid", &DataFields::bezahlt, true},
-    {u"invoice", &DataFields::tqRechnung, true},
-    {u"instructions", &DataFields::segelanweisung, true},
-    {u"category", &DataFields::kategorie, true},
-    {u"races", &DataFields::teilnahme, true},
-    {u"team", &DataFields::teamzuordnung, true},
-    {u"groups", &DataFields::gruppenzuordnung, true},
-    {u"ranking", &DataFields::ranglistenplatz, true},
-    {u"address", &DataFields::adresse, true},
-    {u"phone", &DataFields::telFax, true},
-    {u"replace-helm", &DataFields::steuermannErsetzen, false},
-    {u"sail-only", &DataFields::nurSegelnr, false},
-};
+// "--columns all": every option that ListOption::inAll marks.
 constexpr QStringView kAllColumns = u"all";
-constexpr QStringView kSignatureColumn = u"signature";
 
 // Options of the result lists' columns that are no column of their own.
 constexpr QStringView kResultOptions[] = {u"lfdnr", u"crew", u"replace-helm", u"sail-only"};
@@ -113,9 +60,9 @@ bool isResultColumnName(QStringView name) {
 void chooseColumns(const QStringList& names, ListViewSettings& settings,
                    const std::function<bool(QStringView)>& applies) {
   const bool all = names.contains(kAllColumns.toString());
-  for (const ColumnName& column : kColumnNames) {
-    if (applies(column.name)) {
-      settings.fields.*column.field = (all && column.inAll) || names.contains(column.name.toString());
+  for (const ListOption& option : ListOptions()) {
+    if (!option.cli.name.isEmpty() && applies(option.cli.name)) {
+      FlagOf(settings, option) = (all && option.cli.inAll) || names.contains(option.cli.name.toString());
     }
   }
   // The two places of the crew exclude each other, as the window's boxes do.
@@ -125,7 +72,6 @@ void chooseColumns(const QStringList& names, ListViewSettings& settings,
 void chooseEntryColumns(const QStringList& names, ListViewSettings& settings) {
   chooseColumns(names, settings, [](QStringView) { return true; });
   settings.fields.handicapJeWertungsart = false;
-  settings.page.haftung = names.contains(kSignatureColumn.toString());
 }
 
 void chooseResultColumns(const QStringList& names, ListViewSettings& settings) {
@@ -232,18 +178,19 @@ std::optional<QString> missingGroupsError(const TData_RaceFile& store, const Lis
 
 QStringList EntryColumnNames() {
   QStringList names{kAllColumns.toString()};
-  for (const ColumnName& column : kColumnNames) {
-    names.append(column.name.toString());
+  for (const ListOption* option : OptionsInWindowOrder()) {
+    if (!option->cli.name.isEmpty()) {
+      names.append(option->cli.name.toString());
+    }
   }
-  names.append(kSignatureColumn.toString());
   return names;
 }
 
 QStringList ResultColumnNames() {
-  QStringList names{kAllColumns.toString()};
-  for (const ColumnName& column : kColumnNames) {
-    if (isResultColumnName(column.name)) {
-      names.append(column.name.toString());
+  QStringList names;
+  for (const QString& name : EntryColumnNames()) {
+    if (name == kAllColumns || isResultColumnName(name)) {
+      names.append(name);
     }
   }
   return names;

@@ -43,8 +43,9 @@ struct ListRequest {
 // The list names ListRequest::list accepts, in list item order.
 QStringList ListRequestNames();
 
-// The names of `ListRequest::columns`: one per column (or option) of the
-// entry list; "all" stands for every column.
+// The names of `ListRequest::columns`: "all", which stands for every column,
+// then the list options' CLI names (list_options.h) in the order of the list
+// window's boxes.
 QStringList EntryColumnNames();
 
 // The names of `ListRequest::columns` for result lists: the entry list's

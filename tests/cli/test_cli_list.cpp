@@ -1,6 +1,9 @@
 // trg-cli list end to end: the series page and CSV of the sample regatta.
+#include "core/lists/list_request.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,32 @@ TEST(CliList, WritesEntryAndKangarooLists) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     EXPECT_FALSE(folder.exists(u"x.html"_qs));
+  }
+}
+
+// The help of --columns lists the names the list options give their columns,
+// for entry lists and for result lists, and no others.
+TEST(CliList, TheColumnsHelpNamesEveryColumn) {
+  const CliRun help = runCli({u"help"_qs, u"list"_qs});
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  QString text = help.out.section(u"\nOptions:\n"_qs, 1).section(u"  --columns NAME[,NAME]"_qs, 1);
+  text = text.section(u"\n  --"_qs, 0, 0).replace(blanks, u" "_qs);
+  const struct {
+    const char* name;
+    QString from;
+    QString to;
+    QStringList names;
+  } cases[] = {
+      {"entry lists", u"stored ones: "_qs, u" (the signature"_qs, core::EntryColumnNames()},
+      {"result lists", u"their columns ("_qs, u")"_qs, core::ResultColumnNames()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList listed = text.section(c.from, 1).section(c.to, 0, 0).split(u", "_qs);
+    QStringList names = c.names;
+    listed.sort();
+    names.sort();
+    EXPECT_EQ(listed, names) << text.toStdString();
   }
 }
 
