@@ -12,6 +12,7 @@
 #include "core/lists/entry_lists.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_groups.h"
+#include "core/lists/list_options.h"
 #include "core/lists/list_request.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/list_view_settings_save.h"
@@ -69,137 +70,43 @@ namespace {
 
 using core::DataFields;
 using core::ListKind;
-using core::PageSettings;
-using core::ProtocolBoxes;
 
 const QString kComponentName = QStringLiteral("TRGView");
 const QString kCaption = QStringLiteral("Talvo RS Listen");
-
-template <class Struct>
-struct Box {
-  const char* caption;
-  bool Struct::*field;
-};
-
-// The "Datenfelder" boxes, in the order the tab shows them.
-const Box<DataFields> kFieldBoxes[] = {
-    {"Lfd-Nr.", &DataFields::lfdNr},
-    {"Startnr.", &DataFields::startnr},
-    {"Steuermann", &DataFields::steuermann},
-    {"Steuermann ersetzen", &DataFields::steuermannErsetzen},
-    {"Vorschoter/Mannschaft", &DataFields::crewBelowHelm},
-    {"Vorschoter/Mannschaft", &DataFields::crewColumns},
-    {"Jahrgang", &DataFields::jahrgang},
-    {"Eigner", &DataFields::eigner},
-    {"Bootsname", &DataFields::bootsname},
-    {"Bootsklasse", &DataFields::bootsklasse},
-    {"Loa", &DataFields::loa},
-    {"Schiffsfarbe", &DataFields::schiffsfarbe},
-    {"Amtl Kennzeichen", &DataFields::amtlKz},
-    {"UKW", &DataFields::ukw},
-    {"Club", &DataFields::club},
-    {"Club-Nr", &DataFields::clubNr},
-    {"Clubname (lang)", &DataFields::clubLang},
-    {"Heimat", &DataFields::heimat},
-    {"eMail", &DataFields::email},
-    {"Tel/Fax", &DataFields::telFax},
-    {"Adresse", &DataFields::adresse},
-    {"Meldedatum", &DataFields::meldedatum},
-    {"Flaggen", &DataFields::flaggen},
-    {"Akkreditierung nat./ISAF", &DataFields::akkreditierung},
-    {"nur Segelnr (ohne NAT)", &DataFields::nurSegelnr},
-    {"ReferenceNo", &DataFields::referenceNo},
-    {"ORCint Racer / Cruiser", &DataFields::imsRacerCruiser},
-    {"Gruppenzuordnung", &DataFields::gruppenzuordnung},
-    {"Teamzuordnung", &DataFields::teamzuordnung},
-    {"Ranglistenplatz", &DataFields::ranglistenplatz},
-    {"Wettfahrten", &DataFields::teilnahme},
-    {"Fällig", &DataFields::faellig},
-    {"Nachmeldung", &DataFields::nachmeldung},
-    {"Bezahlt", &DataFields::bezahlt},
-    {"TQ Rechnung", &DataFields::tqRechnung},
-    {"Segelanweisung", &DataFields::segelanweisung},
-    {"Kategorie", &DataFields::kategorie},
-    {"Summe Meldegeld", &DataFields::summeMeldegeld},
-};
-const Box<DataFields> kHandicapBoxes[] = {
-    {"ORC Club", &DataFields::faktorORC},
-    {"ORCint", &DataFields::faktorIMS},
-    {"Yardstick", &DataFields::faktorYardstick},
-    {"Yardstick-ÖSV", &DataFields::faktorYardstickOesv},
-    {"BAZ", &DataFields::faktorBAZ},
-    {"TCF", &DataFields::faktorTCF},
-};
-const Box<DataFields> kResultBoxes[] = {
-    {"Punkte", &DataFields::punkte},
-    {"Platz", &DataFields::platz},
-    {"untereinander", &DataFields::placesStacked},
-    {"gesegelte Zeit", &DataFields::gesegelteZeit},
-    {"berechnete Zeit", &DataFields::berechneteZeit},
-    {"untereinander", &DataFields::timesStacked},
-    {"Handicap (je Wertungsart)", &DataFields::handicapJeWertungsart},
-    {"Impwind", &DataFields::impwind},
-    {"Racer/Cruiser", &DataFields::racerCruiser},
-    {"BSVb Normierung", &DataFields::bsvbNormierung},
-};
-const Box<ProtocolBoxes> kProtocolBoxes[] = {
-    {"Start", &ProtocolBoxes::start},
-    {"Zielzeit (Erster)", &ProtocolBoxes::erster},
-    {"Zielzeit (Letzter)", &ProtocolBoxes::letzter},
-    {"Bahnlänge", &ProtocolBoxes::bahnlaenge},
-    {"Windstärke", &ProtocolBoxes::windstaerke},
-    {"Windrichtung", &ProtocolBoxes::windrichtung},
-    {"Wetter", &ProtocolBoxes::wetter},
-};
-const Box<PageSettings> kPageBoxes[] = {
-    {"Gitterrahmen / -linien", &PageSettings::gitter},
-    {"Clubadresse", &PageSettings::clubadresse},
-    {"Schiedsgericht", &PageSettings::schiedsgericht},
-    {"Memo", &PageSettings::memo},
-    {"Logo oben", &PageSettings::logoOben},
-    {"Logo links", &PageSettings::logoLinks},
-    {"Logo rechts", &PageSettings::logoRechts},
-    {"Logo unten", &PageSettings::logoUnten},
-    {"Logo Talvo Regatta", &PageSettings::logoTQ},
-};
 
 const char* const kColorNames[] = {"Schwarz",  "Kastanienbraun", "Grün",   "Oliv", "Marineblau", "Purpur",
                                    "Blaugrün", "Grau",           "Silber", "Rot",  "Hellgrün",   "Gelb",
                                    "Blau",     "Fuchsia",        "Aqua",   "Weiß"};
 
-template <class Struct>
+// A check box of the list window and the list option it shows.
 struct BoxControl {
   QCheckBox* box;
-  bool Struct::*field;
+  const core::ListOption* option;
 };
 
-template <class Struct, std::size_t N>
-std::vector<BoxControl<Struct>> addBoxes(const Box<Struct> (&boxes)[N], QWidget* parent, QGridLayout* grid,
-                                         int columns) {
-  std::vector<BoxControl<Struct>> controls;
-  int i = 0;
-  for (const Box<Struct>& box : boxes) {
-    auto* check = new QCheckBox(QString::fromUtf8(box.caption), parent);
-    check->setObjectName(QString::fromUtf8(box.caption));
-    grid->addWidget(check, i / columns, i % columns);
-    controls.push_back({check, box.field});
-    ++i;
-  }
-  return controls;
-}
-
-template <class Struct>
-void showBoxes(const std::vector<BoxControl<Struct>>& controls, const Struct& values) {
-  for (const BoxControl<Struct>& control : controls) {
-    control.box->setChecked(values.*control.field);
+// Adds the boxes of the options of `group` (list_options.h) to `controls`,
+// laid out along the rows of `columns` columns by their places.
+void addBoxes(std::vector<BoxControl>& controls, core::OptionBox group, QWidget* parent, QGridLayout* grid,
+              int columns) {
+  for (const core::ListOption* option : core::OptionsInWindowOrder()) {
+    if (option->box.group == group) {
+      auto* check = new QCheckBox(option->box.caption.toString(), parent);
+      check->setObjectName(check->text());
+      grid->addWidget(check, option->box.place / columns, option->box.place % columns);
+      controls.push_back({check, option});
+    }
   }
 }
 
-template <class Struct>
-void readBoxes(const std::vector<BoxControl<Struct>>& controls, Struct& values) {
-  for (const BoxControl<Struct>& control : controls) {
-    values.*control.field = control.box->isChecked();
+template <class Member>
+QCheckBox* boxOf(const std::vector<BoxControl>& controls, Member member) {
+  for (const BoxControl& control : controls) {
+    const Member* shown = std::get_if<Member>(&control.option->member);
+    if (shown != nullptr && *shown == member) {
+      return control.box;
+    }
   }
+  return nullptr;
 }
 
 QListWidget* checkList(const QString& name, const QStringList& items, QWidget* parent) {
@@ -371,9 +278,7 @@ class TTRGView::Private {
   QButtonGroup* OeSVYS = nullptr;
   QButtonGroup* FormatTimeKanguruh = nullptr;
   QCheckBox* CheckBoxNullboot = nullptr;
-  std::vector<BoxControl<DataFields>> fieldBoxes;
-  std::vector<BoxControl<ProtocolBoxes>> protocolBoxes;
-  std::vector<BoxControl<PageSettings>> pageBoxes;
+  std::vector<BoxControl> boxes;
   QCheckBox* CheckBoxTQ = nullptr;
   QSpinBox* normierungWert = nullptr;
   QButtonGroup* RadioGroupAusrichtung = nullptr;
@@ -556,19 +461,17 @@ QWidget* TTRGView::Private::buildFieldsTab() {
   auto* layout = new QVBoxLayout(tab);
 
   auto* fields = new QGroupBox(QStringLiteral("Datenfelder"), tab);
-  fieldBoxes = addBoxes(kFieldBoxes, fields, new QGridLayout(fields), 4);
+  addBoxes(boxes, core::OptionBox::Fields, fields, new QGridLayout(fields), 4);
   layout->addWidget(fields);
 
   auto* row = new QHBoxLayout;
   auto* handicaps = new QGroupBox(QStringLiteral("Handicap"), tab);
-  auto handicapBoxes = addBoxes(kHandicapBoxes, handicaps, new QGridLayout(handicaps), 2);
-  fieldBoxes.insert(fieldBoxes.end(), handicapBoxes.begin(), handicapBoxes.end());
+  addBoxes(boxes, core::OptionBox::Handicap, handicaps, new QGridLayout(handicaps), 2);
   row->addWidget(handicaps);
 
   auto* results = new QGroupBox(QStringLiteral("Ergebnis"), tab);
   auto* resultGrid = new QGridLayout(results);
-  auto resultBoxes = addBoxes(kResultBoxes, results, resultGrid, 3);
-  fieldBoxes.insert(fieldBoxes.end(), resultBoxes.begin(), resultBoxes.end());
+  addBoxes(boxes, core::OptionBox::Result, results, resultGrid, 3);
   normierungWert = new QSpinBox(results);
   normierungWert->setObjectName(QStringLiteral("normierungWert"));
   normierungWert->setRange(1, 10000);
@@ -576,7 +479,7 @@ QWidget* TTRGView::Private::buildFieldsTab() {
   row->addWidget(results);
 
   auto* protocol = new QGroupBox(QStringLiteral("Protokoll"), tab);
-  protocolBoxes = addBoxes(kProtocolBoxes, protocol, new QGridLayout(protocol), 2);
+  addBoxes(boxes, core::OptionBox::Protocol, protocol, new QGridLayout(protocol), 2);
   row->addWidget(protocol);
   layout->addLayout(row);
 
@@ -599,8 +502,8 @@ QWidget* TTRGView::Private::buildFieldsTab() {
   layout->addStretch(1);
 
   // The two crew boxes exclude each other.
-  QCheckBox* below = fieldBoxes[4].box;
-  QCheckBox* columns = fieldBoxes[5].box;
+  QCheckBox* below = boxOf(boxes, &DataFields::crewBelowHelm);
+  QCheckBox* columns = boxOf(boxes, &DataFields::crewColumns);
   below->setToolTip(QStringLiteral("unter dem Steuermann"));
   columns->setToolTip(QStringLiteral("als Spalten"));
   connect(below, &QCheckBox::toggled, &q, [columns](bool on) { columns->setChecked(columns->isChecked() && !on); });
@@ -663,8 +566,8 @@ QWidget* TTRGView::Private::buildPageTab() {
   grid->addWidget(table, 2, 1);
 
   auto* head = new QGroupBox(QStringLiteral("Kopf und Fuß"), tab);
-  pageBoxes = addBoxes(kPageBoxes, head, new QGridLayout(head), 2);
-  CheckBoxTQ = pageBoxes[8].box;
+  addBoxes(boxes, core::OptionBox::Page, head, new QGridLayout(head), 2);
+  CheckBoxTQ = boxOf(boxes, &core::PageSettings::logoTQ);
   grid->addWidget(head, 3, 0, 1, 2);
 
   auto* memos = new QGroupBox(QStringLiteral("Memo"), tab);
@@ -761,10 +664,10 @@ core::ListViewSettings TTRGView::Private::settingsFromControls() const {
   s.races = EditWfs->text().trimmed();
   s.discards = SpinEditstreicher->value();
   s.vorgezogeneWertung = vorgezogenenAuswertung->isChecked();
-  readBoxes(fieldBoxes, s.fields);
+  for (const BoxControl& control : boxes) {
+    core::FlagOf(s, *control.option) = control.box->isChecked();
+  }
   s.fields.normierungWert = normierungWert->value();
-  readBoxes(protocolBoxes, s.protocol);
-  readBoxes(pageBoxes, s.page);
   s.page.landscape = RadioGroupAusrichtung->checkedId() == 1;
   s.page.pageBreakPerGroup = RadioGroupSeitenumbruch->checkedId() == 1;
   s.page.sonderzeichen = qMax(0, RadioGroupSonderzeichen->checkedId());
@@ -817,18 +720,14 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
   SpinEditstreicher->setValue(s.discards);
   vorgezogenenAuswertung->setChecked(s.vorgezogeneWertung);
 
-  showBoxes(fieldBoxes, s.fields);
   const std::vector<bool DataFields::*> hidden = core::HiddenFieldBoxes(store);
-  for (const BoxControl<DataFields>& control : fieldBoxes) {
-    const bool offered = std::find(hidden.begin(), hidden.end(), control.field) == hidden.end();
+  for (const BoxControl& control : boxes) {
+    const auto* field = std::get_if<bool DataFields::*>(&control.option->member);
+    const bool offered = field == nullptr || std::find(hidden.begin(), hidden.end(), *field) == hidden.end();
     control.box->setVisible(offered);
-    if (!offered) {
-      control.box->setChecked(false);
-    }
+    control.box->setChecked(offered && core::FlagOf(s, *control.option));
   }
   normierungWert->setValue(qRound(s.fields.normierungWert));
-  showBoxes(protocolBoxes, s.protocol);
-  showBoxes(pageBoxes, s.page);
   checkId(RadioGroupAusrichtung, s.page.landscape ? 1 : 0);
   checkId(RadioGroupSeitenumbruch, s.page.pageBreakPerGroup ? 1 : 0);
   checkId(RadioGroupSonderzeichen, s.page.sonderzeichen);
@@ -883,18 +782,19 @@ void TTRGView::Private::FormActivate() {
   const core::IniDocument ini = readProgramSettings();
   core::ListViewSettings settings = core::LoadWindowViewSettings(store, ini);
   if (activatedOnce) {
-    // Boxes that are not stored keep what the user set in this window.
+    // Choices that are not stored (list options kept by neither file are
+    // check boxes) keep what the user set in this window.
     const core::ListViewSettings current = settingsFromControls();
-    settings.fields.nurSegelnr = current.fields.nurSegelnr;
-    settings.fields.faktorYardstickOesv = current.fields.faktorYardstickOesv;
-    settings.fields.bsvbNormierung = current.fields.bsvbNormierung;
+    for (const core::ListOption& option : core::ListOptions()) {
+      if (!core::IsStored(option)) {
+        core::FlagOf(settings, option) = core::FlagOf(current, option);
+      }
+    }
     settings.fields.normierungWert = current.fields.normierungWert;
-    settings.page.haftung = current.page.haftung;
     settings.fields.cdl = current.fields.cdl;
     settings.kangarooInputs.race = current.kangarooInputs.race;
     settings.kangarooInputs.provisional = current.kangarooInputs.provisional;
     settings.kangarooInputs.seconds = current.kangarooInputs.seconds;
-    settings.page.logoTQ = current.page.logoTQ;
     settings.pressCount = current.pressCount;
   }
   activatedOnce = true;

@@ -109,6 +109,7 @@ TEST(ListOptions, KeysSlotsPlacesAndNamesAreEachTakenOnce) {
     EXPECT_EQ(value.index(), option.fallback.index()) << "a default of the member's type";
     EXPECT_TRUE(flag || (option.kept.form == Form::Plain && option.fallbackFrom.key.isEmpty() &&
                          option.offeredWith.key.isEmpty()));
+    EXPECT_TRUE(flag || IsStored(option)) << "the list window keeps what is not stored as a check box";
     EXPECT_EQ(option.box.group != OptionBox::None, !option.box.caption.isEmpty());
     if (option.box.group != OptionBox::None) {
       EXPECT_TRUE(flag) << "a check box";
