@@ -1,10 +1,12 @@
 #include "core/lists/list_selection.h"
 
+#include "core/lists/list_options.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/master_data.h"
 #include "core/store/packed_value.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace trg::core {
 QStringList ListItemTexts() {
@@ -85,6 +87,12 @@ ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind
 
 std::vector<bool DataFields::*> HiddenFieldBoxes(const TData_RaceFile& store) {
   std::vector<bool DataFields::*> hidden;
+  for (const ListOption& option : ListOptions()) {
+    const auto* field = std::get_if<bool DataFields::*>(&option.member);
+    if (field != nullptr && !IsOffered(store, option)) {
+      hidden.push_back(*field);
+    }
+  }
   const auto hideUnless = [&hidden](bool offered, std::initializer_list<bool DataFields::*> boxes) {
     if (!offered) {
       hidden.insert(hidden.end(), boxes);
@@ -93,14 +101,6 @@ std::vector<bool DataFields::*> HiddenFieldBoxes(const TData_RaceFile& store) {
   const bool orc = MasterSwitch(store, u"Zentral_ORCFunktionen") || MasterSwitch(store, u"Zentral_IMSFunktionen");
   hideUnless(orc, {&DataFields::imsRacerCruiser, &DataFields::racerCruiser, &DataFields::impwind,
                    &DataFields::referenceNo, &DataFields::handicapJeWertungsart});
-  hideUnless(MasterSwitch(store, u"Zentral_ORCFunktionen"), {&DataFields::faktorORC});
-  hideUnless(MasterSwitch(store, u"Zentral_IMSFunktionen"), {&DataFields::faktorIMS});
-  hideUnless(MasterSwitch(store, u"Zentral_BAZFunktionen"), {&DataFields::faktorBAZ});
-  hideUnless(MasterSwitch(store, u"Zentral_TCFFunktionen"), {&DataFields::faktorTCF});
-  hideUnless(MasterSwitch(store, u"Zentral_YSZFunktionen"), {&DataFields::faktorYardstick});
-  hideUnless(MasterSwitch(store, u"Zentral_Jahrgang"), {&DataFields::jahrgang});
-  hideUnless(MasterSwitch(store, u"Zentral_Vorschoter"), {&DataFields::crewBelowHelm, &DataFields::crewColumns});
-  hideUnless(MasterSwitch(store, u"keine teilnahmen Beschraenkung"), {&DataFields::teilnahme});
   hideUnless(!store.NurKlassenwertungen(),
              {&DataFields::gesegelteZeit, &DataFields::berechneteZeit, &DataFields::timesStacked});
   return hidden;

@@ -43,11 +43,12 @@ ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind
 // when the regatta scores ORCint, ORC club or DH, else all entries.
 Grouping DefaultGrouping(const TData_RaceFile& store);
 
-// The boxes of the "Datenfelder" tab the regatta does not offer: the ORC
-// boxes without ORC club or ORCint, a handicap box without its rating
-// system, "Jahrgang" and the crew boxes when the regatta keeps none,
-// "Wettfahrten" while participation is restricted, the times of a regatta
-// of classes only. The window hides them and leaves them unticked.
+// The boxes of the "Datenfelder" tab the regatta does not offer: those
+// whose switch is off (ListOption::offeredWith: a handicap box without its
+// rating system, "Jahrgang" and the crew boxes when the regatta keeps none,
+// "Wettfahrten" while participation is restricted), the ORC boxes without
+// ORC club or ORCint, the times of a regatta of classes only. The window
+// hides them and leaves them unticked.
 std::vector<bool DataFields::*> HiddenFieldBoxes(const TData_RaceFile& store);
 
 // The sort items of the entry list: "Nat+Segelnr" ... "Ranglsitenpunkte",
