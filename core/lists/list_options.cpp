@@ -3,6 +3,7 @@
 #include "core/store/master_data.h"
 
 #include <algorithm>
+#include <tuple>
 #include <type_traits>
 
 namespace trg::core {
@@ -289,14 +290,11 @@ std::vector<const ListOption*> OptionsInWindowOrder() {
   for (const ListOption& option : kOptions) {
     options.push_back(&option);
   }
-  std::stable_sort(options.begin(), options.end(), [](const ListOption* a, const ListOption* b) {
-    const bool aBoxed = a->box.group != None;
-    const bool bBoxed = b->box.group != None;
-    if (aBoxed != bBoxed) {
-      return aBoxed;
-    }
-    return aBoxed && (a->box.group != b->box.group ? a->box.group < b->box.group : a->box.place < b->box.place);
-  });
+  const auto order = [](const ListOption* option) {
+    return std::tuple(option->box.group == None, option->box.group, option->box.place);
+  };
+  std::stable_sort(options.begin(), options.end(),
+                   [&order](const ListOption* a, const ListOption* b) { return order(a) < order(b); });
   return options;
 }
 

@@ -52,7 +52,8 @@ struct WindowBox {
 };
 
 // The name `trg-cli list --columns` gives the option; "all" includes it
-// unless `inAll` is false.
+// unless `inAll` is false. The help of --columns (cli/main.cpp) lists the
+// names in its own words; a test holds it to the table.
 struct CliColumn {
   QStringView name{};
   bool inAll = true;
@@ -75,8 +76,9 @@ struct ListOption {
 // Every option, in the order trg.ini keeps their keys.
 std::span<const ListOption> ListOptions();
 
-// The options with a check box (`box`), by group box and place: the order
-// of the window and of the CLI's column names.
+// Every option in the window's order: those with a check box by group box
+// and place, then the others in table order. The CLI names its columns in
+// this order too.
 std::vector<const ListOption*> OptionsInWindowOrder();
 
 // Whether trg.ini or the regatta file keeps the option.
