@@ -102,6 +102,19 @@ QString NthNumberOfText(const QString& text, int n) {
   return {};
 }
 
+QString JoinSeriesItems(const QStringList& items) {
+  qsizetype count = items.size();
+  while (count > 0 && TrimControl(items[count - 1]).isEmpty()) {
+    --count;
+  }
+  QStringList joined;
+  for (qsizetype i = 0; i < count; ++i) {
+    const QString item = TrimControl(items[i]);
+    joined.append(!item.isEmpty() && NthNumberOfText(item, 1) == item ? item : QStringLiteral("0"));
+  }
+  return joined.join(u' ');
+}
+
 PostCodeAndTown SplitPostCode(const QString& text) {
   qsizetype i = 0;
   while (i < text.size()) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace trg::core {
 
@@ -43,6 +44,13 @@ IRCdatatype ReadIRCLine(const QString& line);
 // The n-th (from 1) run of characters that are ASCII digits or "." in `text`;
 // empty when there are fewer than n runs or n < 1.
 QString NthNumberOfText(const QString& text, int n);
+
+// The items of a series (a wind row, three triple numbers) joined by one
+// blank as a series field holds them, so that NthNumberOfText gives item i
+// back as item i. It ends with the last non-empty item; an earlier item that
+// is not a plain run of digits and "." (an empty one included) is written as
+// "0", as it would otherwise move every later item one place.
+QString JoinSeriesItems(const QStringList& items);
 
 struct PostCodeAndTown {
   QString postCode;

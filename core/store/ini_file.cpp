@@ -5,6 +5,8 @@
 #include "core/base/value_text.h"
 #include "core/store/ini_document.h"
 
+#include <algorithm>
+
 namespace trg::core {
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const {
@@ -51,6 +53,27 @@ std::optional<QString> IniFile::writeInteger(const QString& section, const QStri
 
 std::optional<QString> IniFile::writeBool(const QString& section, const QString& key, bool value) const {
   return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QStringList ReadPathList(const IniFile& settings, const IniPathList& list) {
+  const int count = std::min(settings.readInteger(list.section, list.countKey, 0), list.maxCount);
+  QStringList paths;
+  for (int i = 0; i < count; ++i) {
+    paths.append(settings.readString(list.section, list.pathKey + QString::number(i)));
+  }
+  return paths;
+}
+
+std::optional<QString> WritePathList(const IniFile& settings, const IniPathList& list, const QStringList& paths) {
+  if (auto error = settings.writeInteger(list.section, list.countKey, static_cast<int>(paths.size()))) {
+    return error;
+  }
+  for (qsizetype i = 0; i < paths.size(); ++i) {
+    if (auto error = settings.writeString(list.section, list.pathKey + QString::number(i), paths[i])) {
+      return error;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace trg::core

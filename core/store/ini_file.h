@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,5 +29,20 @@ class IniFile {
  private:
   QString path_;
 };
+
+// A list of paths kept in an INI file as a count and one key per path,
+// numbered from 0 (the count "TRG_Files" with "TRG_Files0", ...).
+struct IniPathList {
+  QString section;
+  QString countKey;
+  QString pathKey;  // followed by the index
+  int maxCount;     // a larger count in a hand-edited file is cut to this
+};
+
+QStringList ReadPathList(const IniFile& settings, const IniPathList& list);
+// Writes the count and one key per path; keys of a longer earlier list stay
+// in the file (the count decides what is read).
+[[nodiscard]] std::optional<QString> WritePathList(const IniFile& settings, const IniPathList& list,
+                                                   const QStringList& paths);
 
 }  // namespace trg::core

@@ -135,6 +135,11 @@ class TData_RaceFile {
   // Certificate operations (race_file_certificates.cpp).
 
   void SetRMSDataToID(const RMSdatatype& RMSdata, QStringView id);
+  // The record SetRMSDataToID would have been given for what the entry holds
+  // now: applied again it leaves every key as it is, save a stored date that
+  // does not read (it becomes empty) and series items that are no plain
+  // numbers ahead of a filled one (they become 0, see JoinSeriesItems).
+  RMSdatatype GetRMSDataOfID(QStringView id) const;
   void SetIRCDataToID(const IRCdatatype& IRCdata, QStringView id);
   certificateType GetCertificateType(QStringView id) const;
 

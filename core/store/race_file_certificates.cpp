@@ -152,6 +152,17 @@ QStringView versionOfKind(const QString& c_type) {
   return {};
 }
 
+// The kind letter of a stored version: the inverse of versionOfKind.
+QString kindOfVersion(const QString& version) {
+  if (version == kImsVersion) {
+    return QStringLiteral("I");
+  }
+  if (version == kClubVersion) {
+    return QStringLiteral("C");
+  }
+  return {};
+}
+
 QString storedCertificateDate(const RMSdatatype& RMSdata) {
   std::int64_t seconds = 0;
   if (DateTimeTextToSeconds(CertificateDateTimeText(RMSdata), seconds) != 0) {
@@ -196,6 +207,45 @@ void TData_RaceFile::SetRMSDataToID(const RMSdatatype& RMSdata, QStringView id) 
   for (const RmsIndexedKey& indexed : kRmsIndexedValues) {
     Setkey(id, indexed.key, indexed.idx1, 0, RMSdata.*indexed.field);
   }
+}
+
+RMSdatatype TData_RaceFile::GetRMSDataOfID(QStringView id) const {
+  RMSdatatype record;
+  const QString nation = Getkey(id, u"Nation");
+  record.sailnumb = nation.isEmpty() ? Getkey(id, u"SegelNr") : nation + u' ' + Getkey(id, u"SegelNr");
+  record.name = Getkey(id, u"Bootsname");
+  record.type_ = Getkey(id, u"Bootsklasse");
+  record.loa = Getkey(id, u"Bootslaenge");
+  record.club = Getkey(id, u"ClubKz");
+  record.owner = Getkey(id, u"Eigner");
+  record.adrs1 = Getkey(id, u"Strasse");
+  record.adrs2 = TrimControl(Getkey(id, u"PLZ") + u' ' + Getkey(id, u"Ort"));
+  record.c_type = kindOfVersion(Getkey(id, u"Imsbrief_Version"));
+
+  for (const RmsKey& single : kRmsSingleValues) {
+    record.*single.field = Getkey(id, single.key);
+  }
+  std::int64_t seconds = 0;
+  if (DateTimeTextToSeconds(Getkey(id, u"Imsbrief_datum"), seconds) == 0) {
+    record.dd_mm_yyyy = SecondsToDateText(seconds, u"dd.mm.yyyy");
+    record.hh_mm_ss = SecondsToTimeText(seconds);
+  }
+  const auto series = [&](QStringView key, int count) {
+    QStringList items;
+    for (int i = 1; i <= count; ++i) {
+      items.append(Getkey(id, key, 0, i));
+    }
+    return JoinSeriesItems(items);
+  };
+  for (const RmsKey& wind : kRmsWindSeries) {
+    record.*wind.field = series(wind.key, 7);
+  }
+  record.TriOff = series(u"Imsbrief_TriNumOff", 3);
+  record.TriIn = series(u"Imsbrief_TriNumIn", 3);
+  for (const RmsIndexedKey& indexed : kRmsIndexedValues) {
+    record.*indexed.field = Getkey(id, indexed.key, indexed.idx1, 0);
+  }
+  return record;
 }
 
 void TData_RaceFile::SetIRCDataToID(const IRCdatatype& IRCdata, QStringView id) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace trg::core {
 namespace {
 
@@ -418,6 +420,55 @@ TEST_F(CertificateStore, CertificateTypeReadsTheStoredVersion) {
 TEST_F(CertificateStore, OlderVersionIsConvertedOnOpen) {
   open("[M 1]\r\nImsbrief_Version=V1.1\r\n");
   EXPECT_EQ(store->GetCertificateType(u"M 1"), certificateType::_IMSCertificate);
+}
+
+// What the certificate editor starts from: the record of what an entry
+// holds, applied again, changes nothing, whatever the entry holds.
+TEST_F(CertificateStore, RecordOfAnEntryAppliedAgainChangesNothing) {
+  struct Case {
+    const char* name;
+    QByteArray file;
+    std::optional<RMSdatatype> certificate;
+  };
+  RMSdatatype club = intlCertificate();
+  club.c_type = QStringLiteral("CLUB");
+  club.wl = QStringLiteral("801.1 702.2 650.3");  // a short series: later winds stay empty
+  const Case cases[] = {
+      {"ORC International", {}, intlCertificate()},
+      {"ORC Club over an identity of its own",
+       "[M 1]\r\nNation=AUT\r\nSegelNr=7\r\nBootsname=Alte Liebe\r\nPLZ=1010\r\n", club},
+      {"no certificate, stray values", "[M 1]\r\nSegelNr=7\r\nImsbrief_gp=600\r\nImsbrief_CDL=9.5\r\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.file);
+    if (c.certificate) {
+      store->SetRMSDataToID(*c.certificate, u"M 1");
+    }
+    const QByteArray before = store->document().serialize();
+    store->SetRMSDataToID(store->GetRMSDataOfID(u"M 1"), u"M 1");
+    EXPECT_EQ(store->document().serialize(), before);
+  }
+}
+
+TEST(SeriesItems, JoinedSoThatEachNumberKeepsItsPlace) {
+  struct Case {
+    const char* name;
+    QStringList items;
+    QString joined;
+  };
+  const Case cases[] = {
+      {"numbers", {u"1.5"_qs, u"2"_qs, u"3"_qs}, u"1.5 2 3"_qs},
+      {"trailing empties dropped", {u"1"_qs, u"2"_qs, {}, {}}, u"1 2"_qs},
+      {"an empty before a number", {u"1"_qs, {}, u"3"_qs}, u"1 0 3"_qs},
+      {"text before a number", {u"abc"_qs, u"1,5"_qs, u"3"_qs}, u"0 0 3"_qs},
+      {"blanks around", {u" 612.3"_qs, u" 0"_qs}, u"612.3 0"_qs},
+      {"nothing", {{}, {}}, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(JoinSeriesItems(c.items), c.joined);
+  }
 }
 
 }  // namespace
