@@ -67,6 +67,13 @@ struct Invocation {
   bool provisional = false;
   bool seconds = false;
   bool keepZeroBoat = false;
+  QString nat{};        // --nat NAT: a certificate's nation
+  QString fileId{};     // --file-id ID
+  QString certNo{};     // --cert-no NO
+  QString sail{};       // --sail SAILNO
+  QString name{};       // --name NAME: a boat name
+  QString boatClass{};  // --class CLASS
+  bool updateAll = false;
 };
 
 // A line on standard output or standard error, whole (a NUL from the data

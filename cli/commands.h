@@ -23,5 +23,8 @@ int runList(const Invocation& invocation);
 int runScore(const Invocation& invocation);
 int runRaceExport(const Invocation& invocation);
 int runRaceImport(const Invocation& invocation);
+int runCertSearch(const Invocation& invocation);
+int runIrcSearch(const Invocation& invocation);
+int runCertRefresh(const Invocation& invocation);
 
 }  // namespace trg::cli

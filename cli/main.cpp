@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <variant>
 
@@ -64,6 +65,20 @@ constexpr Command kCommands[] = {
     {"race-import", "race-import FILE R EXCHANGEFILE",
      "take the results of a race exchange file into race R; the file gets each taken line marked",
      trg::cli::runRaceImport},
+    {"cert-search",
+     "cert-search RMSFILE... [--nat NAT] [--file-id ID] [--cert-no NO] [--sail SAILNO] [--name NAME] "
+     "[--class CLASS]\n"
+     "       [--format text|json]",
+     "search ORC certificate files (.rms): certificate identity first, then sail number, then name and class;\n"
+     "      with no criteria every certificate",
+     trg::cli::runCertSearch},
+    {"irc-search", "irc-search LISTFILE TEXT [--format text|json]",
+     "search an IRC certificate list for TEXT as certificate number, sail number and boat name (\"\" lists all)",
+     trg::cli::runIrcSearch},
+    {"cert-refresh", "cert-refresh FILE [RMSFILE...] [--update-all]",
+     "give every entry with ORC data the newest matching certificate of the files (default: the desktop\n"
+     "      program's list of RMS files); prints the report",
+     trg::cli::runCertRefresh},
 };
 
 // Where an option goes: a switch, a value, or a value that may be repeated.
@@ -82,7 +97,8 @@ struct Option {
 };
 
 #define TRG_RESULT_LISTS "list:finish list:race list:series list:handicap list:scratch list:team list:press"
-#define TRG_WRITE_COMMANDS "set entry-new entry-delete group-new group-delete race-copy race-delete race-import"
+#define TRG_WRITE_COMMANDS \
+  "set entry-new entry-delete group-new group-delete race-copy race-delete race-import cert-refresh"
 
 const Option kOptions[] = {
     {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
@@ -105,7 +121,8 @@ const Option kOptions[] = {
      "boats without a finish are still racing (with --race)"},
     {"--teams", nullptr, &Invocation::teams, "score", "team results"},
     {"--special", "NAME", &Invocation::special, "score", "a special calculation (see score)"},
-    {"--format", "FORMAT", &Invocation::format, "score", "text (default), csv or json", "--csv"},
+    {"--format", "FORMAT", &Invocation::format, "score cert-search irc-search",
+     "text (default), csv (score only) or json", "--csv"},
     {"--list", "NAME", &Invocation::list, "list", "the list to write (see list)"},
     {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},
     {"--unfinished", nullptr, &Invocation::unfinished, "race-export", "the boats of the race still to finish"},
@@ -135,6 +152,14 @@ const Option kOptions[] = {
      "the greatest of them"},
     {"--keep-zero-boat", nullptr, &Invocation::keepZeroBoat, "list:kangaroo", "the start time is the zero boat's"},
     {"--seconds", nullptr, &Invocation::seconds, "list:kangaroo", "start times as hh:mm:ss instead of hh:mm"},
+    {"--nat", "NAT", &Invocation::nat, "cert-search", "the certificate's nation (with --file-id or --cert-no)"},
+    {"--file-id", "ID", &Invocation::fileId, "cert-search", "the certificate's file ID"},
+    {"--cert-no", "NO", &Invocation::certNo, "cert-search", "the certificate number"},
+    {"--sail", "SAILNO", &Invocation::sail, "cert-search", "a sail number or part of one"},
+    {"--name", "NAME", &Invocation::name, "cert-search", "a boat name or part of one"},
+    {"--class", "CLASS", &Invocation::boatClass, "cert-search", "a boat class or part of one"},
+    {"--update-all", nullptr, &Invocation::updateAll, "cert-refresh",
+     "apply every matching certificate, not only newer ones (the last one in file order stays)"},
 };
 
 #undef TRG_RESULT_LISTS
@@ -172,6 +197,9 @@ int maxArguments(const Command& command) {
   for (const QString& word : QString::fromLatin1(command.synopsis).section(u'\n', 0, 0).split(u' ').mid(1)) {
     if (word.startsWith(u'-') || word.startsWith(u"[-")) {
       break;
+    }
+    if (word.contains(u"...")) {
+      return std::numeric_limits<int>::max();  // "RMSFILE...": as many as given
     }
     ++count;
   }

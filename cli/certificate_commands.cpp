@@ -1,0 +1,199 @@
+// The certificate commands: searching ORC certificate files and IRC lists
+// (core/certificates/certificate_search, irc_list), which take no regatta and
+// write nothing, and the refresh of a regatta's certificates
+// (core/certificates/certificate_refresh), saved at once.
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "core/base/program_folder.h"
+#include "core/base/program_folder_files.h"
+#include "core/base/value_text.h"
+#include "core/certificates/certificate_refresh.h"
+#include "core/certificates/certificate_search.h"
+#include "core/certificates/irc_list.h"
+
+#include <QCoreApplication>
+
+namespace trg::cli {
+namespace {
+
+bool jsonFormat(const QString& format) {
+  if (format.isEmpty() || format == u"text") {
+    return false;
+  }
+  if (format == u"json") {
+    return true;
+  }
+  throw CommandError(kExitUsage, QStringLiteral("unknown format \"%1\": text or json").arg(format));
+}
+
+void key(JsonWriter& json, QStringView name) {
+  const QByteArray ascii = name.toLatin1();
+  json.key(std::string_view(ascii.constData(), static_cast<std::size_t>(ascii.size())));
+}
+
+void fileAndLine(JsonWriter& json, const QString& file, int line) {
+  json.key("file");
+  json.value(file);
+  json.key("line");
+  json.value(line);
+}
+
+void printCount(std::size_t count) { printLine(QStringLiteral("Count:") + QString::number(count)); }
+
+void writeCertificates(const core::RMSSearchResult& result) {
+  JsonWriter json(stdout);
+  json.beginObject();
+  json.key("certificates");
+  json.beginArray();
+  for (const core::RMSSearchHit& hit : result.hits) {
+    json.beginObject();
+    fileAndLine(json, hit.file, hit.line);
+    const core::RMSResultRow row = core::RMSResultRowOf(hit);
+    for (const core::RMSResultColumn& column : core::RMSResultColumns().subspan(1)) {
+      key(json, column.key);
+      json.value(row.*column.value);
+    }
+    json.key("fields");
+    json.beginObject();
+    const core::RMSdatatype record = core::ReadRMSLine(hit.raw);
+    for (const core::RMSColumn& column : core::RMSColumns()) {
+      key(json, column.name);
+      json.value(core::TrimControl(record.*column.field));
+    }
+    json.endObject();
+    json.endObject();
+  }
+  json.endArray();
+  json.endObject();
+  json.finish();
+}
+
+void printCertificates(const core::RMSSearchResult& result) {
+  QStringList headings;
+  for (const core::RMSResultColumn& column : core::RMSResultColumns()) {
+    headings.append(column.heading.toString());
+  }
+  printLine(headings.join(u'\t'));
+  for (const core::RMSSearchHit& hit : result.hits) {
+    const core::RMSResultRow row = core::RMSResultRowOf(hit);
+    QStringList cells;
+    for (const core::RMSResultColumn& column : core::RMSResultColumns()) {
+      cells.append(row.*column.value);
+    }
+    printLine(cells.join(u'\t'));
+  }
+  printCount(result.hits.size());
+}
+
+void writeIrcCertificates(const QString& path, const core::IRCListFile& file, const std::vector<std::size_t>& found) {
+  JsonWriter json(stdout);
+  json.beginObject();
+  json.key("certificates");
+  json.beginArray();
+  for (const std::size_t index : found) {
+    const core::IRCListLine& line = file.lines[index];
+    json.beginObject();
+    fileAndLine(json, path, line.number);
+    for (const core::IRCResultColumn& column : core::IRCResultColumns()) {
+      key(json, column.key);
+      json.value(line.record.*column.value);
+    }
+    json.endObject();
+  }
+  json.endArray();
+  json.endObject();
+  json.finish();
+}
+
+void printIrcCertificates(const core::IRCListFile& file, const std::vector<std::size_t>& found) {
+  QStringList headings;
+  for (const core::IRCResultColumn& column : core::IRCResultColumns()) {
+    headings.append(column.heading.toString());
+  }
+  printLine(headings.join(u'\t'));
+  for (const std::size_t index : found) {
+    QStringList cells;
+    for (const core::IRCResultColumn& column : core::IRCResultColumns()) {
+      cells.append(file.lines[index].record.*column.value);
+    }
+    printLine(cells.join(u'\t'));
+  }
+  printCount(found.size());
+}
+
+// Every named certificate file must be there and readable: a command line
+// that names one that is not has a mistake in it.
+void requireRmsFiles(const QStringList& files) {
+  for (const QString& path : files) {
+    const core::RMSFileText file = core::ReadRMSFile(path);
+    if (file.missing) {
+      throw CommandError(kExitUsage, QStringLiteral("File not found: ") + path);
+    }
+    if (file.error) {
+      throw CommandError(kExitUsage, *file.error);
+    }
+  }
+}
+
+}  // namespace
+
+int runCertSearch(const Invocation& invocation) {
+  requireArgument(invocation, 0, "RMSFILE");
+  const bool json = jsonFormat(invocation.format);
+  requireRmsFiles(invocation.arguments);
+  const core::RMSSearchResult result = core::SearchRMSFiles(
+      invocation.arguments,
+      {invocation.nat, invocation.fileId, invocation.certNo, invocation.sail, invocation.name, invocation.boatClass});
+  if (json) {
+    writeCertificates(result);
+  } else {
+    printCertificates(result);
+  }
+  return kExitOk;
+}
+
+int runIrcSearch(const Invocation& invocation) {
+  const QString path = requireArgument(invocation, 0, "LISTFILE");
+  const QString text = requireArgument(invocation, 1, "TEXT");
+  const bool json = jsonFormat(invocation.format);
+  const core::IRCListFile file = core::ReadIRCListFile(path);
+  if (file.missing) {
+    throw CommandError(kExitUsage, QStringLiteral("File not found: ") + path);
+  }
+  if (file.error) {
+    throw CommandError(kExitUsage, *file.error);
+  }
+  const std::vector<std::size_t> found = core::SearchIRCList(file, {text, text, text});
+  if (json) {
+    writeIrcCertificates(path, file, found);
+  } else {
+    printIrcCertificates(file, found);
+  }
+  return kExitOk;
+}
+
+int runCertRefresh(const Invocation& invocation) {
+  const QString path = requireArgument(invocation, 0, "FILE");
+  QStringList rmsFiles = invocation.arguments.mid(1);
+  if (rmsFiles.isEmpty()) {
+    // The desktop program's list; what is missing there is reported and skipped.
+    const QString programFolder = core::ResolveProgramFolder(QCoreApplication::applicationFilePath());
+    rmsFiles = core::ReadRMSFileList(core::IniFile(core::FindPathIgnoringCase(programFolder, u"trg.ini"_qs)));
+  } else {
+    requireRmsFiles(rmsFiles);
+  }
+  const auto store = openForWriting(invocation, path);
+  const core::CertificateRefreshResult result = core::RefreshCertificates(*store, rmsFiles, invocation.updateAll);
+  for (const QString& line : result.report) {
+    printLine(line);
+  }
+  if (result.failed) {
+    throw CommandError(kExitFailure, QStringLiteral("the refresh failed; the file is unchanged"));
+  }
+  if (result.updated > 0) {
+    saveOrFail(*store);
+  }
+  return kExitOk;
+}
+
+}  // namespace trg::cli
