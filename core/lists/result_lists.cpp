@@ -421,14 +421,6 @@ class ResultListBuilder {
       page_.WriteCsvField(value);
       return;
     }
-    // Written piece by piece into the page: a series list has a cell for
-    // every boat in every race. A sail number never breaks.
-    if (column.kind == ColumnKind::Segelnr) {
-      page_.text(QStringLiteral("<TD align=\"left\" class=\"normal\" nowrap>"));
-    } else {
-      page_.text(leftAligned(column) ? QStringLiteral("<TD align=\"left\" class=\"normal\">")
-                                     : QStringLiteral("<TD align=\"center\" class=\"normal\">"));
-    }
     if (column.kind == ColumnKind::Steuermann && !crewShown_) {
       // The helm's own line: the crew and the address below it stand in the first block.
       const qsizetype lineEnd = value.indexOf(u"<br>");
@@ -436,6 +428,14 @@ class ResultListBuilder {
         writeCellValue(column, value.left(lineEnd));
         return;
       }
+    }
+    // Written piece by piece into the page: a series list has a cell for
+    // every boat in every race. A sail number never breaks.
+    if (column.kind == ColumnKind::Segelnr) {
+      page_.text(QStringLiteral("<TD align=\"left\" class=\"normal\" nowrap>"));
+    } else {
+      page_.text(leftAligned(column) ? QStringLiteral("<TD align=\"left\" class=\"normal\">")
+                                     : QStringLiteral("<TD align=\"center\" class=\"normal\">"));
     }
     if (QStringView(value).trimmed().isEmpty()) {
       page_.text(QStringLiteral("&nbsp"));

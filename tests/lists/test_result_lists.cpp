@@ -216,7 +216,8 @@ TEST(ResultLists, LongSeriesHasMoreThanAHundredColumns) {
   ASSERT_GE(blocks.size(), 3);
   for (const QString& block : blocks) {
     EXPECT_TRUE(block.contains(u">SEGELNR</TD>"_qs));
-    EXPECT_TRUE(block.contains(u"Helm2"_qs));
+    EXPECT_TRUE(block.contains(u"<TD align=\"left\" class=\"normal\">Helm2"_qs));
+    EXPECT_FALSE(block.contains(u"<TD align=\"left\" class=\"normal\"><TD"_qs));
     EXPECT_EQ(block.contains(u"Crew2"_qs), &block == &blocks.front());
   }
   EXPECT_TRUE(blocks.front().contains(u">PKT(1.Wf)</TD>"_qs));
