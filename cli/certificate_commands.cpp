@@ -38,7 +38,25 @@ void fileAndLine(JsonWriter& json, const QString& file, int line) {
   json.value(line);
 }
 
-void printCount(std::size_t count) { printLine(QStringLiteral("Count:") + QString::number(count)); }
+// A tab-separated heading line and one line per row, as the search windows
+// show them, then the count.
+template <class Columns, class Rows, class RowOf>
+void printTable(const Columns& columns, const Rows& rows, RowOf rowOf) {
+  QStringList headings;
+  for (const auto& column : columns) {
+    headings.append(column.heading.toString());
+  }
+  printLine(headings.join(u'\t'));
+  for (const auto& item : rows) {
+    const auto row = rowOf(item);
+    QStringList cells;
+    for (const auto& column : columns) {
+      cells.append(row.*column.value);
+    }
+    printLine(cells.join(u'\t'));
+  }
+  printLine(QStringLiteral("Count:") + QString::number(rows.size()));
+}
 
 void writeCertificates(const core::RMSSearchResult& result) {
   JsonWriter json(stdout);
@@ -68,23 +86,6 @@ void writeCertificates(const core::RMSSearchResult& result) {
   json.finish();
 }
 
-void printCertificates(const core::RMSSearchResult& result) {
-  QStringList headings;
-  for (const core::RMSResultColumn& column : core::RMSResultColumns()) {
-    headings.append(column.heading.toString());
-  }
-  printLine(headings.join(u'\t'));
-  for (const core::RMSSearchHit& hit : result.hits) {
-    const core::RMSResultRow row = core::RMSResultRowOf(hit);
-    QStringList cells;
-    for (const core::RMSResultColumn& column : core::RMSResultColumns()) {
-      cells.append(row.*column.value);
-    }
-    printLine(cells.join(u'\t'));
-  }
-  printCount(result.hits.size());
-}
-
 void writeIrcCertificates(const QString& path, const core::IRCListFile& file, const std::vector<std::size_t>& found) {
   JsonWriter json(stdout);
   json.beginObject();
@@ -103,22 +104,6 @@ void writeIrcCertificates(const QString& path, const core::IRCListFile& file, co
   json.endArray();
   json.endObject();
   json.finish();
-}
-
-void printIrcCertificates(const core::IRCListFile& file, const std::vector<std::size_t>& found) {
-  QStringList headings;
-  for (const core::IRCResultColumn& column : core::IRCResultColumns()) {
-    headings.append(column.heading.toString());
-  }
-  printLine(headings.join(u'\t'));
-  for (const std::size_t index : found) {
-    QStringList cells;
-    for (const core::IRCResultColumn& column : core::IRCResultColumns()) {
-      cells.append(file.lines[index].record.*column.value);
-    }
-    printLine(cells.join(u'\t'));
-  }
-  printCount(found.size());
 }
 
 // Every named certificate file must be there and readable: a command line
@@ -147,7 +132,7 @@ int runCertSearch(const Invocation& invocation) {
   if (json) {
     writeCertificates(result);
   } else {
-    printCertificates(result);
+    printTable(core::RMSResultColumns(), result.hits, core::RMSResultRowOf);
   }
   return kExitOk;
 }
@@ -167,7 +152,8 @@ int runIrcSearch(const Invocation& invocation) {
   if (json) {
     writeIrcCertificates(path, file, found);
   } else {
-    printIrcCertificates(file, found);
+    printTable(core::IRCResultColumns(), found,
+               [&](std::size_t index) -> const core::IRCdatatype& { return file.lines[index].record; });
   }
   return kExitOk;
 }

@@ -66,7 +66,7 @@ constexpr EntryField kCertificateFields[] = {
     {u"EditIMSDatum", u"Datum", u"Imsbrief_datum", 0, 0, Shown::Orc, Sw::StartNr, true},
     {u"EditIMSNat", u"Nation", u"Imsbrief_nat", 0, 0, Shown::Orc, Sw::StartNr, true},
     {u"EditIMSFileID", u"File ID", u"Imsbrief_fileID", 0, 0, Shown::Orc, Sw::StartNr, true},
-    {u"EditIMSCertno", u"Cert. Nr.", u"Imsbrief_certnr", 0, 0, Shown::Orc, Sw::StartNr, true},
+    {u"EditIMSCertno", u"Cert. Nr.", u"Imsbrief_certnr", 0, 0, Shown::Orc, Sw::StartNr, true, true},
     {u"EditRefenceNo", u"Reference No.", u"Imsbrief_referenceNo", 0, 0, Shown::Orc, Sw::StartNr},
     {u"EditIMSGPH", u"GPH", u"Imsbrief_gp", 0, 0, Shown::Orc, Sw::StartNr, true},
     {u"EditIMSCDL", u"CDL", u"Imsbrief_CDL", 0, 0, Shown::Orc, Sw::StartNr, true},

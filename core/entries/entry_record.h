@@ -30,6 +30,7 @@ struct EntryField {
   EntryFieldShown shown = EntryFieldShown::Always;
   EntryFieldSwitch fieldSwitch = EntryFieldSwitch::StartNr;  // with EntryFieldShown::Switch
   bool readOnly = false;                                     // shown only: the certificate search and editor fill it
+  bool unlocks = false;  // read-only until a double click makes it editable (and back)
 };
 
 // The text fields of the editing panel, in panel order.

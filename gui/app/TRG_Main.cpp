@@ -17,6 +17,8 @@
 #include "gui/app/TRG_trgFiles.h"
 #include "gui/app/trg_filesplt.h"
 #include "gui/app/window_helpers.h"
+#include "gui/certificates/TRG_Messbrief07.h"
+#include "gui/certificates/TRG_MessbriefRefresh.h"
 #include "gui/entries/TRG_Meldeliste.h"
 #include "gui/entries/TRG_Team.h"
 #include "gui/entries/trg_meldegeld.h"
@@ -114,6 +116,8 @@ class TTRGMain::Private {
   void Meldungen();
   void Meldegeld();
   void Team();
+  void RefreshCertificates();
+  void SucheCertificates();
   void Logos();
   void Listen();
   void Ansicht();
@@ -237,8 +241,8 @@ void TTRGMain::Private::buildMenus() {
   addCommand(entryMenu, QStringLiteral("Team"), &Private::Team);
   entryMenu->addSeparator();
   addCommand(entryMenu, QStringLiteral("Import"));
-  addCommand(entryMenu, QStringLiteral("Refresh Certificates"));
-  addCommand(entryMenu, QStringLiteral("Suche Certificates"));
+  addCommand(entryMenu, QStringLiteral("Refresh Certificates"), &Private::RefreshCertificates);
+  addCommand(entryMenu, QStringLiteral("Suche Certificates"), &Private::SucheCertificates);
   addCommand(entryMenu, QStringLiteral("Suche Club"));
 
   QMenu* groups = bar->addMenu(QStringLiteral("&Gruppen"));
@@ -603,6 +607,27 @@ void TTRGMain::Private::Meldegeld() {
 void TTRGMain::Private::Team() {
   openChildWindow<TtrgTeam>(QStringLiteral("Create Team:"), QStringLiteral("trgTeam"),
                             [this] { return new TtrgTeam(services()); });
+}
+
+void TTRGMain::Private::RefreshCertificates() {
+  openWindow(QStringLiteral("Create Certificat Refresh"), [this] {
+    TTRGMessbriefRefresh window(services(), &q);
+    ApplyFontSize(window, fontSize());
+    window.exec();
+  });
+}
+
+// For looking certificates up only: the window offers no "Apply".
+void TTRGMain::Private::SucheCertificates() {
+  if (!dialogs.askYesNo(
+          QStringLiteral("Sie können IMS Certifikate suchen, diese werden keinen Teilnehmer zugewiesen !"))) {
+    return;
+  }
+  openWindow(QStringLiteral("Create Messbrief:"), [this] {
+    TTRGMessbrief07 window({services(), {}, true}, &q);
+    ApplyFontSize(window, fontSize());
+    window.exec();
+  });
 }
 
 void TTRGMain::Private::Logos() {

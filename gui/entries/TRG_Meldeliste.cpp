@@ -9,17 +9,26 @@
 #include "core/app/window_geometry.h"
 #include "core/base/flag_picture.h"
 #include "core/base/locale_service.h"
+#include "core/certificates/certificate_editor.h"
+#include "core/certificates/certificate_search.h"
+#include "core/certificates/irc_list.h"
 #include "core/entries/club_lookup.h"
 #include "core/entries/entry_fees.h"
 #include "core/entries/entry_list.h"
 #include "core/entries/entry_record.h"
 #include "core/entries/receipt_template.h"
 #include "core/scoring/race_labels.h"
+#include "core/settings/command_switches.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 #include "gui/app/window_helpers.h"
+#include "gui/certificates/TRG_IMSORCEdit.h"
+#include "gui/certificates/TRG_IRCSearch.h"
+#include "gui/certificates/TRG_Messbrief07.h"
+#include "gui/certificates/TRG_MessbriefRefresh.h"
 #include "gui/entries/receipt_printing.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,6 +42,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,6 +52,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <map>
@@ -117,6 +128,15 @@ class TTRGMeldeliste::Private {
   QStringList listedIds() const;
 
   void newEntry();
+  void newOrcEntry(core::CertificateSearchKind kind);
+  void searchOrcCertificate(core::CertificateSearchKind kind);
+  void searchIrcCertificate();
+  void editCertificate(bool view);
+  void discardCertificate();
+  void refreshCertificates();
+  // After a certificate window: its changes go to the working copy, and
+  // entries it made are listed.
+  void certificatesChanged();
   void deleteEntry();
   void deleteCrewRow(int row);
   void mailSailor();
@@ -179,6 +199,14 @@ class TTRGMeldeliste::Private {
   QTabWidget* lowerTabs = nullptr;
   QGroupBox* orcBox = nullptr;
   QGroupBox* ircBox = nullptr;
+  QToolButton* newOrc = nullptr;
+  QAction* newOrcInt = nullptr;
+  QAction* newOrcClub = nullptr;
+  QPushButton* refreshButton = nullptr;
+  QPushButton* viewButton = nullptr;
+  QPushButton* discardButton = nullptr;
+  QComboBox* yachtType = nullptr;
+  QLabel* certificateKind = nullptr;
   QWidget* crewPage = nullptr;
   QGridLayout* crewGrid = nullptr;
   QWidget* crewRows = nullptr;
@@ -249,6 +277,26 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
   };
   button(
       QStringLiteral("Neu"), [this] { newEntry(); }, QStringLiteral("Neue Meldung"));
+  // A new entry that takes its certificate from the search at once.
+  newOrc = new QToolButton(bar);
+  newOrc->setObjectName(QStringLiteral("Neu ORC"));
+  newOrc->setText(QStringLiteral("Neu ORC"));
+  newOrc->setPopupMode(QToolButton::InstantPopup);
+  auto* orcMenu = new QMenu(newOrc);
+  newOrcInt =
+      orcMenu->addAction(QStringLiteral("ORCint"), &q, [this] { newOrcEntry(core::CertificateSearchKind::OrcInt); });
+  newOrcInt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  // Not Ctrl+O: that is the main window's "Öffnen", and a clash runs neither.
+  newOrcClub =
+      orcMenu->addAction(QStringLiteral("ORC Club"), &q, [this] { newOrcEntry(core::CertificateSearchKind::OrcClub); });
+  newOrcClub->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  for (QAction* action : {newOrcInt, newOrcClub}) {
+    action->setObjectName(QStringLiteral("Neu ") + action->text());
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    q.addAction(action);
+  }
+  newOrc->setMenu(orcMenu);
+  row->addWidget(newOrc);
   button(QStringLiteral("Löschen"), [this] { deleteEntry(); });
   button(QStringLiteral("Meldegeld"), [this] {
     store.flushfile();
@@ -257,7 +305,7 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
     }
   });
   button(QStringLiteral("auto. Gr"), nullptr, QStringLiteral("automatische Gruppeneinteilung"));
-  button(QStringLiteral("Refresh"), nullptr);
+  refreshButton = button(QStringLiteral("Refresh"), [this] { refreshCertificates(); });
   button(QStringLiteral("Import"), nullptr);
   buttonQuittung = button(QStringLiteral("Quittung"), [this] { print(core::ReceiptKind::Receipt); });
   buttonHaftung = button(QStringLiteral("Haftung"), [this] { print(core::ReceiptKind::Waiver); });
@@ -350,6 +398,9 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
       QPalette shownOnly = edit->palette();
       shownOnly.setColor(QPalette::Base, shownOnly.color(QPalette::Window));
       edit->setPalette(shownOnly);
+    }
+    if (field.unlocks) {
+      edit->installEventFilter(&q);
     }
     edits[edit->objectName()] = edit;
     fieldOf[edit->objectName()] = &field;
@@ -552,12 +603,13 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   return editPanel;
 }
 
-// The certificates are filled by their search and editor windows, which
-// come later: their buttons stay disabled, the fields show what is stored.
+// The certificates are filled by their search and editor windows; the
+// fields show what is stored.
 QWidget* TTRGMeldeliste::Private::buildCertificatePage() {
   auto* page = new QWidget(lowerTabs);
   auto* layout = new QHBoxLayout(page);
-  const auto certificateBox = [&](const QString& title, core::EntryFieldShown kind, const QStringList& buttons) {
+  using Buttons = std::vector<std::pair<QString, std::function<void()>>>;
+  const auto certificateBox = [&](const QString& title, core::EntryFieldShown kind, const Buttons& buttons) {
     auto* box = new QGroupBox(title, page);
     auto* column = new QVBoxLayout(box);
     auto* fields = new QWidget(box);
@@ -571,23 +623,39 @@ QWidget* TTRGMeldeliste::Private::buildCertificatePage() {
       }
     }
     column->addWidget(fields);
-    auto* row = new QHBoxLayout;
-    for (const QString& caption : buttons) {
-      auto* button = new QPushButton(caption, box);
-      button->setObjectName(caption);
-      button->setEnabled(false);
-      row->addWidget(button);
+    auto* row = new QGridLayout;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      auto* button = new QPushButton(buttons[i].first, box);
+      button->setObjectName(buttons[i].first);
+      connect(button, &QPushButton::clicked, &q, buttons[i].second);
+      row->addWidget(button, static_cast<int>(i / 2), static_cast<int>(i % 2));
     }
-    row->addStretch();
     column->addLayout(row);
     column->addStretch();
     layout->addWidget(box);
     return box;
   };
   orcBox = certificateBox(QStringLiteral("ORC"), core::EntryFieldShown::Orc,
-                          {QStringLiteral("Search ORCInt-Certificate"), QStringLiteral("Edit ORCInt Certificate")});
-  ircBox =
-      certificateBox(QStringLiteral("IRC"), core::EntryFieldShown::Irc, {QStringLiteral("Search IRC-Certificate")});
+                          {{QStringLiteral("Search ORCInt-Certificate"),
+                            [this] { searchOrcCertificate(core::CertificateSearchKind::OrcInt); }},
+                           {QStringLiteral("Edit ORCInt Certificate"), [this] { editCertificate(false); }},
+                           {QStringLiteral("View ORCInt Certificate"), [this] { editCertificate(true); }},
+                           {QStringLiteral("Discard ORCInt Certificate"), [this] { discardCertificate(); }}});
+  viewButton = orcBox->findChild<QPushButton*>(QStringLiteral("View ORCInt Certificate"));
+  discardButton = orcBox->findChild<QPushButton*>(QStringLiteral("Discard ORCInt Certificate"));
+  auto* orcForm = orcBox->findChild<QFormLayout*>();
+  certificateKind = new QLabel(orcBox);
+  certificateKind->setObjectName(QStringLiteral("certificateKind"));
+  orcForm->insertRow(1, QString(), certificateKind);
+  yachtType = new QComboBox(orcBox);
+  yachtType->setObjectName(QStringLiteral("ComboBoxYachtTyp"));
+  for (const core::YachtType type : {core::YachtType::Cruiser, core::YachtType::Racer, core::YachtType::Sportboat}) {
+    yachtType->addItem(core::YachtTypeCaption(type), static_cast<int>(type));
+  }
+  yachtType->setEnabled(false);  // shown only: the certificate decides it
+  orcForm->addRow(QStringLiteral("Typ"), yachtType);
+  ircBox = certificateBox(QStringLiteral("IRC"), core::EntryFieldShown::Irc,
+                          {{QStringLiteral("Search IRC-Certificate"), [this] { searchIrcCertificate(); }}});
   return page;
 }
 
@@ -877,6 +945,13 @@ void TTRGMeldeliste::Private::showEntry() {
   addressOwner->setChecked(ownerAddress);
   addressHelm->setChecked(!ownerAddress);
   crewRowCount = core::CrewRowCount(store, currentId, core::ReadCrewMinimum(store));
+  const core::CertificateKind kind = core::CertificateKindOf(store.GetCertificateType(currentId));
+  certificateKind->setText(core::CertificateKindLabel(kind));
+  yachtType->setCurrentIndex(
+      yachtType->findData(static_cast<int>(core::YachtTypeOf(store.Getkey(currentId, u"Imsbrief_YachtTyp")))));
+  const bool holdsOrcData = !store.Getkey(currentId, u"Imsbrief_Version").isEmpty();
+  viewButton->setVisible(holdsOrcData);
+  discardButton->setVisible(holdsOrcData);
   loading = false;
   showCrew();
   showGroups();
@@ -1107,6 +1182,11 @@ void TTRGMeldeliste::Private::applySwitches() {
   groupFilter->setVisible(view.groups);
   orcBox->setVisible(view.orc);
   ircBox->setVisible(view.irc);
+  const core::CommandSwitches switches = core::ReadCommandSwitches(store);
+  newOrc->setVisible(view.orc);
+  newOrcInt->setEnabled(view.orc && switches.orcInt);
+  newOrcClub->setEnabled(view.orc && switches.orc);
+  refreshButton->setVisible(view.orc);
   lowerTabs->setTabVisible(0, view.crew);
   lowerTabs->setTabVisible(1, view.orc || view.irc);
   lowerTabs->setVisible(view.crew || view.orc || view.irc);
@@ -1163,6 +1243,96 @@ void TTRGMeldeliste::Private::newEntry() {
   QLineEdit* first = edits.at(QStringLiteral("EditNation"));
   first->setFocus();
   first->selectAll();
+}
+
+void TTRGMeldeliste::Private::newOrcEntry(core::CertificateSearchKind kind) {
+  newEntry();
+  searchOrcCertificate(kind);
+  if (pages->currentWidget() == tablePage) {
+    rebuildTable();
+  }
+}
+
+void TTRGMeldeliste::Private::certificatesChanged() {
+  committed();
+  rebuildList();
+  showEntry();
+  entriesChanged();
+}
+
+void TTRGMeldeliste::Private::searchOrcCertificate(core::CertificateSearchKind kind) {
+  if (currentId.isEmpty()) {
+    return;
+  }
+  core::RunGuarded(
+      c.dialogs, QStringLiteral("Create Messbrief:"),
+      [&] {
+        store.flushfile();
+        TTRGMessbrief07 search({c, core::SearchCriteriaOfEntry(store, currentId, kind)}, &q);
+        if (search.exec() == QDialog::Accepted) {
+          core::ApplyRMSLine(store, currentId, search.RmsLineOutput());
+        }
+        certificatesChanged();
+      },
+      kUnit);
+}
+
+void TTRGMeldeliste::Private::searchIrcCertificate() {
+  if (currentId.isEmpty()) {
+    return;
+  }
+  core::RunGuarded(
+      c.dialogs, QStringLiteral("Create IRC Search:"),
+      [&] {
+        store.flushfile();
+        TTRGIRCSearch search({c, core::IRCSearchFieldsOfEntry(store, currentId)}, &q);
+        if (search.exec() == QDialog::Accepted) {
+          store.SetIRCDataToID(core::ReadIRCLine(search.IRCLineOutput()), currentId);
+        }
+        certificatesChanged();
+      },
+      kUnit);
+}
+
+void TTRGMeldeliste::Private::editCertificate(bool view) {
+  if (currentId.isEmpty()) {
+    return;
+  }
+  if (!view && store.GetCertificateType(currentId) == core::certificateType::_NoCertificate &&
+      !c.dialogs.askYesNo(QStringLiteral("Certificat is wrong"))) {
+    store.Setkey(currentId, u"Imsbrief_Version", 0, 0, QString());
+    certificatesChanged();
+    return;
+  }
+  core::RunGuarded(
+      c.dialogs, QStringLiteral("Create Ergebnisse:"),
+      [&] {
+        store.flushfile();
+        TtrgIMSORCEdit editor({c, currentId, view}, &q);
+        editor.exec();
+        certificatesChanged();
+      },
+      kUnit);
+}
+
+void TTRGMeldeliste::Private::discardCertificate() {
+  if (currentId.isEmpty() || !c.dialogs.askYesNo(QStringLiteral("Aktuelles Certificat löschen ?"))) {
+    return;
+  }
+  core::DiscardCertificate(store, currentId);
+  certificatesChanged();
+}
+
+void TTRGMeldeliste::Private::refreshCertificates() {
+  core::RunGuarded(
+      c.dialogs, QStringLiteral("Create Certificat Refresh"),
+      [&] {
+        store.flushfile();
+        TTRGMessbriefRefresh refresh(c, &q);
+        refresh.exec();
+        certificatesChanged();
+      },
+      kUnit);
 }
 
 void TTRGMeldeliste::Private::deleteEntry() {
@@ -1299,6 +1469,20 @@ TTRGMeldeliste::TTRGMeldeliste(MeldelisteContext context, QWidget* parent)
 TTRGMeldeliste::~TTRGMeldeliste() = default;
 
 QString TTRGMeldeliste::currentEntryId() const { return d->currentId; }
+
+// A double click opens a field that is shown only for typing, and closes it again.
+bool TTRGMeldeliste::eventFilter(QObject* watched, QEvent* event) {
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (edit != nullptr && event->type() == QEvent::MouseButtonDblClick) {
+    edit->setReadOnly(!edit->isReadOnly());
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, edit->isReadOnly() ? palette.color(QPalette::Window)
+                                                        : QApplication::palette().color(QPalette::Base));
+    edit->setPalette(palette);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 void TTRGMeldeliste::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F3 && d->pages->currentWidget() == d->detailPage) {

@@ -10,6 +10,7 @@
 #include "core/settings/regatta_settings.h"
 #include "core/settings/settings_rules.h"
 #include "gui/app/window_helpers.h"
+#include "gui/certificates/TRG_rmsFileAddRemove.h"
 #include "gui/settings/TRG_RaceOffice.h"
 #include "gui/settings/trg_DatenVerein.h"
 #include "gui/widgets/EnhEdit.h"
@@ -332,7 +333,11 @@ void TTRGStammdaten::build() {
     context_.openFees();
   });
   ui->certificateFiles = windowButton(QStringLiteral("RMS Files"));
-  ui->certificateFiles->setEnabled(false);
+  connect(ui->certificateFiles, &QPushButton::clicked, this, [this] {
+    TTRGrmsFileAddRemove files(context_, this);
+    ApplyFontSize(files, context_.fontSize());
+    files.exec();
+  });
   buttons->addStretch();
   QPushButton* help = windowButton(QStringLiteral("&Hilfe"));
   connect(help, &QPushButton::clicked, this, [this] {
