@@ -19,9 +19,6 @@
 namespace trg::core {
 namespace {
 
-// Crew members are read until the first empty one; a file cannot hold more.
-constexpr int kMaxCrew = 100;
-
 // The header a group's scoring method gives its one handicap column.
 QString handicapOfMethod(const QString& method) {
   struct Header {
@@ -44,68 +41,73 @@ class Catalogue {
       : store_(store), s_(settings), f_(settings.fields), part_(part) {}
 
   std::vector<EntryColumn> build() {
-    add(u"ID", EntryColumnKind::ID);
-    if (f_.lfdNr) add(u"Lfnr", EntryColumnKind::Lfnr);
-    if (f_.startnr) add(u"Startnr", EntryColumnKind::Startnr);
-    if (f_.flaggen) add(u"Flaggen", EntryColumnKind::Flaggen);
-    add(u"Segelnr", EntryColumnKind::Segelnr);
-    if (f_.bootsname) add(u"Bootsname", EntryColumnKind::Bootsname);
+    add(u"ID", ColumnKind::ID);
+    if (f_.lfdNr) add(u"Lfnr", ColumnKind::LaufendeNr);
+    addData(ColumnKind::Startnr);
+    addData(ColumnKind::Flaggen);
+    add(heading(ColumnKind::Segelnr), ColumnKind::Segelnr);
+    addData(ColumnKind::Bootsname);
     if (f_.referenceNo &&
         (MasterSwitch(store_, u"Zentral_ORCFunktionen") || MasterSwitch(store_, u"Zentral_IMSFunktionen"))) {
-      add(u"Imsbrief", EntryColumnKind::Imsbrief);
+      add(heading(ColumnKind::Imsbrief), ColumnKind::Imsbrief);
     }
-    if (f_.steuermann) add(u"Steuermann/-frau", EntryColumnKind::Steuermann);
-    if (f_.akkreditierung) add(u"Akkredtierng", EntryColumnKind::Akkreditierung);
-    if (f_.jahrgang) add(u"Jahrgang", EntryColumnKind::Jahrgang);
-    if (f_.eigner) add(u"Eigner", EntryColumnKind::Eigner);
+    addData(ColumnKind::Steuermann);
+    addData(ColumnKind::Akkreditierung);
+    addData(ColumnKind::Jahrgang);
+    addData(ColumnKind::Eigner);
     if (f_.crewColumns) {
       const int crew = MaxCrewCount(store_);
       for (int n = 1; n <= crew; ++n) {
-        add(QStringLiteral("Mannschaft") + QString::number(n), EntryColumnKind::Mannschaft, n);
+        add(heading(ColumnKind::Mannschaft).toString() + QString::number(n), ColumnKind::Mannschaft, n);
       }
     }
-    if (f_.bootsklasse) add(u"Bootsklasse", EntryColumnKind::Bootsklasse);
-    if (f_.loa) add(u"LoA", EntryColumnKind::LoA);
-    if (f_.schiffsfarbe) add(u"Schiffsfarbe", EntryColumnKind::Schiffsfarbe);
+    addData(ColumnKind::Bootsklasse);
+    addData(ColumnKind::LoA);
+    addData(ColumnKind::Schiffsfarbe);
     const QString method = part_.groupId.isEmpty() ? QString() : store_.Getkey(part_.groupId, u"Wertungsart");
     if (f_.imsRacerCruiser && !s_.kangaroo && (part_.groupId.isEmpty() || method == u"IMS")) {
-      add(u"R/C", EntryColumnKind::RacerCruiser);
+      add(heading(ColumnKind::RacerCruiser), ColumnKind::RacerCruiser);
     }
     addHandicaps(method);
-    if (f_.club) add(u"Club", EntryColumnKind::Club);
-    if (f_.clubNr) add(u"Clubno", EntryColumnKind::Clubno);
-    if (f_.clubLang) add(u"Clubname", EntryColumnKind::Clubname);
-    if (f_.heimat) add(u"Heimat/Home", EntryColumnKind::Heimat);
-    if (f_.meldedatum) add(u"Meldedatum", EntryColumnKind::Meldedatum);
-    if (f_.amtlKz) add(u"amtl. Kz", EntryColumnKind::AmtlKz);
-    if (f_.ukw) add(u"UKW", EntryColumnKind::UKW);
-    if (f_.email) add(u"Mail", EntryColumnKind::Mail);
-    if (f_.faellig) add(u"Fällig", EntryColumnKind::Faellig);
-    if (f_.nachmeldung) add(u"Nachmeldung", EntryColumnKind::Nachmeldung);
-    if (f_.bezahlt) add(u"Bezahlt", EntryColumnKind::Bezahlt);
-    if (f_.tqRechnung) add(u"TQ Rechnung", EntryColumnKind::TQRechnung);
-    if (f_.segelanweisung) add(u"Segelanweisung", EntryColumnKind::Segelanweisung);
-    if (f_.kategorie) add(u"Kategorie", EntryColumnKind::Kategorie);
-    if (f_.teilnahme) add(u"Wettfahrten", EntryColumnKind::Wettfahrten);
-    if (s_.kangaroo) add(u"Kaenguruh Startzeit", EntryColumnKind::Kaenguruh);
-    if (f_.teamzuordnung) add(u"Team", EntryColumnKind::Team);
-    if (f_.gruppenzuordnung) add(u"Gruppen", EntryColumnKind::Gruppen);
+    addData(ColumnKind::Club);
+    addData(ColumnKind::Clubnr);
+    addData(ColumnKind::Clubname);
+    addData(ColumnKind::Heimat);
+    if (f_.meldedatum) add(u"Meldedatum", ColumnKind::Meldedatum);
+    addData(ColumnKind::AmtlKz);
+    addData(ColumnKind::UKW);
+    addData(ColumnKind::EMail);
+    if (f_.faellig) add(u"Fällig", ColumnKind::Faellig);
+    if (f_.nachmeldung) add(u"Nachmeldung", ColumnKind::Nachmeldung);
+    if (f_.bezahlt) add(u"Bezahlt", ColumnKind::Bezahlt);
+    if (f_.tqRechnung) add(u"TQ Rechnung", ColumnKind::TQRechnung);
+    if (f_.segelanweisung) add(u"Segelanweisung", ColumnKind::Segelanweisung);
+    if (f_.kategorie) add(u"Kategorie", ColumnKind::Kategorie);
+    if (f_.teilnahme) add(u"Wettfahrten", ColumnKind::Wettfahrten);
+    if (s_.kangaroo) add(u"Kaenguruh Startzeit", ColumnKind::Kaenguruh);
+    addData(ColumnKind::Team);
+    addData(ColumnKind::Gruppen);
     for (int i = 0; i < 6; ++i) {
       const QString& name = f_.freeFields[static_cast<std::size_t>(i)];
       if (!name.isEmpty()) {
-        add(name, EntryColumnKind::FreeField, i);
+        add(name, ColumnKind::FreeField, i);
       }
     }
-    if (f_.ranglistenplatz) add(u"Ranglistenplatz", EntryColumnKind::Ranglistenplatz);
-    if (s_.page.haftung) add(u"Unterschrift", EntryColumnKind::Unterschrift);
+    addData(ColumnKind::Ranglistenplatz);
+    if (s_.page.haftung) add(u"Unterschrift", ColumnKind::Unterschrift);
     return std::move(columns_);
   }
 
  private:
-  void add(QStringView name, EntryColumnKind kind, int index = 0) {
-    columns_.push_back({name.toString(), kind, index});
+  void add(QStringView name, ColumnKind kind, int index = 0) { columns_.push_back({name.toString(), kind, index}); }
+  void add(const QString& name, ColumnKind kind, int index = 0) { columns_.push_back({name, kind, index}); }
+  static QStringView heading(ColumnKind kind) { return EntryDataColumnOf(kind)->entryHeading; }
+  // A column of the entry's own data, when its list option is on.
+  void addData(ColumnKind kind) {
+    if (f_.*EntryDataColumnOf(kind)->option) {
+      add(heading(kind), kind);
+    }
   }
-  void add(const QString& name, EntryColumnKind kind, int index = 0) { columns_.push_back({name, kind, index}); }
 
   void addHandicaps(const QString& method) {
     if (store_.Getkey(kMasterDataSection, u"Zentral_TRGTyp") == u"Klasse") {
@@ -114,20 +116,20 @@ class Catalogue {
     if (!part_.groupId.isEmpty()) {
       const QString header = handicapOfMethod(method);
       if (!header.isEmpty()) {
-        add(header, EntryColumnKind::Handicap);
+        add(header, ColumnKind::Handicap);
       }
       return;
     }
     const bool perMethod = f_.handicapJeWertungsart;
     if ((perMethod && MasterSwitch(store_, u"Zentral_YSZFunktionen", 0, 0)) || f_.faktorYardstick)
-      add(u"YS", EntryColumnKind::Handicap);
+      add(u"YS", ColumnKind::Handicap);
     if ((perMethod && MasterSwitch(store_, u"Zentral_YSZFunktionen", 0, 1)) || f_.faktorYardstickOesv) {
-      add(u"YS-ÖSV", EntryColumnKind::Handicap);
+      add(u"YS-ÖSV", ColumnKind::Handicap);
     }
-    if (f_.faktorBAZ) add(u"B.A.Z.", EntryColumnKind::Handicap);
-    if (f_.faktorTCF) add(u"TCF", EntryColumnKind::Handicap);
-    if (f_.faktorORC) add(u"ORC-Club", EntryColumnKind::Handicap);
-    if (f_.faktorIMS) add(u"ORCint", EntryColumnKind::Handicap);
+    if (f_.faktorBAZ) add(u"B.A.Z.", ColumnKind::Handicap);
+    if (f_.faktorTCF) add(u"TCF", ColumnKind::Handicap);
+    if (f_.faktorORC) add(u"ORC-Club", ColumnKind::Handicap);
+    if (f_.faktorIMS) add(u"ORCint", ColumnKind::Handicap);
   }
 
   const TData_RaceFile& store_;
@@ -162,13 +164,13 @@ std::vector<EntryColumn> EntryColumns(const TData_RaceFile& store, const ListVie
 
 bool CentredEntryColumn(const EntryColumn& column) {
   switch (column.kind) {
-    case EntryColumnKind::Flaggen:
-    case EntryColumnKind::Faellig:
-    case EntryColumnKind::Nachmeldung:
-    case EntryColumnKind::Bezahlt:
-    case EntryColumnKind::TQRechnung:
-    case EntryColumnKind::Segelanweisung:
-    case EntryColumnKind::Kategorie:
+    case ColumnKind::Flaggen:
+    case ColumnKind::Faellig:
+    case ColumnKind::Nachmeldung:
+    case ColumnKind::Bezahlt:
+    case ColumnKind::TQRechnung:
+    case ColumnKind::Segelanweisung:
+    case ColumnKind::Kategorie:
       return true;
     default:
       return false;
@@ -185,43 +187,19 @@ EntryCells::EntryCells(const TData_RaceFile& store, const ListPage& page, EntryL
       part_(std::move(part)),
       certificateRace_(part_.race > 0 ? part_.race : 1),
       dateFormat_(store.Getkey(kMasterDataSection, u"DateFormat")),
-      crewKept_(store.Getkey(kMasterDataSection, u"Zentral_Vorschoter").trimmed() != u"N"),
       currencySymbol_(locale_.currencySymbol()),
-      flags_(page.environment().programFolder) {}
+      data_(store, page) {}
 
 QString EntryCells::entry(const QString& id, QStringView key, int idx1, int idx2) const {
   return page_.data(store_.Getkey(id, key, idx1, idx2));
 }
 
-bool EntryCells::crew() const { return page_.settings().fields.crewBelowHelm && crewKept_; }
-
-QString EntryCells::crewValues(const QString& id, QStringView key, bool trimmed) const {
-  QString text;
-  // Crew years, clubs and licences line up with the crew names below the
-  // helm; without the helm column they would stand unexplained.
-  if (!crew() || (key != u"Vorschoter" && !page_.settings().fields.steuermann)) {
-    return text;
-  }
-  const PackedItems members(store_, id, key);
-  for (int n = 1; n <= kMaxCrew; ++n) {
-    const QStringView value = members.at(n, 0);
-    if (value.isEmpty()) {
-      break;
-    }
-    text += sep() + page_.data((trimmed ? value.trimmed() : value).toString());
-  }
-  return text;
-}
-
 QString EntryCells::helmCell(const QString& id) const {
   const DataFields& f = page_.settings().fields;
-  QString text;
-  if (f.steuermannErsetzen && !f.eigner && store_.Getkey(id, u"Steuermann", 0, 0).isEmpty()) {
-    text = entry(id, u"Eigner");
-  } else {
-    text = page_.data(HelmListName(store_, id));
-  }
-  text += crewValues(id, u"Vorschoter");
+  // The office's address list: in a CSV file every part of the address is
+  // a field of its own, and a page leaves out an empty address line; the
+  // result lists keep one compact line.
+  QString text = data_.helmAndCrew(id);
   const bool ownersAddress = store_.Getkey(id, u"ZuordnungAdresse") == u"1";
   const QString address[] = {entry(id, u"Strasse"), entry(id, u"PLZ"), entry(id, u"Ort"), entry(id, u"Land")};
   // A page shows no empty address line; a CSV file keeps its fields.
@@ -249,7 +227,7 @@ QString EntryCells::accreditationCell(const QString& id) const {
   const QString national = store_.Getkey(id, u"CrewAkreditierungen");
   const QString isaf = store_.Getkey(id, u"CrewAkreditierungenISAF");
   const QString text = isaf.isEmpty() ? national.trimmed() : (national + QStringLiteral("/ ") + isaf).trimmed();
-  return page_.data(text) + crewValues(id, u"CrewAkreditierungen", true);
+  return page_.data(text) + data_.crewLines(id, u"CrewAkreditierungen", true);
 }
 
 QString EntryCells::orcFleetCell(const QString& id) const {
@@ -338,66 +316,33 @@ QString EntryCells::groupsCell(const QString& id) const {
 }
 
 QString EntryCells::cell(const EntryColumn& column, const QString& id, int rowNumber, const QString& kangaroo) const {
-  const DataFields& f = page_.settings().fields;
+  if (const auto shared = data_.cell(column.kind, id, column.index)) {
+    return *shared;
+  }
   switch (column.kind) {
-    case EntryColumnKind::ID:
-      return {};
-    case EntryColumnKind::Lfnr:
+    case ColumnKind::LaufendeNr:
       return QString::number(rowNumber);
-    case EntryColumnKind::Startnr:
-      return entry(id, u"StartNr");
-    case EntryColumnKind::Flaggen:
-      return page_.csv() ? QString() : flags_.picture(store_.Getkey(id, u"Nation"));
-    case EntryColumnKind::Segelnr:
-      return f.nurSegelnr ? entry(id, u"SegelNr") : entry(id, u"Nat+Segelnr");
-    case EntryColumnKind::Bootsname:
-      return entry(id, u"Bootsname");
-    case EntryColumnKind::Imsbrief:
-      return entry(id, u"Imsbrief_referenceNo");
-    case EntryColumnKind::Steuermann:
+    case ColumnKind::Steuermann:
       return helmCell(id);
-    case EntryColumnKind::Akkreditierung:
+    case ColumnKind::Akkreditierung:
       return accreditationCell(id);
-    case EntryColumnKind::Jahrgang:
-      return entry(id, u"SteuermannJG") + crewValues(id, u"VorschoterJG");
-    case EntryColumnKind::Eigner:
-      return entry(id, u"Eigner");
-    case EntryColumnKind::Mannschaft:
-      return entry(id, u"Vorschoter", column.index);
-    case EntryColumnKind::Bootsklasse:
-      return entry(id, u"Bootsklasse");
-    case EntryColumnKind::LoA:
-      return entry(id, u"Bootslaenge");
-    case EntryColumnKind::Schiffsfarbe:
-      return entry(id, u"Bootsfarbe");
-    case EntryColumnKind::RacerCruiser:
+    case ColumnKind::RacerCruiser:
+      // One letter: the entry list is a check list, not a result.
       return entry(id, u"Imsbrief_YachtTyp").left(1);
-    case EntryColumnKind::Handicap:
+    case ColumnKind::Handicap:
       return handicapCell(column.Name, id);
-    case EntryColumnKind::Club:
-      return entry(id, u"ClubKz") + crewValues(id, u"VorschoterClubKz");
-    case EntryColumnKind::Clubno:
-      return entry(id, u"Club") + crewValues(id, u"VorschoterClub");
-    case EntryColumnKind::Clubname:
-      return entry(id, u"ClubLangname");
-    case EntryColumnKind::Heimat:
-      return entry(id, u"Herkunft");
-    case EntryColumnKind::Meldedatum:
+    case ColumnKind::Gruppen:
+      return groupsCell(id);
+    case ColumnKind::Meldedatum:
       return page_.data(DateTextToDisplay(store_.Getkey(id, u"Meldedatum"), dateFormat_));
-    case EntryColumnKind::AmtlKz:
-      return entry(id, u"AmtKennz");
-    case EntryColumnKind::UKW:
-      return entry(id, u"Ukw");
-    case EntryColumnKind::Mail:
-      return entry(id, u"Email");
-    case EntryColumnKind::Faellig: {
+    case ColumnKind::Faellig: {
       const double due = MeldegeldAmountDue(store_, id);
       dueTotal_ += due;
       return money(due);
     }
-    case EntryColumnKind::Nachmeldung:
+    case ColumnKind::Nachmeldung:
       return entry(id, u"Meldung_AdditionalCharge");
-    case EntryColumnKind::Bezahlt: {
+    case ColumnKind::Bezahlt: {
       double paid = 0;
       if (TryTextToFloat(NumberTextToLocal(store_.Getkey(id, u"Meldung_AmountPaid")), paid) != 0) {
         paid = 0;
@@ -405,31 +350,24 @@ QString EntryCells::cell(const EntryColumn& column, const QString& id, int rowNu
       paidTotal_ += paid;
       return money(paid);
     }
-    case EntryColumnKind::TQRechnung: {
+    case ColumnKind::TQRechnung: {
       const QString date = entry(id, u"Meldedatum", 0, 2);
       const QString number = entry(id, u"Meldedatum", 0, 3);
       return date.isEmpty() && number.isEmpty() ? QString() : date + QStringLiteral(" R-nr: ") + number;
     }
-    case EntryColumnKind::Segelanweisung:
+    case ColumnKind::Segelanweisung:
       return entry(id, u"Meldung_PickedUpInstructions");
-    case EntryColumnKind::Kategorie:
+    case ColumnKind::Kategorie:
       return entry(id, u"Meldung_FeeCategory");
-    case EntryColumnKind::Wettfahrten:
+    case ColumnKind::Wettfahrten:
       return page_.data(store_.TeilnahmeUebersicht(id, part_.groupId));
-    case EntryColumnKind::Kaenguruh:
+    case ColumnKind::Kaenguruh:
       return kangaroo;
-    case EntryColumnKind::Team:
-      return entry(id, u"Mannschaftskennung");
-    case EntryColumnKind::Gruppen:
-      return groupsCell(id);
-    case EntryColumnKind::FreeField:
+    case ColumnKind::FreeField:
       return column.Name == u"freieSpalte" ? QString(44, u'_') : QString();
-    case EntryColumnKind::Ranglistenplatz:
-      return entry(id, u"Qualiplatz");
-    case EntryColumnKind::Unterschrift:
+    default:
       return {};
   }
-  return {};
 }
 
 }  // namespace trg::core

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/lists/flag_picture.h"
+#include "core/lists/list_columns.h"
 #include "core/lists/list_page.h"
 #include "core/lists/list_view_settings.h"
 #include "core/store/race_file.h"
@@ -14,50 +15,9 @@
 
 namespace trg::core {
 
-enum class EntryColumnKind {
-  ID,
-  Lfnr,
-  Startnr,
-  Flaggen,
-  Segelnr,
-  Bootsname,
-  Imsbrief,
-  Steuermann,
-  Akkreditierung,
-  Jahrgang,
-  Eigner,
-  Mannschaft,  // crew member `index`
-  Bootsklasse,
-  LoA,
-  Schiffsfarbe,
-  RacerCruiser,
-  Handicap,  // the header names the value: "YS", "TCC", "ORC-Club" ...
-  Club,
-  Clubno,
-  Clubname,
-  Heimat,
-  Meldedatum,
-  AmtlKz,
-  UKW,
-  Mail,
-  Faellig,
-  Nachmeldung,
-  Bezahlt,
-  TQRechnung,
-  Segelanweisung,
-  Kategorie,
-  Wettfahrten,
-  Kaenguruh,
-  Team,
-  Gruppen,
-  FreeField,  // free field `index`, headed by its text
-  Ranglistenplatz,
-  Unterschrift,
-};
-
 struct EntryColumn {
   QString Name;  // header text
-  EntryColumnKind kind = EntryColumnKind::ID;
+  ColumnKind kind = ColumnKind::ID;
   int index = 0;
 };
 
@@ -90,16 +50,22 @@ class EntryCells {
 
  private:
   QString entry(const QString& id, QStringView key, int idx1 = 0, int idx2 = 0) const;
-  QString crewValues(const QString& id, QStringView key, bool trimmed = false) const;
+  // The cells below differ from the result lists' on purpose: the entry
+  // list is the office's address and check list.
   QString helmCell(const QString& id) const;
+  // The national licence and the ISAF one, the crew's below (the result
+  // lists show the ISAF one alone).
   QString accreditationCell(const QString& id) const;
+  // The certificate's numbers by the group's calculation kind (the result
+  // lists show what the race was scored with).
   QString handicapCell(const QString& header, const QString& id) const;
   QString orcClubCell(const QString& id) const;
   QString orcIntCell(const QString& id) const;
   QString orcFleetCell(const QString& id) const;
+  // The group the boat sails in, the released one in a special race (the
+  // result lists name every group).
   QString groupsCell(const QString& id) const;
   QString sep() const { return page_.cellBreak(); }
-  bool crew() const;
 
   mutable double dueTotal_ = 0;
   mutable double paidTotal_ = 0;
@@ -108,10 +74,9 @@ class EntryCells {
   EntryListPart part_;
   int certificateRace_;
   QString dateFormat_;
-  bool crewKept_;  // "Zentral_Vorschoter" is not "N"
   QLocale locale_;
   QString currencySymbol_;
-  FlagPictures flags_;
+  EntryDataCells data_;
 };
 
 }  // namespace trg::core

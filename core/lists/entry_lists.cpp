@@ -147,45 +147,11 @@ class EntryListBuilder {
               : QString();
       row.values.reserve(static_cast<qsizetype>(columns.size()));
       for (const EntryColumn& column : columns) {
-        row.values.append(column.kind == EntryColumnKind::ID ? QString() : cells.cell(column, id, i + 1, kangaroo));
+        row.values.append(column.kind == ColumnKind::ID ? QString() : cells.cell(column, id, i + 1, kangaroo));
       }
       rows.push_back(std::move(row));
     }
     return rows;
-  }
-
-  // The entry's own data; signature, free and fee columns stand empty on
-  // purpose.
-  static bool mayBeLeftOut(EntryColumnKind kind) {
-    switch (kind) {
-      case EntryColumnKind::Startnr:
-      case EntryColumnKind::Bootsname:
-      case EntryColumnKind::Imsbrief:
-      case EntryColumnKind::Steuermann:
-      case EntryColumnKind::Akkreditierung:
-      case EntryColumnKind::Jahrgang:
-      case EntryColumnKind::Eigner:
-      case EntryColumnKind::Mannschaft:
-      case EntryColumnKind::Bootsklasse:
-      case EntryColumnKind::LoA:
-      case EntryColumnKind::Schiffsfarbe:
-      case EntryColumnKind::RacerCruiser:
-      case EntryColumnKind::Handicap:
-      case EntryColumnKind::Club:
-      case EntryColumnKind::Clubno:
-      case EntryColumnKind::Clubname:
-      case EntryColumnKind::Heimat:
-      case EntryColumnKind::Meldedatum:
-      case EntryColumnKind::AmtlKz:
-      case EntryColumnKind::UKW:
-      case EntryColumnKind::Mail:
-      case EntryColumnKind::Team:
-      case EntryColumnKind::Gruppen:
-      case EntryColumnKind::Ranglistenplatz:
-        return true;
-      default:
-        return false;
-    }
   }
 
   // The indexes of the columns the table shows.
@@ -193,7 +159,7 @@ class EntryListBuilder {
     std::vector<int> shown;
     for (std::size_t i = 0; i < columns.size(); ++i) {
       const bool empty =
-          !csv_ && !rows.empty() && mayBeLeftOut(columns[i].kind) &&
+          !csv_ && !rows.empty() && MayBeLeftOut(columns[i].kind) &&
           std::all_of(rows.begin(), rows.end(), [i](const EntryRow& row) {
             return QString(row.values[static_cast<qsizetype>(i)]).remove(QStringLiteral("<br>")).trimmed().isEmpty();
           });
@@ -275,7 +241,7 @@ class EntryListBuilder {
       page_.line(page_.headerRowStart());
     }
     for (const EntryColumn& column : columns) {
-      if (column.kind == EntryColumnKind::ID) {
+      if (column.kind == ColumnKind::ID) {
         continue;
       }
       QString name = page_.data(column.Name.toUpper());
@@ -283,7 +249,7 @@ class EntryListBuilder {
         page_.WriteCsvField(name);
         continue;
       }
-      if (column.kind == EntryColumnKind::Steuermann && settings_.fields.crewBelowHelm) {
+      if (column.kind == ColumnKind::Steuermann && settings_.fields.crewBelowHelm) {
         name += QStringLiteral("<br>CREW");
       }
       // A heading stands as its values do.
@@ -324,7 +290,7 @@ class EntryListBuilder {
       }
       for (int index : shown) {
         const EntryColumn& column = columns[static_cast<std::size_t>(index)];
-        if (column.kind == EntryColumnKind::ID) {
+        if (column.kind == ColumnKind::ID) {
           continue;
         }
         const QString& value = row.values[index];
@@ -332,7 +298,7 @@ class EntryListBuilder {
           page_.WriteCsvField(value);
         } else {
           page_.WriteCell(value, u"normal", CentredEntryColumn(column) ? u"center" : u"left",
-                          column.kind != EntryColumnKind::Segelnr);
+                          column.kind != ColumnKind::Segelnr);
         }
       }
       page_.line(csv_ ? QString() : QStringLiteral("</TR>"));
@@ -348,18 +314,18 @@ class EntryListBuilder {
   void writeFeeTotals(const EntryCells& cells, const std::vector<EntryColumn>& columns) {
     QStringList totals;
     for (const EntryColumn& column : columns) {
-      if (column.kind == EntryColumnKind::ID) {
+      if (column.kind == ColumnKind::ID) {
         continue;
       }
-      totals.append(column.kind == EntryColumnKind::Faellig   ? cells.money(cells.dueTotal())
-                    : column.kind == EntryColumnKind::Bezahlt ? cells.money(cells.paidTotal())
-                                                              : QString());
+      totals.append(column.kind == ColumnKind::Faellig   ? cells.money(cells.dueTotal())
+                    : column.kind == ColumnKind::Bezahlt ? cells.money(cells.paidTotal())
+                                                         : QString());
     }
     const auto dueAt = std::find_if(columns.begin(), columns.end(),
-                                    [](const EntryColumn& c) { return c.kind == EntryColumnKind::Faellig; });
+                                    [](const EntryColumn& c) { return c.kind == ColumnKind::Faellig; });
     // Columns before the due one, without the hidden ID column.
     const qsizetype before =
-        std::count_if(columns.begin(), dueAt, [](const EntryColumn& c) { return c.kind != EntryColumnKind::ID; });
+        std::count_if(columns.begin(), dueAt, [](const EntryColumn& c) { return c.kind != ColumnKind::ID; });
     if (dueAt != columns.end() && before > 0) {
       totals[before - 1] = QStringLiteral("Total");
     }

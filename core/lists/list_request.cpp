@@ -47,8 +47,8 @@ constexpr QStringView kAllColumns = u"all";
 constexpr QStringView kResultOptions[] = {u"lfdnr", u"crew", u"replace-helm", u"sail-only"};
 
 bool isResultColumnName(QStringView name) {
-  for (int kind = 0; kind <= static_cast<int>(ColumnKind::Ranglistenplatz); ++kind) {
-    if (ResultColumnName(static_cast<ColumnKind>(kind)) == name) {
+  for (const EntryDataColumn& column : EntryDataColumns()) {
+    if (ColumnCliName(column.kind) == name) {
       return true;
     }
   }

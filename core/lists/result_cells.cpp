@@ -11,10 +11,6 @@
 namespace trg::core {
 namespace {
 
-// Crew members are read until the first empty one; a file cannot hold more
-// than this many.
-constexpr int kMaxCrew = 100;
-
 void noteMarker(BoatStatus status, TableNotes& notes) {
   notes.dpi |= status == BoatStatus::DPI;
   notes.zfp |= status == BoatStatus::ZFP;
@@ -46,7 +42,7 @@ ResultCells::ResultCells(const TData_RaceFile& store, const ListPage& page, QStr
       page_(page),
       groupId_(std::move(groupId)),
       dateFormat_(store.Getkey(kMasterDataSection, u"DateFormat")),
-      flags_(page.environment().programFolder) {}
+      data_(store, page) {}
 
 QString ResultCells::entry(const QString& id, QStringView key, int idx1) const {
   return page_.data(store_.Getkey(id, key, idx1, 0));
@@ -67,33 +63,11 @@ QString ResultCells::timeText(std::int64_t seconds, bool oneDay, bool asDuration
   return asDuration ? SecondsToDurationText(seconds) : SecondsToDateTimeDisplay(seconds, dateFormat_);
 }
 
-QString ResultCells::withCrew(const QString& id, const QString& first, QStringView crewKey) const {
-  QString text = first;
-  // Crew years and clubs line up with the crew names below the helm; without
-  // the helm column they would stand unexplained.
-  const DataFields& f = page_.settings().fields;
-  if (!f.crewBelowHelm || (crewKey != u"Vorschoter" && !f.steuermann)) {
-    return text;
-  }
-  for (int k = 1; k <= kMaxCrew; ++k) {
-    const QString member = store_.Getkey(id, crewKey, k, 0);
-    if (member.isEmpty() || member.trimmed() == u",") {
-      break;
-    }
-    text += sep() + page_.data(member);
-  }
-  return text;
-}
-
 QString ResultCells::helmName(const QString& id) const { return HelmListName(store_, id); }
 
 QString ResultCells::helmCell(const QString& id) const {
   const DataFields& f = page_.settings().fields;
-  QString helm = page_.data(helmName(id));
-  if (f.steuermannErsetzen && !f.eigner && store_.Getkey(id, u"Steuermann", 0, 0).isEmpty()) {
-    helm = entry(id, u"Eigner");
-  }
-  QString text = withCrew(id, helm, u"Vorschoter");
+  QString text = data_.helmAndCrew(id);
   if (f.adresse) {
     text += sep();
     if (store_.Getkey(id, u"ZuordnungAdresse") == u"1") {
@@ -107,10 +81,6 @@ QString ResultCells::helmCell(const QString& id) const {
             entry(id, u"Mobiltelefon");
   }
   return text;
-}
-
-QString ResultCells::flagCell(const QString& id) const {
-  return page_.csv() ? QString() : flags_.picture(store_.Getkey(id, u"Nation"));
 }
 
 QString ResultCells::handicapCell(const QString& header, const QString& id, const wErgInhType* boat) const {
@@ -188,54 +158,16 @@ QString ResultCells::orcClubCell(const QString& id) const {
 }
 
 QString ResultCells::entryCell(const spaltentyp& column, const QString& id) const {
-  const DataFields& f = page_.settings().fields;
+  if (const auto shared = data_.cell(column.kind, id, column.index)) {
+    return *shared;
+  }
   switch (column.kind) {
-    case ColumnKind::Flaggen:
-      return flagCell(id);
-    case ColumnKind::Startnr:
-      return entry(id, u"StartNr");
-    case ColumnKind::Segelnr:
-      return f.nurSegelnr ? entry(id, u"SegelNr") : entry(id, u"Nat+Segelnr");
-    case ColumnKind::Bootsname:
-      return entry(id, u"Bootsname");
-    case ColumnKind::Imsbrief:
-      return entry(id, u"Imsbrief_referenceNo");
     case ColumnKind::Steuermann:
       return helmCell(id);
     case ColumnKind::Akkreditierung:
       return entry(id, u"CrewAkreditierungenISAF");
-    case ColumnKind::Jahrgang:
-      return withCrew(id, entry(id, u"SteuermannJG"), u"VorschoterJG");
-    case ColumnKind::Eigner:
-      return entry(id, u"Eigner");
-    case ColumnKind::Mannschaft:
-      return entry(id, u"Vorschoter", column.index);
-    case ColumnKind::Bootsklasse:
-      return entry(id, u"Bootsklasse");
-    case ColumnKind::LoA:
-      return entry(id, u"Bootslaenge");
-    case ColumnKind::Schiffsfarbe:
-      return entry(id, u"Bootsfarbe");
-    case ColumnKind::AmtlKz:
-      return entry(id, u"AmtKennz");
-    case ColumnKind::UKW:
-      return entry(id, u"Ukw");
-    case ColumnKind::Club:
-      return withCrew(id, entry(id, u"ClubKz"), u"VorschoterClubKz");
-    case ColumnKind::Clubnr:
-      return withCrew(id, entry(id, u"Club"), u"VorschoterClub");
-    case ColumnKind::Clubname:
-      return entry(id, u"ClubLangname");
-    case ColumnKind::Heimat:
-      return entry(id, u"Herkunft");
-    case ColumnKind::EMail:
-      return entry(id, u"Email");
     case ColumnKind::RacerCruiser:
       return entry(id, u"Imsbrief_YachtTyp");
-    case ColumnKind::Team:
-      return entry(id, u"Mannschaftskennung");
-    case ColumnKind::Ranglistenplatz:
-      return entry(id, u"Qualiplatz");
     case ColumnKind::Gruppen: {
       QStringList names;
       for (const QString& group : store_.Getkey(id, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts)) {

@@ -3,7 +3,6 @@
 // escaped for the page in HTML mode. Internal to the result list builder.
 #pragma once
 
-#include "core/lists/flag_picture.h"
 #include "core/lists/list_page.h"
 #include "core/lists/result_columns.h"
 #include "core/scoring/race_calculation_types.h"
@@ -44,13 +43,15 @@ class ResultCells {
 
  private:
   QString entryCell(const spaltentyp& column, const QString& id) const;
+  // What the race was scored with (the entry list shows the certificate's
+  // numbers by the group's calculation kind).
   QString handicapCell(const QString& header, const QString& id, const wErgInhType* boat) const;
   // The ORC club numbers the group scores with, by its handicap kind.
   QString orcClubCell(const QString& id) const;
   QString entry(const QString& id, QStringView key, int idx1 = 0) const;
-  QString withCrew(const QString& id, const QString& first, QStringView crewKey) const;
+  // The helm and crew with a compact address line (the entry list is the
+  // office's address list and lays the address out for that).
   QString helmCell(const QString& id) const;
-  QString flagCell(const QString& id) const;
   QString timeText(std::int64_t seconds, bool oneDay, bool asDuration) const;
   bool oneDayRace(int race) const;
   QString markedTime(const wErgInhType& boat, bool duration, TableNotes& notes) const;
@@ -61,7 +62,7 @@ class ResultCells {
   const ListPage& page_;
   QString groupId_;
   QString dateFormat_;
-  FlagPictures flags_;
+  EntryDataCells data_;
   const wDataType* race_ = nullptr;
   const gDataType* series_ = nullptr;
   mutable std::map<int, bool> oneDayRaces_;  // asked for every time cell

@@ -9,40 +9,11 @@
 namespace trg::core {
 namespace {
 
-struct NamedKind {
-  ColumnKind kind;
-  QStringView name;
-};
-constexpr NamedKind kNamedKinds[] = {
-    {ColumnKind::Flaggen, u"flag"},
-    {ColumnKind::Startnr, u"startnr"},
-    {ColumnKind::Bootsname, u"boat"},
-    {ColumnKind::Imsbrief, u"reference"},
-    {ColumnKind::Steuermann, u"helm"},
-    {ColumnKind::Akkreditierung, u"accreditation"},
-    {ColumnKind::Jahrgang, u"born"},
-    {ColumnKind::Eigner, u"owner"},
-    {ColumnKind::Mannschaft, u"crew-columns"},
-    {ColumnKind::Bootsklasse, u"class"},
-    {ColumnKind::LoA, u"loa"},
-    {ColumnKind::Schiffsfarbe, u"colour"},
-    {ColumnKind::AmtlKz, u"plate"},
-    {ColumnKind::UKW, u"vhf"},
-    {ColumnKind::Club, u"club"},
-    {ColumnKind::Clubnr, u"club-no"},
-    {ColumnKind::Clubname, u"club-name"},
-    {ColumnKind::Heimat, u"home"},
-    {ColumnKind::EMail, u"email"},
-    {ColumnKind::Team, u"team"},
-    {ColumnKind::Gruppen, u"groups"},
-    {ColumnKind::Ranglistenplatz, u"ranking"},
-};
-
 // The named columns right after the sail number, in the order asked for;
 // the others keep their places.
 std::vector<spaltentyp> inAskedOrder(std::vector<spaltentyp> columns, const QStringList& order) {
   auto position = [&order](const spaltentyp& column) {
-    const QString name = ResultColumnName(column.kind);
+    const QString name = ColumnCliName(column.kind);
     return name.isEmpty() ? -1 : static_cast<int>(order.indexOf(name));
   };
   std::vector<spaltentyp> named;
@@ -95,6 +66,13 @@ class Catalogue {
   void add(const QString& name, ColumnKind kind, int width, int index = 0) {
     columns_.push_back(spaltentyp{name, width, 1, kind, index});
   }
+  static QStringView heading(ColumnKind kind) { return EntryDataColumnOf(kind)->resultHeading; }
+  // A column of the entry's own data, when its list option is on.
+  void addData(ColumnKind kind, int width = 0) {
+    if (f_.*EntryDataColumnOf(kind)->option) {
+      add(heading(kind), kind, width);
+    }
+  }
 
   void addFirstColumn() {
     if ((is(ListKind::Zieldurchgang) || is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets)) && f_.lfdNr) {
@@ -107,36 +85,36 @@ class Catalogue {
   }
 
   void addEntryColumns() {
-    if (f_.flaggen) add(u"Flaggen", ColumnKind::Flaggen, 1);
-    if (f_.startnr) add(u"Startnr", ColumnKind::Startnr, 0);
-    add(u"Segelnr", ColumnKind::Segelnr, 0);
-    if (f_.bootsname) add(u"Bootsname", ColumnKind::Bootsname, 0);
+    addData(ColumnKind::Flaggen, 1);
+    addData(ColumnKind::Startnr);
+    add(heading(ColumnKind::Segelnr), ColumnKind::Segelnr, 0);
+    addData(ColumnKind::Bootsname);
     if (f_.referenceNo &&
         (MasterSwitch(c_.store, u"Zentral_ORCFunktionen") || MasterSwitch(c_.store, u"Zentral_IMSFunktionen"))) {
-      add(u"Imsbrief", ColumnKind::Imsbrief, 0);
+      add(heading(ColumnKind::Imsbrief), ColumnKind::Imsbrief, 0);
     }
-    if (f_.steuermann) add(u"Steuermann/-frau", ColumnKind::Steuermann, 0);
-    if (f_.akkreditierung) add(u"Akkreditierung", ColumnKind::Akkreditierung, 0);
-    if (f_.jahrgang) add(u"Jahrgang", ColumnKind::Jahrgang, 0);
-    if (f_.eigner) add(u"Eigner", ColumnKind::Eigner, 0);
+    addData(ColumnKind::Steuermann);
+    addData(ColumnKind::Akkreditierung);
+    addData(ColumnKind::Jahrgang);
+    addData(ColumnKind::Eigner);
     if (f_.crewColumns) {
       const int crew = MaxCrewCount(c_.store);
       for (int n = 1; n <= crew; ++n) {
-        add(QStringLiteral("Mannschaft") + QString::number(n), ColumnKind::Mannschaft, 0, n);
+        add(heading(ColumnKind::Mannschaft).toString() + QString::number(n), ColumnKind::Mannschaft, 0, n);
       }
     }
-    if (f_.bootsklasse) add(u"Bootsklasse", ColumnKind::Bootsklasse, 0);
-    if (f_.loa) add(u"LoA", ColumnKind::LoA, 0);
-    if (f_.schiffsfarbe) add(u"Schiffsfarbe", ColumnKind::Schiffsfarbe, 0);
-    if (f_.amtlKz) add(u"amtl- Kz", ColumnKind::AmtlKz, 0);
-    if (f_.ukw) add(u"UKW", ColumnKind::UKW, 0);
-    if (f_.club) add(u"Club", ColumnKind::Club, 0);
-    if (f_.clubNr) add(u"Clubnr", ColumnKind::Clubnr, 0);
-    if (f_.clubLang) add(u"Clubname", ColumnKind::Clubname, 0);
-    if (f_.heimat) add(u"Heimat/Home", ColumnKind::Heimat, 0);
-    if (f_.email) add(u"eMail", ColumnKind::EMail, 0);
+    addData(ColumnKind::Bootsklasse);
+    addData(ColumnKind::LoA);
+    addData(ColumnKind::Schiffsfarbe);
+    addData(ColumnKind::AmtlKz);
+    addData(ColumnKind::UKW);
+    addData(ColumnKind::Club);
+    addData(ColumnKind::Clubnr);
+    addData(ColumnKind::Clubname);
+    addData(ColumnKind::Heimat);
+    addData(ColumnKind::EMail);
     if (f_.racerCruiser && c_.raceMethod == u"IMS" && is(ListKind::Wettfahrtergebnis)) {
-      add(u"R/C", ColumnKind::RacerCruiser, 3);
+      add(heading(ColumnKind::RacerCruiser), ColumnKind::RacerCruiser, 3);
     }
   }
 
@@ -232,9 +210,9 @@ class Catalogue {
       add(QStringLiteral("PKT-Nor.(") + QString::number(f_.normierungWert) + QStringLiteral(")"), ColumnKind::Normiert,
           0);
     }
-    if (f_.teamzuordnung) add(u"Team", ColumnKind::Team, 0);
-    if (f_.gruppenzuordnung) add(u"Gruppen", ColumnKind::Gruppen, 0);
-    if (f_.ranglistenplatz) add(u"Ranglistenplatz", ColumnKind::Ranglistenplatz, 3);
+    addData(ColumnKind::Team);
+    addData(ColumnKind::Gruppen);
+    addData(ColumnKind::Ranglistenplatz, 3);
   }
 
   const ColumnContext& c_;
@@ -269,15 +247,6 @@ int MaxCrewCount(const TData_RaceFile& store) {
     }
   }
   return highest;
-}
-
-QString ResultColumnName(ColumnKind kind) {
-  for (const NamedKind& named : kNamedKinds) {
-    if (named.kind == kind) {
-      return named.name.toString();
-    }
-  }
-  return {};
 }
 
 std::vector<spaltentyp> ResultColumns(const ColumnContext& context) { return Catalogue(context).build(); }

@@ -3,6 +3,7 @@
 // group and the race, which columns a list part has and in which order.
 #pragma once
 
+#include "core/lists/list_columns.h"
 #include "core/lists/list_view_settings.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/scoring/race_labels.h"
@@ -12,56 +13,6 @@
 #include <vector>
 
 namespace trg::core {
-
-// What a column shows; the header text alone would not tell the per-race
-// columns of a series apart.
-enum class ColumnKind {
-  ID,
-  LaufendeNr,
-  RacePlace,    // "PL" of the race result
-  SeriesPlace,  // "G-PL" as the first column of series and team lists
-  Flaggen,
-  Startnr,
-  Segelnr,
-  Bootsname,
-  Imsbrief,
-  Steuermann,
-  Akkreditierung,
-  Jahrgang,
-  Eigner,
-  Mannschaft,  // crew member `index`
-  Bootsklasse,
-  LoA,
-  Schiffsfarbe,
-  AmtlKz,
-  UKW,
-  Club,
-  Clubnr,
-  Clubname,
-  Heimat,
-  EMail,
-  RacerCruiser,
-  Handicap,  // the header names the value: "YS", "TCC/noSpi", "GPH" ...
-  GesZeit,
-  Zielzeit,
-  ImpWind,
-  Tonne,
-  BerZeit,
-  Punkte,
-  SeriesGesZeit,  // race `index` of the series
-  SeriesBerZeit,
-  SeriesGesBerZeit,
-  SeriesPL,
-  SeriesPKT,
-  SeriesPLPKT,
-  GPKT,
-  GPL,
-  TPL,
-  Normiert,
-  Team,
-  Gruppen,
-  Ranglistenplatz,
-};
 
 // One column: header text, width in characters (0 where the longest entry
 // value would give it: pages size their columns themselves), line, and
@@ -87,11 +38,6 @@ struct ColumnContext {
 
 // The highest crew index any entry has a crew member for; 0 without crew.
 int MaxCrewCount(const TData_RaceFile& store);
-
-// The name a result list column of the entry's own data goes by on the
-// command line (the entry list's field names: "helm", "club" ...); empty for
-// the fixed and result columns.
-QString ResultColumnName(ColumnKind kind);
 
 // The column descriptors of one list part, descriptor 0 the hidden "ID".
 // With `settings.columnOrder` the named columns follow the sail number in

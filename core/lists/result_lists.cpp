@@ -566,41 +566,6 @@ class ResultListBuilder {
     endTable();
   }
 
-  // Columns of the entry's own data that no boat of the table fills stay
-  // off the page; the CSV file keeps them.
-  static bool mayBeLeftOut(ColumnKind kind) {
-    switch (kind) {
-      case ColumnKind::Startnr:
-      case ColumnKind::Bootsname:
-      case ColumnKind::Imsbrief:
-      case ColumnKind::Steuermann:
-      case ColumnKind::Akkreditierung:
-      case ColumnKind::Jahrgang:
-      case ColumnKind::Eigner:
-      case ColumnKind::Mannschaft:
-      case ColumnKind::Bootsklasse:
-      case ColumnKind::LoA:
-      case ColumnKind::Schiffsfarbe:
-      case ColumnKind::AmtlKz:
-      case ColumnKind::UKW:
-      case ColumnKind::Club:
-      case ColumnKind::Clubnr:
-      case ColumnKind::Clubname:
-      case ColumnKind::Heimat:
-      case ColumnKind::EMail:
-      case ColumnKind::RacerCruiser:
-      case ColumnKind::Handicap:
-      case ColumnKind::ImpWind:
-      case ColumnKind::Tonne:
-      case ColumnKind::Team:
-      case ColumnKind::Gruppen:
-      case ColumnKind::Ranglistenplatz:
-        return true;
-      default:
-        return false;
-    }
-  }
-
   static bool blankValue(const QString& value) {
     return QString(value).remove(QStringLiteral("<br>")).trimmed().isEmpty();
   }
@@ -608,7 +573,7 @@ class ResultListBuilder {
   std::vector<int> shownColumns(const std::vector<spaltentyp>& columns, const std::vector<TableRow>& rows) const {
     std::vector<int> shown;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-      const bool empty = !csv_ && mayBeLeftOut(columns[i].kind) && !rows.empty() &&
+      const bool empty = !csv_ && MayBeLeftOut(columns[i].kind) && !rows.empty() &&
                          std::all_of(rows.begin(), rows.end(), [i](const TableRow& row) {
                            return blankValue(row.values[static_cast<qsizetype>(i)]);
                          });
