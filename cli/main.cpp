@@ -132,16 +132,11 @@ const Option kOptions[] = {
      "in the program folder)"},
     {"--columns", "NAME[,NAME]", &Invocation::columns,
      "list:entries list:kangaroo list:finish list:race list:series list:handicap list:scratch list:team",
-     "entry list columns instead of the stored ones: all, lfdnr, startnr, flag, boat,\n"
-     "reference, helm, accreditation, born, owner, crew, crew-columns, class, loa, colour,\n"
-     "racer-cruiser, ys, ys-oesv, baz, tcf, orc, orcint, club, club-no, club-name, home,\n"
-     "entry-date, plate, vhf, email, due, late-entry, paid, fee-total, invoice, instructions,\n"
-     "category, races, team, groups, ranking, address, phone, replace-helm, sail-only,\n"
-     "signature (the signature list \"Haftungsausschluss\"); result lists: the same names of\n"
-     "their columns (all, lfdnr, startnr, flag, boat, reference, helm, crew, accreditation,\n"
-     "born, owner, crew-columns, class, loa, colour, plate, vhf, club, club-no, club-name,\n"
-     "home, email, team, groups, ranking, replace-helm, sail-only), after rank and sail\n"
-     "number in the order given; rank, results and totals always stay"},
+     // The names come from the list options' table (see printOption).
+     "entry list columns instead of the stored ones: {entry-columns} (\"signature\" is the\n"
+     "signature list \"Haftungsausschluss\"); result lists: the same names of their columns\n"
+     "({result-columns}), after rank and sail number in the order given; rank, results\n"
+     "and totals always stay"},
     {"--duration", "MIN", &Invocation::duration, "list:kangaroo", "race duration in minutes (default: trg.ini KDauer)"},
     {"--start", "HH:MM:SS", &Invocation::start, "list:kangaroo",
      "start time of the slowest boat (default: trg.ini KStart)"},
@@ -206,9 +201,30 @@ int maxArguments(const Command& command) {
   return count;
 }
 
+// The help of an option as lines; the column names of "--columns" are filled
+// in from the list options and the text wrapped again.
+QStringList helpLines(const Option& option) {
+  constexpr qsizetype kWidth = 88;
+  QString help = QString::fromUtf8(option.help);
+  if (!help.contains(u'{')) {
+    return help.split(u'\n');
+  }
+  help.replace(u'\n', u' ');
+  help.replace(QStringLiteral("{entry-columns}"), trg::core::EntryColumnNames().join(QStringLiteral(", ")));
+  help.replace(QStringLiteral("{result-columns}"), trg::core::ResultColumnNames().join(QStringLiteral(", ")));
+  QStringList lines{QString()};
+  for (const QString& word : help.split(u' ', Qt::SkipEmptyParts)) {
+    if (!lines.last().isEmpty() && lines.last().size() + 1 + word.size() > kWidth) {
+      lines.append(QString());
+    }
+    lines.last() += (lines.last().isEmpty() ? QString() : QStringLiteral(" ")) + word;
+  }
+  return lines;
+}
+
 void printOption(std::FILE* out, const Option& option) {
   const QString head = QLatin1String(option.name) + (option.value ? u' ' + QLatin1String(option.value) : QString());
-  const QStringList lines = QString::fromUtf8(option.help).split(u'\n');
+  const QStringList lines = helpLines(option);
   std::fprintf(out, "  %-24s %s\n", qPrintable(head), qPrintable(lines.first()));
   for (const QString& line : lines.mid(1)) {
     std::fprintf(out, "  %-24s %s\n", "", qPrintable(line));

@@ -139,7 +139,7 @@ TEST(CliList, TheColumnsHelpNamesEveryColumn) {
     QString to;
     QStringList names;
   } cases[] = {
-      {"entry lists", u"stored ones: "_qs, u" (the signature"_qs, core::EntryColumnNames()},
+      {"entry lists", u"stored ones: "_qs, u" (\"signature\""_qs, core::EntryColumnNames()},
       {"result lists", u"their columns ("_qs, u")"_qs, core::ResultColumnNames()},
   };
   for (const auto& c : cases) {
