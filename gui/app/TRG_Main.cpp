@@ -641,8 +641,7 @@ void TTRGMain::Private::Logos() {
 // A new list window every time, so that several lists can be compared.
 void TTRGMain::Private::Listen() {
   openWindow(QStringLiteral("Create TRGView:"), [this] {
-    OpenListWindow(*mdi, {*store, programFolder, dialogs, shell, static_cast<core::Language>(language)}, trgIni,
-                   fontSize());
+    OpenListWindow(*mdi, {services(), static_cast<core::Language>(language)}, fontSize());
   });
 }
 

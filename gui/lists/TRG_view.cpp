@@ -13,7 +13,6 @@
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/list_options.h"
-#include "core/lists/list_request.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/list_view_settings_save.h"
 #include "core/lists/result_lists.h"
@@ -170,7 +169,7 @@ class TTRGView::Private {
   // printer (sent once written), or the preview.
   enum class PdfUse { File, Printer, Preview };
 
-  Private(TTRGView& window, const ListWindowContext& context);
+  Private(TTRGView& window, ListWindowContext context) : q(window), c(std::move(context)), store(c.store) {}
 
   void buildToolBar(QVBoxLayout* layout);
   QWidget* buildListsTab();
@@ -218,16 +217,15 @@ class TTRGView::Private {
   void ActionSchliessenExecute();
   void ShowPage();
 
-  core::IniDocument readProgramSettings() const { return core::ReadProgramSettings(programFolder); }
-  QString trgIniPath() const { return core::FindPathIgnoringCase(programFolder, QStringLiteral("trg.ini")); }
+  // trg.ini read once, for a load or a build.
+  core::IniDocument trgIniDocument() const {
+    return core::IniDocument::parse(core::ReadWholeFile(c.trgIni.path()).bytes);
+  }
   void saveViewSettings(const core::ListViewSettings& settings);
 
   TTRGView& q;
+  ListWindowContext c;
   core::TData_RaceFile& store;
-  QString programFolder;
-  Dialogs& dialogs;
-  core::Shell& shell;
-  core::Language language;
 
   core::ListViewSettings loaded;
   QStringList selectedGroups;
@@ -299,14 +297,6 @@ class TTRGView::Private {
   QWebEngineView* WebBrowserTalvo = nullptr;
 };
 
-TTRGView::Private::Private(TTRGView& window, const ListWindowContext& context)
-    : q(window),
-      store(context.racefile),
-      programFolder(context.programFolder),
-      dialogs(context.dialogs),
-      shell(context.shell),
-      language(context.language) {}
-
 void TTRGView::Private::buildToolBar(QVBoxLayout* layout) {
   auto* bar = new QToolBar(&q);
   bar->setObjectName(QStringLiteral("toolBar"));
@@ -333,10 +323,7 @@ void TTRGView::Private::buildToolBar(QVBoxLayout* layout) {
   QAction* logos = bar->addAction(QStringLiteral("Logos"));
   logos->setObjectName(QStringLiteral("SpeedButtonLogo"));
   logos->setToolTip(QStringLiteral("Logos"));
-  connect(logos, &QAction::triggered, &q, [this] {
-    const core::IniFile trgIni(trgIniPath());
-    TtrgLogos({trgIni, dialogs, programFolder}, &q).exec();
-  });
+  connect(logos, &QAction::triggered, &q, [this] { TtrgLogos({c.trgIni, c.dialogs, c.programFolder}, &q).exec(); });
   bar->addSeparator();
   add(QStringLiteral("Hilfe"), &Private::ActionHilfeExecute);
   add(QStringLiteral("Schliessen"), &Private::ActionSchliessenExecute);
@@ -779,7 +766,7 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
 }
 
 void TTRGView::Private::FormActivate() {
-  const core::IniDocument ini = readProgramSettings();
+  const core::IniDocument ini = trgIniDocument();
   core::ListViewSettings settings = core::LoadWindowViewSettings(store, ini);
   if (activatedOnce) {
     // Choices that are not stored (list options kept by neither file are
@@ -815,16 +802,16 @@ void TTRGView::Private::FormDeactivate() {
 }
 
 void TTRGView::Private::saveViewSettings(const core::ListViewSettings& settings) {
-  const core::FileBytes current = core::ReadWholeFile(trgIniPath());
+  const core::FileBytes current = core::ReadWholeFile(c.trgIni.path());
   if (current.error) {
-    dialogs.error(*current.error);
+    c.dialogs.error(*current.error);
     return;
   }
   core::IniDocument ini = core::IniDocument::parse(current.bytes);
   core::SaveListViewSettings(settings, ini, store);
   lastStored = settings;
-  if (const std::optional<QString> error = core::WriteFileAtomically(trgIniPath(), ini.serialize())) {
-    dialogs.error(*error);
+  if (const std::optional<QString> error = core::WriteFileAtomically(c.trgIni.path(), ini.serialize())) {
+    c.dialogs.error(*error);
   }
 }
 
@@ -916,7 +903,8 @@ void TTRGView::Private::memoChanged(QPlainTextEdit* memo, QStringView key) {
 
 void TTRGView::Private::CheckBoxTQClick(bool checked) {
   if (!checked && !applying) {
-    dialogs.message(QStringLiteral("Bitte unterstütz mit dem Banner unsere Arbeit.\n\nDanke Dein Talvo Regatta Team"));
+    c.dialogs.message(
+        QStringLiteral("Bitte unterstütz mit dem Banner unsere Arbeit.\n\nDanke Dein Talvo Regatta Team"));
   }
 }
 
@@ -935,7 +923,7 @@ void TTRGView::Private::OeSVYSClick(int id) {
     return;
   }
   if (ComboBoxWfSpezial->currentIndex() < 0) {
-    dialogs.message(QStringLiteral("Bitte zuerst die Wettfahrt wählen!"));
+    c.dialogs.message(QStringLiteral("Bitte zuerst die Wettfahrt wählen!"));
     return;
   }
   EditYSTNullboot->setEnabled(false);
@@ -961,7 +949,7 @@ void TTRGView::Private::ActionRefreshExecute() {
     settings.kangaroo = PageControlSelect->currentWidget() == spezialTab;
     loaded.kangaroo = settings.kangaroo;
     if (settings.kangaroo && !core::KangarooMissingInputs(settings.kangarooInputs, store.AnzWf()).isEmpty()) {
-      dialogs.message(QStringLiteral("Missing Data: Kanguru"));
+      c.dialogs.message(QStringLiteral("Missing Data: Kanguru"));
       return;
     }
     if (!buildAndShow(settings)) {
@@ -970,23 +958,23 @@ void TTRGView::Private::ActionRefreshExecute() {
     }
   } catch (const std::exception& error) {
     qWarning().noquote() << "list refresh:" << error.what();
-    dialogs.error(QStringLiteral("Fehler beim Erzeugen der Ansichten !"));
+    c.dialogs.error(QStringLiteral("Fehler beim Erzeugen der Ansichten !"));
   }
 }
 
 bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
-  const core::IniDocument ini = readProgramSettings();
-  const core::ListEnvironment environment{programFolder, QDateTime::currentDateTime(), language};
+  const core::IniDocument ini = trgIniDocument();
+  const core::ListEnvironment environment{c.programFolder, QDateTime::currentDateTime(), c.language};
   const bool entryList = settings.kangaroo || settings.list == ListKind::Meldeliste;
   const core::ResultListBuild build = entryList
-                                          ? core::BuildEntryList(store, settings, environment, ini, false, dialogs)
-                                          : core::BuildResultList(store, settings, environment, ini, false, dialogs);
+                                          ? core::BuildEntryList(store, settings, environment, ini, false, c.dialogs)
+                                          : core::BuildResultList(store, settings, environment, ini, false, c.dialogs);
   if (!build.built) {
     return false;
   }
-  const QString path = core::FindPathIgnoringCase(programFolder, core::PageFileName(entryList ? 0 : 1));
+  const QString path = core::FindPathIgnoringCase(c.programFolder, core::PageFileName(entryList ? 0 : 1));
   if (const std::optional<QString> error = core::WriteFileAtomically(path, core::PageBytes(build.output))) {
-    dialogs.error(*error);
+    c.dialogs.error(*error);
     return true;
   }
   htmlDateiName = path;
@@ -1031,7 +1019,7 @@ void TTRGView::Private::ActionDruckenExecute() {
 void TTRGView::Private::printScratchSheets() {
   QFile file(htmlDateiName);
   if (!file.open(QIODevice::ReadOnly)) {
-    dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
+    c.dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
     return;
   }
   const std::vector<QByteArray> pieces = core::ScratchSheetPieces(file.readAll());
@@ -1044,7 +1032,7 @@ void TTRGView::Private::printScratchSheets() {
                                : pdfPath(QStringLiteral("-druck.pdf"));
     if (core::WriteFileAtomically(piece, pieces[i]) || !LoadPageAndWait(*WebBrowserTalvo, piece) ||
         !writePdfAndWait(pdf, printer.pageLayout()) || (!toFile && !sendToPrinter(pdf))) {
-      dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
+      c.dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
       break;
     }
   }
@@ -1094,13 +1082,13 @@ void TTRGView::Private::pdfFinished(const QString& path, bool ok) {
       QFile::remove(path);
       break;
     case PdfUse::Preview:
-      if (ok && !shell.openUrl(QUrl::fromLocalFile(path).toString())) {
-        dialogs.message(QStringLiteral("Kein Programm zum Anzeigen von PDF gefunden: ") + path);
+      if (ok && !c.shell.openUrl(QUrl::fromLocalFile(path).toString())) {
+        c.dialogs.message(QStringLiteral("Kein Programm zum Anzeigen von PDF gefunden: ") + path);
       }
       break;
   }
   if (!ok) {
-    dialogs.error(QStringLiteral("Drucken fehlgeschlagen: ") + path);
+    c.dialogs.error(QStringLiteral("Drucken fehlgeschlagen: ") + path);
   }
   Q_EMIT q.printFinished(ok);
 }
@@ -1140,8 +1128,8 @@ void TTRGView::Private::ActionhtmlExecute() {
     return;
   }
   const QStringList chosen =
-      dialogs.chooseFiles({FileRequest::Mode::Save, QStringLiteral("Save to"),
-                           QFileInfo(store.filename()).absolutePath(), QStringLiteral("WEB; html (*.html)|*.html")});
+      c.dialogs.chooseFiles({FileRequest::Mode::Save, QStringLiteral("Save to"),
+                             QFileInfo(store.filename()).absolutePath(), QStringLiteral("WEB; html (*.html)|*.html")});
   if (chosen.isEmpty()) {
     return;
   }
@@ -1151,27 +1139,27 @@ void TTRGView::Private::ActionhtmlExecute() {
     target = target.left(target.size() - 3) + QStringLiteral("html");
   }
   if (const std::optional<QString> error = core::CopyFileAtomically(htmlDateiName, target)) {
-    dialogs.error(*error);
+    c.dialogs.error(*error);
     return;
   }
   const QString folder = QFileInfo(target).absolutePath() + u'/';
   QString note = QStringLiteral(
                      "HINWEIS:\nZur Weitergabe der fehlerfreien html-Seite\nmüssen folgende Dateien übergeben "
                      "werden:\n") +
-                 target + u'\n' + programFolder + QStringLiteral("Flaggen/*.jpg");
+                 target + u'\n' + c.programFolder + QStringLiteral("Flaggen/*.jpg");
   for (const QString& logo : logoFiles) {
     const QString copy = folder + QFileInfo(logo).fileName();
     if (const std::optional<QString> error = core::CopyFileAtomically(logo, copy)) {
-      dialogs.error(*error);
+      c.dialogs.error(*error);
       continue;
     }
     note += u'\n' + copy;
   }
-  dialogs.message(note);
+  c.dialogs.message(note);
 }
 
 void TTRGView::Private::ActionHilfeExecute() {
-  core::ShowHelpPage(shell, dialogs, programFolder, QStringLiteral("view.htm"));
+  core::ShowHelpPage(c.shell, c.dialogs, c.programFolder, QStringLiteral("view.htm"));
 }
 
 void TTRGView::Private::ActionSchliessenExecute() { FrameOf(q).close(); }
@@ -1234,18 +1222,17 @@ void TTRGView::showEvent(QShowEvent* event) {
 
 void TTRGView::closeEvent(QCloseEvent* event) {
   d->FormDeactivate();
-  SaveWindowGeometry(core::IniFile(d->trgIniPath()), *this, kComponentName);
+  SaveWindowGeometry(d->c.trgIni, *this, kComponentName);
   event->accept();
 }
 
-TTRGView* OpenListWindow(QMdiArea& area, const ListWindowContext& context, const core::IniFile& settings,
-                         int fontSize) {
+TTRGView* OpenListWindow(QMdiArea& area, const ListWindowContext& context, int fontSize) {
   auto* window = new TTRGView(context);
   QMdiSubWindow* frame = area.addSubWindow(window);
   frame->setAttribute(Qt::WA_DeleteOnClose);
   const QRect workArea = area.viewport()->rect();
   frame->setGeometry(0, 0, workArea.width(), workArea.height());
-  RestoreWindowGeometry(settings, *window, kComponentName, workArea);
+  RestoreWindowGeometry(context.trgIni, *window, kComponentName, workArea);
   ApplyFontSize(*window, fontSize);
   window->show();
   return window;

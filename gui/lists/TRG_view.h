@@ -5,11 +5,8 @@
 // opens a new one for every "Listen" command.
 #pragma once
 
-#include "core/base/services.h"
 #include "core/scoring/race_labels.h"
-#include "core/store/ini_file.h"
-#include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/app/window_services.h"
 
 #include <QWidget>
 
@@ -20,12 +17,8 @@ class QPrinter;
 
 namespace trg::gui {
 
-struct ListWindowContext {
-  core::TData_RaceFile& racefile;
-  QString programFolder;  // ends with "/"
-  Dialogs& dialogs;
-  core::Shell& shell;
-  core::Language language = core::Language::German;
+struct ListWindowContext : WindowServices {
+  core::Language language = core::Language::German;  // the pages name races in it
 };
 
 class TTRGView final : public QWidget {
@@ -59,7 +52,7 @@ class TTRGView final : public QWidget {
 };
 
 // Opens a new list window in `area`: at the left edge with the area's full
-// width, then where it was last closed (trg.ini `settings`), in `fontSize`.
-TTRGView* OpenListWindow(QMdiArea& area, const ListWindowContext& context, const core::IniFile& settings, int fontSize);
+// width, then where it was last closed (kept in trg.ini), in `fontSize`.
+TTRGView* OpenListWindow(QMdiArea& area, const ListWindowContext& context, int fontSize);
 
 }  // namespace trg::gui
