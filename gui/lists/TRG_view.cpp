@@ -185,25 +185,25 @@ class TTRGView::Private {
   core::Grouping wantedGrouping() const;
 
   // Handlers.
-  void FormActivate();
-  void FormDeactivate();
-  void CheckListBoxlistenClick();
-  void CheckListBoxMeldungenClick();
-  void RefreshGroupList();
-  void CheckListBoxgruppenClick(QTreeWidgetItem* item);
+  void activate();
+  void deactivate();
+  void listChosen();
+  void groupingChosen();
+  void refreshGroupList();
+  void groupTicked(QTreeWidgetItem* item);
   void checkAllGroups(bool checked);
-  void SpinEditstreicherChange(int value);
+  void discardsChanged(int value);
   void memoChanged(QPlainTextEdit* memo, QStringView key);
-  void CheckBoxTQClick(bool checked);
-  void ButtonSchriftartClick();
-  void OeSVYSClick(int id);
-  void TabSheetSpezialShow();
-  void ActionRefreshExecute();
+  void bannerToggled(bool checked);
+  void chooseFont();
+  void yardstickChosen(int id);
+  void showSpecialTab();
+  void refresh();
   // Builds `settings` into its page file and shows it; false when nothing was built.
   bool buildAndShow(const core::ListViewSettings& settings);
-  void ActionDruckenExecute();
+  void print();
   void printScratchSheets();
-  void ActionVorschauExecute();
+  void preview();
   // The page shown as a PDF at `path`, text kept as text, laid out as the
   // list's orientation says on the paper of `layout`.
   void writePdf(const QString& path, PdfUse use, QPageLayout layout);
@@ -212,10 +212,10 @@ class TTRGView::Private {
   QPageLayout listLayout(QPageLayout layout) const;
   QString pdfPath(const QString& suffix) const;
   bool sendToPrinter(const QString& pdf);
-  void ActionhtmlExecute();
-  void ActionHilfeExecute();
-  void ActionSchliessenExecute();
-  void ShowPage();
+  void exportHtml();
+  void showHelp();
+  void closeWindow();
+  void showPage();
 
   // trg.ini read once, for a load or a build.
   core::IniDocument trgIniDocument() const {
@@ -229,7 +229,7 @@ class TTRGView::Private {
 
   core::ListViewSettings loaded;
   QStringList selectedGroups;
-  QString htmlDateiName;
+  QString pageFile;
   bool scratchSheetsShown = false;  // the page holds scratch sheets, printed sheet by sheet
   QStringList logoFiles;            // of the page shown
   bool applying = false;            // the controls are being set from settings, not by the user
@@ -245,56 +245,56 @@ class TTRGView::Private {
   QString printerName;
   int copies = 1;
 
-  QTabWidget* PageControlSelect = nullptr;
+  QTabWidget* tabs = nullptr;
   QWidget* listsTab = nullptr;
   QWidget* viewTab = nullptr;
-  QListWidget* CheckListBoxlisten = nullptr;
-  QListWidget* CheckListBoxMeldungen = nullptr;
-  QComboBox* ComboBoxFilterWertung = nullptr;
-  QTreeWidget* CheckListBoxgruppen = nullptr;
+  QListWidget* listChoice = nullptr;
+  QListWidget* groupingChoice = nullptr;
+  QComboBox* groupFilter = nullptr;
+  QTreeWidget* groupList = nullptr;
   QLabel* groupsNotOffered = nullptr;  // why a group of the filter is missing
-  QWidget* groupBox = nullptr;
+  QWidget* groupPanel = nullptr;
   QWidget* racePanel = nullptr;
-  QComboBox* ComboBoxWettfahrt = nullptr;
+  QComboBox* raceChoice = nullptr;
   QWidget* racesPanel = nullptr;
-  QLineEdit* EditWfs = nullptr;
-  QSpinBox* SpinEditstreicher = nullptr;
-  QCheckBox* vorgezogenenAuswertung = nullptr;
-  QComboBox* ComboBoxListenname = nullptr;
+  QLineEdit* racesEdit = nullptr;
+  QSpinBox* discardsSpin = nullptr;
+  QCheckBox* preliminaryBox = nullptr;
+  QComboBox* listNameChoice = nullptr;
   QWidget* sortPanel = nullptr;
-  QComboBox* ComboBoxSortMeldungen = nullptr;
+  QComboBox* sortChoice = nullptr;
   QWidget* signaturePanel = nullptr;
-  QCheckBox* CheckBoxHaftung = nullptr;
-  std::array<QLineEdit*, 6> EditFreiesfeld{};
-  QButtonGroup* GPHorCDL = nullptr;
-  QWidget* spezialTab = nullptr;
-  QLineEdit* EditWfDauer = nullptr;
-  QLineEdit* EditYSTNullboot = nullptr;
-  QLineEdit* TimeStartzeitKaenguruh = nullptr;
-  QComboBox* ComboBoxWfSpezial = nullptr;
-  QGroupBox* oesvFrame = nullptr;
-  QButtonGroup* OeSVYS = nullptr;
-  QButtonGroup* FormatTimeKanguruh = nullptr;
-  QCheckBox* CheckBoxNullboot = nullptr;
+  QCheckBox* waiverBox = nullptr;
+  std::array<QLineEdit*, 6> freeFieldEdits{};
+  QButtonGroup* orcCellChoice = nullptr;
+  QWidget* specialTab = nullptr;
+  QLineEdit* durationEdit = nullptr;
+  QLineEdit* zeroYardstickEdit = nullptr;
+  QLineEdit* startTimeEdit = nullptr;
+  QComboBox* kangarooRaceChoice = nullptr;
+  QGroupBox* yardstickFrame = nullptr;
+  QButtonGroup* yardstickChoice = nullptr;
+  QButtonGroup* timeFormatChoice = nullptr;
+  QCheckBox* keepZeroBoatBox = nullptr;
   std::vector<BoxControl> boxes;
-  QCheckBox* CheckBoxTQ = nullptr;
-  QSpinBox* normierungWert = nullptr;
-  QButtonGroup* RadioGroupAusrichtung = nullptr;
-  QButtonGroup* RadioGroupSonderzeichen = nullptr;
-  QButtonGroup* RadioGroupSeitenumbruch = nullptr;
-  QComboBox* ComboBoxGross = nullptr;
-  QComboBox* ComboBoxNormal = nullptr;
-  QComboBox* ComboBoxKlein = nullptr;
-  QPushButton* ButtonSchriftart = nullptr;
+  QCheckBox* bannerBox = nullptr;
+  QSpinBox* normValueSpin = nullptr;
+  QButtonGroup* orientationChoice = nullptr;
+  QButtonGroup* umlautChoice = nullptr;
+  QButtonGroup* pageBreakChoice = nullptr;
+  QComboBox* fontBigChoice = nullptr;
+  QComboBox* fontNormalChoice = nullptr;
+  QComboBox* fontSmallChoice = nullptr;
+  QPushButton* fontButton = nullptr;
   QString fontName;
-  QLineEdit* Editcharset = nullptr;
-  QComboBox* ColorBox1 = nullptr;
-  QComboBox* ColorBox2 = nullptr;
-  QCheckBox* CheckBoxLiniePlatz = nullptr;
-  QSpinBox* SpinEditLinieAb = nullptr;
-  QPlainTextEdit* MemoTop = nullptr;
-  QPlainTextEdit* MemoButton = nullptr;
-  QWebEngineView* WebBrowserTalvo = nullptr;
+  QLineEdit* charsetEdit = nullptr;
+  QComboBox* oddRowColor = nullptr;
+  QComboBox* evenRowColor = nullptr;
+  QCheckBox* lineAfterBox = nullptr;
+  QSpinBox* lineAfterSpin = nullptr;
+  QPlainTextEdit* memoTop = nullptr;
+  QPlainTextEdit* memoBottom = nullptr;
+  QWebEngineView* browser = nullptr;
 };
 
 void TTRGView::Private::buildToolBar(QVBoxLayout* layout) {
@@ -308,13 +308,13 @@ void TTRGView::Private::buildToolBar(QVBoxLayout* layout) {
     connect(action, &QAction::triggered, &q, [this, handler] { (this->*handler)(); });
     return action;
   };
-  add(QStringLiteral("Aktualisieren"), &Private::ActionRefreshExecute, QKeySequence::Refresh);
-  add(QStringLiteral("Drucken"), &Private::ActionDruckenExecute, QKeySequence::Print);
-  add(QStringLiteral("Druckvorschau"), &Private::ActionVorschauExecute);
+  add(QStringLiteral("Aktualisieren"), &Private::refresh, QKeySequence::Refresh);
+  add(QStringLiteral("Drucken"), &Private::print, QKeySequence::Print);
+  add(QStringLiteral("Druckvorschau"), &Private::preview);
   auto* exportMenu = new QMenu(&q);
   QAction* html = exportMenu->addAction(QStringLiteral("html"));
   html->setObjectName(QStringLiteral("html"));
-  connect(html, &QAction::triggered, &q, [this] { ActionhtmlExecute(); });
+  connect(html, &QAction::triggered, &q, [this] { exportHtml(); });
   auto* exportButton = new QToolButton(bar);
   exportButton->setText(QStringLiteral("Export"));
   exportButton->setMenu(exportMenu);
@@ -325,8 +325,8 @@ void TTRGView::Private::buildToolBar(QVBoxLayout* layout) {
   logos->setToolTip(QStringLiteral("Logos"));
   connect(logos, &QAction::triggered, &q, [this] { TtrgLogos({c.trgIni, c.dialogs, c.programFolder}, &q).exec(); });
   bar->addSeparator();
-  add(QStringLiteral("Hilfe"), &Private::ActionHilfeExecute);
-  add(QStringLiteral("Schliessen"), &Private::ActionSchliessenExecute);
+  add(QStringLiteral("Hilfe"), &Private::showHelp);
+  add(QStringLiteral("Schliessen"), &Private::closeWindow);
   layout->addWidget(bar);
 }
 
@@ -340,104 +340,103 @@ QWidget* TTRGView::Private::buildListsTab() {
                               2);
   auto* left = new QVBoxLayout(leftColumn);
   left->setContentsMargins(0, 0, 0, 0);
-  CheckListBoxlisten = checkList(QStringLiteral("CheckListBoxlisten"), core::ListItemTexts(), tab);
+  listChoice = checkList(QStringLiteral("CheckListBoxlisten"), core::ListItemTexts(), tab);
   left->addWidget(new QLabel(QStringLiteral("Listen"), tab));
-  left->addWidget(CheckListBoxlisten);
-  CheckListBoxMeldungen = checkList(QStringLiteral("CheckListBoxMeldungen"), core::GroupingItemTexts(), tab);
-  left->addWidget(CheckListBoxMeldungen);
+  left->addWidget(listChoice);
+  groupingChoice = checkList(QStringLiteral("CheckListBoxMeldungen"), core::GroupingItemTexts(), tab);
+  left->addWidget(groupingChoice);
   auto* nameForm = new QFormLayout;
-  ComboBoxListenname = new QComboBox(tab);
-  ComboBoxListenname->setObjectName(QStringLiteral("ComboBoxListenname"));
+  listNameChoice = new QComboBox(tab);
+  listNameChoice->setObjectName(QStringLiteral("ComboBoxListenname"));
   for (int i = 0; i < 5; ++i) {
-    ComboBoxListenname->addItem(core::ListNameText(i));
+    listNameChoice->addItem(core::ListNameText(i));
   }
-  nameForm->addRow(QStringLiteral("Listenname"), ComboBoxListenname);
+  nameForm->addRow(QStringLiteral("Listenname"), listNameChoice);
   left->addLayout(nameForm);
 
   racePanel = new QWidget(tab);
   auto* raceForm = new QFormLayout(racePanel);
   raceForm->setContentsMargins(0, 0, 0, 0);
-  ComboBoxWettfahrt = new QComboBox(racePanel);
-  ComboBoxWettfahrt->setObjectName(QStringLiteral("ComboBoxWettfahrt"));
-  raceForm->addRow(QStringLiteral("Wettfahrt"), ComboBoxWettfahrt);
+  raceChoice = new QComboBox(racePanel);
+  raceChoice->setObjectName(QStringLiteral("ComboBoxWettfahrt"));
+  raceForm->addRow(QStringLiteral("Wettfahrt"), raceChoice);
   left->addWidget(racePanel);
 
   racesPanel = new QWidget(tab);
   auto* racesForm = new QFormLayout(racesPanel);
   racesForm->setContentsMargins(0, 0, 0, 0);
-  EditWfs = new QLineEdit(racesPanel);
-  EditWfs->setObjectName(QStringLiteral("EditWfs"));
-  EditWfs->setPlaceholderText(QStringLiteral("1-3 oder 2,4-6"));
-  SpinEditstreicher = new QSpinBox(racesPanel);
-  SpinEditstreicher->setObjectName(QStringLiteral("SpinEditstreicher"));
-  racesForm->addRow(QStringLiteral("Wettfahrten"), EditWfs);
-  racesForm->addRow(QStringLiteral("Streicher"), SpinEditstreicher);
+  racesEdit = new QLineEdit(racesPanel);
+  racesEdit->setObjectName(QStringLiteral("EditWfs"));
+  racesEdit->setPlaceholderText(QStringLiteral("1-3 oder 2,4-6"));
+  discardsSpin = new QSpinBox(racesPanel);
+  discardsSpin->setObjectName(QStringLiteral("SpinEditstreicher"));
+  racesForm->addRow(QStringLiteral("Wettfahrten"), racesEdit);
+  racesForm->addRow(QStringLiteral("Streicher"), discardsSpin);
   left->addWidget(racesPanel);
 
-  vorgezogenenAuswertung = new QCheckBox(QStringLiteral("Vorgezogene Wertung"), tab);
-  vorgezogenenAuswertung->setObjectName(QStringLiteral("vorgezogenenAuswertung"));
-  left->addWidget(vorgezogenenAuswertung);
+  preliminaryBox = new QCheckBox(QStringLiteral("Vorgezogene Wertung"), tab);
+  preliminaryBox->setObjectName(QStringLiteral("vorgezogenenAuswertung"));
+  left->addWidget(preliminaryBox);
 
   sortPanel = new QWidget(tab);
   auto* sortForm = new QFormLayout(sortPanel);
   sortForm->setContentsMargins(0, 0, 0, 0);
-  ComboBoxSortMeldungen = new QComboBox(sortPanel);
-  ComboBoxSortMeldungen->setObjectName(QStringLiteral("ComboBoxSortMeldungen"));
-  sortForm->addRow(QStringLiteral("Sortierung"), ComboBoxSortMeldungen);
+  sortChoice = new QComboBox(sortPanel);
+  sortChoice->setObjectName(QStringLiteral("ComboBoxSortMeldungen"));
+  sortForm->addRow(QStringLiteral("Sortierung"), sortChoice);
   left->addWidget(sortPanel);
 
   auto* signatureFrame = new QGroupBox(QStringLiteral("Unterschriften-Liste"), tab);
   signaturePanel = signatureFrame;
   auto* signatureLayout = new QVBoxLayout(signatureFrame);
-  CheckBoxHaftung = new QCheckBox(QStringLiteral("Haftungsausschluß"), signatureFrame);
-  CheckBoxHaftung->setObjectName(QStringLiteral("CheckBoxHaftung"));
-  signatureLayout->addWidget(CheckBoxHaftung);
+  waiverBox = new QCheckBox(QStringLiteral("Haftungsausschluß"), signatureFrame);
+  waiverBox->setObjectName(QStringLiteral("CheckBoxHaftung"));
+  signatureLayout->addWidget(waiverBox);
   left->addWidget(signaturePanel);
   left->addStretch(1);
   columns->addWidget(leftColumn, 0, Qt::AlignLeft);
 
-  groupBox = new QWidget(tab);
-  auto* groups = new QVBoxLayout(groupBox);
+  groupPanel = new QWidget(tab);
+  auto* groups = new QVBoxLayout(groupPanel);
   groups->setContentsMargins(0, 0, 0, 0);
   auto* filterForm = new QFormLayout;
-  ComboBoxFilterWertung = new QComboBox(groupBox);
-  ComboBoxFilterWertung->setObjectName(QStringLiteral("ComboBoxFilterWertung"));
-  filterForm->addRow(QStringLiteral("Wertung"), ComboBoxFilterWertung);
+  groupFilter = new QComboBox(groupPanel);
+  groupFilter->setObjectName(QStringLiteral("ComboBoxFilterWertung"));
+  filterForm->addRow(QStringLiteral("Wertung"), groupFilter);
   groups->addLayout(filterForm);
-  CheckListBoxgruppen = new QTreeWidget(groupBox);
-  CheckListBoxgruppen->setObjectName(QStringLiteral("CheckListBoxgruppen"));
-  CheckListBoxgruppen->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Gruppe")});
-  CheckListBoxgruppen->setRootIsDecorated(false);
-  CheckListBoxgruppen->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  groups->addWidget(CheckListBoxgruppen, 1);
-  groupsNotOffered = new QLabel(groupBox);
+  groupList = new QTreeWidget(groupPanel);
+  groupList->setObjectName(QStringLiteral("CheckListBoxgruppen"));
+  groupList->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Gruppe")});
+  groupList->setRootIsDecorated(false);
+  groupList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  groups->addWidget(groupList, 1);
+  groupsNotOffered = new QLabel(groupPanel);
   groupsNotOffered->setObjectName(QStringLiteral("groupsNotOffered"));
   groupsNotOffered->setWordWrap(true);
   groups->addWidget(groupsNotOffered);
   auto* buttons = new QHBoxLayout;
-  auto* all = new QPushButton(QStringLiteral("Alle Gruppen wählen"), groupBox);
+  auto* all = new QPushButton(QStringLiteral("Alle Gruppen wählen"), groupPanel);
   all->setObjectName(QStringLiteral("ButtonAlleGruppen"));
-  auto* none = new QPushButton(QStringLiteral("Keine Gruppen wählen"), groupBox);
+  auto* none = new QPushButton(QStringLiteral("Keine Gruppen wählen"), groupPanel);
   none->setObjectName(QStringLiteral("ButtonkeineGruppen"));
   buttons->addWidget(all);
   buttons->addWidget(none);
   groups->addLayout(buttons);
-  columns->addWidget(groupBox, 1);
+  columns->addWidget(groupPanel, 1);
 
-  connect(CheckListBoxlisten, &QListWidget::currentRowChanged, &q, [this] { CheckListBoxlistenClick(); });
-  connect(CheckListBoxMeldungen, &QListWidget::currentRowChanged, &q, [this] { CheckListBoxMeldungenClick(); });
-  connect(ComboBoxFilterWertung, &QComboBox::currentIndexChanged, &q, [this] { RefreshGroupList(); });
-  connect(ComboBoxWettfahrt, &QComboBox::currentIndexChanged, &q, [this] {
+  connect(listChoice, &QListWidget::currentRowChanged, &q, [this] { listChosen(); });
+  connect(groupingChoice, &QListWidget::currentRowChanged, &q, [this] { groupingChosen(); });
+  connect(groupFilter, &QComboBox::currentIndexChanged, &q, [this] { refreshGroupList(); });
+  connect(raceChoice, &QComboBox::currentIndexChanged, &q, [this] {
     if (wantedGrouping() != core::Grouping::AlleMeldungen) {
-      RefreshGroupList();
+      refreshGroupList();
     }
   });
-  connect(EditWfs, &QLineEdit::editingFinished, &q, [this] { RefreshGroupList(); });
-  connect(CheckListBoxgruppen, &QTreeWidget::itemChanged, &q,
-          [this](QTreeWidgetItem* item) { CheckListBoxgruppenClick(item); });
+  connect(racesEdit, &QLineEdit::editingFinished, &q, [this] { refreshGroupList(); });
+  connect(groupList, &QTreeWidget::itemChanged, &q, [this](QTreeWidgetItem* item) { groupTicked(item); });
   connect(all, &QPushButton::clicked, &q, [this] { checkAllGroups(true); });
   connect(none, &QPushButton::clicked, &q, [this] { checkAllGroups(false); });
-  connect(SpinEditstreicher, &QSpinBox::valueChanged, &q, [this](int value) { SpinEditstreicherChange(value); });
+  connect(discardsSpin, &QSpinBox::valueChanged, &q, [this](int value) { discardsChanged(value); });
   return tab;
 }
 
@@ -459,10 +458,10 @@ QWidget* TTRGView::Private::buildFieldsTab() {
   auto* results = new QGroupBox(QStringLiteral("Ergebnis"), tab);
   auto* resultGrid = new QGridLayout(results);
   addBoxes(boxes, core::OptionBox::Result, results, resultGrid, 3);
-  normierungWert = new QSpinBox(results);
-  normierungWert->setObjectName(QStringLiteral("normierungWert"));
-  normierungWert->setRange(1, 10000);
-  resultGrid->addWidget(normierungWert, resultGrid->rowCount() - 1, 1);
+  normValueSpin = new QSpinBox(results);
+  normValueSpin->setObjectName(QStringLiteral("normierungWert"));
+  normValueSpin->setRange(1, 10000);
+  resultGrid->addWidget(normValueSpin, resultGrid->rowCount() - 1, 1);
   row->addWidget(results);
 
   auto* protocol = new QGroupBox(QStringLiteral("Protokoll"), tab);
@@ -474,7 +473,7 @@ QWidget* TTRGView::Private::buildFieldsTab() {
   auto* free = new QGroupBox(QStringLiteral("freie Felder"), tab);
   auto* freeGrid = new QGridLayout(free);
   for (int i = 0; i < 6; ++i) {
-    QLineEdit*& edit = EditFreiesfeld[static_cast<std::size_t>(i)];
+    QLineEdit*& edit = freeFieldEdits[static_cast<std::size_t>(i)];
     edit = new QLineEdit(free);
     edit->setObjectName(QStringLiteral("EditFreiesfeld%1").arg(i + 1));
     edit->setPlaceholderText(QStringLiteral("freieSpalte"));
@@ -482,7 +481,7 @@ QWidget* TTRGView::Private::buildFieldsTab() {
   }
   lower->addWidget(free, 1);
   QGroupBox* orcFrame = nullptr;
-  GPHorCDL =
+  orcCellChoice =
       radioGroup(QStringLiteral("ORC Meldeliste"), {QStringLiteral("GPH"), QStringLiteral("CDL")}, tab, &orcFrame);
   lower->addWidget(orcFrame);
   layout->addLayout(lower);
@@ -506,75 +505,75 @@ QWidget* TTRGView::Private::buildPageTab() {
   auto* grid = new QGridLayout(tab);
 
   QGroupBox* frame = nullptr;
-  RadioGroupAusrichtung = radioGroup(QStringLiteral("Ausrichtung"),
-                                     {QStringLiteral("Hochformat"), QStringLiteral("Querformat")}, tab, &frame);
+  orientationChoice = radioGroup(QStringLiteral("Ausrichtung"),
+                                 {QStringLiteral("Hochformat"), QStringLiteral("Querformat")}, tab, &frame);
   grid->addWidget(frame, 0, 0);
-  RadioGroupSeitenumbruch =
+  pageBreakChoice =
       radioGroup(QStringLiteral("Seitenumbruch"),
                  {QStringLiteral("kein Seitenumbruch"), QStringLiteral("nach jeder Gruppe")}, tab, &frame);
   grid->addWidget(frame, 0, 1);
-  RadioGroupSonderzeichen = radioGroup(QStringLiteral("Sonderzeichen"),
-                                       {QStringLiteral("ASCII-konformen Umwandlung, z.B. ö=ouml; ... ä=auml;"),
-                                        QStringLiteral("originale Darstellung von öäüÖÄÜß")},
-                                       tab, &frame);
+  umlautChoice = radioGroup(QStringLiteral("Sonderzeichen"),
+                            {QStringLiteral("ASCII-konformen Umwandlung, z.B. ö=ouml; ... ä=auml;"),
+                             QStringLiteral("originale Darstellung von öäüÖÄÜß")},
+                            tab, &frame);
   grid->addWidget(frame, 1, 0, 1, 2);
 
   auto* fonts = new QGroupBox(QStringLiteral("Schrift"), tab);
   auto* fontForm = new QFormLayout(fonts);
-  ComboBoxGross = fontSizeBox(fonts);
-  ComboBoxGross->setObjectName(QStringLiteral("ComboBoxGross"));
-  ComboBoxNormal = fontSizeBox(fonts);
-  ComboBoxNormal->setObjectName(QStringLiteral("ComboBoxNormal"));
-  ComboBoxKlein = fontSizeBox(fonts);
-  ComboBoxKlein->setObjectName(QStringLiteral("ComboBoxKlein"));
-  fontForm->addRow(QStringLiteral("Groß"), ComboBoxGross);
-  fontForm->addRow(QStringLiteral("Normal"), ComboBoxNormal);
-  fontForm->addRow(QStringLiteral("Klein"), ComboBoxKlein);
-  ButtonSchriftart = new QPushButton(QStringLiteral("Schrift: Default"), fonts);
-  ButtonSchriftart->setObjectName(QStringLiteral("ButtonSchriftart"));
-  fontForm->addRow(ButtonSchriftart);
-  Editcharset = new QLineEdit(fonts);
-  Editcharset->setObjectName(QStringLiteral("Editcharset"));
-  fontForm->addRow(QStringLiteral("Charset"), Editcharset);
+  fontBigChoice = fontSizeBox(fonts);
+  fontBigChoice->setObjectName(QStringLiteral("ComboBoxGross"));
+  fontNormalChoice = fontSizeBox(fonts);
+  fontNormalChoice->setObjectName(QStringLiteral("ComboBoxNormal"));
+  fontSmallChoice = fontSizeBox(fonts);
+  fontSmallChoice->setObjectName(QStringLiteral("ComboBoxKlein"));
+  fontForm->addRow(QStringLiteral("Groß"), fontBigChoice);
+  fontForm->addRow(QStringLiteral("Normal"), fontNormalChoice);
+  fontForm->addRow(QStringLiteral("Klein"), fontSmallChoice);
+  fontButton = new QPushButton(QStringLiteral("Schrift: Default"), fonts);
+  fontButton->setObjectName(QStringLiteral("ButtonSchriftart"));
+  fontForm->addRow(fontButton);
+  charsetEdit = new QLineEdit(fonts);
+  charsetEdit->setObjectName(QStringLiteral("Editcharset"));
+  fontForm->addRow(QStringLiteral("Charset"), charsetEdit);
   grid->addWidget(fonts, 2, 0);
 
   auto* table = new QGroupBox(QStringLiteral("Tabelle"), tab);
   auto* tableForm = new QFormLayout(table);
-  ColorBox1 = colorBox(QStringLiteral("ColorBox1"), table);
-  ColorBox2 = colorBox(QStringLiteral("ColorBox2"), table);
-  tableForm->addRow(QStringLiteral("Zeile 1,3,5..."), ColorBox1);
-  tableForm->addRow(QStringLiteral("Zeile 2,4,6..."), ColorBox2);
-  CheckBoxLiniePlatz = new QCheckBox(QStringLiteral("Linien bei Platz"), table);
-  CheckBoxLiniePlatz->setObjectName(QStringLiteral("CheckBoxLiniePlatz"));
-  SpinEditLinieAb = new QSpinBox(table);
-  SpinEditLinieAb->setObjectName(QStringLiteral("SpinEditLinieAb"));
-  SpinEditLinieAb->setRange(1, 999);
-  tableForm->addRow(CheckBoxLiniePlatz, SpinEditLinieAb);
+  oddRowColor = colorBox(QStringLiteral("ColorBox1"), table);
+  evenRowColor = colorBox(QStringLiteral("ColorBox2"), table);
+  tableForm->addRow(QStringLiteral("Zeile 1,3,5..."), oddRowColor);
+  tableForm->addRow(QStringLiteral("Zeile 2,4,6..."), evenRowColor);
+  lineAfterBox = new QCheckBox(QStringLiteral("Linien bei Platz"), table);
+  lineAfterBox->setObjectName(QStringLiteral("CheckBoxLiniePlatz"));
+  lineAfterSpin = new QSpinBox(table);
+  lineAfterSpin->setObjectName(QStringLiteral("SpinEditLinieAb"));
+  lineAfterSpin->setRange(1, 999);
+  tableForm->addRow(lineAfterBox, lineAfterSpin);
   grid->addWidget(table, 2, 1);
 
   auto* head = new QGroupBox(QStringLiteral("Kopf und Fuß"), tab);
   addBoxes(boxes, core::OptionBox::Page, head, new QGridLayout(head), 2);
-  CheckBoxTQ = boxOf(boxes, &core::PageSettings::logoTQ);
+  bannerBox = boxOf(boxes, &core::PageSettings::logoTQ);
   grid->addWidget(head, 3, 0, 1, 2);
 
   auto* memos = new QGroupBox(QStringLiteral("Memo"), tab);
   auto* memoForm = new QFormLayout(memos);
-  MemoTop = new QPlainTextEdit(memos);
-  MemoTop->setObjectName(QStringLiteral("MemoTop"));
-  MemoButton = new QPlainTextEdit(memos);
-  MemoButton->setObjectName(QStringLiteral("MemoButton"));
-  for (QPlainTextEdit* memo : {MemoTop, MemoButton}) {
+  memoTop = new QPlainTextEdit(memos);
+  memoTop->setObjectName(QStringLiteral("MemoTop"));
+  memoBottom = new QPlainTextEdit(memos);
+  memoBottom->setObjectName(QStringLiteral("MemoButton"));
+  for (QPlainTextEdit* memo : {memoTop, memoBottom}) {
     memo->setMaximumHeight(memo->fontMetrics().lineSpacing() * 6);
   }
-  memoForm->addRow(QStringLiteral("Memo Kopfzeile"), MemoTop);
-  memoForm->addRow(QStringLiteral("Memo Fußzeile"), MemoButton);
+  memoForm->addRow(QStringLiteral("Memo Kopfzeile"), memoTop);
+  memoForm->addRow(QStringLiteral("Memo Fußzeile"), memoBottom);
   grid->addWidget(memos, 4, 0, 1, 2);
   grid->setRowStretch(5, 1);
 
-  connect(ButtonSchriftart, &QPushButton::clicked, &q, [this] { ButtonSchriftartClick(); });
-  connect(CheckBoxTQ, &QCheckBox::toggled, &q, [this](bool checked) { CheckBoxTQClick(checked); });
-  connect(MemoTop, &QPlainTextEdit::textChanged, &q, [this] { memoChanged(MemoTop, u"memoTop"); });
-  connect(MemoButton, &QPlainTextEdit::textChanged, &q, [this] { memoChanged(MemoButton, u"memoBottom"); });
+  connect(fontButton, &QPushButton::clicked, &q, [this] { chooseFont(); });
+  connect(bannerBox, &QCheckBox::toggled, &q, [this](bool checked) { bannerToggled(checked); });
+  connect(memoTop, &QPlainTextEdit::textChanged, &q, [this] { memoChanged(memoTop, u"memoTop"); });
+  connect(memoBottom, &QPlainTextEdit::textChanged, &q, [this] { memoChanged(memoBottom, u"memoBottom"); });
   scroll->setWidget(tab);
   return scroll;
 }
@@ -585,60 +584,61 @@ QWidget* TTRGView::Private::buildSpecialTab() {
   auto* layout = new QHBoxLayout(tab);
   auto* frame = new QGroupBox(QStringLiteral("Känguruh-Start"), tab);
   auto* form = new QFormLayout(frame);
-  ComboBoxWfSpezial = new QComboBox(frame);
-  ComboBoxWfSpezial->setObjectName(QStringLiteral("ComboBoxWfSpezial"));
-  form->addRow(QStringLiteral("Wettfahrt"), ComboBoxWfSpezial);
-  EditWfDauer = new QLineEdit(frame);
-  EditWfDauer->setObjectName(QStringLiteral("EditWfDauer"));
-  form->addRow(QStringLiteral("Wettfahrtdauer (Minuten)"), EditWfDauer);
-  EditYSTNullboot = new QLineEdit(frame);
-  EditYSTNullboot->setObjectName(QStringLiteral("EditYSTNullboot"));
-  form->addRow(QStringLiteral("Yardstick Nullboot"), EditYSTNullboot);
-  TimeStartzeitKaenguruh = new QLineEdit(frame);
-  TimeStartzeitKaenguruh->setObjectName(QStringLiteral("TimeStartzeitKaenguruh"));
-  TimeStartzeitKaenguruh->setPlaceholderText(QStringLiteral("hh:mm:ss"));
-  form->addRow(QStringLiteral("Startzeit"), TimeStartzeitKaenguruh);
-  CheckBoxNullboot = new QCheckBox(QStringLiteral("Startzeit bei Nullboot belassen"), frame);
-  CheckBoxNullboot->setObjectName(QStringLiteral("CheckBoxNullboot"));
-  form->addRow(CheckBoxNullboot);
+  kangarooRaceChoice = new QComboBox(frame);
+  kangarooRaceChoice->setObjectName(QStringLiteral("ComboBoxWfSpezial"));
+  form->addRow(QStringLiteral("Wettfahrt"), kangarooRaceChoice);
+  durationEdit = new QLineEdit(frame);
+  durationEdit->setObjectName(QStringLiteral("EditWfDauer"));
+  form->addRow(QStringLiteral("Wettfahrtdauer (Minuten)"), durationEdit);
+  zeroYardstickEdit = new QLineEdit(frame);
+  zeroYardstickEdit->setObjectName(QStringLiteral("EditYSTNullboot"));
+  form->addRow(QStringLiteral("Yardstick Nullboot"), zeroYardstickEdit);
+  startTimeEdit = new QLineEdit(frame);
+  startTimeEdit->setObjectName(QStringLiteral("TimeStartzeitKaenguruh"));
+  startTimeEdit->setPlaceholderText(QStringLiteral("hh:mm:ss"));
+  form->addRow(QStringLiteral("Startzeit"), startTimeEdit);
+  keepZeroBoatBox = new QCheckBox(QStringLiteral("Startzeit bei Nullboot belassen"), frame);
+  keepZeroBoatBox->setObjectName(QStringLiteral("CheckBoxNullboot"));
+  form->addRow(keepZeroBoatBox);
   layout->addWidget(frame);
 
   auto* choices = new QVBoxLayout;
-  OeSVYS = radioGroup(QStringLiteral("Yardstick"),
-                      {QStringLiteral("Yardstick"), QStringLiteral("YS provisorisch (600)")}, tab, &oesvFrame);
-  choices->addWidget(oesvFrame);
+  yardstickChoice =
+      radioGroup(QStringLiteral("Yardstick"), {QStringLiteral("Yardstick"), QStringLiteral("YS provisorisch (600)")},
+                 tab, &yardstickFrame);
+  choices->addWidget(yardstickFrame);
   QGroupBox* formatFrame = nullptr;
-  FormatTimeKanguruh = radioGroup(QStringLiteral("Zeitformat"), {QStringLiteral("hh:mm"), QStringLiteral("hh:mm:ss")},
-                                  tab, &formatFrame);
+  timeFormatChoice = radioGroup(QStringLiteral("Zeitformat"), {QStringLiteral("hh:mm"), QStringLiteral("hh:mm:ss")},
+                                tab, &formatFrame);
   choices->addWidget(formatFrame);
   choices->addStretch(1);
   layout->addLayout(choices);
   layout->addStretch(1);
-  connect(OeSVYS, &QButtonGroup::idClicked, &q, [this](int id) { OeSVYSClick(id); });
+  connect(yardstickChoice, &QButtonGroup::idClicked, &q, [this](int id) { yardstickChosen(id); });
   return tab;
 }
 
 QWidget* TTRGView::Private::buildBrowserTab() {
-  WebBrowserTalvo = new QWebEngineView(&q);
-  WebBrowserTalvo->setObjectName(QStringLiteral("WebBrowserTalvo"));
+  browser = new QWebEngineView(&q);
+  browser->setObjectName(QStringLiteral("WebBrowserTalvo"));
   // A list page is data from the regatta file: nothing in it may run.
-  WebBrowserTalvo->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-  connect(WebBrowserTalvo, &QWebEngineView::loadStarted, &q, [] { QApplication::setOverrideCursor(Qt::WaitCursor); });
-  connect(WebBrowserTalvo, &QWebEngineView::loadFinished, &q, [this](bool ok) {
+  browser->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  connect(browser, &QWebEngineView::loadStarted, &q, [] { QApplication::setOverrideCursor(Qt::WaitCursor); });
+  connect(browser, &QWebEngineView::loadFinished, &q, [this](bool ok) {
     QApplication::restoreOverrideCursor();
     Q_EMIT q.pageShown(ok);
   });
-  connect(WebBrowserTalvo->page(), &QWebEnginePage::pdfPrintingFinished, &q,
+  connect(browser->page(), &QWebEnginePage::pdfPrintingFinished, &q,
           [this](const QString& path, bool ok) { pdfFinished(path, ok); });
-  return WebBrowserTalvo;
+  return browser;
 }
 
 ListKind TTRGView::Private::currentList() const {
-  return static_cast<ListKind>(qBound(0, CheckListBoxlisten->currentRow(), core::kListKindCount - 1));
+  return static_cast<ListKind>(qBound(0, listChoice->currentRow(), core::kListKindCount - 1));
 }
 
 core::Grouping TTRGView::Private::wantedGrouping() const {
-  return static_cast<core::Grouping>(qBound(0, CheckListBoxMeldungen->currentRow(), 3));
+  return static_cast<core::Grouping>(qBound(0, groupingChoice->currentRow(), 3));
 }
 
 core::ListViewSettings TTRGView::Private::settingsFromControls() const {
@@ -646,45 +646,45 @@ core::ListViewSettings TTRGView::Private::settingsFromControls() const {
   s.list = currentList();
   s.grouping = core::ComputeListSelectionView(store, s.list, wantedGrouping()).grouping;
   s.selectedGroups = selectedGroups;
-  s.filterIndex = qMax(0, ComboBoxFilterWertung->currentIndex());
-  s.race = qMax(0, ComboBoxWettfahrt->currentIndex()) + 1;
-  s.races = EditWfs->text().trimmed();
-  s.discards = SpinEditstreicher->value();
-  s.vorgezogeneWertung = vorgezogenenAuswertung->isChecked();
+  s.filterIndex = qMax(0, groupFilter->currentIndex());
+  s.race = qMax(0, raceChoice->currentIndex()) + 1;
+  s.races = racesEdit->text().trimmed();
+  s.discards = discardsSpin->value();
+  s.vorgezogeneWertung = preliminaryBox->isChecked();
   for (const BoxControl& control : boxes) {
     core::FlagOf(s, *control.option) = control.box->isChecked();
   }
-  s.fields.normierungWert = normierungWert->value();
-  s.page.landscape = RadioGroupAusrichtung->checkedId() == 1;
-  s.page.pageBreakPerGroup = RadioGroupSeitenumbruch->checkedId() == 1;
-  s.page.sonderzeichen = qMax(0, RadioGroupSonderzeichen->checkedId());
-  s.page.fontBig = ComboBoxGross->currentIndex();
-  s.page.fontNormal = ComboBoxNormal->currentIndex();
-  s.page.fontSmall = ComboBoxKlein->currentIndex();
+  s.fields.normierungWert = normValueSpin->value();
+  s.page.landscape = orientationChoice->checkedId() == 1;
+  s.page.pageBreakPerGroup = pageBreakChoice->checkedId() == 1;
+  s.page.sonderzeichen = qMax(0, umlautChoice->checkedId());
+  s.page.fontBig = fontBigChoice->currentIndex();
+  s.page.fontNormal = fontNormalChoice->currentIndex();
+  s.page.fontSmall = fontSmallChoice->currentIndex();
   s.page.fontName = fontName;
-  s.page.charset = Editcharset->text().trimmed();
-  s.page.color1 = ColorBox1->currentIndex();
-  s.page.color2 = ColorBox2->currentIndex();
-  s.page.linieAb = CheckBoxLiniePlatz->isChecked();
-  s.page.linieAbWert = SpinEditLinieAb->value();
-  s.page.listenname = qMax(0, ComboBoxListenname->currentIndex());
-  s.page.haftung = CheckBoxHaftung->isChecked();
-  if (ComboBoxSortMeldungen->count() > 0) {
-    s.sortIndex = qMax(0, ComboBoxSortMeldungen->currentIndex());
-    s.sortKey = ComboBoxSortMeldungen->itemText(s.sortIndex);
+  s.page.charset = charsetEdit->text().trimmed();
+  s.page.color1 = oddRowColor->currentIndex();
+  s.page.color2 = evenRowColor->currentIndex();
+  s.page.linieAb = lineAfterBox->isChecked();
+  s.page.linieAbWert = lineAfterSpin->value();
+  s.page.listenname = qMax(0, listNameChoice->currentIndex());
+  s.page.haftung = waiverBox->isChecked();
+  if (sortChoice->count() > 0) {
+    s.sortIndex = qMax(0, sortChoice->currentIndex());
+    s.sortKey = sortChoice->itemText(s.sortIndex);
   }
-  for (std::size_t i = 0; i < EditFreiesfeld.size(); ++i) {
-    s.fields.freeFields[i] = EditFreiesfeld[i]->text().trimmed();
+  for (std::size_t i = 0; i < freeFieldEdits.size(); ++i) {
+    s.fields.freeFields[i] = freeFieldEdits[i]->text().trimmed();
   }
-  s.fields.cdl = GPHorCDL->checkedId() == 1;
+  s.fields.cdl = orcCellChoice->checkedId() == 1;
   core::KangarooInputs& k = s.kangarooInputs;
-  k.duration = EditWfDauer->text().trimmed();
-  k.zeroYardstick = EditYSTNullboot->text().trimmed();
-  k.start = TimeStartzeitKaenguruh->text().trimmed();
-  k.race = qMax(0, ComboBoxWfSpezial->currentIndex()) + 1;
-  k.provisional = OeSVYS->checkedId() == 1;
-  k.seconds = FormatTimeKanguruh->checkedId() == 1;
-  k.keepZeroBoat = CheckBoxNullboot->isChecked();
+  k.duration = durationEdit->text().trimmed();
+  k.zeroYardstick = zeroYardstickEdit->text().trimmed();
+  k.start = startTimeEdit->text().trimmed();
+  k.race = qMax(0, kangarooRaceChoice->currentIndex()) + 1;
+  k.provisional = yardstickChoice->checkedId() == 1;
+  k.seconds = timeFormatChoice->checkedId() == 1;
+  k.keepZeroBoat = keepZeroBoatBox->isChecked();
   return s;
 }
 
@@ -694,18 +694,18 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
   loaded = s;
   selectedGroups = s.selectedGroups;
 
-  const QSignalBlocker filterBlock(ComboBoxFilterWertung);
-  ComboBoxFilterWertung->clear();
-  ComboBoxFilterWertung->addItems(core::GroupFilterChoices(store));
-  ComboBoxFilterWertung->setCurrentIndex(s.filterIndex < ComboBoxFilterWertung->count() ? s.filterIndex : 0);
-  const QSignalBlocker raceBlock(ComboBoxWettfahrt);
-  ComboBoxWettfahrt->clear();
-  ComboBoxWettfahrt->addItems(core::RaceChoiceTexts(store));
-  ComboBoxWettfahrt->setCurrentIndex(qMin(s.race - 1, ComboBoxWettfahrt->count() - 1));
-  EditWfs->setText(s.races);
-  SpinEditstreicher->setRange(0, qMax(0, store.AnzWf()));
-  SpinEditstreicher->setValue(s.discards);
-  vorgezogenenAuswertung->setChecked(s.vorgezogeneWertung);
+  const QSignalBlocker filterBlock(groupFilter);
+  groupFilter->clear();
+  groupFilter->addItems(core::GroupFilterChoices(store));
+  groupFilter->setCurrentIndex(s.filterIndex < groupFilter->count() ? s.filterIndex : 0);
+  const QSignalBlocker raceBlock(raceChoice);
+  raceChoice->clear();
+  raceChoice->addItems(core::RaceChoiceTexts(store));
+  raceChoice->setCurrentIndex(qMin(s.race - 1, raceChoice->count() - 1));
+  racesEdit->setText(s.races);
+  discardsSpin->setRange(0, qMax(0, store.AnzWf()));
+  discardsSpin->setValue(s.discards);
+  preliminaryBox->setChecked(s.vorgezogeneWertung);
 
   const std::vector<bool DataFields::*> hidden = core::HiddenFieldBoxes(store);
   for (const BoxControl& control : boxes) {
@@ -714,58 +714,58 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
     control.box->setVisible(offered);
     control.box->setChecked(offered && core::FlagOf(s, *control.option));
   }
-  normierungWert->setValue(qRound(s.fields.normierungWert));
-  checkId(RadioGroupAusrichtung, s.page.landscape ? 1 : 0);
-  checkId(RadioGroupSeitenumbruch, s.page.pageBreakPerGroup ? 1 : 0);
-  checkId(RadioGroupSonderzeichen, s.page.sonderzeichen);
-  ComboBoxGross->setCurrentIndex(s.page.fontBig);
-  ComboBoxNormal->setCurrentIndex(s.page.fontNormal);
-  ComboBoxKlein->setCurrentIndex(s.page.fontSmall);
+  normValueSpin->setValue(qRound(s.fields.normierungWert));
+  checkId(orientationChoice, s.page.landscape ? 1 : 0);
+  checkId(pageBreakChoice, s.page.pageBreakPerGroup ? 1 : 0);
+  checkId(umlautChoice, s.page.sonderzeichen);
+  fontBigChoice->setCurrentIndex(s.page.fontBig);
+  fontNormalChoice->setCurrentIndex(s.page.fontNormal);
+  fontSmallChoice->setCurrentIndex(s.page.fontSmall);
   fontName = s.page.fontName;
-  ButtonSchriftart->setText(fontName.isEmpty() ? QStringLiteral("Schrift: Default") : fontName);
-  Editcharset->setText(s.page.charset);
-  ColorBox1->setCurrentIndex(qBound(0, s.page.color1, 15));
-  ColorBox2->setCurrentIndex(qBound(0, s.page.color2, 15));
-  CheckBoxLiniePlatz->setChecked(s.page.linieAb);
-  SpinEditLinieAb->setValue(s.page.linieAbWert);
-  ComboBoxListenname->setCurrentIndex(qBound(0, s.page.listenname, ComboBoxListenname->count() - 1));
-  CheckBoxHaftung->setChecked(s.page.haftung);
-  ComboBoxSortMeldungen->clear();
-  ComboBoxSortMeldungen->addItems(core::EntrySortChoices(store));
-  ComboBoxSortMeldungen->setCurrentIndex(s.sortIndex < ComboBoxSortMeldungen->count() ? s.sortIndex : 0);
-  for (std::size_t i = 0; i < EditFreiesfeld.size(); ++i) {
-    EditFreiesfeld[i]->setText(s.fields.freeFields[i]);
+  fontButton->setText(fontName.isEmpty() ? QStringLiteral("Schrift: Default") : fontName);
+  charsetEdit->setText(s.page.charset);
+  oddRowColor->setCurrentIndex(qBound(0, s.page.color1, 15));
+  evenRowColor->setCurrentIndex(qBound(0, s.page.color2, 15));
+  lineAfterBox->setChecked(s.page.linieAb);
+  lineAfterSpin->setValue(s.page.linieAbWert);
+  listNameChoice->setCurrentIndex(qBound(0, s.page.listenname, listNameChoice->count() - 1));
+  waiverBox->setChecked(s.page.haftung);
+  sortChoice->clear();
+  sortChoice->addItems(core::EntrySortChoices(store));
+  sortChoice->setCurrentIndex(s.sortIndex < sortChoice->count() ? s.sortIndex : 0);
+  for (std::size_t i = 0; i < freeFieldEdits.size(); ++i) {
+    freeFieldEdits[i]->setText(s.fields.freeFields[i]);
   }
-  checkId(GPHorCDL, s.fields.cdl ? 1 : 0);
+  checkId(orcCellChoice, s.fields.cdl ? 1 : 0);
   const core::KangarooInputs& k = s.kangarooInputs;
-  EditWfDauer->setText(k.duration);
-  EditYSTNullboot->setText(k.zeroYardstick);
-  TimeStartzeitKaenguruh->setText(k.start);
-  CheckBoxNullboot->setChecked(k.keepZeroBoat);
-  ComboBoxWfSpezial->clear();
-  ComboBoxWfSpezial->addItems(core::RaceChoiceTexts(store));
-  ComboBoxWfSpezial->setCurrentIndex(qMin(k.race - 1, ComboBoxWfSpezial->count() - 1));
-  checkId(OeSVYS, k.provisional ? 1 : 0);
-  EditYSTNullboot->setEnabled(!k.provisional);
-  checkId(FormatTimeKanguruh, k.seconds ? 1 : 0);
-  PageControlSelect->setTabVisible(PageControlSelect->indexOf(spezialTab), core::HasKangarooRace(store));
+  durationEdit->setText(k.duration);
+  zeroYardstickEdit->setText(k.zeroYardstick);
+  startTimeEdit->setText(k.start);
+  keepZeroBoatBox->setChecked(k.keepZeroBoat);
+  kangarooRaceChoice->clear();
+  kangarooRaceChoice->addItems(core::RaceChoiceTexts(store));
+  kangarooRaceChoice->setCurrentIndex(qMin(k.race - 1, kangarooRaceChoice->count() - 1));
+  checkId(yardstickChoice, k.provisional ? 1 : 0);
+  zeroYardstickEdit->setEnabled(!k.provisional);
+  checkId(timeFormatChoice, k.seconds ? 1 : 0);
+  tabs->setTabVisible(tabs->indexOf(specialTab), core::HasKangarooRace(store));
 
   {
-    const QSignalBlocker groupingBlock(CheckListBoxMeldungen);
-    CheckListBoxMeldungen->setCurrentRow(static_cast<int>(s.grouping));
+    const QSignalBlocker groupingBlock(groupingChoice);
+    groupingChoice->setCurrentRow(static_cast<int>(s.grouping));
   }
   // A list the regatta does not offer gives way to the entry list.
   const core::ListSelectionView view = core::ComputeListSelectionView(store, s.list, s.grouping);
   const int row = static_cast<int>(s.list);
   {
-    const QSignalBlocker listBlock(CheckListBoxlisten);
-    CheckListBoxlisten->setCurrentRow(view.listEnabled[static_cast<std::size_t>(row)] ? row : 0);
+    const QSignalBlocker listBlock(listChoice);
+    listChoice->setCurrentRow(view.listEnabled[static_cast<std::size_t>(row)] ? row : 0);
   }
-  CheckListBoxlistenClick();
+  listChosen();
   applying = wasApplying;
 }
 
-void TTRGView::Private::FormActivate() {
+void TTRGView::Private::activate() {
   const core::IniDocument ini = trgIniDocument();
   core::ListViewSettings settings = core::LoadWindowViewSettings(store, ini);
   if (activatedOnce) {
@@ -789,13 +789,13 @@ void TTRGView::Private::FormActivate() {
 
   const bool wasApplying = applying;
   applying = true;
-  MemoTop->setPlainText(core::ReadMemoLines(store, u"memoTop").join(u'\n'));
-  MemoButton->setPlainText(core::ReadMemoLines(store, u"memoBottom").join(u'\n'));
+  memoTop->setPlainText(core::ReadMemoLines(store, u"memoTop").join(u'\n'));
+  memoBottom->setPlainText(core::ReadMemoLines(store, u"memoBottom").join(u'\n'));
   applying = wasApplying;
   lastStored = settingsFromControls();
 }
 
-void TTRGView::Private::FormDeactivate() {
+void TTRGView::Private::deactivate() {
   if (const core::ListViewSettings chosen = settingsFromControls(); activatedOnce && chosen != lastStored) {
     saveViewSettings(chosen);
   }
@@ -815,61 +815,61 @@ void TTRGView::Private::saveViewSettings(const core::ListViewSettings& settings)
   }
 }
 
-void TTRGView::Private::CheckListBoxlistenClick() {
+void TTRGView::Private::listChosen() {
   const ListKind list = currentList();
   const core::ListSelectionView view = core::ComputeListSelectionView(store, list, wantedGrouping());
-  for (int i = 0; i < CheckListBoxlisten->count(); ++i) {
-    QListWidgetItem* item = CheckListBoxlisten->item(i);
+  for (int i = 0; i < listChoice->count(); ++i) {
+    QListWidgetItem* item = listChoice->item(i);
     const bool enabled = view.listEnabled[static_cast<std::size_t>(i)];
     item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
-    item->setCheckState(i == CheckListBoxlisten->currentRow() ? Qt::Checked : Qt::Unchecked);
+    item->setCheckState(i == listChoice->currentRow() ? Qt::Checked : Qt::Unchecked);
   }
-  if (QListWidgetItem* item = CheckListBoxlisten->currentItem()) {
+  if (QListWidgetItem* item = listChoice->currentItem()) {
     q.setWindowTitle(item->text());
   }
-  CheckListBoxMeldungenClick();
+  groupingChosen();
 }
 
-void TTRGView::Private::CheckListBoxMeldungenClick() {
+void TTRGView::Private::groupingChosen() {
   const core::ListSelectionView view = core::ComputeListSelectionView(store, currentList(), wantedGrouping());
   {
-    const QSignalBlocker block(CheckListBoxMeldungen);
-    for (int i = 0; i < CheckListBoxMeldungen->count(); ++i) {
-      QListWidgetItem* item = CheckListBoxMeldungen->item(i);
+    const QSignalBlocker block(groupingChoice);
+    for (int i = 0; i < groupingChoice->count(); ++i) {
+      QListWidgetItem* item = groupingChoice->item(i);
       const bool enabled = view.groupingEnabled[static_cast<std::size_t>(i)];
       item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
       item->setCheckState(i == static_cast<int>(view.grouping) ? Qt::Checked : Qt::Unchecked);
     }
-    CheckListBoxMeldungen->item(0)->setText(view.allEntriesText);
-    CheckListBoxMeldungen->setCurrentRow(static_cast<int>(view.grouping));
+    groupingChoice->item(0)->setText(view.allEntriesText);
+    groupingChoice->setCurrentRow(static_cast<int>(view.grouping));
   }
   racePanel->setVisible(view.raceChoice);
   racesPanel->setVisible(view.raceSelection);
-  vorgezogenenAuswertung->setVisible(view.vorgezogeneWertung);
-  groupBox->setVisible(view.groupList);
+  preliminaryBox->setVisible(view.vorgezogeneWertung);
+  groupPanel->setVisible(view.groupList);
   sortPanel->setVisible(view.sortPanel);
   signaturePanel->setVisible(view.signaturePanel);
-  RefreshGroupList();
+  refreshGroupList();
 }
 
-void TTRGView::Private::RefreshGroupList() {
-  const QSignalBlocker block(CheckListBoxgruppen);
-  CheckListBoxgruppen->clear();
+void TTRGView::Private::refreshGroupList() {
+  const QSignalBlocker block(groupList);
+  groupList->clear();
   const core::ListViewSettings settings = settingsFromControls();
   const QString notOffered = core::GroupsNotOfferedText(store, settings);
   groupsNotOffered->setText(notOffered);
   groupsNotOffered->setVisible(!notOffered.isEmpty());
   for (const core::ListGroupItem& group : core::ListGroupItems(store, settings)) {
-    auto* item = new QTreeWidgetItem(CheckListBoxgruppen, {group.id, group.text.section(u';', 1)});
+    auto* item = new QTreeWidgetItem(groupList, {group.id, group.text.section(u';', 1)});
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, group.checked ? Qt::Checked : Qt::Unchecked);
   }
-  if (CheckListBoxgruppen->currentItem() == nullptr && CheckListBoxgruppen->topLevelItemCount() > 0) {
-    CheckListBoxgruppen->setCurrentItem(CheckListBoxgruppen->topLevelItem(0));
+  if (groupList->currentItem() == nullptr && groupList->topLevelItemCount() > 0) {
+    groupList->setCurrentItem(groupList->topLevelItem(0));
   }
 }
 
-void TTRGView::Private::CheckListBoxgruppenClick(QTreeWidgetItem* item) {
+void TTRGView::Private::groupTicked(QTreeWidgetItem* item) {
   const QString id = item->text(0);
   if (item->checkState(0) == Qt::Checked) {
     if (!selectedGroups.contains(id)) {
@@ -881,15 +881,15 @@ void TTRGView::Private::CheckListBoxgruppenClick(QTreeWidgetItem* item) {
 }
 
 void TTRGView::Private::checkAllGroups(bool checked) {
-  for (int i = 0; i < CheckListBoxgruppen->topLevelItemCount(); ++i) {
-    CheckListBoxgruppen->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+  for (int i = 0; i < groupList->topLevelItemCount(); ++i) {
+    groupList->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
   }
-  if (checked && CheckListBoxgruppen->topLevelItemCount() > 0) {
-    CheckListBoxgruppen->setCurrentItem(CheckListBoxgruppen->topLevelItem(0));
+  if (checked && groupList->topLevelItemCount() > 0) {
+    groupList->setCurrentItem(groupList->topLevelItem(0));
   }
 }
 
-void TTRGView::Private::SpinEditstreicherChange(int value) {
+void TTRGView::Private::discardsChanged(int value) {
   if (!applying) {
     core::WriteDiscardCount(store, value);
   }
@@ -901,60 +901,60 @@ void TTRGView::Private::memoChanged(QPlainTextEdit* memo, QStringView key) {
   }
 }
 
-void TTRGView::Private::CheckBoxTQClick(bool checked) {
+void TTRGView::Private::bannerToggled(bool checked) {
   if (!checked && !applying) {
     c.dialogs.message(
         QStringLiteral("Bitte unterstütz mit dem Banner unsere Arbeit.\n\nDanke Dein Talvo Regatta Team"));
   }
 }
 
-void TTRGView::Private::ButtonSchriftartClick() {
+void TTRGView::Private::chooseFont() {
   bool ok = false;
   const QFont font = QFontDialog::getFont(&ok, QFont(fontName), &q);
   if (ok) {
     fontName = font.family();
-    ButtonSchriftart->setText(fontName);
+    fontButton->setText(fontName);
   }
 }
 
-void TTRGView::Private::OeSVYSClick(int id) {
+void TTRGView::Private::yardstickChosen(int id) {
   if (id != 1) {
-    EditYSTNullboot->setEnabled(true);
+    zeroYardstickEdit->setEnabled(true);
     return;
   }
-  if (ComboBoxWfSpezial->currentIndex() < 0) {
+  if (kangarooRaceChoice->currentIndex() < 0) {
     c.dialogs.message(QStringLiteral("Bitte zuerst die Wettfahrt wählen!"));
     return;
   }
-  EditYSTNullboot->setEnabled(false);
+  zeroYardstickEdit->setEnabled(false);
   const std::optional<int> greatest = core::GreatestFederationYardstick(store);
-  EditYSTNullboot->setText(greatest ? QString::number(*greatest) : QString());
+  zeroYardstickEdit->setText(greatest ? QString::number(*greatest) : QString());
 }
 
-void TTRGView::Private::TabSheetSpezialShow() {
+void TTRGView::Private::showSpecialTab() {
   const bool federation = core::OffersFederationYardstick(store);
-  oesvFrame->setVisible(federation);
+  yardstickFrame->setVisible(federation);
   if (!federation) {
-    checkId(OeSVYS, 0);
-    EditYSTNullboot->setEnabled(true);
-    checkId(FormatTimeKanguruh, 0);
+    checkId(yardstickChoice, 0);
+    zeroYardstickEdit->setEnabled(true);
+    checkId(timeFormatChoice, 0);
   }
 }
 
-void TTRGView::Private::ActionRefreshExecute() {
+void TTRGView::Private::refresh() {
   try {
     core::ListViewSettings settings = settingsFromControls();
     saveViewSettings(settings);
-    RefreshGroupList();
-    settings.kangaroo = PageControlSelect->currentWidget() == spezialTab;
+    refreshGroupList();
+    settings.kangaroo = tabs->currentWidget() == specialTab;
     loaded.kangaroo = settings.kangaroo;
     if (settings.kangaroo && !core::KangarooMissingInputs(settings.kangarooInputs, store.AnzWf()).isEmpty()) {
       c.dialogs.message(QStringLiteral("Missing Data: Kanguru"));
       return;
     }
     if (!buildAndShow(settings)) {
-      PageControlSelect->setCurrentWidget(listsTab);
-      CheckListBoxgruppen->setFocus();
+      tabs->setCurrentWidget(listsTab);
+      groupList->setFocus();
     }
   } catch (const std::exception& error) {
     qWarning().noquote() << "list refresh:" << error.what();
@@ -977,29 +977,29 @@ bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
     c.dialogs.error(*error);
     return true;
   }
-  htmlDateiName = path;
+  pageFile = path;
   scratchSheetsShown = !entryList && settings.list == ListKind::ScratchSheets;
   logoFiles = build.output.logoFiles;
-  PageControlSelect->setCurrentWidget(viewTab);
-  ShowPage();
+  tabs->setCurrentWidget(viewTab);
+  showPage();
   return true;
 }
 
-void TTRGView::Private::ShowPage() {
-  if (htmlDateiName.isEmpty()) {
+void TTRGView::Private::showPage() {
+  if (pageFile.isEmpty()) {
     return;
   }
-  const QUrl url = QUrl::fromLocalFile(htmlDateiName);
+  const QUrl url = QUrl::fromLocalFile(pageFile);
   // The page file keeps its name from list to list: the same address must be read anew.
-  if (WebBrowserTalvo->url() == url) {
-    WebBrowserTalvo->reload();
+  if (browser->url() == url) {
+    browser->reload();
   } else {
-    WebBrowserTalvo->load(url);
+    browser->load(url);
   }
 }
 
-void TTRGView::Private::ActionDruckenExecute() {
-  if (htmlDateiName.isEmpty() || printing) {
+void TTRGView::Private::print() {
+  if (pageFile.isEmpty() || printing) {
     return;
   }
   printer.setPageOrientation(settingsFromControls().page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -1017,7 +1017,7 @@ void TTRGView::Private::ActionDruckenExecute() {
 // Each sheet is a print of its own, so that every boat's sheet starts on a
 // new page: the page is cut at its rules into numbered files beside it.
 void TTRGView::Private::printScratchSheets() {
-  QFile file(htmlDateiName);
+  QFile file(pageFile);
   if (!file.open(QIODevice::ReadOnly)) {
     c.dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
     return;
@@ -1025,39 +1025,39 @@ void TTRGView::Private::printScratchSheets() {
   const std::vector<QByteArray> pieces = core::ScratchSheetPieces(file.readAll());
   printing = true;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const QString piece = core::NumberedPiecePath(htmlDateiName, static_cast<int>(i) + 1);
+    const QString piece = core::NumberedPiecePath(pageFile, static_cast<int>(i) + 1);
     // Printed to a file: one PDF per sheet, numbered as the pieces are.
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     const QString pdf = toFile ? core::NumberedPiecePath(printer.outputFileName(), static_cast<int>(i) + 1)
                                : pdfPath(QStringLiteral("-druck.pdf"));
-    if (core::WriteFileAtomically(piece, pieces[i]) || !LoadPageAndWait(*WebBrowserTalvo, piece) ||
+    if (core::WriteFileAtomically(piece, pieces[i]) || !LoadPageAndWait(*browser, piece) ||
         !writePdfAndWait(pdf, printer.pageLayout()) || (!toFile && !sendToPrinter(pdf))) {
       c.dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
       break;
     }
   }
   printing = false;
-  ShowPage();
+  showPage();
 }
 
 // The preview is the PDF the printer would get, shown by the desktop's PDF
 // viewer: the same pages, with text that can be searched and copied.
-void TTRGView::Private::ActionVorschauExecute() {
-  if (htmlDateiName.isEmpty() || printing) {
+void TTRGView::Private::preview() {
+  if (pageFile.isEmpty() || printing) {
     return;
   }
   writePdf(pdfPath(QStringLiteral(".pdf")), PdfUse::Preview, printer.pageLayout());
 }
 
 QString TTRGView::Private::pdfPath(const QString& suffix) const {
-  const QFileInfo page(htmlDateiName);
+  const QFileInfo page(pageFile);
   return page.absolutePath() + u'/' + page.completeBaseName() + suffix;
 }
 
 void TTRGView::Private::writePdf(const QString& path, PdfUse use, QPageLayout layout) {
   printing = true;
   pdfUse = use;
-  WebBrowserTalvo->page()->printToPdf(path, listLayout(layout));
+  browser->page()->printToPdf(path, listLayout(layout));
 }
 
 // The paper the printer has, in the list's orientation, with the 10 mm
@@ -1097,11 +1097,11 @@ bool TTRGView::Private::writePdfAndWait(const QString& path, const QPageLayout& 
   QEventLoop loop;
   bool written = false;
   const QMetaObject::Connection done =
-      connect(WebBrowserTalvo->page(), &QWebEnginePage::pdfPrintingFinished, &loop, [&](const QString&, bool ok) {
+      connect(browser->page(), &QWebEnginePage::pdfPrintingFinished, &loop, [&](const QString&, bool ok) {
         written = ok;
         loop.quit();
       });
-  WebBrowserTalvo->page()->printToPdf(path, listLayout(layout));
+  browser->page()->printToPdf(path, listLayout(layout));
   loop.exec();
   disconnect(done);
   return written;
@@ -1123,8 +1123,8 @@ bool TTRGView::Private::sendToPrinter(const QString& pdf) {
   return true;
 }
 
-void TTRGView::Private::ActionhtmlExecute() {
-  if (htmlDateiName.isEmpty() || !QFileInfo::exists(htmlDateiName)) {
+void TTRGView::Private::exportHtml() {
+  if (pageFile.isEmpty() || !QFileInfo::exists(pageFile)) {
     return;
   }
   const QStringList chosen =
@@ -1138,7 +1138,7 @@ void TTRGView::Private::ActionhtmlExecute() {
   if (QFileInfo(target).suffix().compare(u"trg", Qt::CaseInsensitive) == 0) {
     target = target.left(target.size() - 3) + QStringLiteral("html");
   }
-  if (const std::optional<QString> error = core::CopyFileAtomically(htmlDateiName, target)) {
+  if (const std::optional<QString> error = core::CopyFileAtomically(pageFile, target)) {
     c.dialogs.error(*error);
     return;
   }
@@ -1158,11 +1158,11 @@ void TTRGView::Private::ActionhtmlExecute() {
   c.dialogs.message(note);
 }
 
-void TTRGView::Private::ActionHilfeExecute() {
+void TTRGView::Private::showHelp() {
   core::ShowHelpPage(c.shell, c.dialogs, c.programFolder, QStringLiteral("view.htm"));
 }
 
-void TTRGView::Private::ActionSchliessenExecute() { FrameOf(q).close(); }
+void TTRGView::Private::closeWindow() { FrameOf(q).close(); }
 
 TTRGView::TTRGView(const ListWindowContext& context, QWidget* parent)
     : QWidget(parent), d(std::make_unique<Private>(*this, context)) {
@@ -1171,29 +1171,29 @@ TTRGView::TTRGView(const ListWindowContext& context, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   d->buildToolBar(layout);
-  d->PageControlSelect = new QTabWidget(this);
-  d->PageControlSelect->setObjectName(QStringLiteral("PageControlSelect"));
+  d->tabs = new QTabWidget(this);
+  d->tabs->setObjectName(QStringLiteral("PageControlSelect"));
   d->listsTab = d->buildListsTab();
-  d->PageControlSelect->addTab(d->listsTab, QStringLiteral("Listen"));
-  d->PageControlSelect->addTab(d->buildFieldsTab(), QStringLiteral("Datenfelder"));
-  d->PageControlSelect->addTab(d->buildPageTab(), QStringLiteral("Layout"));
-  d->spezialTab = d->buildSpecialTab();
-  d->PageControlSelect->addTab(d->spezialTab, QStringLiteral("Spezial"));
-  connect(d->PageControlSelect, &QTabWidget::currentChanged, this, [this](int index) {
-    if (d->PageControlSelect->widget(index) == d->spezialTab) {
-      d->TabSheetSpezialShow();
+  d->tabs->addTab(d->listsTab, QStringLiteral("Listen"));
+  d->tabs->addTab(d->buildFieldsTab(), QStringLiteral("Datenfelder"));
+  d->tabs->addTab(d->buildPageTab(), QStringLiteral("Layout"));
+  d->specialTab = d->buildSpecialTab();
+  d->tabs->addTab(d->specialTab, QStringLiteral("Spezial"));
+  connect(d->tabs, &QTabWidget::currentChanged, this, [this](int index) {
+    if (d->tabs->widget(index) == d->specialTab) {
+      d->showSpecialTab();
     }
   });
   d->viewTab = d->buildBrowserTab();
-  d->PageControlSelect->addTab(d->viewTab, QStringLiteral("Ansicht"));
-  layout->addWidget(d->PageControlSelect, 1);
-  d->FormActivate();
-  d->PageControlSelect->setCurrentWidget(d->listsTab);
+  d->tabs->addTab(d->viewTab, QStringLiteral("Ansicht"));
+  layout->addWidget(d->tabs, 1);
+  d->activate();
+  d->tabs->setCurrentWidget(d->listsTab);
 }
 
 TTRGView::~TTRGView() = default;
 
-QString TTRGView::pageFileName() const { return d->htmlDateiName; }
+QString TTRGView::pageFileName() const { return d->pageFile; }
 
 void TTRGView::printTo(QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
@@ -1212,16 +1212,16 @@ void TTRGView::showEvent(QShowEvent* event) {
     d->mdiFrame = frame;
     connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
       if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) {
-        d->FormActivate();
+        d->activate();
       } else if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive)) {
-        d->FormDeactivate();
+        d->deactivate();
       }
     });
   }
 }
 
 void TTRGView::closeEvent(QCloseEvent* event) {
-  d->FormDeactivate();
+  d->deactivate();
   SaveWindowGeometry(d->c.trgIni, *this, kComponentName);
   event->accept();
 }

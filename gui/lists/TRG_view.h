@@ -28,8 +28,7 @@ class TTRGView final : public QWidget {
   explicit TTRGView(const ListWindowContext& context, QWidget* parent = nullptr);
   ~TTRGView() override;
 
-  // The page file of the list shown last (`htmlDateiName`); empty before the
-  // first list.
+  // The page file of the list shown last; empty before the first list.
   QString pageFileName() const;
 
   // Prints the page shown as PDF, its text kept as text: into the printer's
