@@ -83,18 +83,11 @@ struct BoxControl {
   const core::ListOption* option;
 };
 
-// Adds the boxes of the options of `group` (list_options.h) to `controls`,
-// laid out along the rows of `columns` columns by their places.
-void addBoxes(std::vector<BoxControl>& controls, core::OptionBox group, QWidget* parent, QGridLayout* grid,
-              int columns) {
-  for (const core::ListOption* option : core::OptionsInWindowOrder()) {
-    if (option->box.group == group) {
-      auto* check = new QCheckBox(option->box.caption.toString(), parent);
-      check->setObjectName(check->text());
-      grid->addWidget(check, option->box.place / columns, option->box.place % columns);
-      controls.push_back({check, option});
-    }
-  }
+// A panel of labelled inputs that shows or hides as one.
+QFormLayout* panelForm(QWidget* panel) {
+  auto* form = new QFormLayout(panel);
+  form->setContentsMargins(0, 0, 0, 0);
+  return form;
 }
 
 template <class Member>
@@ -171,12 +164,26 @@ class TTRGView::Private {
 
   Private(TTRGView& window, ListWindowContext context) : q(window), c(std::move(context)), store(c.store) {}
 
-  void buildToolBar(QVBoxLayout* layout);
+  void build();
+  QToolBar* buildToolBar();
   QWidget* buildListsTab();
+  QWidget* buildSelectionColumn(QWidget* tab);
+  void buildRaceInputs(QWidget* column, QVBoxLayout* layout);
+  void buildEntryListInputs(QWidget* column, QVBoxLayout* layout);
+  QWidget* buildGroupPanel(QWidget* tab);
   QWidget* buildFieldsTab();
+  // A group box of the check boxes of the list options of `group`
+  // (list_options.h), laid out along `columns` columns by their places.
+  QGroupBox* optionBox(const QString& title, core::OptionBox group, int columns, QWidget* parent);
+  QGroupBox* buildResultBox(QWidget* tab);
+  QGroupBox* buildFreeFieldsBox(QWidget* tab);
   QWidget* buildPageTab();
-  QWidget* buildBrowserTab();
+  QGroupBox* buildFontBox(QWidget* tab);
+  QGroupBox* buildTableBox(QWidget* tab);
+  QGroupBox* buildMemoBox(QWidget* tab);
   QWidget* buildSpecialTab();
+  QGroupBox* buildKangarooBox(QWidget* tab);
+  QWidget* buildBrowserTab();
 
   // The state of the window's controls as settings, over `loaded`.
   core::ListViewSettings settingsFromControls() const;
@@ -297,7 +304,29 @@ class TTRGView::Private {
   QWebEngineView* browser = nullptr;
 };
 
-void TTRGView::Private::buildToolBar(QVBoxLayout* layout) {
+void TTRGView::Private::build() {
+  auto* layout = new QVBoxLayout(&q);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(buildToolBar());
+  tabs = new QTabWidget(&q);
+  tabs->setObjectName(QStringLiteral("PageControlSelect"));
+  listsTab = buildListsTab();
+  tabs->addTab(listsTab, QStringLiteral("Listen"));
+  tabs->addTab(buildFieldsTab(), QStringLiteral("Datenfelder"));
+  tabs->addTab(buildPageTab(), QStringLiteral("Layout"));
+  specialTab = buildSpecialTab();
+  tabs->addTab(specialTab, QStringLiteral("Spezial"));
+  connect(tabs, &QTabWidget::currentChanged, &q, [this](int index) {
+    if (tabs->widget(index) == specialTab) {
+      showSpecialTab();
+    }
+  });
+  viewTab = buildBrowserTab();
+  tabs->addTab(viewTab, QStringLiteral("Ansicht"));
+  layout->addWidget(tabs, 1);
+}
+
+QToolBar* TTRGView::Private::buildToolBar() {
   auto* bar = new QToolBar(&q);
   bar->setObjectName(QStringLiteral("toolBar"));
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -327,93 +356,116 @@ void TTRGView::Private::buildToolBar(QVBoxLayout* layout) {
   bar->addSeparator();
   add(QStringLiteral("Hilfe"), &Private::showHelp);
   add(QStringLiteral("Schliessen"), &Private::closeWindow);
-  layout->addWidget(bar);
+  return bar;
 }
 
 QWidget* TTRGView::Private::buildListsTab() {
   auto* tab = new QWidget(&q);
   auto* columns = new QHBoxLayout(tab);
+  columns->addWidget(buildSelectionColumn(tab), 0, Qt::AlignLeft);
+  columns->addWidget(buildGroupPanel(tab), 1);
+  return tab;
+}
 
-  // The selection stays narrow; the group list takes the rest of the width.
-  auto* leftColumn = new QWidget(tab);
-  leftColumn->setMaximumWidth(leftColumn->fontMetrics().horizontalAdvance(QStringLiteral("ORCint Handicapberechung")) *
-                              2);
-  auto* left = new QVBoxLayout(leftColumn);
-  left->setContentsMargins(0, 0, 0, 0);
-  listChoice = checkList(QStringLiteral("CheckListBoxlisten"), core::ListItemTexts(), tab);
-  left->addWidget(new QLabel(QStringLiteral("Listen"), tab));
-  left->addWidget(listChoice);
-  groupingChoice = checkList(QStringLiteral("CheckListBoxMeldungen"), core::GroupingItemTexts(), tab);
-  left->addWidget(groupingChoice);
+// The list, its grouping and the inputs the list asks for. The column stays
+// narrow; the group list takes the rest of the width.
+QWidget* TTRGView::Private::buildSelectionColumn(QWidget* tab) {
+  auto* column = new QWidget(tab);
+  column->setMaximumWidth(column->fontMetrics().horizontalAdvance(QStringLiteral("ORCint Handicapberechung")) * 2);
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  listChoice = checkList(QStringLiteral("CheckListBoxlisten"), core::ListItemTexts(), column);
+  layout->addWidget(new QLabel(QStringLiteral("Listen"), column));
+  layout->addWidget(listChoice);
+  groupingChoice = checkList(QStringLiteral("CheckListBoxMeldungen"), core::GroupingItemTexts(), column);
+  layout->addWidget(groupingChoice);
   auto* nameForm = new QFormLayout;
-  listNameChoice = new QComboBox(tab);
+  listNameChoice = new QComboBox(column);
   listNameChoice->setObjectName(QStringLiteral("ComboBoxListenname"));
   for (int i = 0; i < 5; ++i) {
     listNameChoice->addItem(core::ListNameText(i));
   }
   nameForm->addRow(QStringLiteral("Listenname"), listNameChoice);
-  left->addLayout(nameForm);
+  layout->addLayout(nameForm);
+  buildRaceInputs(column, layout);
+  buildEntryListInputs(column, layout);
+  layout->addStretch(1);
 
-  racePanel = new QWidget(tab);
-  auto* raceForm = new QFormLayout(racePanel);
-  raceForm->setContentsMargins(0, 0, 0, 0);
+  connect(listChoice, &QListWidget::currentRowChanged, &q, [this] { listChosen(); });
+  connect(groupingChoice, &QListWidget::currentRowChanged, &q, [this] { groupingChosen(); });
+  return column;
+}
+
+// The race of a race list, the races and discards of a series, and the
+// preliminary scoring: each shows only for the lists that take it.
+void TTRGView::Private::buildRaceInputs(QWidget* column, QVBoxLayout* layout) {
+  racePanel = new QWidget(column);
   raceChoice = new QComboBox(racePanel);
   raceChoice->setObjectName(QStringLiteral("ComboBoxWettfahrt"));
-  raceForm->addRow(QStringLiteral("Wettfahrt"), raceChoice);
-  left->addWidget(racePanel);
+  panelForm(racePanel)->addRow(QStringLiteral("Wettfahrt"), raceChoice);
+  layout->addWidget(racePanel);
 
-  racesPanel = new QWidget(tab);
-  auto* racesForm = new QFormLayout(racesPanel);
-  racesForm->setContentsMargins(0, 0, 0, 0);
+  racesPanel = new QWidget(column);
   racesEdit = new QLineEdit(racesPanel);
   racesEdit->setObjectName(QStringLiteral("EditWfs"));
   racesEdit->setPlaceholderText(QStringLiteral("1-3 oder 2,4-6"));
   discardsSpin = new QSpinBox(racesPanel);
   discardsSpin->setObjectName(QStringLiteral("SpinEditstreicher"));
+  QFormLayout* racesForm = panelForm(racesPanel);
   racesForm->addRow(QStringLiteral("Wettfahrten"), racesEdit);
   racesForm->addRow(QStringLiteral("Streicher"), discardsSpin);
-  left->addWidget(racesPanel);
+  layout->addWidget(racesPanel);
 
-  preliminaryBox = new QCheckBox(QStringLiteral("Vorgezogene Wertung"), tab);
+  preliminaryBox = new QCheckBox(QStringLiteral("Vorgezogene Wertung"), column);
   preliminaryBox->setObjectName(QStringLiteral("vorgezogenenAuswertung"));
-  left->addWidget(preliminaryBox);
+  layout->addWidget(preliminaryBox);
 
-  sortPanel = new QWidget(tab);
-  auto* sortForm = new QFormLayout(sortPanel);
-  sortForm->setContentsMargins(0, 0, 0, 0);
+  connect(raceChoice, &QComboBox::currentIndexChanged, &q, [this] {
+    if (wantedGrouping() != core::Grouping::AlleMeldungen) {
+      refreshGroupList();
+    }
+  });
+  connect(racesEdit, &QLineEdit::editingFinished, &q, [this] { refreshGroupList(); });
+  connect(discardsSpin, &QSpinBox::valueChanged, &q, [this](int value) { discardsChanged(value); });
+}
+
+// The sort of the entry list and its signature list.
+void TTRGView::Private::buildEntryListInputs(QWidget* column, QVBoxLayout* layout) {
+  sortPanel = new QWidget(column);
   sortChoice = new QComboBox(sortPanel);
   sortChoice->setObjectName(QStringLiteral("ComboBoxSortMeldungen"));
-  sortForm->addRow(QStringLiteral("Sortierung"), sortChoice);
-  left->addWidget(sortPanel);
+  panelForm(sortPanel)->addRow(QStringLiteral("Sortierung"), sortChoice);
+  layout->addWidget(sortPanel);
 
-  auto* signatureFrame = new QGroupBox(QStringLiteral("Unterschriften-Liste"), tab);
-  signaturePanel = signatureFrame;
-  auto* signatureLayout = new QVBoxLayout(signatureFrame);
-  waiverBox = new QCheckBox(QStringLiteral("Haftungsausschluß"), signatureFrame);
+  auto* signatureBox = new QGroupBox(QStringLiteral("Unterschriften-Liste"), column);
+  signaturePanel = signatureBox;
+  auto* signatureLayout = new QVBoxLayout(signatureBox);
+  waiverBox = new QCheckBox(QStringLiteral("Haftungsausschluß"), signatureBox);
   waiverBox->setObjectName(QStringLiteral("CheckBoxHaftung"));
   signatureLayout->addWidget(waiverBox);
-  left->addWidget(signaturePanel);
-  left->addStretch(1);
-  columns->addWidget(leftColumn, 0, Qt::AlignLeft);
+  layout->addWidget(signaturePanel);
+}
 
+// The scoring groups a list by groups takes, filtered by scoring method.
+QWidget* TTRGView::Private::buildGroupPanel(QWidget* tab) {
   groupPanel = new QWidget(tab);
-  auto* groups = new QVBoxLayout(groupPanel);
-  groups->setContentsMargins(0, 0, 0, 0);
+  auto* layout = new QVBoxLayout(groupPanel);
+  layout->setContentsMargins(0, 0, 0, 0);
   auto* filterForm = new QFormLayout;
   groupFilter = new QComboBox(groupPanel);
   groupFilter->setObjectName(QStringLiteral("ComboBoxFilterWertung"));
   filterForm->addRow(QStringLiteral("Wertung"), groupFilter);
-  groups->addLayout(filterForm);
+  layout->addLayout(filterForm);
   groupList = new QTreeWidget(groupPanel);
   groupList->setObjectName(QStringLiteral("CheckListBoxgruppen"));
   groupList->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Gruppe")});
   groupList->setRootIsDecorated(false);
   groupList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  groups->addWidget(groupList, 1);
+  layout->addWidget(groupList, 1);
   groupsNotOffered = new QLabel(groupPanel);
   groupsNotOffered->setObjectName(QStringLiteral("groupsNotOffered"));
   groupsNotOffered->setWordWrap(true);
-  groups->addWidget(groupsNotOffered);
+  layout->addWidget(groupsNotOffered);
   auto* buttons = new QHBoxLayout;
   auto* all = new QPushButton(QStringLiteral("Alle Gruppen wählen"), groupPanel);
   all->setObjectName(QStringLiteral("ButtonAlleGruppen"));
@@ -421,23 +473,27 @@ QWidget* TTRGView::Private::buildListsTab() {
   none->setObjectName(QStringLiteral("ButtonkeineGruppen"));
   buttons->addWidget(all);
   buttons->addWidget(none);
-  groups->addLayout(buttons);
-  columns->addWidget(groupPanel, 1);
+  layout->addLayout(buttons);
 
-  connect(listChoice, &QListWidget::currentRowChanged, &q, [this] { listChosen(); });
-  connect(groupingChoice, &QListWidget::currentRowChanged, &q, [this] { groupingChosen(); });
   connect(groupFilter, &QComboBox::currentIndexChanged, &q, [this] { refreshGroupList(); });
-  connect(raceChoice, &QComboBox::currentIndexChanged, &q, [this] {
-    if (wantedGrouping() != core::Grouping::AlleMeldungen) {
-      refreshGroupList();
-    }
-  });
-  connect(racesEdit, &QLineEdit::editingFinished, &q, [this] { refreshGroupList(); });
   connect(groupList, &QTreeWidget::itemChanged, &q, [this](QTreeWidgetItem* item) { groupTicked(item); });
   connect(all, &QPushButton::clicked, &q, [this] { checkAllGroups(true); });
   connect(none, &QPushButton::clicked, &q, [this] { checkAllGroups(false); });
-  connect(discardsSpin, &QSpinBox::valueChanged, &q, [this](int value) { discardsChanged(value); });
-  return tab;
+  return groupPanel;
+}
+
+QGroupBox* TTRGView::Private::optionBox(const QString& title, core::OptionBox group, int columns, QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  auto* grid = new QGridLayout(box);
+  for (const core::ListOption* option : core::OptionsInWindowOrder()) {
+    if (option->box.group == group) {
+      auto* check = new QCheckBox(option->box.caption.toString(), box);
+      check->setObjectName(check->text());
+      grid->addWidget(check, option->box.place / columns, option->box.place % columns);
+      boxes.push_back({check, option});
+    }
+  }
+  return box;
 }
 
 QWidget* TTRGView::Private::buildFieldsTab() {
@@ -445,41 +501,14 @@ QWidget* TTRGView::Private::buildFieldsTab() {
   scroll->setWidgetResizable(true);
   auto* tab = new QWidget(scroll);
   auto* layout = new QVBoxLayout(tab);
-
-  auto* fields = new QGroupBox(QStringLiteral("Datenfelder"), tab);
-  addBoxes(boxes, core::OptionBox::Fields, fields, new QGridLayout(fields), 4);
-  layout->addWidget(fields);
-
+  layout->addWidget(optionBox(QStringLiteral("Datenfelder"), core::OptionBox::Fields, 4, tab));
   auto* row = new QHBoxLayout;
-  auto* handicaps = new QGroupBox(QStringLiteral("Handicap"), tab);
-  addBoxes(boxes, core::OptionBox::Handicap, handicaps, new QGridLayout(handicaps), 2);
-  row->addWidget(handicaps);
-
-  auto* results = new QGroupBox(QStringLiteral("Ergebnis"), tab);
-  auto* resultGrid = new QGridLayout(results);
-  addBoxes(boxes, core::OptionBox::Result, results, resultGrid, 3);
-  normValueSpin = new QSpinBox(results);
-  normValueSpin->setObjectName(QStringLiteral("normierungWert"));
-  normValueSpin->setRange(1, 10000);
-  resultGrid->addWidget(normValueSpin, resultGrid->rowCount() - 1, 1);
-  row->addWidget(results);
-
-  auto* protocol = new QGroupBox(QStringLiteral("Protokoll"), tab);
-  addBoxes(boxes, core::OptionBox::Protocol, protocol, new QGridLayout(protocol), 2);
-  row->addWidget(protocol);
+  row->addWidget(optionBox(QStringLiteral("Handicap"), core::OptionBox::Handicap, 2, tab));
+  row->addWidget(buildResultBox(tab));
+  row->addWidget(optionBox(QStringLiteral("Protokoll"), core::OptionBox::Protocol, 2, tab));
   layout->addLayout(row);
-
   auto* lower = new QHBoxLayout;
-  auto* free = new QGroupBox(QStringLiteral("freie Felder"), tab);
-  auto* freeGrid = new QGridLayout(free);
-  for (int i = 0; i < 6; ++i) {
-    QLineEdit*& edit = freeFieldEdits[static_cast<std::size_t>(i)];
-    edit = new QLineEdit(free);
-    edit->setObjectName(QStringLiteral("EditFreiesfeld%1").arg(i + 1));
-    edit->setPlaceholderText(QStringLiteral("freieSpalte"));
-    freeGrid->addWidget(edit, i / 3, i % 3);
-  }
-  lower->addWidget(free, 1);
+  lower->addWidget(buildFreeFieldsBox(tab), 1);
   QGroupBox* orcFrame = nullptr;
   orcCellChoice =
       radioGroup(QStringLiteral("ORC Meldeliste"), {QStringLiteral("GPH"), QStringLiteral("CDL")}, tab, &orcFrame);
@@ -496,6 +525,31 @@ QWidget* TTRGView::Private::buildFieldsTab() {
   connect(columns, &QCheckBox::toggled, &q, [below](bool on) { below->setChecked(below->isChecked() && !on); });
   scroll->setWidget(tab);
   return scroll;
+}
+
+// The result boxes, with the value the "BSVb Normierung" scales to beside its box.
+QGroupBox* TTRGView::Private::buildResultBox(QWidget* tab) {
+  QGroupBox* results = optionBox(QStringLiteral("Ergebnis"), core::OptionBox::Result, 3, tab);
+  auto* grid = static_cast<QGridLayout*>(results->layout());
+  normValueSpin = new QSpinBox(results);
+  normValueSpin->setObjectName(QStringLiteral("normierungWert"));
+  normValueSpin->setRange(1, 10000);
+  grid->addWidget(normValueSpin, grid->rowCount() - 1, 1);
+  return results;
+}
+
+// The headings of the entry list's free columns.
+QGroupBox* TTRGView::Private::buildFreeFieldsBox(QWidget* tab) {
+  auto* free = new QGroupBox(QStringLiteral("freie Felder"), tab);
+  auto* grid = new QGridLayout(free);
+  for (int i = 0; i < 6; ++i) {
+    QLineEdit*& edit = freeFieldEdits[static_cast<std::size_t>(i)];
+    edit = new QLineEdit(free);
+    edit->setObjectName(QStringLiteral("EditFreiesfeld%1").arg(i + 1));
+    edit->setPlaceholderText(QStringLiteral("freieSpalte"));
+    grid->addWidget(edit, i / 3, i % 3);
+  }
+  return free;
 }
 
 QWidget* TTRGView::Private::buildPageTab() {
@@ -517,47 +571,62 @@ QWidget* TTRGView::Private::buildPageTab() {
                              QStringLiteral("originale Darstellung von öäüÖÄÜß")},
                             tab, &frame);
   grid->addWidget(frame, 1, 0, 1, 2);
+  grid->addWidget(buildFontBox(tab), 2, 0);
+  grid->addWidget(buildTableBox(tab), 2, 1);
+  QGroupBox* head = optionBox(QStringLiteral("Kopf und Fuß"), core::OptionBox::Page, 2, tab);
+  bannerBox = boxOf(boxes, &core::PageSettings::logoTQ);
+  grid->addWidget(head, 3, 0, 1, 2);
+  grid->addWidget(buildMemoBox(tab), 4, 0, 1, 2);
+  grid->setRowStretch(5, 1);
 
+  connect(bannerBox, &QCheckBox::toggled, &q, [this](bool checked) { bannerToggled(checked); });
+  scroll->setWidget(tab);
+  return scroll;
+}
+
+QGroupBox* TTRGView::Private::buildFontBox(QWidget* tab) {
   auto* fonts = new QGroupBox(QStringLiteral("Schrift"), tab);
-  auto* fontForm = new QFormLayout(fonts);
+  auto* form = new QFormLayout(fonts);
   fontBigChoice = fontSizeBox(fonts);
   fontBigChoice->setObjectName(QStringLiteral("ComboBoxGross"));
   fontNormalChoice = fontSizeBox(fonts);
   fontNormalChoice->setObjectName(QStringLiteral("ComboBoxNormal"));
   fontSmallChoice = fontSizeBox(fonts);
   fontSmallChoice->setObjectName(QStringLiteral("ComboBoxKlein"));
-  fontForm->addRow(QStringLiteral("Groß"), fontBigChoice);
-  fontForm->addRow(QStringLiteral("Normal"), fontNormalChoice);
-  fontForm->addRow(QStringLiteral("Klein"), fontSmallChoice);
+  form->addRow(QStringLiteral("Groß"), fontBigChoice);
+  form->addRow(QStringLiteral("Normal"), fontNormalChoice);
+  form->addRow(QStringLiteral("Klein"), fontSmallChoice);
   fontButton = new QPushButton(QStringLiteral("Schrift: Default"), fonts);
   fontButton->setObjectName(QStringLiteral("ButtonSchriftart"));
-  fontForm->addRow(fontButton);
+  form->addRow(fontButton);
   charsetEdit = new QLineEdit(fonts);
   charsetEdit->setObjectName(QStringLiteral("Editcharset"));
-  fontForm->addRow(QStringLiteral("Charset"), charsetEdit);
-  grid->addWidget(fonts, 2, 0);
+  form->addRow(QStringLiteral("Charset"), charsetEdit);
+  connect(fontButton, &QPushButton::clicked, &q, [this] { chooseFont(); });
+  return fonts;
+}
 
+// The row colours and the rules drawn after every so many places.
+QGroupBox* TTRGView::Private::buildTableBox(QWidget* tab) {
   auto* table = new QGroupBox(QStringLiteral("Tabelle"), tab);
-  auto* tableForm = new QFormLayout(table);
+  auto* form = new QFormLayout(table);
   oddRowColor = colorBox(QStringLiteral("ColorBox1"), table);
   evenRowColor = colorBox(QStringLiteral("ColorBox2"), table);
-  tableForm->addRow(QStringLiteral("Zeile 1,3,5..."), oddRowColor);
-  tableForm->addRow(QStringLiteral("Zeile 2,4,6..."), evenRowColor);
+  form->addRow(QStringLiteral("Zeile 1,3,5..."), oddRowColor);
+  form->addRow(QStringLiteral("Zeile 2,4,6..."), evenRowColor);
   lineAfterBox = new QCheckBox(QStringLiteral("Linien bei Platz"), table);
   lineAfterBox->setObjectName(QStringLiteral("CheckBoxLiniePlatz"));
   lineAfterSpin = new QSpinBox(table);
   lineAfterSpin->setObjectName(QStringLiteral("SpinEditLinieAb"));
   lineAfterSpin->setRange(1, 999);
-  tableForm->addRow(lineAfterBox, lineAfterSpin);
-  grid->addWidget(table, 2, 1);
+  form->addRow(lineAfterBox, lineAfterSpin);
+  return table;
+}
 
-  auto* head = new QGroupBox(QStringLiteral("Kopf und Fuß"), tab);
-  addBoxes(boxes, core::OptionBox::Page, head, new QGridLayout(head), 2);
-  bannerBox = boxOf(boxes, &core::PageSettings::logoTQ);
-  grid->addWidget(head, 3, 0, 1, 2);
-
+// The memo texts above and below the list, kept in the regatta file as typed.
+QGroupBox* TTRGView::Private::buildMemoBox(QWidget* tab) {
   auto* memos = new QGroupBox(QStringLiteral("Memo"), tab);
-  auto* memoForm = new QFormLayout(memos);
+  auto* form = new QFormLayout(memos);
   memoTop = new QPlainTextEdit(memos);
   memoTop->setObjectName(QStringLiteral("MemoTop"));
   memoBottom = new QPlainTextEdit(memos);
@@ -565,23 +634,36 @@ QWidget* TTRGView::Private::buildPageTab() {
   for (QPlainTextEdit* memo : {memoTop, memoBottom}) {
     memo->setMaximumHeight(memo->fontMetrics().lineSpacing() * 6);
   }
-  memoForm->addRow(QStringLiteral("Memo Kopfzeile"), memoTop);
-  memoForm->addRow(QStringLiteral("Memo Fußzeile"), memoBottom);
-  grid->addWidget(memos, 4, 0, 1, 2);
-  grid->setRowStretch(5, 1);
-
-  connect(fontButton, &QPushButton::clicked, &q, [this] { chooseFont(); });
-  connect(bannerBox, &QCheckBox::toggled, &q, [this](bool checked) { bannerToggled(checked); });
+  form->addRow(QStringLiteral("Memo Kopfzeile"), memoTop);
+  form->addRow(QStringLiteral("Memo Fußzeile"), memoBottom);
   connect(memoTop, &QPlainTextEdit::textChanged, &q, [this] { memoChanged(memoTop, u"memoTop"); });
   connect(memoBottom, &QPlainTextEdit::textChanged, &q, [this] { memoChanged(memoBottom, u"memoBottom"); });
-  scroll->setWidget(tab);
-  return scroll;
+  return memos;
 }
 
 QWidget* TTRGView::Private::buildSpecialTab() {
   auto* tab = new QWidget(&q);
   tab->setObjectName(QStringLiteral("TabSheetSpezial"));
   auto* layout = new QHBoxLayout(tab);
+  layout->addWidget(buildKangarooBox(tab));
+  auto* choices = new QVBoxLayout;
+  yardstickChoice =
+      radioGroup(QStringLiteral("Yardstick"), {QStringLiteral("Yardstick"), QStringLiteral("YS provisorisch (600)")},
+                 tab, &yardstickFrame);
+  choices->addWidget(yardstickFrame);
+  QGroupBox* formatFrame = nullptr;
+  timeFormatChoice = radioGroup(QStringLiteral("Zeitformat"), {QStringLiteral("hh:mm"), QStringLiteral("hh:mm:ss")},
+                                tab, &formatFrame);
+  choices->addWidget(formatFrame);
+  choices->addStretch(1);
+  layout->addLayout(choices);
+  layout->addStretch(1);
+  connect(yardstickChoice, &QButtonGroup::idClicked, &q, [this](int id) { yardstickChosen(id); });
+  return tab;
+}
+
+// The inputs of the kangaroo start list.
+QGroupBox* TTRGView::Private::buildKangarooBox(QWidget* tab) {
   auto* frame = new QGroupBox(QStringLiteral("Känguruh-Start"), tab);
   auto* form = new QFormLayout(frame);
   kangarooRaceChoice = new QComboBox(frame);
@@ -600,22 +682,7 @@ QWidget* TTRGView::Private::buildSpecialTab() {
   keepZeroBoatBox = new QCheckBox(QStringLiteral("Startzeit bei Nullboot belassen"), frame);
   keepZeroBoatBox->setObjectName(QStringLiteral("CheckBoxNullboot"));
   form->addRow(keepZeroBoatBox);
-  layout->addWidget(frame);
-
-  auto* choices = new QVBoxLayout;
-  yardstickChoice =
-      radioGroup(QStringLiteral("Yardstick"), {QStringLiteral("Yardstick"), QStringLiteral("YS provisorisch (600)")},
-                 tab, &yardstickFrame);
-  choices->addWidget(yardstickFrame);
-  QGroupBox* formatFrame = nullptr;
-  timeFormatChoice = radioGroup(QStringLiteral("Zeitformat"), {QStringLiteral("hh:mm"), QStringLiteral("hh:mm:ss")},
-                                tab, &formatFrame);
-  choices->addWidget(formatFrame);
-  choices->addStretch(1);
-  layout->addLayout(choices);
-  layout->addStretch(1);
-  connect(yardstickChoice, &QButtonGroup::idClicked, &q, [this](int id) { yardstickChosen(id); });
-  return tab;
+  return frame;
 }
 
 QWidget* TTRGView::Private::buildBrowserTab() {
@@ -1168,25 +1235,7 @@ TTRGView::TTRGView(const ListWindowContext& context, QWidget* parent)
     : QWidget(parent), d(std::make_unique<Private>(*this, context)) {
   setObjectName(QStringLiteral("TTRGView"));
   setWindowTitle(kCaption);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  d->buildToolBar(layout);
-  d->tabs = new QTabWidget(this);
-  d->tabs->setObjectName(QStringLiteral("PageControlSelect"));
-  d->listsTab = d->buildListsTab();
-  d->tabs->addTab(d->listsTab, QStringLiteral("Listen"));
-  d->tabs->addTab(d->buildFieldsTab(), QStringLiteral("Datenfelder"));
-  d->tabs->addTab(d->buildPageTab(), QStringLiteral("Layout"));
-  d->specialTab = d->buildSpecialTab();
-  d->tabs->addTab(d->specialTab, QStringLiteral("Spezial"));
-  connect(d->tabs, &QTabWidget::currentChanged, this, [this](int index) {
-    if (d->tabs->widget(index) == d->specialTab) {
-      d->showSpecialTab();
-    }
-  });
-  d->viewTab = d->buildBrowserTab();
-  d->tabs->addTab(d->viewTab, QStringLiteral("Ansicht"));
-  layout->addWidget(d->tabs, 1);
+  d->build();
   d->activate();
   d->tabs->setCurrentWidget(d->listsTab);
 }
