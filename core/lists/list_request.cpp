@@ -2,17 +2,14 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/program_folder_files.h"
-#include "core/lists/entry_lists.h"
 #include "core/lists/kangaroo_start.h"
+#include "core/lists/list_files.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/list_options.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/result_columns.h"
-#include "core/lists/result_lists.h"
 #include "core/scoring/series_calculation.h"
 #include "core/store/master_data.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <functional>
@@ -289,23 +286,15 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
   if (const std::optional<QString> error = missingGroupsError(store, *settings)) {
     return {false, *error, true};
   }
-  const ResultListBuild build = settings->list == ListKind::Meldeliste
-                                    ? BuildEntryList(store, *settings, environment, trgIni, request.csv, reporter)
-                                    : BuildResultList(store, *settings, environment, trgIni, request.csv, reporter);
+  const ResultListBuild build = BuildList(store, *settings, environment, trgIni, request.csv, reporter);
   if (!build.built) {
     return {false, QStringLiteral("no list was built for \"%1\"").arg(path), true};
   }
   if (const std::optional<QString> error = WriteFileAtomically(path, PageBytes(build.output))) {
     return {false, *error};
   }
-  // A page shown from elsewhere finds its logos beside it; a missing logo
-  // leaves its picture out, never the file already there.
-  const QString folder = QFileInfo(path).absolutePath();
-  for (const QString& logo : build.output.logoFiles) {
-    if (const std::optional<QString> error = CopyFileAtomically(logo, folder + u'/' + QFileInfo(logo).fileName())) {
-      reporter.error(*error);
-    }
-  }
+  // A page shown from elsewhere finds its logos beside it.
+  CopyLogosBeside(path, build.output.logoFiles, reporter);
   return {true, {}, false, build.errors};
 }
 

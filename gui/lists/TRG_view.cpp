@@ -8,14 +8,12 @@
 
 #include "core/app/help_page.h"
 #include "core/base/atomic_file.h"
-#include "core/base/program_folder_files.h"
-#include "core/lists/entry_lists.h"
 #include "core/lists/kangaroo_start.h"
+#include "core/lists/list_files.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/list_options.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/list_view_settings_save.h"
-#include "core/lists/result_lists.h"
 #include "core/lists/scratch_sheet_pieces.h"
 #include "core/settings/regatta_settings.h"
 #include "gui/app/window_helpers.h"
@@ -217,7 +215,6 @@ class TTRGView::Private {
   void pdfFinished(const QString& path, bool ok);
   bool writePdfAndWait(const QString& path, const QPageLayout& layout);
   QPageLayout listLayout(QPageLayout layout) const;
-  QString pdfPath(const QString& suffix) const;
   bool sendToPrinter(const QString& pdf);
   void exportHtml();
   void showHelp();
@@ -1032,20 +1029,17 @@ void TTRGView::Private::refresh() {
 bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
   const core::IniDocument ini = trgIniDocument();
   const core::ListEnvironment environment{c.programFolder, QDateTime::currentDateTime(), c.language};
-  const bool entryList = settings.kangaroo || settings.list == ListKind::Meldeliste;
-  const core::ResultListBuild build = entryList
-                                          ? core::BuildEntryList(store, settings, environment, ini, false, c.dialogs)
-                                          : core::BuildResultList(store, settings, environment, ini, false, c.dialogs);
+  const core::ResultListBuild build = core::BuildList(store, settings, environment, ini, false, c.dialogs);
   if (!build.built) {
     return false;
   }
-  const QString path = core::FindPathIgnoringCase(c.programFolder, core::PageFileName(entryList ? 0 : 1));
+  const QString path = core::WindowPageFile(c.programFolder, settings);
   if (const std::optional<QString> error = core::WriteFileAtomically(path, core::PageBytes(build.output))) {
     c.dialogs.error(*error);
     return true;
   }
   pageFile = path;
-  scratchSheetsShown = !entryList && settings.list == ListKind::ScratchSheets;
+  scratchSheetsShown = core::PrintsSheetBySheet(settings);
   logoFiles = build.output.logoFiles;
   tabs->setCurrentWidget(viewTab);
   showPage();
@@ -1096,7 +1090,7 @@ void TTRGView::Private::printScratchSheets() {
     // Printed to a file: one PDF per sheet, numbered as the pieces are.
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     const QString pdf = toFile ? core::NumberedPiecePath(printer.outputFileName(), static_cast<int>(i) + 1)
-                               : pdfPath(QStringLiteral("-druck.pdf"));
+                               : core::PrinterPdfPath(pageFile);
     if (core::WriteFileAtomically(piece, pieces[i]) || !LoadPageAndWait(*browser, piece) ||
         !writePdfAndWait(pdf, printer.pageLayout()) || (!toFile && !sendToPrinter(pdf))) {
       c.dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
@@ -1113,12 +1107,7 @@ void TTRGView::Private::preview() {
   if (pageFile.isEmpty() || printing) {
     return;
   }
-  writePdf(pdfPath(QStringLiteral(".pdf")), PdfUse::Preview, printer.pageLayout());
-}
-
-QString TTRGView::Private::pdfPath(const QString& suffix) const {
-  const QFileInfo page(pageFile);
-  return page.absolutePath() + u'/' + page.completeBaseName() + suffix;
+  writePdf(core::PreviewPdfPath(pageFile), PdfUse::Preview, printer.pageLayout());
 }
 
 void TTRGView::Private::writePdf(const QString& path, PdfUse use, QPageLayout layout) {
@@ -1200,29 +1189,10 @@ void TTRGView::Private::exportHtml() {
   if (chosen.isEmpty()) {
     return;
   }
-  QString target = chosen.front();
-  // The save dialog adds ".trg" to a bare name; a page must never replace a regatta file.
-  if (QFileInfo(target).suffix().compare(u"trg", Qt::CaseInsensitive) == 0) {
-    target = target.left(target.size() - 3) + QStringLiteral("html");
+  if (const std::optional<QString> note =
+          core::ExportPage(pageFile, chosen.front(), logoFiles, c.programFolder, c.dialogs)) {
+    c.dialogs.message(*note);
   }
-  if (const std::optional<QString> error = core::CopyFileAtomically(pageFile, target)) {
-    c.dialogs.error(*error);
-    return;
-  }
-  const QString folder = QFileInfo(target).absolutePath() + u'/';
-  QString note = QStringLiteral(
-                     "HINWEIS:\nZur Weitergabe der fehlerfreien html-Seite\nmüssen folgende Dateien übergeben "
-                     "werden:\n") +
-                 target + u'\n' + c.programFolder + QStringLiteral("Flaggen/*.jpg");
-  for (const QString& logo : logoFiles) {
-    const QString copy = folder + QFileInfo(logo).fileName();
-    if (const std::optional<QString> error = core::CopyFileAtomically(logo, copy)) {
-      c.dialogs.error(*error);
-      continue;
-    }
-    note += u'\n' + copy;
-  }
-  c.dialogs.message(note);
 }
 
 void TTRGView::Private::showHelp() {
@@ -1251,7 +1221,7 @@ void TTRGView::printTo(QPrinter& printer) {
   }
   d->printerName = printer.printerName();
   d->copies = printer.copyCount();
-  d->writePdf(d->pdfPath(QStringLiteral("-druck.pdf")), Private::PdfUse::Printer, printer.pageLayout());
+  d->writePdf(core::PrinterPdfPath(d->pageFile), Private::PdfUse::Printer, printer.pageLayout());
 }
 
 void TTRGView::showEvent(QShowEvent* event) {

@@ -1,0 +1,56 @@
+// A list and its files: the builder a list takes, the page file the list
+// window writes it to and the PDFs printed from that page, and a page
+// copied elsewhere with the logos it shows (the CLI's pages take their logos
+// the same way, list_request.h).
+#pragma once
+
+#include "core/base/services.h"
+#include "core/lists/list_page.h"
+#include "core/lists/list_view_settings.h"
+#include "core/lists/result_lists.h"
+#include "core/store/ini_document.h"
+#include "core/store/race_file.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace trg::core {
+
+// The entry list builder (entry_lists.h) takes the entry list and the
+// kangaroo list, whichever list is chosen beside it; the result list builder
+// (result_lists.h) takes every other list.
+bool IsEntryList(const ListViewSettings& settings);
+ResultListBuild BuildList(const TData_RaceFile& store, const ListViewSettings& settings,
+                          const ListEnvironment& environment, const IniDocument& trgIni, bool csv,
+                          Reporter& reporter);
+
+// The page file the list window writes the list of `settings` to: its
+// PageFileName in `programFolder`, found without regard to case.
+QString WindowPageFile(const QString& programFolder, const ListViewSettings& settings);
+
+// Scratch sheets are printed sheet by sheet (scratch_sheet_pieces.h), every
+// other list as one page.
+bool PrintsSheetBySheet(const ListViewSettings& settings);
+
+// The PDFs beside page file `page` ("…/tempE.html"): the preview
+// ("…/tempE.pdf") and the one handed to the print system ("…/tempE-druck.pdf").
+QString PreviewPdfPath(const QString& page);
+QString PrinterPdfPath(const QString& page);
+
+// Copies `logoFiles` into the folder of `page`, each under its own name, so
+// that the page shows them from there. Returns the copies made; a logo that
+// cannot be copied is reported and left out, never the file already there.
+QStringList CopyLogosBeside(const QString& page, const QStringList& logoFiles, Reporter& reporter);
+
+// "Export > html": copies page file `page` to `chosen`, the name the save
+// dialog gave (which adds ".trg" to a bare name: that becomes ".html", so
+// that a page never replaces a regatta file), and its logos beside it.
+// Returns the note naming every file to pass on with the page (the flag
+// pictures of `programFolder` among them); nothing when the page could not
+// be copied (reported).
+std::optional<QString> ExportPage(const QString& page, const QString& chosen, const QStringList& logoFiles,
+                                  const QString& programFolder, Reporter& reporter);
+
+}  // namespace trg::core

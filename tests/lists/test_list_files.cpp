@@ -1,0 +1,82 @@
+// A list and its files: the builder and page file a list takes, the PDFs
+// beside the page, and a page exported with its logos.
+#include "core/lists/list_files.h"
+
+#include "support/recording_services.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace trg::core {
+namespace {
+
+TEST(ListFiles, EntryAndKangarooListsTakeTheEntryBuilderAndItsPageFile) {
+  test::TempFolder folder;
+  folder.write(QStringLiteral("TEMPE.HTML"), "old page");
+  const struct {
+    const char* name;
+    ListKind list;
+    bool kangaroo;
+    bool entryList;
+    const char* pageFile;
+    bool sheetBySheet;
+  } cases[] = {
+      {"entry list", ListKind::Meldeliste, false, true, "tempM.html", false},
+      {"series, found whatever the case of its file", ListKind::Gesamtergebnis, false, false, "TEMPE.HTML", false},
+      {"kangaroo list beside a race result", ListKind::Wettfahrtergebnis, true, true, "tempM.html", false},
+      {"scratch sheets", ListKind::ScratchSheets, false, false, "TEMPE.HTML", true},
+      {"kangaroo list beside scratch sheets", ListKind::ScratchSheets, true, true, "tempM.html", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListViewSettings settings;
+    settings.list = c.list;
+    settings.kangaroo = c.kangaroo;
+    EXPECT_EQ(IsEntryList(settings), c.entryList);
+    EXPECT_EQ(WindowPageFile(folder.path(), settings), folder.path(QString::fromLatin1(c.pageFile)));
+    EXPECT_EQ(PrintsSheetBySheet(settings), c.sheetBySheet);
+  }
+}
+
+TEST(ListFiles, PdfsStandBesideThePage) {
+  EXPECT_EQ(PreviewPdfPath(u"/data/trg/tempE.html"_qs), u"/data/trg/tempE.pdf"_qs);
+  EXPECT_EQ(PrinterPdfPath(u"/data/trg/tempE.html"_qs), u"/data/trg/tempE-druck.pdf"_qs);
+  EXPECT_EQ(PrinterPdfPath(u"/data/trg/list.v2.html"_qs), u"/data/trg/list.v2-druck.pdf"_qs);
+}
+
+TEST(ListFiles, AnExportedPageNeverReplacesARegattaFileAndTakesItsLogosAlong) {
+  test::TempFolder folder;
+  folder.write(QStringLiteral("tempE.html"), "page");
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Logos")));
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("out")));
+  folder.write(QStringLiteral("Logos/club.png"), "logo");
+  folder.write(QStringLiteral("out/ergebnis.trg"), "regatta");
+  const QStringList logos = {folder.path(QStringLiteral("Logos/club.png")),
+                             folder.path(QStringLiteral("Logos/missing.png"))};
+  test::RecordingReporter reporter;
+
+  const std::optional<QString> note = ExportPage(folder.path(QStringLiteral("tempE.html")),
+                                                 folder.path(QStringLiteral("out/ergebnis.trg")), logos,
+                                                 folder.path(), reporter);
+  ASSERT_TRUE(note.has_value());
+  EXPECT_EQ(folder.read(QStringLiteral("out/ergebnis.html")), "page");
+  EXPECT_EQ(folder.read(QStringLiteral("out/ergebnis.trg")), "regatta");
+  EXPECT_EQ(folder.read(QStringLiteral("out/club.png")), "logo");
+  EXPECT_EQ(*note, u"HINWEIS:\nZur Weitergabe der fehlerfreien html-Seite\nmüssen folgende Dateien übergeben werden:\n"_qs +
+                       folder.path(QStringLiteral("out/ergebnis.html")) + u'\n' + folder.path() +
+                       u"Flaggen/*.jpg\n"_qs + folder.path(QStringLiteral("out/club.png")));
+  ASSERT_EQ(reporter.errors.size(), 1);
+  EXPECT_TRUE(reporter.errors.front().contains(u"missing.png")) << reporter.errors.front().toStdString();
+
+  reporter.errors.clear();
+  EXPECT_EQ(ExportPage(folder.path(QStringLiteral("gone.html")), folder.path(QStringLiteral("out/x.html")), {},
+                       folder.path(), reporter),
+            std::nullopt);
+  EXPECT_EQ(reporter.errors.size(), 1);
+  EXPECT_FALSE(folder.exists(QStringLiteral("out/x.html")));
+}
+
+}  // namespace
+}  // namespace trg::core
