@@ -64,6 +64,19 @@ std::optional<int> GreatestFederationYardstick(const TData_RaceFile& store) {
   return greatest;
 }
 
+QString ProvisionalZeroYardstick(const TData_RaceFile& store) {
+  const std::optional<int> greatest = GreatestFederationYardstick(store);
+  return greatest ? QString::number(*greatest) : QString();
+}
+
+KangarooInputs OfferedKangarooInputs(const TData_RaceFile& store, KangarooInputs inputs) {
+  if (!OffersFederationYardstick(store)) {
+    inputs.provisional = false;
+    inputs.seconds = false;
+  }
+  return inputs;
+}
+
 KangarooStarts::KangarooStarts(const KangarooInputs& inputs)
     : seconds_(inputs.seconds), keepZeroBoat_(inputs.keepZeroBoat), start_(startOf(inputs.start).value_or(0)) {
   const std::optional<double> duration = numberOf(inputs.duration);

@@ -32,6 +32,14 @@ bool OffersFederationYardstick(const TData_RaceFile& store);
 // The greatest federation yardstick ("Yardstick" (0, 1)) over all entries,
 // the zero boat of "YS provisorisch (600)"; none when no entry has one.
 std::optional<int> GreatestFederationYardstick(const TData_RaceFile& store);
+// The zero-boat yardstick "YS provisorisch (600)" puts in: the greatest
+// federation yardstick, empty when no entry has one.
+QString ProvisionalZeroYardstick(const TData_RaceFile& store);
+
+// The inputs as a regatta that does not offer the federation's yardstick
+// (OffersFederationYardstick) has them: the entries' own yardsticks, times
+// in "hh:mm"; any other regatta keeps `inputs`.
+KangarooInputs OfferedKangarooInputs(const TData_RaceFile& store, KangarooInputs inputs);
 
 // The start times of a kangaroo list, row by row in list order (slowest
 // boat first). The first row with a usable yardstick y1 starts at the start

@@ -21,8 +21,7 @@ bool IsEntryList(const ListViewSettings& settings) {
 }
 
 ResultListBuild BuildList(const TData_RaceFile& store, const ListViewSettings& settings,
-                          const ListEnvironment& environment, const IniDocument& trgIni, bool csv,
-                          Reporter& reporter) {
+                          const ListEnvironment& environment, const IniDocument& trgIni, bool csv, Reporter& reporter) {
   return IsEntryList(settings) ? BuildEntryList(store, settings, environment, trgIni, csv, reporter)
                                : BuildResultList(store, settings, environment, trgIni, csv, reporter);
 }

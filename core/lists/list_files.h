@@ -23,8 +23,7 @@ namespace trg::core {
 // (result_lists.h) takes every other list.
 bool IsEntryList(const ListViewSettings& settings);
 ResultListBuild BuildList(const TData_RaceFile& store, const ListViewSettings& settings,
-                          const ListEnvironment& environment, const IniDocument& trgIni, bool csv,
-                          Reporter& reporter);
+                          const ListEnvironment& environment, const IniDocument& trgIni, bool csv, Reporter& reporter);
 
 // The page file the list window writes the list of `settings` to: its
 // PageFileName in `programFolder`, found without regard to case.

@@ -84,8 +84,7 @@ void chooseKangarooInputs(const TData_RaceFile& store, const ListRequest& reques
   if (!asked.zeroYardstick.isEmpty()) {
     inputs.zeroYardstick = asked.zeroYardstick.trimmed();
   } else if (asked.provisional) {
-    const std::optional<int> greatest = GreatestFederationYardstick(store);
-    inputs.zeroYardstick = greatest ? QString::number(*greatest) : QString();
+    inputs.zeroYardstick = ProvisionalZeroYardstick(store);
   }
   inputs.provisional = asked.provisional;
   inputs.seconds = asked.seconds;

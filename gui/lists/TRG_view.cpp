@@ -185,6 +185,7 @@ class TTRGView::Private {
 
   // The state of the window's controls as settings, over `loaded`.
   core::ListViewSettings settingsFromControls() const;
+  core::KangarooInputs kangarooFromControls() const;
   void showSettings(const core::ListViewSettings& settings);
   ListKind currentList() const;
   core::Grouping wantedGrouping() const;
@@ -741,7 +742,12 @@ core::ListViewSettings TTRGView::Private::settingsFromControls() const {
     s.fields.freeFields[i] = freeFieldEdits[i]->text().trimmed();
   }
   s.fields.cdl = orcCellChoice->checkedId() == 1;
-  core::KangarooInputs& k = s.kangarooInputs;
+  s.kangarooInputs = kangarooFromControls();
+  return s;
+}
+
+core::KangarooInputs TTRGView::Private::kangarooFromControls() const {
+  core::KangarooInputs k;
   k.duration = durationEdit->text().trimmed();
   k.zeroYardstick = zeroYardstickEdit->text().trimmed();
   k.start = startTimeEdit->text().trimmed();
@@ -749,7 +755,7 @@ core::ListViewSettings TTRGView::Private::settingsFromControls() const {
   k.provisional = yardstickChoice->checkedId() == 1;
   k.seconds = timeFormatChoice->checkedId() == 1;
   k.keepZeroBoat = keepZeroBoatBox->isChecked();
-  return s;
+  return k;
 }
 
 void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
@@ -982,27 +988,23 @@ void TTRGView::Private::chooseFont() {
 }
 
 void TTRGView::Private::yardstickChosen(int id) {
-  if (id != 1) {
-    zeroYardstickEdit->setEnabled(true);
-    return;
-  }
-  if (kangarooRaceChoice->currentIndex() < 0) {
+  const bool provisional = id == 1;
+  if (provisional && kangarooRaceChoice->currentIndex() < 0) {
     c.dialogs.message(QStringLiteral("Bitte zuerst die Wettfahrt wählen!"));
     return;
   }
-  zeroYardstickEdit->setEnabled(false);
-  const std::optional<int> greatest = core::GreatestFederationYardstick(store);
-  zeroYardstickEdit->setText(greatest ? QString::number(*greatest) : QString());
+  zeroYardstickEdit->setEnabled(!provisional);
+  if (provisional) {
+    zeroYardstickEdit->setText(core::ProvisionalZeroYardstick(store));
+  }
 }
 
 void TTRGView::Private::showSpecialTab() {
-  const bool federation = core::OffersFederationYardstick(store);
-  yardstickFrame->setVisible(federation);
-  if (!federation) {
-    checkId(yardstickChoice, 0);
-    zeroYardstickEdit->setEnabled(true);
-    checkId(timeFormatChoice, 0);
-  }
+  yardstickFrame->setVisible(core::OffersFederationYardstick(store));
+  const core::KangarooInputs offered = core::OfferedKangarooInputs(store, kangarooFromControls());
+  checkId(yardstickChoice, offered.provisional ? 1 : 0);
+  zeroYardstickEdit->setEnabled(!offered.provisional);
+  checkId(timeFormatChoice, offered.seconds ? 1 : 0);
 }
 
 void TTRGView::Private::refresh() {

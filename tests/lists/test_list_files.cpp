@@ -57,16 +57,17 @@ TEST(ListFiles, AnExportedPageNeverReplacesARegattaFileAndTakesItsLogosAlong) {
                              folder.path(QStringLiteral("Logos/missing.png"))};
   test::RecordingReporter reporter;
 
-  const std::optional<QString> note = ExportPage(folder.path(QStringLiteral("tempE.html")),
-                                                 folder.path(QStringLiteral("out/ergebnis.trg")), logos,
-                                                 folder.path(), reporter);
+  const std::optional<QString> note =
+      ExportPage(folder.path(QStringLiteral("tempE.html")), folder.path(QStringLiteral("out/ergebnis.trg")), logos,
+                 folder.path(), reporter);
   ASSERT_TRUE(note.has_value());
   EXPECT_EQ(folder.read(QStringLiteral("out/ergebnis.html")), "page");
   EXPECT_EQ(folder.read(QStringLiteral("out/ergebnis.trg")), "regatta");
   EXPECT_EQ(folder.read(QStringLiteral("out/club.png")), "logo");
-  EXPECT_EQ(*note, u"HINWEIS:\nZur Weitergabe der fehlerfreien html-Seite\nmüssen folgende Dateien übergeben werden:\n"_qs +
-                       folder.path(QStringLiteral("out/ergebnis.html")) + u'\n' + folder.path() +
-                       u"Flaggen/*.jpg\n"_qs + folder.path(QStringLiteral("out/club.png")));
+  EXPECT_EQ(*note,
+            u"HINWEIS:\nZur Weitergabe der fehlerfreien html-Seite\nmüssen folgende Dateien übergeben werden:\n"_qs +
+                folder.path(QStringLiteral("out/ergebnis.html")) + u'\n' + folder.path() + u"Flaggen/*.jpg\n"_qs +
+                folder.path(QStringLiteral("out/club.png")));
   ASSERT_EQ(reporter.errors.size(), 1);
   EXPECT_TRUE(reporter.errors.front().contains(u"missing.png")) << reporter.errors.front().toStdString();
 
