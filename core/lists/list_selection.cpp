@@ -85,6 +85,26 @@ ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind
   return view;
 }
 
+ListKind OfferedList(const TData_RaceFile& store, ListKind list) {
+  const ListSelectionView view = ComputeListSelectionView(store, list, Grouping::AlleMeldungen);
+  return view.listEnabled[static_cast<std::size_t>(list)] ? list : ListKind::Meldeliste;
+}
+
+SelectionRebuild RebuildAfterChange(SelectionChoice choice, Grouping wanted) {
+  switch (choice) {
+    case SelectionChoice::List:
+      return {true, true, true};
+    case SelectionChoice::Grouping:
+      return {false, true, true};
+    case SelectionChoice::GroupFilter:
+    case SelectionChoice::Races:
+      return {false, false, true};
+    case SelectionChoice::Race:
+      return {false, false, wanted != Grouping::AlleMeldungen};
+  }
+  return {};
+}
+
 std::vector<bool DataFields::*> HiddenFieldBoxes(const TData_RaceFile& store) {
   std::vector<bool DataFields::*> hidden;
   for (const ListOption& option : ListOptions()) {

@@ -39,6 +39,23 @@ QStringList GroupingItemTexts();
 // switch, list 6 the teams switch.
 ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind list, Grouping wanted);
 
+// A list the regatta does not offer (ListSelectionView::listEnabled) gives
+// way to the entry list.
+ListKind OfferedList(const TData_RaceFile& store, ListKind list);
+
+// The choices of the selection panel whose change rebuilds more than
+// themselves, and what a change of each rebuilds while grouping `wanted` is
+// asked for: a list rebuilds everything below it, a grouping the panel and
+// the group list, the method filter and the races of a series the group
+// list, the race the group list unless "alle Meldungen" is asked for.
+enum class SelectionChoice { List, Grouping, GroupFilter, Race, Races };
+struct SelectionRebuild {
+  bool lists = false;   // which list items are offered and ticked, and the window's caption
+  bool panel = false;   // the grouping items and the inputs shown (ComputeListSelectionView)
+  bool groups = false;  // the group list (list_groups.h)
+};
+SelectionRebuild RebuildAfterChange(SelectionChoice choice, Grouping wanted);
+
 // The grouping a list starts with when none is chosen: by scoring groups
 // when the regatta scores ORCint, ORC club or DH, else all entries.
 Grouping DefaultGrouping(const TData_RaceFile& store);

@@ -193,8 +193,10 @@ class TTRGView::Private {
   // Handlers.
   void activate();
   void deactivate();
-  void listChosen();
-  void groupingChosen();
+  // Rebuilds what a change of `choice` rebuilds (RebuildAfterChange).
+  void selectionChanged(core::SelectionChoice choice);
+  void showLists();
+  void showPanel();
   void refreshGroupList();
   void groupTicked(QTreeWidgetItem* item);
   void checkAllGroups(bool checked);
@@ -389,8 +391,9 @@ QWidget* TTRGView::Private::buildSelectionColumn(QWidget* tab) {
   buildEntryListInputs(column, layout);
   layout->addStretch(1);
 
-  connect(listChoice, &QListWidget::currentRowChanged, &q, [this] { listChosen(); });
-  connect(groupingChoice, &QListWidget::currentRowChanged, &q, [this] { groupingChosen(); });
+  connect(listChoice, &QListWidget::currentRowChanged, &q, [this] { selectionChanged(core::SelectionChoice::List); });
+  connect(groupingChoice, &QListWidget::currentRowChanged, &q,
+          [this] { selectionChanged(core::SelectionChoice::Grouping); });
   return column;
 }
 
@@ -418,12 +421,8 @@ void TTRGView::Private::buildRaceInputs(QWidget* column, QVBoxLayout* layout) {
   preliminaryBox->setObjectName(QStringLiteral("vorgezogenenAuswertung"));
   layout->addWidget(preliminaryBox);
 
-  connect(raceChoice, &QComboBox::currentIndexChanged, &q, [this] {
-    if (wantedGrouping() != core::Grouping::AlleMeldungen) {
-      refreshGroupList();
-    }
-  });
-  connect(racesEdit, &QLineEdit::editingFinished, &q, [this] { refreshGroupList(); });
+  connect(raceChoice, &QComboBox::currentIndexChanged, &q, [this] { selectionChanged(core::SelectionChoice::Race); });
+  connect(racesEdit, &QLineEdit::editingFinished, &q, [this] { selectionChanged(core::SelectionChoice::Races); });
   connect(discardsSpin, &QSpinBox::valueChanged, &q, [this](int value) { discardsChanged(value); });
 }
 
@@ -473,7 +472,8 @@ QWidget* TTRGView::Private::buildGroupPanel(QWidget* tab) {
   buttons->addWidget(none);
   layout->addLayout(buttons);
 
-  connect(groupFilter, &QComboBox::currentIndexChanged, &q, [this] { refreshGroupList(); });
+  connect(groupFilter, &QComboBox::currentIndexChanged, &q,
+          [this] { selectionChanged(core::SelectionChoice::GroupFilter); });
   connect(groupList, &QTreeWidget::itemChanged, &q, [this](QTreeWidgetItem* item) { groupTicked(item); });
   connect(all, &QPushButton::clicked, &q, [this] { checkAllGroups(true); });
   connect(none, &QPushButton::clicked, &q, [this] { checkAllGroups(false); });
@@ -824,14 +824,11 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
     const QSignalBlocker groupingBlock(groupingChoice);
     groupingChoice->setCurrentRow(static_cast<int>(s.grouping));
   }
-  // A list the regatta does not offer gives way to the entry list.
-  const core::ListSelectionView view = core::ComputeListSelectionView(store, s.list, s.grouping);
-  const int row = static_cast<int>(s.list);
   {
     const QSignalBlocker listBlock(listChoice);
-    listChoice->setCurrentRow(view.listEnabled[static_cast<std::size_t>(row)] ? row : 0);
+    listChoice->setCurrentRow(static_cast<int>(core::OfferedList(store, s.list)));
   }
-  listChosen();
+  selectionChanged(core::SelectionChoice::List);
   applying = wasApplying;
 }
 
@@ -885,9 +882,21 @@ void TTRGView::Private::saveViewSettings(const core::ListViewSettings& settings)
   }
 }
 
-void TTRGView::Private::listChosen() {
-  const ListKind list = currentList();
-  const core::ListSelectionView view = core::ComputeListSelectionView(store, list, wantedGrouping());
+void TTRGView::Private::selectionChanged(core::SelectionChoice choice) {
+  const core::SelectionRebuild rebuild = core::RebuildAfterChange(choice, wantedGrouping());
+  if (rebuild.lists) {
+    showLists();
+  }
+  if (rebuild.panel) {
+    showPanel();
+  }
+  if (rebuild.groups) {
+    refreshGroupList();
+  }
+}
+
+void TTRGView::Private::showLists() {
+  const core::ListSelectionView view = core::ComputeListSelectionView(store, currentList(), wantedGrouping());
   for (int i = 0; i < listChoice->count(); ++i) {
     QListWidgetItem* item = listChoice->item(i);
     const bool enabled = view.listEnabled[static_cast<std::size_t>(i)];
@@ -897,10 +906,9 @@ void TTRGView::Private::listChosen() {
   if (QListWidgetItem* item = listChoice->currentItem()) {
     q.setWindowTitle(item->text());
   }
-  groupingChosen();
 }
 
-void TTRGView::Private::groupingChosen() {
+void TTRGView::Private::showPanel() {
   const core::ListSelectionView view = core::ComputeListSelectionView(store, currentList(), wantedGrouping());
   {
     const QSignalBlocker block(groupingChoice);
@@ -919,7 +927,6 @@ void TTRGView::Private::groupingChosen() {
   groupPanel->setVisible(view.groupList);
   sortPanel->setVisible(view.sortPanel);
   signaturePanel->setVisible(view.signaturePanel);
-  refreshGroupList();
 }
 
 void TTRGView::Private::refreshGroupList() {
