@@ -128,6 +128,21 @@ ListViewSettings LoadWindowViewSettings(const TData_RaceFile& store, const IniDo
   return settings;
 }
 
+ListViewSettings WithUnstoredChoices(ListViewSettings stored, const ListViewSettings& shown) {
+  for (const ListOption& option : ListOptions()) {
+    if (!IsStored(option)) {
+      FlagOf(stored, option) = FlagOf(shown, option);
+    }
+  }
+  stored.fields.normierungWert = shown.fields.normierungWert;
+  stored.fields.cdl = shown.fields.cdl;
+  stored.kangarooInputs.race = shown.kangarooInputs.race;
+  stored.kangarooInputs.provisional = shown.kangarooInputs.provisional;
+  stored.kangarooInputs.seconds = shown.kangarooInputs.seconds;
+  stored.pressCount = shown.pressCount;
+  return stored;
+}
+
 QStringList ReadMemoLines(const TData_RaceFile& store, QStringView key) {
   QStringList lines;
   for (int i = 0; i < kMaxMemoLines; ++i) {

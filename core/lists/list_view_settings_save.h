@@ -36,6 +36,14 @@ ListKind LastSavedListKind(const IniDocument& trgIni);
 // without a stored discard count the regatta's "NumDiscards" shows.
 ListViewSettings LoadWindowViewSettings(const TData_RaceFile& store, const IniDocument& trgIni);
 
+// The settings the window shows when it comes to the front again: `stored`
+// (LoadWindowViewSettings) with the choices neither file keeps taken from
+// `shown`, what the window showed before: the list options that are not
+// IsStored (list_options.h), the norm value, the ORC cells' GPH or CDL, the
+// kangaroo list's race, yardstick and time format, and the count of the
+// press report.
+ListViewSettings WithUnstoredChoices(ListViewSettings stored, const ListViewSettings& shown);
+
 // The memo lines of "memoTop" or "memoBottom": from index 0 up to the first
 // empty one, at most 250.
 QStringList ReadMemoLines(const TData_RaceFile& store, QStringView key);

@@ -834,25 +834,10 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
 
 void TTRGView::Private::activate() {
   const core::IniDocument ini = trgIniDocument();
-  core::ListViewSettings settings = core::LoadWindowViewSettings(store, ini);
-  if (activatedOnce) {
-    // Choices that are not stored (list options kept by neither file are
-    // check boxes) keep what the user set in this window.
-    const core::ListViewSettings current = settingsFromControls();
-    for (const core::ListOption& option : core::ListOptions()) {
-      if (!core::IsStored(option)) {
-        core::FlagOf(settings, option) = core::FlagOf(current, option);
-      }
-    }
-    settings.fields.normierungWert = current.fields.normierungWert;
-    settings.fields.cdl = current.fields.cdl;
-    settings.kangarooInputs.race = current.kangarooInputs.race;
-    settings.kangarooInputs.provisional = current.kangarooInputs.provisional;
-    settings.kangarooInputs.seconds = current.kangarooInputs.seconds;
-    settings.pressCount = current.pressCount;
-  }
+  const core::ListViewSettings stored = core::LoadWindowViewSettings(store, ini);
+  // What no file keeps stays as the user set it in this window.
+  showSettings(activatedOnce ? core::WithUnstoredChoices(stored, settingsFromControls()) : stored);
   activatedOnce = true;
-  showSettings(settings);
 
   const bool wasApplying = applying;
   applying = true;

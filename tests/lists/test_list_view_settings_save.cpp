@@ -1,7 +1,9 @@
 // Keeping the list window's settings: what it saves comes back on the next
-// load, the list saved last is the one the window opens with, memo lines
-// survive, and the selection panel offers what the regatta allows.
+// load, the list saved last is the one the window opens with, what no file
+// keeps survives the window's reload, memo lines survive, and the selection
+// panel offers what the regatta allows.
 #include "core/lists/list_groups.h"
+#include "core/lists/list_options.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/list_view_settings_save.h"
 
@@ -171,6 +173,42 @@ TEST(ListViewSettingsSave, TheListSavedLastIsNamedByItsSection) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(LastSavedListKind(IniDocument::parse(QByteArray(c.ini))), c.list);
   }
+}
+
+// The window reloads what is stored each time it comes to the front; what
+// neither file keeps must not fall back to its default meanwhile.
+TEST(ListViewSettingsSave, ComingBackKeepsTheChoicesNoFileKeeps) {
+  const ListViewSettings stored;
+  ListViewSettings shown;
+  for (const ListOption& option : ListOptions()) {
+    if (std::holds_alternative<bool>(option.fallback)) {
+      FlagOf(shown, option) = !FlagOf(stored, option);
+    }
+  }
+  shown.fields.normierungWert = 250;
+  shown.fields.cdl = true;
+  shown.kangarooInputs = {QStringLiteral("45"), QStringLiteral("110"), QStringLiteral("11:00:00"), 3, true, true, true};
+  shown.pressCount = 7;
+  shown.page.fontBig = 4;
+  shown.race = 2;
+
+  const ListViewSettings back = WithUnstoredChoices(stored, shown);
+  for (const ListOption& option : ListOptions()) {
+    if (std::holds_alternative<bool>(option.fallback)) {
+      SCOPED_TRACE((option.kept.iniKey.isEmpty() ? option.box.caption : option.kept.iniKey).toString().toStdString());
+      EXPECT_EQ(FlagOf(back, option), FlagOf(IsStored(option) ? stored : shown, option));
+    }
+  }
+  EXPECT_EQ(back.fields.normierungWert, 250);
+  EXPECT_TRUE(back.fields.cdl);
+  EXPECT_EQ(back.kangarooInputs.race, 3);
+  EXPECT_TRUE(back.kangarooInputs.provisional);
+  EXPECT_TRUE(back.kangarooInputs.seconds);
+  EXPECT_EQ(back.pressCount, 7);
+  EXPECT_EQ(back.kangarooInputs.duration, stored.kangarooInputs.duration) << "kept in trg.ini";
+  EXPECT_EQ(back.kangarooInputs.keepZeroBoat, stored.kangarooInputs.keepZeroBoat) << "kept in trg.ini";
+  EXPECT_EQ(back.page.fontBig, stored.page.fontBig);
+  EXPECT_EQ(back.race, stored.race);
 }
 
 TEST_F(SavedSettings, MemoLinesSurviveAndShorterMemosEndWhereTheyEnd) {
