@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace trg::core {
 namespace {
@@ -98,8 +99,8 @@ constexpr ListOption kOptions[] = {
     {.member = FreeColumn{5}, .kept = {u"VfreiFeld6", 34, Read}, .fallback = u""},
     {.member = &F::email, .kept = {u"VMail", 35, Read}, .box = {u"eMail", Fields, 18}, .cli = {u"email"}},
     {.member = &F::telFax, .kept = {u"VTel", 36, Read}, .box = {u"Tel/Fax", Fields, 19}, .cli = {u"phone"}},
-    // The crew below the helm or as columns: the two exclude each other,
-    // below the helm wins.
+    // The crew below the helm or as columns: the two exclude each other
+    // (kCrewPlaces).
     {.member = &F::crewBelowHelm,
      .kept = {u"VVorschoter", 37},
      .fallback = true,
@@ -258,6 +259,18 @@ constexpr ListOption kOptions[] = {
     {.member = &K::start, .kept = {u"KStart", 76}, .fallback = u""},
 };
 
+// The options that exclude each other; the first wins where both are on.
+constexpr std::pair<bool DataFields::*, bool DataFields::*> kCrewPlaces{&F::crewBelowHelm, &F::crewColumns};
+
+const ListOption* optionOf(bool DataFields::*field) {
+  for (const ListOption& option : kOptions) {
+    if (const auto* member = std::get_if<bool DataFields::*>(&option.member); member != nullptr && *member == field) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
 template <class Part>
 Part& partOf(ListViewSettings& settings) {
   if constexpr (std::is_same_v<Part, DataFields>) {
@@ -315,6 +328,23 @@ bool FlagOf(const ListViewSettings& settings, const ListOption& option) {
 bool IsOffered(const TData_RaceFile& store, const ListOption& option) {
   const MasterDataKey& key = option.offeredWith;
   return key.key.isEmpty() || MasterSwitch(store, key.key, key.idx1, key.idx2);
+}
+
+const ListOption* ExcludedOption(const ListOption& option) {
+  const auto* field = std::get_if<bool DataFields::*>(&option.member);
+  if (field == nullptr) {
+    return nullptr;
+  }
+  if (*field == kCrewPlaces.first) {
+    return optionOf(kCrewPlaces.second);
+  }
+  return *field == kCrewPlaces.second ? optionOf(kCrewPlaces.first) : nullptr;
+}
+
+void SettleExcludedOptions(ListViewSettings& settings) {
+  if (settings.fields.*kCrewPlaces.first) {
+    settings.fields.*kCrewPlaces.second = false;
+  }
 }
 
 }  // namespace trg::core

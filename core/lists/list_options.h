@@ -96,4 +96,11 @@ bool FlagOf(const ListViewSettings& settings, const ListOption& option);
 // Whether the regatta offers the option (see `offeredWith`).
 bool IsOffered(const TData_RaceFile& store, const ListOption& option);
 
+// The crew below the helm and the crew as columns exclude each other: a
+// tick of either box unticks the other (ExcludedOption gives the other, or
+// nothing for every other option), and where both are on otherwise (stored,
+// or named on the command line) below the helm wins.
+const ListOption* ExcludedOption(const ListOption& option);
+void SettleExcludedOptions(ListViewSettings& settings);
+
 }  // namespace trg::core

@@ -62,8 +62,7 @@ void chooseColumns(const QStringList& names, ListViewSettings& settings,
       FlagOf(settings, option) = (all && option.cli.inAll) || names.contains(option.cli.name.toString());
     }
   }
-  // The two places of the crew exclude each other, as the window's boxes do.
-  settings.fields.crewColumns = settings.fields.crewColumns && !settings.fields.crewBelowHelm;
+  SettleExcludedOptions(settings);
 }
 
 void chooseEntryColumns(const QStringList& names, ListViewSettings& settings) {

@@ -124,10 +124,7 @@ ListViewSettings LoadListViewSettings(const TData_RaceFile& store, const IniDocu
   for (const ListOption& option : ListOptions()) {
     readOption(ini, store, option, settings);
   }
-  // The two crew boxes exclude each other in the window; below the helm wins.
-  if (settings.fields.crewBelowHelm) {
-    settings.fields.crewColumns = false;
-  }
+  SettleExcludedOptions(settings);
   const QStringList sortChoices = EntrySortChoices(store);
   settings.sortKey = sortChoices.value(settings.sortIndex, sortChoices.front());
 

@@ -88,6 +88,15 @@ QFormLayout* panelForm(QWidget* panel) {
   return form;
 }
 
+QCheckBox* boxOf(const std::vector<BoxControl>& controls, const core::ListOption* option) {
+  for (const BoxControl& control : controls) {
+    if (control.option == option) {
+      return control.box;
+    }
+  }
+  return nullptr;
+}
+
 template <class Member>
 QCheckBox* boxOf(const std::vector<BoxControl>& controls, Member member) {
   for (const BoxControl& control : controls) {
@@ -514,13 +523,19 @@ QWidget* TTRGView::Private::buildFieldsTab() {
   layout->addLayout(lower);
   layout->addStretch(1);
 
-  // The two crew boxes exclude each other.
-  QCheckBox* below = boxOf(boxes, &DataFields::crewBelowHelm);
-  QCheckBox* columns = boxOf(boxes, &DataFields::crewColumns);
-  below->setToolTip(QStringLiteral("unter dem Steuermann"));
-  columns->setToolTip(QStringLiteral("als Spalten"));
-  connect(below, &QCheckBox::toggled, &q, [columns](bool on) { columns->setChecked(columns->isChecked() && !on); });
-  connect(columns, &QCheckBox::toggled, &q, [below](bool on) { below->setChecked(below->isChecked() && !on); });
+  // The two crew boxes share their caption.
+  boxOf(boxes, &DataFields::crewBelowHelm)->setToolTip(QStringLiteral("unter dem Steuermann"));
+  boxOf(boxes, &DataFields::crewColumns)->setToolTip(QStringLiteral("als Spalten"));
+  for (const BoxControl& control : boxes) {
+    if (const core::ListOption* excluded = core::ExcludedOption(*control.option)) {
+      QCheckBox* other = boxOf(boxes, excluded);
+      connect(control.box, &QCheckBox::toggled, &q, [other](bool on) {
+        if (on) {
+          other->setChecked(false);
+        }
+      });
+    }
+  }
   scroll->setWidget(tab);
   return scroll;
 }

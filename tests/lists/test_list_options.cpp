@@ -1,5 +1,6 @@
 // The table of list options, walked: each kept option comes back from where
-// it is kept, and no key, slot, place or name is taken twice.
+// it is kept, no key, slot, place or name is taken twice, and the two crew
+// places exclude each other.
 #include "core/lists/list_options.h"
 #include "core/lists/list_view_settings_save.h"
 
@@ -123,6 +124,33 @@ TEST(ListOptions, KeysSlotsPlacesAndNamesAreEachTakenOnce) {
   }
   for (const auto& [box, taken] : places) {
     EXPECT_EQ(*taken.rbegin(), static_cast<int>(taken.size()) - 1) << "the places of a group box follow each other";
+  }
+}
+
+TEST(ListOptions, TheCrewPlacesExcludeEachOtherAndBelowTheHelmWins) {
+  std::vector<bool DataFields::*> excluding;
+  for (const ListOption& option : ListOptions()) {
+    if (const ListOption* excluded = ExcludedOption(option)) {
+      SCOPED_TRACE(option.box.caption.toString().toStdString());
+      EXPECT_EQ(ExcludedOption(*excluded), &option) << "each unticks the other";
+      excluding.push_back(std::get<bool DataFields::*>(option.member));
+    }
+  }
+  EXPECT_EQ(excluding, (std::vector<bool DataFields::*>{&DataFields::crewBelowHelm, &DataFields::crewColumns}))
+      << "only the crew places, in table order";
+
+  const struct {
+    bool below, columns;
+    bool settledColumns;
+  } cases[] = {{true, true, false}, {true, false, false}, {false, true, true}, {false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.below) + " " + std::to_string(c.columns));
+    ListViewSettings settings;
+    settings.fields.crewBelowHelm = c.below;
+    settings.fields.crewColumns = c.columns;
+    SettleExcludedOptions(settings);
+    EXPECT_EQ(settings.fields.crewBelowHelm, c.below);
+    EXPECT_EQ(settings.fields.crewColumns, c.settledColumns);
   }
 }
 
