@@ -3,6 +3,7 @@
 #include "core/base/atomic_file.h"
 #include "core/base/program_folder_files.h"
 #include "core/lists/entry_lists.h"
+#include "core/lists/scratch_sheet_pieces.h"
 
 #include <QFileInfo>
 
@@ -37,6 +38,10 @@ bool PrintsSheetBySheet(const ListViewSettings& settings) {
 QString PreviewPdfPath(const QString& page) { return besidePage(page, QStringLiteral(".pdf")); }
 
 QString PrinterPdfPath(const QString& page) { return besidePage(page, QStringLiteral("-druck.pdf")); }
+
+QString SheetPdfPath(const QString& page, const QString& printedTo, int sheet) {
+  return printedTo.isEmpty() ? PrinterPdfPath(page) : NumberedPiecePath(printedTo, sheet);
+}
 
 QStringList CopyLogosBeside(const QString& page, const QStringList& logoFiles, Reporter& reporter) {
   const QString folder = QFileInfo(page).absolutePath() + u'/';

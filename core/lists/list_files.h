@@ -37,6 +37,11 @@ bool PrintsSheetBySheet(const ListViewSettings& settings);
 // ("…/tempE.pdf") and the one handed to the print system ("…/tempE-druck.pdf").
 QString PreviewPdfPath(const QString& page);
 QString PrinterPdfPath(const QString& page);
+// The PDF of scratch sheet `sheet` (counted from 1) of page file `page`:
+// printed to PDF file `printedTo`, one file per sheet numbered as the pieces
+// are (NumberedPiecePath); printed on paper (`printedTo` empty), each in turn
+// as PrinterPdfPath.
+QString SheetPdfPath(const QString& page, const QString& printedTo, int sheet);
 
 // Copies `logoFiles` into the folder of `page`, each under its own name, so
 // that the page shows them from there. Returns the copies made; a logo that

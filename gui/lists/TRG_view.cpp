@@ -153,6 +153,11 @@ QButtonGroup* radioGroup(const QString& title, const QStringList& captions, QWid
   return group;
 }
 
+// The file a printer set to print to PDF writes; empty for a real printer.
+QString pdfFileOf(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+}
+
 void checkId(QButtonGroup* group, int id) {
   if (QAbstractButton* button = group->button(id)) {
     button->setChecked(true);
@@ -1093,15 +1098,14 @@ void TTRGView::Private::printScratchSheets() {
     return;
   }
   const std::vector<QByteArray> pieces = core::ScratchSheetPieces(file.readAll());
+  const QString printedTo = pdfFileOf(printer);
   printing = true;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const QString piece = core::NumberedPiecePath(pageFile, static_cast<int>(i) + 1);
-    // Printed to a file: one PDF per sheet, numbered as the pieces are.
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-    const QString pdf = toFile ? core::NumberedPiecePath(printer.outputFileName(), static_cast<int>(i) + 1)
-                               : core::PrinterPdfPath(pageFile);
+    const int sheet = static_cast<int>(i) + 1;
+    const QString piece = core::NumberedPiecePath(pageFile, sheet);
+    const QString pdf = core::SheetPdfPath(pageFile, printedTo, sheet);
     if (core::WriteFileAtomically(piece, pieces[i]) || !LoadPageAndWait(*browser, piece) ||
-        !writePdfAndWait(pdf, printer.pageLayout()) || (!toFile && !sendToPrinter(pdf))) {
+        !writePdfAndWait(pdf, printer.pageLayout()) || (printedTo.isEmpty() && !sendToPrinter(pdf))) {
       c.dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
       break;
     }
@@ -1224,8 +1228,8 @@ TTRGView::~TTRGView() = default;
 QString TTRGView::pageFileName() const { return d->pageFile; }
 
 void TTRGView::printTo(QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    d->writePdf(printer.outputFileName(), Private::PdfUse::File, printer.pageLayout());
+  if (const QString printedTo = pdfFileOf(printer); !printedTo.isEmpty()) {
+    d->writePdf(printedTo, Private::PdfUse::File, printer.pageLayout());
     return;
   }
   d->printerName = printer.printerName();

@@ -1,5 +1,5 @@
 // A list and its files: the builder and page file a list takes, the PDFs
-// beside the page, and a page exported with its logos.
+// printed from the page, and a page exported with its logos.
 #include "core/lists/list_files.h"
 
 #include "support/recording_services.h"
@@ -44,6 +44,9 @@ TEST(ListFiles, PdfsStandBesideThePage) {
   EXPECT_EQ(PreviewPdfPath(u"/data/trg/tempE.html"_qs), u"/data/trg/tempE.pdf"_qs);
   EXPECT_EQ(PrinterPdfPath(u"/data/trg/tempE.html"_qs), u"/data/trg/tempE-druck.pdf"_qs);
   EXPECT_EQ(PrinterPdfPath(u"/data/trg/list.v2.html"_qs), u"/data/trg/list.v2-druck.pdf"_qs);
+  EXPECT_EQ(SheetPdfPath(u"/data/trg/tempE.html"_qs, u"/home/rc/sheets.pdf"_qs, 3), u"/home/rc/sheets3.pdf"_qs);
+  EXPECT_EQ(SheetPdfPath(u"/data/trg/tempE.html"_qs, QString(), 3), u"/data/trg/tempE-druck.pdf"_qs)
+      << "each sheet goes to the print system in turn";
 }
 
 TEST(ListFiles, AnExportedPageNeverReplacesARegattaFileAndTakesItsLogosAlong) {
