@@ -2,6 +2,10 @@
 // `core::ListViewSettings`, which is read from the controls for each build
 // and written back to them when the window is activated. Settings no control
 // shows (sort order, free fields of the entry list) ride along in `loaded`.
+// What the controls decide is core's: which inputs a list shows and what a
+// change rebuilds (list_selection.h), which builder and files a list takes
+// (list_files.h), what survives the window's reload
+// (list_view_settings_save.h).
 #include "gui/lists/TRG_view.h"
 
 #include "gui/settings/trg_Logos.h"
