@@ -101,6 +101,17 @@ QCheckBox* boxOf(const std::vector<BoxControl>& controls, const core::ListOption
   return nullptr;
 }
 
+// A panel of one labelled choice, named `name`, added to `layout`.
+QComboBox* choicePanel(const QString& label, const QString& name, QWidget*& panel, QWidget* parent,
+                       QVBoxLayout* layout) {
+  panel = new QWidget(parent);
+  auto* choice = new QComboBox(panel);
+  choice->setObjectName(name);
+  panelForm(panel)->addRow(label, choice);
+  layout->addWidget(panel);
+  return choice;
+}
+
 template <class Member>
 QCheckBox* boxOf(const std::vector<BoxControl>& controls, Member member) {
   for (const BoxControl& control : controls) {
@@ -418,11 +429,7 @@ QWidget* TTRGView::Private::buildSelectionColumn(QWidget* tab) {
 // The race of a race list, the races and discards of a series, and the
 // preliminary scoring: each shows only for the lists that take it.
 void TTRGView::Private::buildRaceInputs(QWidget* column, QVBoxLayout* layout) {
-  racePanel = new QWidget(column);
-  raceChoice = new QComboBox(racePanel);
-  raceChoice->setObjectName(QStringLiteral("ComboBoxWettfahrt"));
-  panelForm(racePanel)->addRow(QStringLiteral("Wettfahrt"), raceChoice);
-  layout->addWidget(racePanel);
+  raceChoice = choicePanel(QStringLiteral("Wettfahrt"), QStringLiteral("ComboBoxWettfahrt"), racePanel, column, layout);
 
   racesPanel = new QWidget(column);
   racesEdit = new QLineEdit(racesPanel);
@@ -446,11 +453,8 @@ void TTRGView::Private::buildRaceInputs(QWidget* column, QVBoxLayout* layout) {
 
 // The sort of the entry list and its signature list.
 void TTRGView::Private::buildEntryListInputs(QWidget* column, QVBoxLayout* layout) {
-  sortPanel = new QWidget(column);
-  sortChoice = new QComboBox(sortPanel);
-  sortChoice->setObjectName(QStringLiteral("ComboBoxSortMeldungen"));
-  panelForm(sortPanel)->addRow(QStringLiteral("Sortierung"), sortChoice);
-  layout->addWidget(sortPanel);
+  sortChoice =
+      choicePanel(QStringLiteral("Sortierung"), QStringLiteral("ComboBoxSortMeldungen"), sortPanel, column, layout);
 
   auto* signatureBox = new QGroupBox(QStringLiteral("Unterschriften-Liste"), column);
   signaturePanel = signatureBox;
