@@ -111,6 +111,16 @@ QString Cp850ToAnsi(const QString& text) {
   return result;
 }
 
+QString DecodeCp850(QByteArrayView bytes) {
+  QString text(bytes.size(), Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    out[i] = byte < 0x80 ? char16_t{byte} : kCp850High[byte - 0x80];
+  }
+  return text;
+}
+
 QString DecodeUtf8OrWindows1252(QByteArrayView bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString text = utf8.decode(bytes);

@@ -31,4 +31,8 @@ QString ToWindows1252Repertoire(const QString& text);
 // Windows-1252 character (blank where 1252 has none); above 0xFF gives "?".
 QString Cp850ToAnsi(const QString& text);
 
+// DOS 850 bytes as their Windows-1252 characters, in one pass (the same as
+// Cp850ToAnsi of the bytes taken as Latin-1; certificate files are large).
+QString DecodeCp850(QByteArrayView bytes);
+
 }  // namespace trg::core

@@ -49,7 +49,12 @@ IRCListFile ReadIRCListFile(const QString& path) {
     file.error = bytes.error;
     return file;
   }
-  const QStringList lines = DecodeUtf8OrWindows1252(bytes.bytes).split(u'\n');
+  return ReadIRCListText(bytes.bytes);
+}
+
+IRCListFile ReadIRCListText(QByteArrayView bytes) {
+  IRCListFile file;
+  const QStringList lines = DecodeUtf8OrWindows1252(bytes).split(u'\n');
   for (qsizetype i = 0; i < lines.size(); ++i) {
     QString raw = lines[i];
     if (raw.endsWith(u'\r')) {

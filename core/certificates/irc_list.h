@@ -9,6 +9,7 @@
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,8 @@ struct IRCListFile {
 // Windows-1252. A first line whose TCC does not read as a number is a
 // header and left out.
 [[nodiscard]] IRCListFile ReadIRCListFile(const QString& path);
+// The same for the bytes of a file.
+IRCListFile ReadIRCListText(QByteArrayView bytes);
 
 struct IRCSearchFields {
   QString certNo{};

@@ -145,13 +145,17 @@ RMSFileText ReadRMSFile(const QString& path) {
     file.missing = true;
     return file;
   }
-  FileBytes bytes = ReadWholeFile(path);
+  const FileBytes bytes = ReadWholeFile(path);
   if (bytes.error) {
     file.error = bytes.error;
     return file;
   }
-  file.text = Cp850ToAnsi(QString::fromLatin1(bytes.bytes));
-  bytes.bytes.clear();
+  return ReadRMSText(bytes.bytes);
+}
+
+RMSFileText ReadRMSText(QByteArrayView bytes) {
+  RMSFileText file;
+  file.text = DecodeCp850(bytes);
   const QStringView text(file.text);
   qsizetype start = 0;
   int number = 0;

@@ -10,6 +10,7 @@
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -59,6 +60,8 @@ struct RMSFileText {
 };
 // Lines end with CR LF or LF. A missing or unreadable file gives no lines.
 [[nodiscard]] RMSFileText ReadRMSFile(const QString& path);
+// The same for the bytes of a file.
+RMSFileText ReadRMSText(QByteArrayView bytes);
 
 // The certificate's date and time in seconds (day 0 is 2002-01-01), read
 // from the fixed positions of its `hh_mm_ss` and `dd_mm_yyyy` fields; nothing

@@ -200,8 +200,9 @@ QString OptimizeKeyString(const QString& value) {
       pendingItems = 0;
       result += ch;
     } else {
-      result += QString(pendingItems, kItemSeparator);
-      pendingItems = 0;
+      for (; pendingItems > 0; --pendingItems) {
+        result += kItemSeparator;
+      }
       result += ch;
     }
   }

@@ -47,5 +47,13 @@ TEST(Codepages, Cp850ToAnsiMapsDosBytes) {
   }
 }
 
+TEST(Codepages, Cp850BytesDecodeAsTheirCharactersDo) {
+  QByteArray every;
+  for (int byte = 0; byte < 256; ++byte) {
+    every += static_cast<char>(byte);
+  }
+  EXPECT_EQ(DecodeCp850(every), Cp850ToAnsi(QString::fromLatin1(every)));
+}
+
 }  // namespace
 }  // namespace trg::core
