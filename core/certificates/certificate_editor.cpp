@@ -48,9 +48,10 @@ constexpr std::array<CertificateEditorField, 27> kFields = {{
     {u"EditCrew", u"", u"Crew", u"Imsbrief_crwgt", &R::crew, C::DecimalPoint, 0},
     {u"EditLoA", u"", u"LoA", u"Bootslaenge", &R::loa, C::DecimalPoint, 0},
     {u"EditDA", u"", u"DA", u"Imsbrief_da", &R::da, C::DecimalPoint, 0},
+    // As wide as their columns in a certificate file.
     {u"EditNat", u"", u"Nat", u"Imsbrief_nat", &R::nat, C::None, 3},
-    {u"EditFileID", u"", u"FileID", u"Imsbrief_fileID", &R::fileID, C::None, 6},
-    {u"EditCertno", u"", u"Certno", u"Imsbrief_certnr", &R::certnr, C::None, 8},
+    {u"EditFileID", u"", u"FileID", u"Imsbrief_fileID", &R::fileID, C::None, 8},
+    {u"EditCertno", u"", u"Certno", u"Imsbrief_certnr", &R::certnr, C::None, 6},
     {u"EditGPH", u"Offshore:", u"GP (ToD)", u"Imsbrief_gp", &R::gph, C::Fixed, 0},
     {u"EditOffshoreToT", u"Offshore:", u"ToT", u"Imsbrief_tmfoff", &R::tmf_off, C::DecimalPoint, 0},
     {u"EditOffshorePLT", u"Offshore:", u"PLT", u"Imsbrief_pltO", &R::pltO, C::DecimalPoint, 0},

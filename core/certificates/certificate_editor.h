@@ -51,7 +51,7 @@ struct CertificateEditorField {
   QStringView key;
   QString RMSdatatype::*field;  // nullptr: shown only (the entry's identity)
   CertificateConversion conversion;
-  int maxLength;  // 0: any
+  int maxLength;  // what may be typed (a longer stored value is shown whole); 0: any
 };
 std::span<const CertificateEditorField> CertificateEditorFields();
 

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -76,9 +77,6 @@ void TtrgIMSORCEdit::build() {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(field.name.toString());
     edit->setEnabled(field.field != nullptr);
-    if (field.maxLength > 0) {
-      edit->setMaxLength(field.maxLength);
-    }
     ui->fields[edit->objectName()] = edit;
     auto* label = new QLabel(field.caption.toString(), this);
     if (field.group.isEmpty()) {
@@ -199,8 +197,14 @@ void TtrgIMSORCEdit::build() {
 
 void TtrgIMSORCEdit::fill() {
   const core::CertificateEditorValues values = core::ReadCertificateEditor(context_.store, context_.meldungID);
-  for (const auto& [name, edit] : ui->fields) {
-    edit->setText(values.fields.value(name));
+  for (const core::CertificateEditorField& field : core::CertificateEditorFields()) {
+    const QString text = values.fields.value(field.name.toString());
+    QLineEdit* edit = ui->fields.at(field.name.toString());
+    // A value longer than may be typed is shown and kept whole, not cut.
+    if (field.maxLength > 0) {
+      edit->setMaxLength(std::max(field.maxLength, static_cast<int>(text.size())));
+    }
+    edit->setText(text);
     edit->setCursorPosition(0);
   }
   if (const auto kind = ui->kinds.find(values.kind); kind != ui->kinds.end()) {

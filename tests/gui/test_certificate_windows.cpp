@@ -254,6 +254,7 @@ class CertificateWindowTest : public QObject {
       QVERIFY(!child<QTableWidget>(view, QStringLiteral("windTable"))->isEnabled());
       QVERIFY(child<QRadioButton>(view, QStringLiteral("Racer"))->isChecked());
       QCOMPARE(child<QLineEdit>(view, QStringLiteral("EditDate"))->text(), QStringLiteral("01.01.2015"));
+      QCOMPARE(child<QLineEdit>(view, QStringLiteral("EditFileID"))->text(), QStringLiteral("GER10001"));
     }
     const auto edit = [&](bool ok) {
       gui::TtrgIMSORCEdit editor({services, u"M 1"_qs, false});
