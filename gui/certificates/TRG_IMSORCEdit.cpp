@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -130,6 +131,8 @@ void TtrgIMSORCEdit::build() {
   ui->time = new QLineEdit(dateBox);
   ui->time->setObjectName(QStringLiteral("EditTime"));
   ui->time->setInputMask(core::CertificateTimeMask());
+  ui->date->setMinimumWidth(ui->date->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
+  ui->time->setMinimumWidth(ui->time->fontMetrics().horizontalAdvance(QStringLiteral("00:00:000")) + 12);
   dateRow->addWidget(ui->date);
   dateRow->addWidget(ui->time);
   choices->addWidget(dateBox);
@@ -155,11 +158,15 @@ void TtrgIMSORCEdit::build() {
                                        QStringLiteral("16kt"), QStringLiteral("20kt"), QStringLiteral("(CS)")});
   ui->wind->verticalHeader()->hide();
   ui->wind->setItemDelegate(new NumberCellDelegate(ui->wind));
-  ui->wind->setColumnWidth(0, 90);
+  // Wide enough for the row names on one line and for a handicap such as
+  // "1234.5" in every cell.
+  const QFontMetrics metrics = ui->wind->fontMetrics();
+  ui->wind->setWordWrap(false);
+  ui->wind->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("Windward-Leeward")) + 16);
   for (int column = 1; column < kSumColumn; ++column) {
-    ui->wind->setColumnWidth(column, 40);
+    ui->wind->setColumnWidth(column, metrics.horizontalAdvance(QStringLiteral("1234.5")) + 12);
   }
-  ui->wind->setColumnWidth(kSumColumn, 60);
+  ui->wind->setColumnWidth(kSumColumn, metrics.horizontalAdvance(QStringLiteral("12345.6")) + 16);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     auto* caption = new QTableWidgetItem(rows[static_cast<std::size_t>(row)].caption.toString());
     caption->setFlags(Qt::ItemIsEnabled);

@@ -1,6 +1,7 @@
 #include "gui/certificates/certificate_results.h"
 
 #include <QHeaderView>
+#include <QSet>
 
 #include <algorithm>
 
@@ -34,17 +35,27 @@ QTableWidget* NewCertificateTable(const QStringList& headings, QWidget* parent) 
 }
 
 void FillCertificateTable(QTableWidget& table, const std::vector<CertificateRow>& rows) {
+  // A search run again (the IRC search runs on every activation) keeps the
+  // certificates the user had chosen.
+  const int rawColumn = table.columnCount() - 1;
+  QSet<QString> chosen;
+  for (const QModelIndex& index : table.selectionModel()->selectedRows(rawColumn)) {
+    chosen.insert(index.data().toString());
+  }
   // Filled unsorted: with sorting on, a row moves away while it is filled.
   table.setSortingEnabled(false);
   table.clearContents();
   table.setRowCount(static_cast<int>(rows.size()));
-  const int rawColumn = table.columnCount() - 1;
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     const CertificateRow& certificate = rows[static_cast<std::size_t>(row)];
     for (int column = 0; column < rawColumn; ++column) {
       table.setItem(row, column, new TextItem(certificate.cells.value(column)));
     }
     table.setItem(row, rawColumn, new TextItem(certificate.raw));
+    if (chosen.contains(certificate.raw)) {
+      table.selectionModel()->select(table.model()->index(row, 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
   }
   table.horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   table.setSortingEnabled(true);

@@ -296,6 +296,8 @@ class CertificateWindowTest : public QObject {
     child<QPushButton>(search, QStringLiteral("Search All"))->click();
     QCOMPARE(results->rowCount(), 2);
     results->selectRow(1);
+    // A search run again, as on every activation, keeps what was chosen.
+    child<QPushButton>(search, QStringLiteral("Search All"))->click();
     child<QPushButton>(search, QStringLiteral("OK"))->click();
     QCOMPARE(core::ReadIRCLine(search.IRCLineOutput()).BoatName, QStringLiteral("Red Sky"));
   }
