@@ -1,6 +1,8 @@
 // Benchmarks of lists, record operations, scoring and result pages on
-// generated regattas: 1000 entries in 10 groups over 32 races, and for the
-// single race a file whose groups hold 200 boats each.
+// generated regattas: 1000 entries in 10 groups over 32 races, for the series
+// also 5000 entries in 50 groups (the time should grow with the finishes,
+// five times), and for the single race a file whose groups hold 200 boats
+// each.
 //
 // Usage: bench_engine [benchmark options]
 #include "bench/bench_regatta.h"
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
   QTemporaryDir folder;
   const QString regatta =
       trg::bench::generatedRegattaOrExit(folder, QStringLiteral("bench-1000x32.trg"), {}, "bench_engine");
+  const QString large = trg::bench::generatedRegattaOrExit(folder, QStringLiteral("bench-5000x32x50.trg"),
+                                                           {5000, 50, 32, 1}, "bench_engine");
   const QString wideGroups =
       trg::bench::generatedRegattaOrExit(folder, QStringLiteral("bench-5x200.trg"), {1000, 5, 32, 1}, "bench_engine");
 
@@ -156,6 +160,8 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(500);
   benchmark::RegisterBenchmark("scoring/series_of_every_group", BM_SeriesOfEveryGroup, regatta)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("scoring/series_of_every_group_5000x32x50", BM_SeriesOfEveryGroup, large)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("scoring/one_race_of_200_boats", BM_OneRaceOf200Boats, wideGroups)
       ->Unit(benchmark::kMicrosecond);

@@ -136,6 +136,11 @@ bool EntrySnapshot::takesPart(const QString& group, int race) const {
   return (racesSailed(group) & (std::uint64_t{1} << race)) != 0;
 }
 
+bool EntrySnapshot::hasResult(int race) const {
+  return std::any_of(std::begin(kResultKeys), std::end(kResultKeys),
+                     [&](EntryKey key) { return !value(key, race).trimmed().isEmpty(); });
+}
+
 std::uint64_t EntrySnapshot::racesSailed(const QString& group) const {
   if (group.isEmpty()) {
     return sails_;

@@ -40,6 +40,9 @@ enum class EntryKey {
 // The stored key an EntryKey stands for ("Zielzeit").
 QStringView EntryKeyName(EntryKey key);
 
+// The keys of a boat's result in a race: a place, a finish time or a code.
+inline constexpr EntryKey kResultKeys[] = {EntryKey::Zielplatz, EntryKey::Zielzeit, EntryKey::Status};
+
 // The number after "M " of an entry ID (8191 when it is not a number), for
 // tie orders.
 int EntryNumber(QStringView id);
@@ -79,6 +82,8 @@ class EntrySnapshot {
   // Whether the entry sails race r at all, and for group `group` (when it is
   // assigned to it).
   bool takesPart(const QString& group, int race) const;
+  // Whether one of kResultKeys holds more than blanks in `race`.
+  bool hasResult(int race) const;
   const EntryParticipation& participation() const { return participation_; }
 
   // The race items point into the snapshot itself.

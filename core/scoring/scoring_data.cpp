@@ -7,6 +7,8 @@
 #include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
 
+#include <algorithm>
+
 namespace trg::core {
 namespace {
 
@@ -52,27 +54,112 @@ const ScoringEntryList& ScoringData::entries(const QString& groupId, const QStri
     return found->second;
   }
   ScoringEntryList& entries = lists_.try_emplace(key, groupId).first->second;
+  const QString& listing = groupId.isEmpty() ? QString() : listingOf(groupId);
+  std::vector<const EntrySnapshot*> candidates = groupId.isEmpty() ? allEntries() : assignedTo(groupId);
   if (!sortKey.isEmpty()) {
-    TData_Meldeliste list(store_);
-    list.GetMeldeliste(groupId, races, {}, {}, false, sortKey, 0, 0);
-    for (const QString& id : list.ids()) {
-      entries.append(entry(id));
-    }
-    return entries;
-  }
-  // In file order, by the entry list's own rule, from the decoded entries.
-  QString groupListing;
-  if (!groupId.isEmpty()) {
-    store_.AddGroupListingRecursive(groupId, groupListing);
+    // The sort puts each entry at its place in the whole sorted list.
+    const std::vector<int>& positions = sortedPositions(sortKey);
+    std::sort(candidates.begin(), candidates.end(), [&](const EntrySnapshot* a, const EntrySnapshot* b) {
+      return positions[a->serial()] < positions[b->serial()];
+    });
   }
   const Twettfahrtenliste raceList = ParseRaceList(races);
-  for (const QString& id : store_.document().sectionNames(u"M ")) {
-    const EntrySnapshot& snapshot = entry(id);
-    if (SailsInListedGroup(snapshot.participation(), snapshot.assignedGroups(), raceList, groupListing)) {
-      entries.append(snapshot);
+  for (const EntrySnapshot* candidate : candidates) {
+    if (SailsInListedGroup(candidate->participation(), candidate->assignedGroups(), raceList, listing)) {
+      entries.append(*candidate);
     }
   }
   return entries;
+}
+
+Twettfahrtenliste ScoringData::racesSailedSoFar(const QString& groupId) {
+  const QString& listing = groupId.isEmpty() ? QString() : listingOf(groupId);
+  const std::vector<const EntrySnapshot*>& candidates = groupId.isEmpty() ? allEntries() : assignedTo(groupId);
+  Twettfahrtenliste sailed;
+  for (int race = 1; race <= store_.AnzWf(); ++race) {
+    const Twettfahrtenliste raceList = {race};
+    if (std::any_of(candidates.begin(), candidates.end(), [&](const EntrySnapshot* entry) {
+          return SailsInListedGroup(entry->participation(), entry->assignedGroups(), raceList, listing) &&
+                 entry->hasResult(race);
+        })) {
+      sailed.push_back(race);
+    }
+  }
+  return sailed;
+}
+
+const std::vector<const EntrySnapshot*>& ScoringData::allEntries() {
+  if (!allEntriesRead_) {
+    for (const QString& id : store_.document().sectionNames(u"M ")) {
+      allEntries_.push_back(&entry(id));
+    }
+    allEntriesRead_ = true;
+  }
+  return allEntries_;
+}
+
+const std::vector<const EntrySnapshot*>& ScoringData::assignedTo(const QString& groupId) {
+  // Every group's members in one pass over the entries when the first is
+  // asked for: the results of all groups then walk the entries once, not
+  // once per group.
+  if (!assignedRead_) {
+    collectMembers(store_.document().sectionNames(u"G "));
+    assignedRead_ = true;
+  }
+  if (const auto found = assigned_.find(groupId); found != assigned_.end()) {
+    return found->second;
+  }
+  collectMembers({groupId});
+  return assigned_[groupId];
+}
+
+void ScoringData::collectMembers(const QStringList& groups) {
+  for (const QString& group : groups) {
+    assigned_[group];
+  }
+  // An assigned group counts where a listing holds its text followed by ";",
+  // as the entry list checks it; each distinct text is matched once.
+  std::unordered_map<QString, std::vector<std::vector<const EntrySnapshot*>*>> membersOf;
+  for (const EntrySnapshot* entry : allEntries()) {
+    for (const QString& assigned : entry->assignedGroups()) {
+      const auto [slot, added] = membersOf.try_emplace(assigned);
+      if (added) {
+        for (const QString& group : groups) {
+          if (listingOf(group).contains(assigned + u';')) {
+            slot->second.push_back(&assigned_[group]);
+          }
+        }
+      }
+      for (std::vector<const EntrySnapshot*>* members : slot->second) {
+        if (members->empty() || members->back() != entry) {
+          members->push_back(entry);
+        }
+      }
+    }
+  }
+}
+
+const QString& ScoringData::listingOf(const QString& groupId) {
+  const auto [slot, added] = listings_.try_emplace(groupId);
+  if (added) {
+    store_.AddGroupListingRecursive(groupId, slot->second);
+  }
+  return slot->second;
+}
+
+const std::vector<int>& ScoringData::sortedPositions(const QString& sortKey) {
+  const auto [slot, added] = sortedPositions_.try_emplace(sortKey);
+  std::vector<int>& positions = slot->second;
+  if (added) {
+    TData_Meldeliste list(store_);
+    list.GetMeldeliste({}, {}, {}, {}, false, sortKey, 0, 0);
+    for (int position = 0; position < list.anzahl(); ++position) {
+      const std::size_t serial = entry(list.id(position)).serial();
+      positions.resize(std::max(positions.size(), serial + 1));
+      positions[serial] = position;
+    }
+  }
+  return positions;
 }
 
 RaceStartGroups& ScoringData::startGroups(int race) {

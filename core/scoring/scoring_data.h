@@ -7,9 +7,11 @@
 #include "core/scoring/entry_snapshot.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/race_file.h"
+#include "core/store/race_list.h"
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <limits>
@@ -109,15 +111,37 @@ class ScoringData {
 
   const EntrySnapshot& entry(const QString& id);
   // The entries of a group (all entries without one) that sail one of the
-  // races of `races`, in file order or by `sortKey`.
+  // races of `races`, in file order or by `sortKey`: the entry list's own
+  // rule (TData_Meldeliste) applied to the decoded entries.
   const ScoringEntryList& entries(const QString& groupId, const QString& races, const QString& sortKey = {});
+  // The races, in order, in which a boat of the group (all entries without
+  // one) sailing that race has a result: a place, a finish time or a code.
+  Twettfahrtenliste racesSailedSoFar(const QString& groupId);
   RaceStartGroups& startGroups(int race);
   // Read once: every group and race list reads the same settings again.
   RaceSettingTexts& raceSettings(int race);
 
  private:
+  // Every entry in file order.
+  const std::vector<const EntrySnapshot*>& allEntries();
+  // The entries assigned to the group or to a group it includes, in file
+  // order: a superset of each of its lists.
+  const std::vector<const EntrySnapshot*>& assignedTo(const QString& groupId);
+  void collectMembers(const QStringList& groups);
+  // The group and the groups it includes, "G 1;G 3;" (AddGroupListingRecursive).
+  const QString& listingOf(const QString& groupId);
+  // The position of each entry (by serial) in the list of all entries sorted
+  // by `sortKey`.
+  const std::vector<int>& sortedPositions(const QString& sortKey);
+
   const TData_RaceFile& store_;
   std::unordered_map<QString, std::unique_ptr<EntrySnapshot>> snapshots_;
+  std::vector<const EntrySnapshot*> allEntries_;
+  bool allEntriesRead_ = false;
+  std::unordered_map<QString, std::vector<const EntrySnapshot*>> assigned_;
+  bool assignedRead_ = false;
+  std::unordered_map<QString, QString> listings_;
+  std::unordered_map<QString, std::vector<int>> sortedPositions_;
   std::map<std::tuple<QString, QString, QString>, ScoringEntryList> lists_;
   std::unordered_map<int, RaceStartGroups> startGroups_;
   std::unordered_map<int, RaceSettingTexts> raceSettings_;

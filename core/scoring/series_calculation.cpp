@@ -429,25 +429,13 @@ QString TeamCalculation(const TData_RaceFile& store, const QString& groupId, con
 }
 
 bool HasRaceResult(const TData_RaceFile& store, const QString& entryId, int race) {
-  for (const QStringView key : {QStringView(u"Zielplatz"), QStringView(u"Zielzeit"), QStringView(u"Status")}) {
-    if (!store.Getkey(entryId, key, race, 0).trimmed().isEmpty()) {
-      return true;
-    }
-  }
-  return false;
+  return std::any_of(std::begin(kResultKeys), std::end(kResultKeys), [&](EntryKey key) {
+    return !store.Getkey(entryId, EntryKeyName(key), race, 0).trimmed().isEmpty();
+  });
 }
 
 Twettfahrtenliste RacesSailedSoFar(const TData_RaceFile& store, const QString& groupId) {
-  Twettfahrtenliste sailed;
-  for (int race = 1; race <= store.AnzWf(); ++race) {
-    TData_Meldeliste entries(store);
-    entries.GetMeldeliste(groupId, QString::number(race), {}, {}, false, {}, 0, 0);
-    if (std::any_of(entries.ids().cbegin(), entries.ids().cend(),
-                    [&](const QString& id) { return HasRaceResult(store, id, race); })) {
-      sailed.push_back(race);
-    }
-  }
-  return sailed;
+  return ScoringData::of(store)->racesSailedSoFar(groupId);
 }
 
 }  // namespace trg::core

@@ -3,7 +3,9 @@
 // reads, for every key, in every form a file may hold it.
 #include "core/scoring/entry_snapshot.h"
 #include "core/scoring/scoring_data.h"
+#include "core/scoring/series_calculation.h"
 #include "core/store/master_data.h"
+#include "core/store/race_file_lists.h"
 
 #include "support/recording_services.h"
 #include "support/temp_folder.h"
@@ -118,6 +120,80 @@ TEST_F(DecodedValues, RaceSettingsAreWhatGetkeyReads) {
       SCOPED_TRACE((field.key.toString() + QStringLiteral(" in race %1").arg(race)).toStdString());
       EXPECT_EQ(settings.*field.member, store->Getkey(kMasterDataSection, field.key, field.ofTheRace ? race : 0, 0));
     }
+  }
+}
+
+// Groups that include others (G 4 includes itself and G 1, which includes
+// G 3), entries assigned twice, to a group that is no section ("G 9"), to
+// a text that a listing holds only as part of a group ("1"), participation
+// lists that leave races out, equal sail numbers, and results made of
+// blanks only.
+const QByteArray kGroupedRegatta =
+    "[STAMMDATEN]\r\nanzahl_wettfahrten=4\r\n\r\n"
+    "[G 1]\r\nName=Eins\r\nincludes=1\xFFG 3\r\n\r\n"
+    "[G 2]\r\nName=Zwei\r\n\r\n"
+    "[G 3]\r\nName=Drei\r\n\r\n"
+    "[G 4]\r\nName=Vier\r\nincludes=2\xFFG 4\xFFG 1\r\n\r\n"
+    "[M 1]\r\nSegelNr=30\r\nClassesAssignedToYacht=G 1;\r\nZielzeit=\xFF"
+    "12:00:00\r\n\r\n"
+    "[M 2]\r\nSegelNr=4\r\nClassesAssignedToYacht=G 3;G 2;\r\n"
+    "ParticipationsOfYacht=\xFE\xFE\xFE\xFEN\xFFG 3\xFEN\xFEY\xFEN\r\nStatus=\xFF\xFF"
+    "DNF\r\n\r\n"
+    "[M 3]\r\nSegelNr=4\r\nClassesAssignedToYacht=1;\r\nZielplatz=\xFF\xFF\xFF  \r\n\r\n"
+    "[M 4]\r\nSegelNr=17\r\nClassesAssignedToYacht=G 2;G 2;\r\n"
+    "ParticipationsOfYacht=\xFFG 2\xFFG 2\xFEN\r\nStatus=\xFF\xFF\xFF\xFF \r\n"
+    "Zielplatz=\xFF\xFF\xFF\xFF"
+    "2\r\n\r\n"
+    "[M 5]\r\nSegelNr=5\r\nZielzeit=\xFF"
+    "13:00:00\r\n\r\n"
+    "[M 10]\r\nSegelNr=4\r\nClassesAssignedToYacht=G 4;\r\n\r\n"
+    "[M 6]\r\nSegelNr=6\r\nClassesAssignedToYacht=G 9;\r\nZielplatz=\xFF\xFF"
+    "1\r\n\r\n"
+    "[Counter]\r\nMeldungen=10\r\n\r\n"
+    "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n\r\n";
+
+class DecodedGroups : public DecodedValues {
+ protected:
+  void SetUp() override {
+    folder.write(QStringLiteral("g.trg"), kGroupedRegatta);
+    store = TData_RaceFile::openDetached(folder.path(QStringLiteral("g.trg")), reporter).store;
+    ASSERT_TRUE(store);
+  }
+  const QStringList groups = {QString(), u"G 1"_qs, u"G 2"_qs, u"G 3"_qs, u"G 4"_qs, u"G 9"_qs, u"G 99"_qs};
+};
+
+TEST_F(DecodedGroups, GroupListsAreTheEntryLists) {
+  ScoringData data(*store);
+  for (const QString& group : groups) {
+    for (const QString& races : {QString(), u"1"_qs, u"2"_qs, u"1-4"_qs, u"3,4"_qs}) {
+      for (const QString& sortKey : {QString(), u"SegelNr"_qs, u"Nat+Segelnr"_qs}) {
+        SCOPED_TRACE(("group '" + group + "' races '" + races + "' sorted by '" + sortKey + "'").toStdString());
+        TData_Meldeliste list(*store);
+        list.GetMeldeliste(group, races, {}, {}, false, sortKey, 0, 0);
+        QStringList ids;
+        for (const EntrySnapshot* entry : data.entries(group, races, sortKey).entries()) {
+          ids.append(entry->id());
+        }
+        EXPECT_EQ(ids, list.ids());
+      }
+    }
+  }
+}
+
+TEST_F(DecodedGroups, RacesSailedSoFarAreThoseWithAResultInTheList) {
+  ScoringData data(*store);
+  for (const QString& group : groups) {
+    SCOPED_TRACE(("group '" + group + "'").toStdString());
+    Twettfahrtenliste expected;
+    for (int race = 1; race <= store->AnzWf(); ++race) {
+      TData_Meldeliste list(*store);
+      list.GetMeldeliste(group, QString::number(race), {}, {}, false, {}, 0, 0);
+      if (std::any_of(list.ids().begin(), list.ids().end(),
+                      [&](const QString& id) { return HasRaceResult(*store, id, race); })) {
+        expected.push_back(race);
+      }
+    }
+    EXPECT_EQ(data.racesSailedSoFar(group), expected);
   }
 }
 
