@@ -7,7 +7,6 @@
 #include "core/scoring/race_points.h"
 #include "core/scoring/single_race.h"
 #include "core/store/master_data.h"
-#include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
 
 #include <QHash>
