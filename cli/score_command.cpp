@@ -1,6 +1,7 @@
 // trg-cli score: series, single-race and team results of every scoring group
 // as a readable table, CSV or JSON. The regatta file is only read. Results
-// are computed first; the three writers only format them.
+// are computed first, by the scoring request the result lists use too
+// (core/scoring/scoring_request.h); the three writers only format them.
 #include "cli/commands.h"
 
 #include "cli/json_writer.h"
@@ -8,8 +9,7 @@
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
-#include "core/scoring/series_calculation.h"
-#include "core/scoring/single_race.h"
+#include "core/scoring/scoring_request.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
 
@@ -26,25 +26,11 @@ namespace {
 using core::gErgInhType;
 using core::wErgInhType;
 
+using core::ScoredGroup;
+using core::ScoringKind;
+using core::ScoringRequest;
+
 enum class Format { Text, Csv, Json };
-
-struct GroupResult {
-  QString group;  // empty for the overall calculations
-  QString error;
-  int race = 0;  // the one race scored, or 0 for a series
-  core::wDataType raceData;
-  core::wErgType raceBoats;
-  core::gDataType seriesData;
-  core::gErgType seriesBoats;
-};
-
-struct ScoreRequest {
-  const core::TData_RaceFile& store;
-  QString special;
-  QString races;  // race list text of a series; empty: each group's races sailed so far
-  bool teams;
-  bool preliminary;
-};
 
 QString pointsText(float points) {
   char buffer[32];
@@ -52,9 +38,8 @@ QString pointsText(float points) {
   return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
 }
 
-QString sailOf(const core::TData_RaceFile& store, const QString& id) {
-  return store.Getkey(id, u"Nat+Segelnr").simplified();
-}
+// Boat `i`'s sail number as the tables show it.
+QString sailOf(const ScoredGroup& result, std::size_t i) { return result.sails[i].simplified(); }
 
 // The names a boat carries after its sail number, by their JSON and CSV
 // field names, and their values; the helm as the lists print it.
@@ -65,11 +50,11 @@ std::array<QString, 4> namesOf(const core::TData_RaceFile& store, const QString&
           store.Getkey(id, u"Nation")};
 }
 
-void writeBoatIdentity(JsonWriter& json, const core::TData_RaceFile& store, const QString& id) {
+void writeBoatIdentity(JsonWriter& json, const core::TData_RaceFile& store, const QString& id, const QString& sail) {
   json.key("id");
   json.value(id);
   json.key("sailNumber");
-  json.value(sailOf(store, id));
+  json.value(sail);
   const std::array<QString, 4> names = namesOf(store, id);
   for (std::size_t i = 0; i < names.size(); ++i) {
     json.key(kNameFields[i]);
@@ -130,8 +115,8 @@ QString csvField(const QString& text) { return core::CsvField(text, u','); }
 
 // The first cells of a boat's CSV row, and their header.
 QStringList csvIdentity(const core::TData_RaceFile& store, const QString& group, const QString& place,
-                        const QString& id) {
-  QStringList cells = {csvField(group), place, csvField(id), csvField(sailOf(store, id))};
+                        const QString& id, const QString& sail) {
+  QStringList cells = {csvField(group), place, csvField(id), csvField(sail)};
   for (const QString& name : namesOf(store, id)) {
     cells.append(csvField(name));
   }
@@ -159,49 +144,26 @@ Format formatOf(const QString& text) {
   throw CommandError(kExitUsage, QStringLiteral("unknown format \"%1\": text, csv or json").arg(text));
 }
 
-QString specialOf(const QString& name) {
+// The one reading of --special.
+core::SpecialCalculation specialOf(const QString& name) {
   struct Special {
     QStringView name;
-    QStringView calculation;
+    core::SpecialCalculation calculation;
   };
-  constexpr Special specials[] = {{u"classoverall", core::kSpecialClassOverall},
-                                  {u"yardoverall", core::kSpecialYardOverall},
-                                  {u"handicapsonly", core::kSpecialHandicapsOnly},
-                                  {u"finishingtimes", core::kSpecialFinishingTimes},
-                                  {u"coursespeed", core::kSpecialCourseSpeed}};
+  constexpr Special specials[] = {{u"classoverall", core::SpecialCalculation::ClassOverall},
+                                  {u"yardoverall", core::SpecialCalculation::YardOverall},
+                                  {u"handicapsonly", core::SpecialCalculation::HandicapsOnly},
+                                  {u"finishingtimes", core::SpecialCalculation::FinishingTimes},
+                                  {u"coursespeed", core::SpecialCalculation::CourseSpeed}};
   if (name.isEmpty()) {
-    return {};
+    return core::SpecialCalculation::None;
   }
   for (const Special& special : specials) {
     if (name == special.name) {
-      return special.calculation.toString();
+      return special.calculation;
     }
   }
   throw CommandError(kExitUsage, QStringLiteral("unknown special calculation \"%1\"").arg(name));
-}
-
-GroupResult scoreGroup(const ScoreRequest& request, const QString& group, int race) {
-  GroupResult result;
-  result.group = group;
-  result.race = race;
-  if (race > 0) {
-    result.error = core::SingleRaceCalculation(request.store, group, request.special, QString::number(race),
-                                               result.raceData, result.raceBoats, request.preliminary);
-    return result;
-  }
-  const QString races =
-      request.races.isEmpty() ? core::RaceListText(core::RacesSailedSoFar(request.store, group)) : request.races;
-  if (races.isEmpty()) {
-    return result;  // nothing sailed yet: an empty series
-  }
-  if (request.teams) {
-    result.error =
-        core::TeamCalculation(request.store, group, request.special, races, result.seriesData, result.seriesBoats);
-  } else {
-    result.error =
-        core::SeriesCalculation(request.store, group, request.special, races, result.seriesData, result.seriesBoats);
-  }
-  return result;
 }
 
 // --- JSON: the machine form; its field names are fixed.
@@ -221,29 +183,32 @@ void writeRaceFields(JsonWriter& json, float points, int place, core::BoatStatus
   json.value(corrected);
 }
 
-void writeJsonRace(JsonWriter& json, const core::TData_RaceFile& store, const GroupResult& result) {
+void writeJsonRace(JsonWriter& json, const core::TData_RaceFile& store, const ScoredGroup& result, int race) {
   json.key("pointSystem");
-  json.value(result.raceData.pktsystem);
+  json.value(result.race.pktsystem);
   json.key("races");
   json.beginArray();
-  json.value(result.race);
+  json.value(race);
   json.endArray();
   json.key("counts");
   json.beginObject();
   for (const auto& [name, count] :
-       {std::pair("gesamtzahl", result.raceData.gesamtzahl), std::pair("gemeldet", result.raceData.gemeldet),
-        std::pair("gestartet", result.raceData.gestartet), std::pair("gezeitet", result.raceData.gezeitet)}) {
+       {std::pair("gesamtzahl", result.race.gesamtzahl), std::pair("gemeldet", result.race.gemeldet),
+        std::pair("gestartet", result.race.gestartet), std::pair("gezeitet", result.race.gezeitet)}) {
     json.key(name);
     json.value(count);
   }
   json.endObject();
-  const QStringList headings = headingsOf(result.raceData.handicapheaders);
+  const QStringList headings = headingsOf(result.race.handicapheaders);
   writeHeadings(json, headings);
+  const core::wErgType noBoats;
+  const core::wErgType& boats = result.error.isEmpty() ? result.raceBoats : noBoats;
   json.key("boats");
   json.beginArray();
-  for (const wErgInhType& boat : result.error.isEmpty() ? result.raceBoats : core::wErgType()) {
+  for (std::size_t i = 0; i < boats.size(); ++i) {
+    const wErgInhType& boat = boats[i];
     json.beginObject();
-    writeBoatIdentity(json, store, boat.ID);
+    writeBoatIdentity(json, store, boat.ID, sailOf(result, i));
     writeRaceFields(json, boat.punkte, boat.platz, boat.status, boat.gesZeit, boat.berZeit);
     writeHandicaps(json, boat.handicaps, static_cast<int>(headings.size()), boat.impwind);
     json.endObject();
@@ -282,8 +247,8 @@ void writeJsonTeams(JsonWriter& json, const core::TData_RaceFile& store, const c
   json.endArray();
 }
 
-void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const GroupResult& result, bool teams) {
-  const core::gDataType& data = result.seriesData;
+void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const ScoredGroup& result, bool teams) {
+  const core::gDataType& data = result.series;
   json.key("pointSystem");
   json.value(data.pktsystem);
   json.key("races");
@@ -310,9 +275,10 @@ void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const 
   const core::gErgType& boats = result.error.isEmpty() ? result.seriesBoats : noBoats;
   json.key("boats");
   json.beginArray();
-  for (const gErgInhType& boat : boats) {
+  for (std::size_t b = 0; b < boats.size(); ++b) {
+    const gErgInhType& boat = boats[b];
     json.beginObject();
-    writeBoatIdentity(json, store, boat.ID);
+    writeBoatIdentity(json, store, boat.ID, sailOf(result, b));
     json.key("rank");
     json.value(boat.gPlatz);
     json.key("total");
@@ -339,23 +305,24 @@ void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const 
   }
 }
 
-void writeJson(std::FILE* out, const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
+void writeJson(std::FILE* out, const core::TData_RaceFile& store, const std::vector<ScoredGroup>& results,
+               const ScoringRequest& request) {
   JsonWriter json(out);
   json.beginObject();
   json.key("file");
   json.value(store.filename());
   json.key("results");
   json.beginArray();
-  for (const GroupResult& result : results) {
+  for (const ScoredGroup& result : results) {
     json.beginObject();
     json.key("group");
     json.value(result.group);
     json.key("error");
     json.value(result.error);
-    if (result.race > 0) {
-      writeJsonRace(json, store, result);
+    if (request.kind == ScoringKind::Race) {
+      writeJsonRace(json, store, result, request.race);
     } else {
-      writeJsonSeries(json, store, result, teams);
+      writeJsonSeries(json, store, result, request.kind == ScoringKind::Team);
     }
     json.endObject();
   }
@@ -366,20 +333,23 @@ void writeJson(std::FILE* out, const core::TData_RaceFile& store, const std::vec
 
 // --- CSV: one row per boat, one header for the file.
 
-QStringList csvOf(const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
+QStringList csvOf(const core::TData_RaceFile& store, const std::vector<ScoredGroup>& results,
+                  const ScoringRequest& request) {
+  const bool teams = request.kind == ScoringKind::Team;
   QStringList lines;
-  for (const GroupResult& result : results) {
+  for (const ScoredGroup& result : results) {
     if (!result.error.isEmpty()) {
       continue;
     }
-    if (result.race > 0) {
+    if (request.kind == ScoringKind::Race) {
       if (lines.isEmpty()) {
         lines.append(
             (csvIdentityHeader(u"place"_qs) + QStringList{u"points"_qs, u"code"_qs, u"elapsed"_qs, u"corrected"_qs})
                 .join(u','));
       }
-      for (const wErgInhType& boat : result.raceBoats) {
-        lines.append((csvIdentity(store, result.group, QString::number(boat.platz), boat.ID) +
+      for (std::size_t i = 0; i < result.raceBoats.size(); ++i) {
+        const wErgInhType& boat = result.raceBoats[i];
+        lines.append((csvIdentity(store, result.group, QString::number(boat.platz), boat.ID, sailOf(result, i)) +
                       QStringList{pointsText(boat.punkte), csvField(core::StatusText(boat.status)),
                                   QString::number(boat.gesZeit), QString::number(boat.berZeit)})
                          .join(u','));
@@ -388,7 +358,7 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<GroupResu
     }
     if (lines.isEmpty()) {
       QStringList header = csvIdentityHeader(u"rank"_qs) << u"total"_qs;
-      for (const int race : result.seriesData.wettfahrtnummern) {
+      for (const int race : result.series.wettfahrtnummern) {
         header << QStringLiteral("R%1 points").arg(race) << QStringLiteral("R%1 code").arg(race)
                << QStringLiteral("R%1 discarded").arg(race);
       }
@@ -397,8 +367,9 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<GroupResu
       }
       lines.append(header.join(u','));
     }
-    for (const gErgInhType& boat : result.seriesBoats) {
-      QStringList cells = csvIdentity(store, result.group, QString::number(boat.gPlatz), boat.ID)
+    for (std::size_t b = 0; b < result.seriesBoats.size(); ++b) {
+      const gErgInhType& boat = result.seriesBoats[b];
+      QStringList cells = csvIdentity(store, result.group, QString::number(boat.gPlatz), boat.ID, sailOf(result, b))
                           << pointsText(boat.gPunkte);
       for (const core::gErgWfErg& race : boat.wErgs) {
         cells << pointsText(race.wPunkte) << csvField(core::StatusText(race.wStatus))
@@ -418,11 +389,11 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<GroupResu
 QString timeText(std::int64_t seconds) { return seconds < 0 ? QString() : core::SecondsToDurationText(seconds); }
 
 // "race 3", "races 1, 2, 5", or that none has been sailed yet.
-QString scoredRacesText(const GroupResult& result) {
-  if (result.race > 0) {
-    return QStringLiteral("race %1").arg(result.race);
+QString scoredRacesText(const ScoredGroup& result, const ScoringRequest& request) {
+  if (request.kind == ScoringKind::Race) {
+    return QStringLiteral("race %1").arg(request.race);
   }
-  const std::vector<int>& races = result.seriesData.wettfahrtnummern;
+  const std::vector<int>& races = result.series.wettfahrtnummern;
   if (races.empty() && result.error.isEmpty()) {
     return QStringLiteral("no race sailed yet");
   }
@@ -450,23 +421,26 @@ std::optional<QString> steadyHandicap(const gErgInhType& boat, int count) {
 // so a "%1" in the text stays as it is.
 QString padded(const QString& text, int width) { return QStringLiteral("%1").arg(text, width); }
 
-QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupResult>& results, bool teams) {
+QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGroup>& results,
+                   const ScoringRequest& request) {
+  const bool oneRace = request.kind == ScoringKind::Race;
+  const bool teams = request.kind == ScoringKind::Team;
   QStringList lines;
-  for (const GroupResult& result : results) {
+  for (const ScoredGroup& result : results) {
     const bool overall = result.group.isEmpty();
-    const QString pointSystem = result.race > 0 ? result.raceData.pktsystem : result.seriesData.pktsystem;
+    const QString pointSystem = oneRace ? result.race.pktsystem : result.series.pktsystem;
     QStringList about = {pointSystem, overall ? QString() : store.Getkey(result.group, u"Wertungsart")};
     about.removeAll(QString());
     lines.append(QStringLiteral("%1 %2 (%3) %4")
                      .arg(result.group, overall ? QStringLiteral("All entries") : store.Getkey(result.group, u"Name"),
-                          about.join(QStringLiteral(", ")), scoredRacesText(result))
+                          about.join(QStringLiteral(", ")), scoredRacesText(result, request))
                      .trimmed());
     if (!result.error.isEmpty()) {
       lines.append(QStringLiteral("  ") + result.error);
-    } else if (result.race == 0 && result.seriesData.wettfahrtnummern.empty()) {
+    } else if (!oneRace && result.series.wettfahrtnummern.empty()) {
       // nothing sailed yet: the heading says so
-    } else if (result.race > 0) {
-      const QStringList headings = headingsOf(result.raceData.handicapheaders);
+    } else if (oneRace) {
+      const QStringList headings = headingsOf(result.race.handicapheaders);
       const auto count = static_cast<int>(headings.size());
       lines.append(QStringLiteral("%1  %2  %3  %4  %5  %6  %7")
                        .arg(u"Pl"_qs, 3)
@@ -476,15 +450,16 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
                        .arg(u"Corrected"_qs, 10)
                        .arg(u"Points"_qs, 7)
                        .arg(u"Code"_qs));
-      for (const wErgInhType& boat : result.raceBoats) {
-        lines.append(QStringList{padded(QString::number(boat.platz), 3), padded(sailOf(store, boat.ID), -14),
+      for (std::size_t i = 0; i < result.raceBoats.size(); ++i) {
+        const wErgInhType& boat = result.raceBoats[i];
+        lines.append(QStringList{padded(QString::number(boat.platz), 3), padded(sailOf(result, i), -14),
                                  padded(handicapText(boat.handicaps, count), -14), padded(timeText(boat.gesZeit), 10),
                                  padded(timeText(boat.berZeit), 10), padded(pointsText(boat.punkte), 7),
                                  core::StatusText(boat.status)}
                          .join(QStringLiteral("  ")));
       }
     } else {
-      const QStringList headings = headingsOf(result.seriesData.handicapheaders);
+      const QStringList headings = headingsOf(result.series.handicapheaders);
       const auto count = static_cast<int>(headings.size());
       std::vector<std::optional<QString>> steady;
       int handicapWidth = static_cast<int>(headings.join(u'/').size());
@@ -500,10 +475,10 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
       if (column) {
         header += QStringLiteral("  %1").arg(headings.join(u'/'), -handicapWidth);
       }
-      for (std::size_t i = 0; i < result.seriesData.wettfahrtnummern.size(); ++i) {
-        const QStringList own = headingsOf(result.seriesData.raceHandicapHeaders[i]);
+      for (std::size_t i = 0; i < result.series.wettfahrtnummern.size(); ++i) {
+        const QStringList own = headingsOf(result.series.raceHandicapHeaders[i]);
         const bool named = !own.isEmpty() && (perRace || own != headings);
-        const QString title = QStringLiteral("R%1").arg(result.seriesData.wettfahrtnummern[i]) +
+        const QString title = QStringLiteral("R%1").arg(result.series.wettfahrtnummern[i]) +
                               (named ? QStringLiteral(" [%1]").arg(own.join(u'/')) : QString());
         header += QStringLiteral("  %1").arg(title, cellWidth);
       }
@@ -511,8 +486,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
                    (teams ? QStringLiteral("  Team") : QString()));
       for (std::size_t b = 0; b < result.seriesBoats.size(); ++b) {
         const gErgInhType& boat = result.seriesBoats[b];
-        QString line =
-            padded(QString::number(boat.gPlatz), 3) + QStringLiteral("  ") + padded(sailOf(store, boat.ID), -14);
+        QString line = padded(QString::number(boat.gPlatz), 3) + QStringLiteral("  ") + padded(sailOf(result, b), -14);
         if (column) {
           line += QStringLiteral("  %1").arg(steady[b].value_or(QString()), -handicapWidth);
         }
@@ -542,8 +516,9 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<GroupRes
   return lines;
 }
 
-QStringList groupsToScore(const core::TData_RaceFile& store, const Invocation& invocation) {
-  if (invocation.special == u"classoverall" || invocation.special == u"yardoverall") {
+QStringList groupsToScore(const core::TData_RaceFile& store, const Invocation& invocation,
+                          core::SpecialCalculation special) {
+  if (special == core::SpecialCalculation::ClassOverall || special == core::SpecialCalculation::YardOverall) {
     if (!invocation.groups.isEmpty()) {
       throw CommandError(kExitUsage,
                          QStringLiteral("--special %1 scores all entries: leave out --group").arg(invocation.special));
@@ -573,16 +548,24 @@ int runScore(const Invocation& invocation) {
     throw CommandError(kExitUsage, QStringLiteral("--preliminary needs --race N"));
   }
   const auto store = openForReading(invocation, path);
-  const int race = invocation.race.isEmpty() ? 0 : raceArgument(*store, invocation.race, "N");
-  const ScoreRequest request{*store, specialOf(invocation.special),
-                             invocation.races.isEmpty() ? QString() : raceListArgument(*store, invocation.races),
-                             invocation.teams, invocation.preliminary};
-  std::vector<GroupResult> results;
-  for (const QString& group : groupsToScore(*store, invocation)) {
-    results.push_back(scoreGroup(request, group, race));
+  ScoringRequest request;
+  if (!invocation.race.isEmpty()) {
+    request.kind = ScoringKind::Race;
+    request.race = raceArgument(*store, invocation.race, "N");
+  } else if (invocation.teams) {
+    request.kind = ScoringKind::Team;
+  }
+  request.special = specialOf(invocation.special);
+  request.preliminary = invocation.preliminary;
+  if (!invocation.races.isEmpty()) {
+    request.races = raceListArgument(*store, invocation.races);
+  }
+  std::vector<ScoredGroup> results;
+  for (const QString& group : groupsToScore(*store, invocation, request.special)) {
+    results.push_back(core::ScoreGroup(*store, group, request));
   }
   bool failed = false;
-  for (const GroupResult& result : results) {
+  for (const ScoredGroup& result : results) {
     if (!result.error.isEmpty()) {
       failed = true;
       printErrorLine(u"trg-cli score: "_qs + (result.group.isEmpty() ? u"all entries"_qs : result.group) + u": "_qs +
@@ -591,17 +574,17 @@ int runScore(const Invocation& invocation) {
   }
   switch (format) {
     case Format::Json: {
-      writeJson(stdout, *store, results, invocation.teams);
+      writeJson(stdout, *store, results, request);
       std::fputc('\n', stdout);
       break;
     }
     case Format::Csv:
-      for (const QString& line : csvOf(*store, results, invocation.teams)) {
+      for (const QString& line : csvOf(*store, results, request)) {
         printDataLine(line);
       }
       break;
     case Format::Text:
-      for (const QString& line : textOf(*store, results, invocation.teams)) {
+      for (const QString& line : textOf(*store, results, request)) {
         printLine(line);
       }
       break;

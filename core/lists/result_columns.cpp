@@ -37,7 +37,8 @@ class Catalogue {
         list_(context.settings.list),
         grouped_(!context.groupId.isEmpty()),
         classesOnly_(context.store.Getkey(kMasterDataSection, u"Zentral_TRGTyp") == u"Klasse"),
-        normalSpecial_(context.special != kSpecialFinishingTimes && context.special != kSpecialHandicapsOnly),
+        normalSpecial_(context.special != SpecialCalculation::FinishingTimes &&
+                       context.special != SpecialCalculation::HandicapsOnly),
         noKangaroo_(context.store.Getkey(kMasterDataSection, u"KanguruhStart", context.settings.race, 0) == u"N"),
         groupMethod_(grouped_ ? context.store.Getkey(context.groupId, u"Wertungsart") : QString()) {}
 
@@ -152,7 +153,7 @@ class Catalogue {
     if (f_.gesegelteZeit && normalSpecial_ && raceResult && !classesOnly_ && noKangaroo_) {
       add(u"ges.Zeit", ColumnKind::GesZeit, 5);
     }
-    if (c_.special == kSpecialFinishingTimes && !classesOnly_ && noKangaroo_) {
+    if (c_.special == SpecialCalculation::FinishingTimes && !classesOnly_ && noKangaroo_) {
       add(u"Zielzeit", ColumnKind::Zielzeit, 5);
     }
     if (grouped_ && raceResult && f_.impwind && normalSpecial_ && !classesOnly_ && groupMethod_ != u"Class") {

@@ -7,6 +7,7 @@
 #include "core/lists/list_view_settings.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/scoring/race_labels.h"
+#include "core/scoring/scoring_request.h"
 #include "core/store/race_file.h"
 
 #include <QString>
@@ -29,10 +30,10 @@ struct spaltentyp {
 struct ColumnContext {
   const TData_RaceFile& store;
   const ListViewSettings& settings;
-  QString groupId;                                 // empty for "alle Meldungen"
-  QString special;                                 // the special calculation of the list part
-  QString raceMethod;                              // `wertungsart` of the race header (race lists)
-  const Twettfahrtenliste* seriesRaces = nullptr;  // series and team lists
+  QString groupId;                                        // empty for "alle Meldungen"
+  SpecialCalculation special = SpecialCalculation::None;  // of the list part
+  QString raceMethod;                                     // `wertungsart` of the race header (race lists)
+  const Twettfahrtenliste* seriesRaces = nullptr;         // series and team lists
   Language language = Language::German;
 };
 

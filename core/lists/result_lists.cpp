@@ -8,8 +8,7 @@
 #include "core/lists/result_cells.h"
 #include "core/lists/result_columns.h"
 #include "core/scoring/race_labels.h"
-#include "core/scoring/series_calculation.h"
-#include "core/scoring/single_race.h"
+#include "core/scoring/scoring_request.h"
 #include "core/store/master_data.h"
 
 #include <numeric>
@@ -112,36 +111,35 @@ class ResultListBuilder {
     return parts;
   }
 
-  QString specialFor(const ListPart& part) const {
-    if (is(ListKind::Zieldurchgang)) return kSpecialFinishingTimes.toString();
-    if (is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets)) return kSpecialHandicapsOnly.toString();
-    if (!part.groupId.isEmpty()) return {};
-    if (grouped()) return kSpecialClassOverall.toString();
-    return master(u"Zentral_TRGTyp") == u"Klasse" ? kSpecialClassOverall.toString() : kSpecialYardOverall.toString();
+  SpecialCalculation specialFor(const ListPart& part) const {
+    if (is(ListKind::Zieldurchgang)) return SpecialCalculation::FinishingTimes;
+    if (is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets)) return SpecialCalculation::HandicapsOnly;
+    if (!part.groupId.isEmpty()) return SpecialCalculation::None;
+    if (grouped()) return SpecialCalculation::ClassOverall;
+    return master(u"Zentral_TRGTyp") == u"Klasse" ? SpecialCalculation::ClassOverall : SpecialCalculation::YardOverall;
+  }
+
+  ScoringRequest requestFor(const ListPart& part) const {
+    ScoringRequest request;
+    request.kind = is(ListKind::Gesamtergebnis) ? ScoringKind::Series
+                   : is(ListKind::TeamErgebnis) ? ScoringKind::Team
+                                                : ScoringKind::Race;
+    request.special = specialFor(part);
+    request.race = settings_.race;
+    request.races = settings_.races;
+    request.preliminary = settings_.vorgezogeneWertung;
+    return request;
   }
 
   void buildPart(const ListPart& part) {
-    const QString special = specialFor(part);
-    wDataType race;
-    wErgType boats;
-    gDataType series;
-    gErgType seriesBoats;
-    QString error;
-    try {
-      if (is(ListKind::Gesamtergebnis)) {
-        error = SeriesCalculation(store_, part.groupId, special, settings_.races, series, seriesBoats);
-      } else if (is(ListKind::TeamErgebnis)) {
-        error = TeamCalculation(store_, part.groupId, special, settings_.races, series, seriesBoats);
-      } else {
-        error = SingleRaceCalculation(store_, part.groupId, special, QString::number(settings_.race), race, boats,
-                                      settings_.vorgezogeneWertung);
-      }
-    } catch (const std::exception& exception) {
-      error = QStringLiteral("Calculation Error by try except 1") + QString::fromStdString(exception.what());
-    }
+    const ScoringRequest request = requestFor(part);
+    const ScoredGroup scored = ScoreGroup(store_, part.groupId, request);
+    const QString& error = scored.error;
+    const wDataType& race = scored.race;
+    const gDataType& series = scored.series;
     if (settings_.pressReport) {
       if (error.isEmpty()) {
-        WritePressReport(part, series, seriesBoats);
+        WritePressReport(part, series, scored.seriesBoats);
       } else {
         errors_.append(error);
         reporter_.error(error);
@@ -155,18 +153,18 @@ class ResultListBuilder {
     ResultCells cells(store_, page_, part.groupId);
     cells.setRace(&race);
     cells.setSeries(&series);
-    ColumnContext context{store_,   settings_,        part.groupId,
-                          special,  race.wertungsart, singleRace() ? nullptr : &series.wettfahrtnummern,
+    ColumnContext context{store_,          settings_,        part.groupId,
+                          request.special, race.wertungsart, singleRace() ? nullptr : &series.wettfahrtnummern,
                           language_};
     const std::vector<spaltentyp> columns = ResultColumns(context);
     if (is(ListKind::ScratchSheets)) {
-      writeScratchSheets(part, race, boats, columns, cells);
+      writeScratchSheets(part, scored, columns, cells);
       return;
     }
     writeGroupHeading(part, &race, singleRace() ? nullptr : &series);
     TableNotes notes;
-    writeTable(columns,
-               singleRace() ? raceRows(columns, boats, cells, notes) : seriesRows(columns, seriesBoats, cells, notes));
+    writeTable(columns, singleRace() ? raceRows(columns, scored.raceBoats, cells, notes)
+                                     : seriesRows(columns, scored.seriesBoats, cells, notes));
     writeNotes(notes);
     if (singleRace()) {
       writeMarkLine(race, notes);
@@ -880,21 +878,20 @@ class ResultListBuilder {
     }
   }
 
-  void writeScratchSheets(const ListPart& part, const wDataType& race, const wErgType& boats,
-                          const std::vector<spaltentyp>& columns, const ResultCells& cells) {
-    int k = 0;
-    for (const wErgInhType& boat : boats) {
+  void writeScratchSheets(const ListPart& part, const ScoredGroup& scored, const std::vector<spaltentyp>& columns,
+                          const ResultCells& cells) {
+    for (std::size_t k = 0; k < scored.raceBoats.size(); ++k) {
+      const wErgInhType& boat = scored.raceBoats[k];
       if (!csv_) {
         page_.WriteScratchSheetHead();
         page_.line(QStringLiteral("<br>"));
       }
       page_.line((csv_ ? QStringLiteral("Scratch Sheets for ") : QStringLiteral("Scratch Sheet for ")) +
-                 page_.data(store_.Getkey(boat.ID, u"Nat+Segelnr")) + QStringLiteral(", ") +
-                 page_.data(store_.Getkey(boat.ID, u"Bootsname")) + QStringLiteral(", ") +
-                 page_.data(store_.Getkey(boat.ID, u"Name")));
-      writeGroupHeading(part, &race, nullptr);
+                 page_.data(scored.sails[k]) + QStringLiteral(", ") + page_.data(store_.Getkey(boat.ID, u"Bootsname")) +
+                 QStringLiteral(", ") + page_.data(store_.Getkey(boat.ID, u"Name")));
+      writeGroupHeading(part, &scored.race, nullptr);
       TableNotes notes;
-      writeTable(columns, {raceRow(columns, boat, k++, cells, notes)});
+      writeTable(columns, {raceRow(columns, boat, static_cast<int>(k), cells, notes)});
       page_.writeGroupEnd();
     }
   }

@@ -1,0 +1,57 @@
+#include "core/scoring/scoring_request.h"
+
+#include "core/scoring/scoring_data.h"
+#include "core/scoring/series_calculation.h"
+#include "core/scoring/single_race.h"
+#include "core/store/race_list.h"
+
+namespace trg::core {
+
+QString SpecialCalculationName(SpecialCalculation special) {
+  switch (special) {
+    case SpecialCalculation::None:
+      return {};
+    case SpecialCalculation::ClassOverall:
+      return kSpecialClassOverall.toString();
+    case SpecialCalculation::YardOverall:
+      return kSpecialYardOverall.toString();
+    case SpecialCalculation::HandicapsOnly:
+      return kSpecialHandicapsOnly.toString();
+    case SpecialCalculation::FinishingTimes:
+      return kSpecialFinishingTimes.toString();
+    case SpecialCalculation::CourseSpeed:
+      return kSpecialCourseSpeed.toString();
+  }
+  return {};
+}
+
+ScoredGroup ScoreGroup(const TData_RaceFile& store, const QString& group, const ScoringRequest& request) {
+  ScoredGroup scored;
+  scored.group = group;
+  const QString special = SpecialCalculationName(request.special);
+  const std::shared_ptr<ScoringData> scoring = ScoringData::of(store);
+  const auto takeSails = [&](const auto& boats) {
+    if (scored.error.isEmpty()) {
+      for (const auto& boat : boats) {
+        scored.sails.push_back(scoring->entry(boat.ID).sail());
+      }
+    }
+  };
+  if (request.kind == ScoringKind::Race) {
+    scored.error = SingleRaceCalculation(store, group, special, QString::number(request.race), scored.race,
+                                         scored.raceBoats, request.preliminary);
+    takeSails(scored.raceBoats);
+    return scored;
+  }
+  const QString races = request.races ? *request.races : RaceListText(scoring->racesSailedSoFar(group));
+  if (races.isEmpty() && !request.races) {
+    return scored;  // nothing sailed yet: an empty series
+  }
+  scored.error = request.kind == ScoringKind::Team
+                     ? TeamCalculation(store, group, special, races, scored.series, scored.seriesBoats)
+                     : SeriesCalculation(store, group, special, races, scored.series, scored.seriesBoats);
+  takeSails(scored.seriesBoats);
+  return scored;
+}
+
+}  // namespace trg::core
