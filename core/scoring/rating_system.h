@@ -25,7 +25,7 @@ struct RaceContext {
   // the largest yardstick are taken over all of them).
   const std::vector<const EntrySnapshot*>& entries;
   // The start time of a boat (seconds), as the core computed it.
-  std::function<std::int64_t(const EntrySnapshot&)> startTime;
+  std::function<std::int64_t(const wErgInhType&)> startTime;
 
   // "Nat+Segelnr" quoted, then " in race " and the race: the tail of most
   // error texts.

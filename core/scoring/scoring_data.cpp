@@ -16,12 +16,14 @@ constexpr std::int64_t kDay = 86400;
 
 }  // namespace
 
-const std::vector<BoatRaceInput>& ScoringEntryList::raceInputs(int race) const {
-  const auto [slot, added] = raceInputs_.try_emplace(race);
-  std::vector<BoatRaceInput>& inputs = slot->second;
+ScoringEntryList::Race& ScoringEntryList::raceOf(int race) const {
+  const auto [slot, added] = races_.try_emplace(race);
+  Race& of = slot->second;
   if (!added) {
-    return inputs;
+    return of;
   }
+  of.startOffsets.assign(entries_.size(), kUnknownOffset);
+  std::vector<BoatRaceInput>& inputs = of.inputs;
   inputs.reserve(entries_.size());
   for (const EntrySnapshot* entry : entries_) {
     BoatRaceInput input;
@@ -37,7 +39,7 @@ const std::vector<BoatRaceInput>& ScoringEntryList::raceInputs(int race) const {
     input.uncorrected = entry->value(EntryKey::Zeitkorr, race).isEmpty();
     inputs.push_back(input);
   }
-  return inputs;
+  return of;
 }
 
 const EntrySnapshot& ScoringData::entry(const QString& id) {
@@ -162,7 +164,7 @@ const std::vector<int>& ScoringData::sortedPositions(const QString& sortKey) {
   return positions;
 }
 
-RaceStartGroups& ScoringData::startGroups(int race) {
+const RaceStartGroups& ScoringData::startGroups(int race) {
   if (const auto found = startGroups_.find(race); found != startGroups_.end()) {
     return found->second;
   }

@@ -50,12 +50,22 @@ class ScoringEntryList {
   const EntrySnapshot& operator[](std::size_t i) const { return *entries_[i]; }
   // The boats' data for `race` in list order, decoded on first use: a race
   // then reads its boats in one sweep through memory.
-  const std::vector<BoatRaceInput>& raceInputs(int race) const;
+  const std::vector<BoatRaceInput>& raceInputs(int race) const { return raceOf(race).inputs; }
+  // Each boat's start offset in `race` once the race core has found it
+  // (kUnknownOffset until then), in list order beside the inputs.
+  static constexpr std::int64_t kUnknownOffset = std::numeric_limits<std::int64_t>::min();
+  std::vector<std::int64_t>& startOffsets(int race) const { return raceOf(race).startOffsets; }
 
  private:
+  struct Race {
+    std::vector<BoatRaceInput> inputs;
+    std::vector<std::int64_t> startOffsets;
+  };
+  Race& raceOf(int race) const;
+
   QString group_;
   std::vector<const EntrySnapshot*> entries_;
-  mutable std::unordered_map<int, std::vector<BoatRaceInput>> raceInputs_;
+  mutable std::unordered_map<int, Race> races_;
 };
 
 // A group with a valid start offset in one race.
@@ -69,11 +79,6 @@ struct StartGroup {
 struct RaceStartGroups {
   std::vector<StartGroup> groups;
   QHash<QString, std::vector<int>> startGroupsOf;
-  // The offset of each entry found so far, by its serial (kUnknownOffset
-  // when not yet found): asked for every boat of every list that shows the
-  // race.
-  static constexpr std::int64_t kUnknownOffset = std::numeric_limits<std::int64_t>::min();
-  std::vector<std::int64_t> offsetOf;
 };
 
 // What a race calculation reads of the regatta's and the race's settings,
@@ -117,7 +122,7 @@ class ScoringData {
   // The races, in order, in which a boat of the group (all entries without
   // one) sailing that race has a result: a place, a finish time or a code.
   Twettfahrtenliste racesSailedSoFar(const QString& groupId);
-  RaceStartGroups& startGroups(int race);
+  const RaceStartGroups& startGroups(int race);
   // Read once: every group and race list reads the same settings again.
   RaceSettingTexts& raceSettings(int race);
 

@@ -34,8 +34,8 @@ struct ScoringRequest {
 
 // One group scored. On an error the records must not be used.
 struct ScoredGroup {
-  QString group;  // empty: all entries
-  QString error;  // the engine's error text; empty on success
+  QString group;   // empty: all entries
+  QString error;   // the engine's error text; empty on success
   wDataType race;  // Race
   wErgType raceBoats;
   gDataType series;  // Series and Team; left empty when the group has sailed no race yet

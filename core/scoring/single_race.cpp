@@ -65,6 +65,7 @@ class RaceCore {
         store_(scoring.store()),
         entries_(entries.entries()),
         inputs_(entries.raceInputs(race)),
+        startOffsets_(entries.startOffsets(race)),
         groupId_(groupId),
         special_(special),
         data_(data),
@@ -74,7 +75,7 @@ class RaceCore {
         race_(race),
         settings_(scoring.raceSettings(race)),
         context_{store_, groupId, race, data, true, false, entries_, {}, {}} {
-    context_.startTime = [this](const EntrySnapshot& entry) { return startTime(entry); };
+    context_.startTime = [this](const wErgInhType& boat) { return startTime(boat); };
   }
 
   void run() {
@@ -191,16 +192,16 @@ class RaceCore {
   // The start group of a boat: that of a group it is assigned to and sails
   // the race in, or of a group including that one. Several with different
   // offsets are an error, named in group order.
-  std::int64_t relativeStart(const EntrySnapshot& entry) {
+  std::int64_t relativeStart(const wErgInhType& boat) {
     if (withoutStartGroups_) {
       return 0;
     }
-    std::vector<std::int64_t>& offsetOf = startGroups_->offsetOf;
-    if (entry.serial() >= offsetOf.size()) {
-      offsetOf.resize(entry.serial() + 1, RaceStartGroups::kUnknownOffset);
-    } else if (offsetOf[entry.serial()] != RaceStartGroups::kUnknownOffset) {
-      return offsetOf[entry.serial()];
+    const auto i = static_cast<std::size_t>(boat.listIndex);
+    std::int64_t& offset = startOffsets_[i];
+    if (offset != ScoringEntryList::kUnknownOffset) {
+      return offset;
     }
+    const EntrySnapshot& entry = *entries_[i];
     matched_.clear();
     // A boat that does not sail the race at all is in no start group.
     if (entry.takesPart({}, race_)) {
@@ -224,8 +225,8 @@ class RaceCore {
       }
     }
     if (found != nullptr) {
-      offsetOf[entry.serial()] = found->offset;
-      return found->offset;
+      offset = found->offset;
+      return offset;
     }
     if (groupId_.isEmpty()) {
       return 0;
@@ -249,10 +250,11 @@ class RaceCore {
     return *raceStart;
   }
 
-  std::int64_t startTime(const EntrySnapshot& entry) {
-    const std::int64_t start = raceStart() + relativeStart(entry);
+  std::int64_t startTime(const wErgInhType& boat) {
+    const std::int64_t start = raceStart() + relativeStart(boat);
     if (oneDay_ && start > kDay) {
-      throw ERaceCalculationError(QStringLiteral("[E:609] Start time of yacht ") + Quoted(entry.sail()) +
+      throw ERaceCalculationError(QStringLiteral("[E:609] Start time of yacht ") +
+                                  Quoted(entries_[static_cast<std::size_t>(boat.listIndex)]->sail()) +
                                   QStringLiteral(" is longer than one day. Time of global start+class time= ") +
                                   Quoted(SecondsToTimeText(start)) + QStringLiteral(" which is not allowed for ") +
                                   Quoted(QStringLiteral("one-day-race")) + QStringLiteral(" setting"));
@@ -342,7 +344,7 @@ class RaceCore {
         throw invalidFinish();
       }
       if (read) {
-        std::int64_t start = finishingTimes() ? 0 : startTime(entry);
+        std::int64_t start = finishingTimes() ? 0 : startTime(boat);
         // Clock readings are nearly always within the day already.
         if (oneDay_ && finish >= kDay) {
           finish %= kDay;
@@ -508,6 +510,7 @@ class RaceCore {
   const TData_RaceFile& store_;
   const std::vector<const EntrySnapshot*>& entries_;
   const std::vector<BoatRaceInput>& inputs_;
+  std::vector<std::int64_t>& startOffsets_;
   QString groupId_;
   QString special_;
   // The special calculation, asked for every boat.
@@ -528,7 +531,7 @@ class RaceCore {
   bool assumeA9_ = false;
   bool pursuit_ = false;
   bool withoutStartGroups_ = false;
-  RaceStartGroups* startGroups_ = nullptr;
+  const RaceStartGroups* startGroups_ = nullptr;
   std::vector<int> matched_;
   int nonParticipants_ = 0;
   int dns_ = 0;

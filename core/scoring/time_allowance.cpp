@@ -337,7 +337,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
                                   QString::number(race.race));
     }
     const std::array<double, 3> numbers = exact_.value(entry.id());
-    const std::int64_t start = race.startTime(entry);
+    const std::int64_t start = race.startTime(boat);
     const std::int64_t end = start + boat.gesZeit;
     std::int64_t segmentStart = start;
     double sum = 0;
