@@ -31,7 +31,7 @@ class ERaceCalculationError : public std::runtime_error {
 // " in race 3", the tail of an error message that names its race.
 inline QString InRace(int race) { return QStringLiteral(" in race ") + QString::number(race); }
 
-enum class RDGModeType { _KeinRDG, _RDGa, _RDGb, _RDGc };
+enum class RDGModeType : std::uint8_t { _KeinRDG, _RDGa, _RDGb, _RDGc };
 
 using IMSHandicapLineType = std::array<float, 7>;
 
@@ -134,24 +134,26 @@ struct wDataType {
   int YS_FestgelegteWettfahrtdauerFuerNullboot = 0;
 };
 
-enum class Streichung { _ja, _NeinDarf, _NeinDarfNicht };
+enum class Streichung : std::uint8_t { _ja, _NeinDarf, _NeinDarfNicht };
 
-// One boat in one race of a series.
+// One boat in one race of a series. The one-byte fields come last, so that
+// a record fills one cache line: a series holds one for every boat and race.
 struct gErgWfErg {
   std::int64_t wGesZeit = -1;
   std::int64_t wBerZeit = -1;
-  bool wflag_StatusOnlyNoTimes = true;
   float wPunkte = -1.0f;
   int wPlatz = -1;
-  BoatStatus wStatus = BoatStatus::None;
-  bool teilgenommen = false;
-  Streichung gestrichen = Streichung::_NeinDarf;
-  RDGModeType RDGMode = RDGModeType::_KeinRDG;
   // The boat's handicap values and implied wind in this race, kept so that
   // series lists and exports can show them beside the points.
   IMSHandicapLineType handicaps = {-1, -1, -1, -1, -1, -1, -1};
   float impwind = -1.0f;
+  bool wflag_StatusOnlyNoTimes = true;
+  BoatStatus wStatus = BoatStatus::None;
+  bool teilgenommen = false;
+  Streichung gestrichen = Streichung::_NeinDarf;
+  RDGModeType RDGMode = RDGModeType::_KeinRDG;
 };
+static_assert(sizeof(gErgWfErg) <= 64);
 
 // One boat's series result.
 struct gErgInhType {

@@ -12,6 +12,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <numeric>
 
 namespace trg::core {
@@ -77,8 +79,13 @@ class Series {
         merge(i, race, raceResults, nullptr);
       }
     }
-    averageRedress();
-    applyDiscards();
+    // Boat by boat, while its races are at hand.
+    const DiscardableRaces discardable = discardableRaces();
+    std::vector<std::int64_t> keys;
+    for (gErgInhType& boat : results_) {
+      averageRedress(boat);
+      applyDiscards(boat, discardable, keys);
+    }
     rank();
   }
 
@@ -201,58 +208,75 @@ class Series {
     }
   }
 
-  void averageRedress() {
-    for (gErgInhType& boat : results_) {
-      for (std::size_t k = 0; k < boat.wErgs.size(); ++k) {
-        const RDGModeType mode = boat.wErgs[k].RDGMode;
-        if (!isAveragedRedress(mode)) {
-          continue;
-        }
-        const std::size_t last = mode == RDGModeType::_RDGa ? boat.wErgs.size() : k;
-        double sum = 0;
-        int counted = 0;
-        for (std::size_t j = 0; j < last; ++j) {
-          if (!isAveragedRedress(boat.wErgs[j].RDGMode)) {
-            sum += boat.wErgs[j].wPunkte;
-            ++counted;
-          }
-        }
-        if (counted == 0) {
-          continue;
-        }
-        const float mean = static_cast<float>(RoundTime(sum / counted * 10) / 10.0);
-        boat.gPunkte = boat.gPunkte + mean - boat.wErgs[k].wPunkte;
-        boat.wErgs[k].wPunkte = mean;
+  static void averageRedress(gErgInhType& boat) {
+    for (std::size_t k = 0; k < boat.wErgs.size(); ++k) {
+      const RDGModeType mode = boat.wErgs[k].RDGMode;
+      if (!isAveragedRedress(mode)) {
+        continue;
       }
+      const std::size_t last = mode == RDGModeType::_RDGa ? boat.wErgs.size() : k;
+      double sum = 0;
+      int counted = 0;
+      for (std::size_t j = 0; j < last; ++j) {
+        if (!isAveragedRedress(boat.wErgs[j].RDGMode)) {
+          sum += boat.wErgs[j].wPunkte;
+          ++counted;
+        }
+      }
+      if (counted == 0) {
+        continue;
+      }
+      const float mean = static_cast<float>(RoundTime(sum / counted * 10) / 10.0);
+      boat.gPunkte = boat.gPunkte + mean - boat.wErgs[k].wPunkte;
+      boat.wErgs[k].wPunkte = mean;
     }
   }
 
-  void applyDiscards() {
-    std::vector<std::int64_t> keys;
-    for (gErgInhType& boat : results_) {
-      keys.clear();
-      for (const gErgWfErg& result : boat.wErgs) {
-        keys.push_back(pointsKey(result.wPunkte));
+  // For each discard definition, whether it allows each race of the series.
+  using DiscardableRaces = std::array<std::vector<bool>, kDiscardDefinitions>;
+  DiscardableRaces discardableRaces() const {
+    DiscardableRaces allowed;
+    for (int d = 0; d < kDiscardDefinitions; ++d) {
+      const Twettfahrtenliste& restriction = data_.streicherDetail_wf[d];
+      for (const int race : races_) {
+        allowed[d].push_back(data_.streicherDetail_wfanz[d] == 0 ||
+                             std::find(restriction.begin(), restriction.end(), race) != restriction.end());
       }
-      for (int d = 0; d < kDiscardDefinitions; ++d) {
-        const Twettfahrtenliste& restriction = data_.streicherDetail_wf[d];
-        for (int n = 0; n < data_.streicherDetail_anz[d]; ++n) {
-          std::size_t worst = boat.wErgs.size();
-          for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
-            const bool allowed = data_.streicherDetail_wfanz[d] == 0 ||
-                                 std::find(restriction.begin(), restriction.end(), races_[i]) != restriction.end();
-            if (!allowed || boat.wErgs[i].gestrichen != Streichung::_NeinDarf) {
-              continue;
-            }
-            if (worst == boat.wErgs.size() || keys[i] > keys[worst]) {
-              worst = i;
-            }
-          }
-          if (worst != boat.wErgs.size()) {
-            boat.wErgs[worst].gestrichen = Streichung::_ja;
-            boat.gPunkte -= boat.wErgs[worst].wPunkte;
-          }
+    }
+    return allowed;
+  }
+
+  // Each definition discards its count of the boat's worst races that it
+  // allows and that are still discardable, worst first (the earlier race of
+  // equal points first); later definitions see the earlier discards. `keys`
+  // is room for the races' points keys.
+  void applyDiscards(gErgInhType& boat, const DiscardableRaces& allowed, std::vector<std::int64_t>& keys) const {
+    // Below every points key: a race that cannot be discarded (any more).
+    constexpr std::int64_t kKept = std::numeric_limits<std::int64_t>::min();
+    for (int d = 0; d < kDiscardDefinitions; ++d) {
+      if (data_.streicherDetail_anz[d] <= 0) {
+        continue;
+      }
+      keys.clear();
+      for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
+        const gErgWfErg& result = boat.wErgs[i];
+        keys.push_back(allowed[d][i] && result.gestrichen == Streichung::_NeinDarf ? pointsKey(result.wPunkte) : kKept);
+      }
+      for (int n = 0; n < data_.streicherDetail_anz[d]; ++n) {
+        std::size_t worst = keys.size();
+        std::int64_t worstKey = kKept;
+        // Without branches on the points: they follow no pattern.
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+          const bool worse = keys[i] > worstKey;
+          worstKey = worse ? keys[i] : worstKey;
+          worst = worse ? i : worst;
         }
+        if (worst == keys.size()) {
+          break;
+        }
+        boat.wErgs[worst].gestrichen = Streichung::_ja;
+        boat.gPunkte -= boat.wErgs[worst].wPunkte;
+        keys[worst] = kKept;
       }
     }
   }

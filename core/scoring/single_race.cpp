@@ -13,6 +13,10 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
+#include <numeric>
 
 namespace trg::core {
 namespace {
@@ -37,25 +41,76 @@ bool readSwitch(QStringView text, ErrorText errorText) {
   return flag;
 }
 
-// The ranking key as one comparable number: timed boats first by mark and
-// time; the others by status rank and entry number (compared as a pair, so
-// that entry numbers of any size sort right). Packed into 128 bits because
-// every race is sorted by it; `first`, a mark or a status rank, is small and
-// never negative.
-class RankingKey {
- public:
-  RankingKey(bool other, int first, std::int64_t second)
-      : value_(static_cast<unsigned __int128>(std::uint64_t{other} << 63 | static_cast<std::uint32_t>(first)) << 64 |
-               orderPreserving(second)) {}
-  bool operator<(const RankingKey& b) const { return value_ < b.value_; }
-
- private:
-  // A signed number as an unsigned one of the same order.
-  static std::uint64_t orderPreserving(std::int64_t x) {
-    return static_cast<std::uint64_t>(x) ^ (std::uint64_t{1} << 63);
-  }
-  unsigned __int128 value_;
+// What a race ranks its boats by: timed boats first, by mark and time; the
+// others by status rank and entry number.
+struct RankingKey {
+  bool other;
+  int first;            // a mark or a status rank
+  std::int64_t second;  // a time or an entry number
+  auto operator<=>(const RankingKey&) const = default;
 };
+
+// Sorts numbers below 2^bits eight bits at a time. Without branches on the
+// values: times follow no order, and a comparison sort mispredicts about
+// every other comparison of them.
+void radixSort(std::vector<std::uint64_t>& values, int bits) {
+  std::vector<std::uint64_t> sorted(values.size());
+  for (int shift = 0; shift < bits; shift += 8) {
+    std::array<std::size_t, 257> start{};
+    for (const std::uint64_t value : values) {
+      ++start[((value >> shift) & 0xFF) + 1];
+    }
+    for (std::size_t digit = 1; digit < start.size(); ++digit) {
+      start[digit] += start[digit - 1];
+    }
+    for (const std::uint64_t value : values) {
+      sorted[start[(value >> shift) & 0xFF]++] = value;
+    }
+    values.swap(sorted);
+  }
+}
+
+// The positions of `keys` in ranking order, equal keys in their order. Every
+// race of every group is sorted, so each key goes with its position into one
+// 64-bit number of the same order when they fit, as they nearly always do
+// (marks and status ranks are small; the times of a race and the entry
+// numbers span far less than 2^40), and these are sorted by their bits.
+std::vector<std::size_t> rankingOrder(const std::vector<RankingKey>& keys) {
+  std::vector<std::size_t> order(keys.size());
+  int firstLow = 0;
+  int firstHigh = 0;
+  std::int64_t low = std::numeric_limits<std::int64_t>::max();
+  std::int64_t high = std::numeric_limits<std::int64_t>::min();
+  for (const RankingKey& key : keys) {
+    firstLow = std::min(firstLow, key.first);
+    firstHigh = std::max(firstHigh, key.first);
+    low = std::min(low, key.second);
+    high = std::max(high, key.second);
+  }
+  const int positionBits = std::bit_width(keys.size());
+  const int secondBits = std::bit_width(static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low));
+  const int firstBits = std::bit_width(static_cast<unsigned>(firstHigh));
+  const int bits = 1 + firstBits + secondBits + positionBits;
+  if (keys.empty() || firstLow < 0 || bits > 64) {
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    return order;
+  }
+  std::vector<std::uint64_t> packed;
+  packed.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const RankingKey& key = keys[i];
+    const std::uint64_t first = std::uint64_t{key.other} << firstBits | static_cast<std::uint64_t>(key.first);
+    const std::uint64_t second = static_cast<std::uint64_t>(key.second) - static_cast<std::uint64_t>(low);
+    packed.push_back((first << secondBits | second) << positionBits | i);
+  }
+  radixSort(packed, bits);
+  const std::uint64_t positionMask = (std::uint64_t{1} << positionBits) - 1;
+  for (std::size_t k = 0; k < packed.size(); ++k) {
+    order[k] = static_cast<std::size_t>(packed[k] & positionMask);
+  }
+  return order;
+}
 
 class RaceCore {
  public:
@@ -83,10 +138,11 @@ class RaceCore {
     data_.wettfahrtnummer = race_;
     buildStartGroups();
     readRaceSettings();
-    results_.clear();
-    results_.reserve(entries_.size());
+    // Copies of one fresh record: building each in place clears it with a
+    // slow string instruction first, for every boat of every race.
+    results_.assign(entries_.size(), wErgInhType());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-      results_.emplace_back().listIndex = static_cast<int>(i);
+      results_[i].listIndex = static_cast<int>(i);
     }
     if (!handicapsOnly()) {
       for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -448,11 +504,18 @@ class RaceCore {
   }
 
   void rankAndPlace(bool byElapsed) {
-    if (results_.empty()) {
-      return;
+    std::vector<RankingKey> listed;
+    listed.reserve(results_.size());
+    for (const wErgInhType& boat : results_) {
+      listed.push_back(rankingKey(boat, byElapsed));
     }
-    const std::vector<RankingKey> keys =
-        StableSortByKey(results_, [&](const wErgInhType& boat) { return rankingKey(boat, byElapsed); });
+    std::vector<std::size_t> order = rankingOrder(listed);
+    std::vector<RankingKey> keys;
+    keys.reserve(order.size());
+    for (const std::size_t position : order) {
+      keys.push_back(listed[position]);
+    }
+    MoveIntoOrder(results_, std::move(order));
     const std::size_t placed = results_.size() - static_cast<std::size_t>(statusOnly_);
     for (std::size_t i = 0; i < placed; ++i) {
       wErgInhType& boat = results_[i];

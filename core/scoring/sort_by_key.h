@@ -10,6 +10,28 @@
 
 namespace trg::core {
 
+// Moves the records into the order `order` names: `order[k]` is the position
+// of the record that goes to position k. Cycle by cycle, so that no second
+// vector of records is allocated; `order` is used up.
+template <typename Record>
+void MoveIntoOrder(std::vector<Record>& records, std::vector<std::size_t> order) {
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) {
+      continue;
+    }
+    Record held = std::move(records[start]);
+    std::size_t at = start;
+    while (order[at] != start) {
+      const std::size_t next = order[at];
+      records[at] = std::move(records[next]);
+      order[at] = at;
+      at = next;
+    }
+    records[at] = std::move(held);
+    order[at] = at;
+  }
+}
+
 // Returns the keys in the new order of the records.
 template <typename Record, typename KeyOf>
 auto StableSortByKey(std::vector<Record>& records, KeyOf keyOf) {
@@ -33,27 +55,14 @@ auto StableSortByKey(std::vector<Record>& records, KeyOf keyOf) {
   }
   std::vector<Key> keys;
   keys.reserve(records.size());
+  std::vector<std::size_t> order;
+  order.reserve(records.size());
   for (const Keyed& k : keyed) {
     keys.push_back(k.key);
+    order.push_back(k.index);
   }
   if (!inOrder) {
-    // Moved into place cycle by cycle, `index` marking a place done: no
-    // second vector of records to allocate.
-    for (std::size_t start = 0; start < keyed.size(); ++start) {
-      if (keyed[start].index == start) {
-        continue;
-      }
-      Record held = std::move(records[start]);
-      std::size_t at = start;
-      while (keyed[at].index != start) {
-        const std::size_t next = keyed[at].index;
-        records[at] = std::move(records[next]);
-        keyed[at].index = at;
-        at = next;
-      }
-      records[at] = std::move(held);
-      keyed[at].index = at;
-    }
+    MoveIntoOrder(records, std::move(order));
   }
   return keys;
 }
