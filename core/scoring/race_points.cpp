@@ -184,6 +184,11 @@ class RacePointScorer {
       while (i + g < placed && results_[i + g].platz == results_[i].platz) {
         ++g;
       }
+      if (g == 1) {
+        results_[i].punkte = P(i + 1);  // the mean of one, without a division
+        ++i;
+        continue;
+      }
       double sum = 0;
       for (int k = 0; k < g; ++k) {
         sum += P(i + 1 + k);

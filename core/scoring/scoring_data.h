@@ -26,17 +26,19 @@ namespace trg::core {
 
 // One boat's stored data for one race in the forms it nearly always has,
 // decoded once. The race core reads a value in any other form from the
-// entry's text, with the same rules and errors.
+// entry's text, with the same rules and errors. Eight bytes: a series of
+// many groups reads one for every boat and race.
 struct BoatRaceInput {
   static constexpr std::int32_t kNoClock = -1;
   std::int32_t clock = kNoClock;  // "Zielzeit" as a time of day without a date, in seconds
   BoatStatus status = BoatStatus::None;
-  bool sails = false;            // the boat sails the race in the list's group
-  bool knownStatus = true;       // "Status" is empty or a known code (then in `status`)
   std::int8_t discardable = -1;  // "StreichenErlaubt": 1 for "Y", 0 for "N", -1 for another text
-  bool finished = false;         // "TonnenBisZumZiel" is "0"
-  bool uncorrected = false;      // "Zeitkorr" is empty
+  bool sails : 1 = false;        // the boat sails the race in the list's group
+  bool knownStatus : 1 = true;   // "Status" is empty or a known code (then in `status`)
+  bool finished : 1 = false;     // "TonnenBisZumZiel" is "0"
+  bool uncorrected : 1 = false;  // "Zeitkorr" is empty
 };
+static_assert(sizeof(BoatRaceInput) == 8);
 
 // The entries a calculation of `group` (empty: overall) scores, in list
 // order.
@@ -52,14 +54,15 @@ class ScoringEntryList {
   // then reads its boats in one sweep through memory.
   const std::vector<BoatRaceInput>& raceInputs(int race) const { return raceOf(race).inputs; }
   // Each boat's start offset in `race` once the race core has found it
-  // (kUnknownOffset until then), in list order beside the inputs.
-  static constexpr std::int64_t kUnknownOffset = std::numeric_limits<std::int64_t>::min();
-  std::vector<std::int64_t>& startOffsets(int race) const { return raceOf(race).startOffsets; }
+  // (kUnknownOffset until then), in list order beside the inputs. Offsets
+  // beyond 32 bits (not found in a real file) are not kept.
+  static constexpr std::int32_t kUnknownOffset = std::numeric_limits<std::int32_t>::min();
+  std::vector<std::int32_t>& startOffsets(int race) const { return raceOf(race).startOffsets; }
 
  private:
   struct Race {
     std::vector<BoatRaceInput> inputs;
-    std::vector<std::int64_t> startOffsets;
+    std::vector<std::int32_t> startOffsets;
   };
   Race& raceOf(int race) const;
 

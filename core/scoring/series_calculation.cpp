@@ -58,7 +58,14 @@ class Series {
     data_.raceHandicapHeaders.assign(races_.size(), {});
     data_.lastSeriesEffectiveWfIdx = raceCount - 1;
     results_.clear();
+    results_.reserve(entries_->size());
     const bool pickUp = !groupId_.isEmpty() && store_.Getkey(groupId_, u"Wertungsart") == u"PickUp";
+    // Copying an ID counts a reference in its string's data, an atomic step
+    // that waits for that cache line alone; asked for first, the lines of all
+    // the IDs come together.
+    for (const EntrySnapshot* entry : entries_->entries()) {
+      __builtin_prefetch(entry->id().constData());
+    }
     for (const EntrySnapshot* entry : entries_->entries()) {
       if (pickUp) {
         positionOf_.insert(entry->id(), static_cast<int>(results_.size()));

@@ -50,21 +50,30 @@ struct RankingKey {
   auto operator<=>(const RankingKey&) const = default;
 };
 
-// Sorts numbers below 2^bits eight bits at a time. Without branches on the
+// Sorts numbers by their bits from `low` up to `high` (exclusive), a digit
+// at a time; numbers equal there keep their order. Without branches on the
 // values: times follow no order, and a comparison sort mispredicts about
 // every other comparison of them.
-void radixSort(std::vector<std::uint64_t>& values, int bits) {
+void radixSort(std::vector<std::uint64_t>& values, int low, int high) {
+  // Digits about as wide as the count has bits: counting the digits then
+  // costs about as much as moving the numbers.
+  const int width = std::clamp(static_cast<int>(std::bit_width(values.size())), 4, 11);
+  const std::uint64_t digit = (std::uint64_t{1} << width) - 1;
   std::vector<std::uint64_t> sorted(values.size());
-  for (int shift = 0; shift < bits; shift += 8) {
-    std::array<std::size_t, 257> start{};
+  std::vector<std::uint32_t> start(digit + 2);
+  for (int shift = low; shift < high; shift += width) {
+    std::fill(start.begin(), start.end(), 0);
     for (const std::uint64_t value : values) {
-      ++start[((value >> shift) & 0xFF) + 1];
+      ++start[((value >> shift) & digit) + 1];
     }
-    for (std::size_t digit = 1; digit < start.size(); ++digit) {
-      start[digit] += start[digit - 1];
+    if (std::find(start.begin(), start.end(), values.size()) != start.end()) {
+      continue;  // all share this digit: nothing moves
+    }
+    for (std::size_t d = 1; d < start.size(); ++d) {
+      start[d] += start[d - 1];
     }
     for (const std::uint64_t value : values) {
-      sorted[start[(value >> shift) & 0xFF]++] = value;
+      sorted[start[(value >> shift) & digit]++] = value;
     }
     values.swap(sorted);
   }
@@ -74,7 +83,7 @@ void radixSort(std::vector<std::uint64_t>& values, int bits) {
 // race of every group is sorted, so each key goes with its position into one
 // 64-bit number of the same order when they fit, as they nearly always do
 // (marks and status ranks are small; the times of a race and the entry
-// numbers span far less than 2^40), and these are sorted by their bits.
+// numbers span far less than 2^40), and these are sorted by the key's bits.
 std::vector<std::size_t> rankingOrder(const std::vector<RankingKey>& keys) {
   std::vector<std::size_t> order(keys.size());
   int firstLow = 0;
@@ -104,7 +113,7 @@ std::vector<std::size_t> rankingOrder(const std::vector<RankingKey>& keys) {
     const std::uint64_t second = static_cast<std::uint64_t>(key.second) - static_cast<std::uint64_t>(low);
     packed.push_back((first << secondBits | second) << positionBits | i);
   }
-  radixSort(packed, bits);
+  radixSort(packed, positionBits, bits);
   const std::uint64_t positionMask = (std::uint64_t{1} << positionBits) - 1;
   for (std::size_t k = 0; k < packed.size(); ++k) {
     order[k] = static_cast<std::size_t>(packed[k] & positionMask);
@@ -253,9 +262,9 @@ class RaceCore {
       return 0;
     }
     const auto i = static_cast<std::size_t>(boat.listIndex);
-    std::int64_t& offset = startOffsets_[i];
-    if (offset != ScoringEntryList::kUnknownOffset) {
-      return offset;
+    std::int32_t& kept = startOffsets_[i];
+    if (kept != ScoringEntryList::kUnknownOffset) {
+      return kept;
     }
     const EntrySnapshot& entry = *entries_[i];
     matched_.clear();
@@ -281,8 +290,11 @@ class RaceCore {
       }
     }
     if (found != nullptr) {
-      offset = found->offset;
-      return offset;
+      if (found->offset > ScoringEntryList::kUnknownOffset &&
+          found->offset <= std::numeric_limits<std::int32_t>::max()) {
+        kept = static_cast<std::int32_t>(found->offset);
+      }
+      return found->offset;
     }
     if (groupId_.isEmpty()) {
       return 0;
@@ -573,7 +585,7 @@ class RaceCore {
   const TData_RaceFile& store_;
   const std::vector<const EntrySnapshot*>& entries_;
   const std::vector<BoatRaceInput>& inputs_;
-  std::vector<std::int64_t>& startOffsets_;
+  std::vector<std::int32_t>& startOffsets_;
   QString groupId_;
   QString special_;
   // The special calculation, asked for every boat.

@@ -464,6 +464,32 @@ TEST(SingleRace, CodeOnlyBoatsKeepTheirOrderForAnyEntryNumber) {
   expectRace(results, {{"M 4", 1, 1, ""}, {"M 3", 2, 5, "NSC"}, {"M 16384", 2, 5, "DNF"}, {"M 1", 2, 5, "OCS"}});
 }
 
+TEST(SingleRace, CorrectedTimesAsFarApartAsTheyGoRankAlike) {
+  // A factor of 10^16 seconds a mile gives the smaller yardsticks corrected
+  // times at the very end of the range: ranking still orders and ties them
+  // as usual.
+  RegattaBuilder regatta(1);
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("Yardstick"));
+  regatta.set(u"G 1", u"YS_Spez_Berechnungsart", 1, 0, QStringLiteral("time-on-distance"));
+  regatta.set(u"G 1", u"YS_Seemeilenzeitfaktor", 1, 0, QStringLiteral("10000000000000000"));
+  regatta.set(u"G 1", u"YS_Spez_Course_Length", 1, 0, QStringLiteral("100"));
+  const std::pair<const char*, const char*> boats[] = {
+      {"110", "11:00:00"}, {"100", "10:50:00"}, {"100", "10:50:00"}, {"100", "DNF"}};
+  for (int i = 0; i < 4; ++i) {
+    const QString id = QStringLiteral("M %1").arg(i + 1);
+    regatta.entry(id, QString::number(i + 1)).results(id, {QString::fromLatin1(boats[i].second)});
+    regatta.set(id, u"Yardstick", 0, 0, QString::fromLatin1(boats[i].first));
+  }
+  wDataType data;
+  wErgType results;
+  ASSERT_EQ(
+      SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+      u"");
+  expectRace(results, {{"M 1", 1, 1, ""}, {"M 2", 2, 2.5, ""}, {"M 3", 2, 2.5, ""}, {"M 4", 3, 5, "DNF"}});
+  EXPECT_EQ(results[0].berZeit, 3600);
+  EXPECT_GT(results[1].berZeit, std::int64_t{1} << 62);
+}
+
 // The engine keeps what it decoded from the file between calculations: each
 // kind of change must still reach the next one.
 TEST(SingleRace, EveryChangeOfTheFileReachesTheNextCalculation) {
