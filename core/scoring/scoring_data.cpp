@@ -92,7 +92,10 @@ Twettfahrtenliste ScoringData::racesSailedSoFar(const QString& groupId) {
 
 const std::vector<const EntrySnapshot*>& ScoringData::allEntries() {
   if (!allEntriesRead_) {
-    for (const QString& id : store_.document().sectionNames(u"M ")) {
+    const QStringList ids = store_.document().sectionNames(u"M ");
+    snapshots_.reserve(static_cast<std::size_t>(ids.size()));
+    allEntries_.reserve(static_cast<std::size_t>(ids.size()));
+    for (const QString& id : ids) {
       allEntries_.push_back(&entry(id));
     }
     allEntriesRead_ = true;

@@ -1,7 +1,8 @@
 // What the engine reads from a regatta file, decoded once for each content of
 // the file: entries, the entry lists of groups and the start groups of races.
 // Every calculation until the next change of the file reuses it, so a result
-// list over all groups and races decodes each entry once.
+// list over all groups and races decodes each entry once, and finds the
+// members of every group in one pass over the entries.
 #pragma once
 
 #include "core/scoring/entry_snapshot.h"
@@ -9,7 +10,6 @@
 #include "core/store/race_file.h"
 #include "core/store/race_list.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -79,9 +79,11 @@ struct StartGroup {
 
 // The start groups of one race in group order, and for each group the start
 // groups it belongs to (its own and those of the groups that include it).
+// Not a QHash: its seeded string hash costs more than the rest of a boat's
+// start, and every boat's start is looked up in every race.
 struct RaceStartGroups {
   std::vector<StartGroup> groups;
-  QHash<QString, std::vector<int>> startGroupsOf;
+  std::unordered_map<QString, std::vector<int>> startGroupsOf;
 };
 
 // What a race calculation reads of the regatta's and the race's settings,
@@ -135,6 +137,8 @@ class ScoringData {
   // The entries assigned to the group or to a group it includes, in file
   // order: a superset of each of its lists.
   const std::vector<const EntrySnapshot*>& assignedTo(const QString& groupId);
+  // Adds every entry to the members of each of `groups` it is assigned to,
+  // in one pass over the entries.
   void collectMembers(const QStringList& groups);
   // The group and the groups it includes, "G 1;G 3;" (AddGroupListingRecursive).
   const QString& listingOf(const QString& groupId);

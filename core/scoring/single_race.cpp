@@ -10,10 +10,7 @@
 #include "core/scoring/sort_by_key.h"
 #include "core/store/race_list.h"
 
-#include <QHash>
-
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <limits>
 #include <numeric>
@@ -271,9 +268,9 @@ class RaceCore {
     // A boat that does not sail the race at all is in no start group.
     if (entry.takesPart({}, race_)) {
       for (const QString& assigned : entry.assignedGroups()) {
-        const auto of = startGroups_->startGroupsOf.constFind(assigned);
-        if (of != startGroups_->startGroupsOf.cend() && entry.takesPart(assigned, race_)) {
-          matched_.insert(matched_.end(), of->begin(), of->end());
+        const auto of = startGroups_->startGroupsOf.find(assigned);
+        if (of != startGroups_->startGroupsOf.end() && entry.takesPart(assigned, race_)) {
+          matched_.insert(matched_.end(), of->second.begin(), of->second.end());
         }
       }
     }
