@@ -11,9 +11,11 @@
 #include "core/store/race_list.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <numeric>
+#include <span>
 
 namespace trg::core {
 namespace {
@@ -57,20 +59,21 @@ void radixSort(std::vector<std::uint64_t>& values, int low, int high) {
   const int width = std::clamp(static_cast<int>(std::bit_width(values.size())), 4, 11);
   const std::uint64_t digit = (std::uint64_t{1} << width) - 1;
   std::vector<std::uint64_t> sorted(values.size());
-  std::vector<std::uint32_t> start(digit + 2);
+  std::array<std::uint32_t, (1 << 11) + 1> start;
+  const auto counts = std::span(start).first(digit + 2);
   for (int shift = low; shift < high; shift += width) {
-    std::fill(start.begin(), start.end(), 0);
+    std::fill(counts.begin(), counts.end(), 0);
     for (const std::uint64_t value : values) {
-      ++start[((value >> shift) & digit) + 1];
+      ++counts[((value >> shift) & digit) + 1];
     }
-    if (std::find(start.begin(), start.end(), values.size()) != start.end()) {
+    if (std::find(counts.begin(), counts.end(), values.size()) != counts.end()) {
       continue;  // all share this digit: nothing moves
     }
-    for (std::size_t d = 1; d < start.size(); ++d) {
-      start[d] += start[d - 1];
+    for (std::size_t d = 1; d < counts.size(); ++d) {
+      counts[d] += counts[d - 1];
     }
     for (const std::uint64_t value : values) {
-      sorted[start[(value >> shift) & digit]++] = value;
+      sorted[counts[(value >> shift) & digit]++] = value;
     }
     values.swap(sorted);
   }
@@ -512,31 +515,30 @@ class RaceCore {
     return {true, StatusRank(boat.status), entries_[static_cast<std::size_t>(boat.listIndex)]->number()};
   }
 
+  // Places the boats in ranking order, then moves them into it.
   void rankAndPlace(bool byElapsed) {
-    std::vector<RankingKey> listed;
-    listed.reserve(results_.size());
-    for (const wErgInhType& boat : results_) {
-      listed.push_back(rankingKey(boat, byElapsed));
-    }
-    std::vector<std::size_t> order = rankingOrder(listed);
     std::vector<RankingKey> keys;
-    keys.reserve(order.size());
-    for (const std::size_t position : order) {
-      keys.push_back(listed[position]);
+    keys.reserve(results_.size());
+    for (const wErgInhType& boat : results_) {
+      keys.push_back(rankingKey(boat, byElapsed));
     }
-    MoveIntoOrder(results_, std::move(order));
+    std::vector<std::size_t> order = rankingOrder(keys);
     const std::size_t placed = results_.size() - static_cast<std::size_t>(statusOnly_);
     for (std::size_t i = 0; i < placed; ++i) {
-      wErgInhType& boat = results_[i];
+      wErgInhType& boat = results_[order[i]];
       const int position = static_cast<int>(i) + 1;
       if (i == 0) {
         boat.platz = 1;
-      } else if (timed(boat)) {
-        boat.platz = keys[i - 1] < keys[i] ? position : results_[i - 1].platz;
+        continue;
+      }
+      const wErgInhType& before = results_[order[i - 1]];
+      if (timed(boat)) {
+        boat.platz = keys[order[i - 1]] < keys[order[i]] ? position : before.platz;
       } else {
-        boat.platz = timed(results_[i - 1]) ? position : results_[i - 1].platz;
+        boat.platz = timed(before) ? position : before.platz;
       }
     }
+    MoveIntoOrder(results_, std::move(order));
   }
 
   void finish() {
@@ -558,6 +560,7 @@ class RaceCore {
     }
     // The results are still in list order here, beside their entries.
     std::vector<TimedBoat> timedBoats;
+    timedBoats.reserve(results_.size());
     for (std::size_t i = 0; i < results_.size(); ++i) {
       wErgInhType& boat = results_[i];
       if (timed(boat)) {

@@ -36,35 +36,29 @@ void MoveIntoOrder(std::vector<Record>& records, std::vector<std::size_t> order)
 template <typename Record, typename KeyOf>
 auto StableSortByKey(std::vector<Record>& records, KeyOf keyOf) {
   using Key = decltype(keyOf(records.front()));
-  struct Keyed {
-    Key key;
-    std::size_t index;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(records.size());
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    keyed.push_back({keyOf(records[i]), i});
-  }
-  const auto before = [](const Keyed& a, const Keyed& b) { return a.key < b.key; };
-  const bool inOrder = std::is_sorted(keyed.begin(), keyed.end(), before);
-  if (!inOrder) {
-    // The position breaks ties, so a plain sort gives the stable order
-    // without the merge buffer a stable sort allocates.
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Keyed& a, const Keyed& b) { return a.key < b.key || (!(b.key < a.key) && a.index < b.index); });
-  }
   std::vector<Key> keys;
   keys.reserve(records.size());
-  std::vector<std::size_t> order;
-  order.reserve(records.size());
-  for (const Keyed& k : keyed) {
-    keys.push_back(k.key);
-    order.push_back(k.index);
+  for (const Record& record : records) {
+    keys.push_back(keyOf(record));
   }
-  if (!inOrder) {
-    MoveIntoOrder(records, std::move(order));
+  if (std::is_sorted(keys.begin(), keys.end())) {
+    return keys;
   }
-  return keys;
+  std::vector<std::size_t> order(records.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    order[i] = i;
+  }
+  // The position breaks ties, so a plain sort gives the stable order
+  // without the merge buffer a stable sort allocates.
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return keys[a] < keys[b] || (!(keys[b] < keys[a]) && a < b); });
+  std::vector<Key> sorted;
+  sorted.reserve(keys.size());
+  for (const std::size_t position : order) {
+    sorted.push_back(keys[position]);
+  }
+  MoveIntoOrder(records, std::move(order));
+  return sorted;
 }
 
 }  // namespace trg::core
