@@ -1,10 +1,8 @@
 #include "core/certificates/irc_list.h"
 
-#include "core/base/atomic_file.h"
 #include "core/base/codepages.h"
 #include "core/base/value_text.h"
-
-#include <QFileInfo>
+#include "core/certificates/certificate_file.h"
 
 #include <array>
 
@@ -39,17 +37,7 @@ bool isHeader(const IRCdatatype& record) {
 }  // namespace
 
 IRCListFile ReadIRCListFile(const QString& path) {
-  IRCListFile file;
-  if (!QFileInfo::exists(path)) {
-    file.missing = true;
-    return file;
-  }
-  const FileBytes bytes = ReadWholeFile(path);
-  if (bytes.error) {
-    file.error = bytes.error;
-    return file;
-  }
-  return ReadIRCListText(bytes.bytes);
+  return ReadCertificateFile<IRCListFile>(path, [](QByteArrayView bytes) { return ReadIRCListText(bytes); });
 }
 
 IRCListFile ReadIRCListText(QByteArrayView bytes) {

@@ -3,12 +3,10 @@
 // only for a line that is shown or applied, since a file holds thousands.
 #include "core/certificates/rms_file.h"
 
-#include "core/base/atomic_file.h"
 #include "core/base/codepages.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
-
-#include <QFileInfo>
+#include "core/certificates/certificate_file.h"
 
 #include <array>
 
@@ -140,17 +138,7 @@ RMSdatatype ReadRMSLine(QStringView line) {
 }
 
 RMSFileText ReadRMSFile(const QString& path) {
-  RMSFileText file;
-  if (!QFileInfo::exists(path)) {
-    file.missing = true;
-    return file;
-  }
-  const FileBytes bytes = ReadWholeFile(path);
-  if (bytes.error) {
-    file.error = bytes.error;
-    return file;
-  }
-  return ReadRMSText(bytes.bytes);
+  return ReadCertificateFile<RMSFileText>(path, [](QByteArrayView bytes) { return ReadRMSText(bytes); });
 }
 
 RMSFileText ReadRMSText(QByteArrayView bytes) {
