@@ -16,16 +16,6 @@
 namespace trg::cli {
 namespace {
 
-bool jsonFormat(const QString& format) {
-  if (format.isEmpty() || format == u"text") {
-    return false;
-  }
-  if (format == u"json") {
-    return true;
-  }
-  throw CommandError(kExitUsage, QStringLiteral("unknown format \"%1\": text or json").arg(format));
-}
-
 void key(JsonWriter& json, QStringView name) {
   const QByteArray ascii = name.toLatin1();
   json.key(std::string_view(ascii.constData(), static_cast<std::size_t>(ascii.size())));
@@ -124,7 +114,7 @@ void requireRmsFiles(const QStringList& files) {
 
 int runCertSearch(const Invocation& invocation) {
   requireArgument(invocation, 0, "RMSFILE");
-  const bool json = jsonFormat(invocation.format);
+  const bool json = jsonFormatRequested(invocation.format);
   requireRmsFiles(invocation.arguments);
   const core::RMSSearchResult result = core::SearchRMSFiles(
       invocation.arguments,
@@ -140,7 +130,7 @@ int runCertSearch(const Invocation& invocation) {
 int runIrcSearch(const Invocation& invocation) {
   const QString path = requireArgument(invocation, 0, "LISTFILE");
   const QString text = requireArgument(invocation, 1, "TEXT");
-  const bool json = jsonFormat(invocation.format);
+  const bool json = jsonFormatRequested(invocation.format);
   const core::IRCListFile file = core::ReadIRCListFile(path);
   if (file.missing) {
     throw CommandError(kExitUsage, QStringLiteral("File not found: ") + path);

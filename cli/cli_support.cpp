@@ -56,6 +56,16 @@ void printErrorLine(const QString& text) { writeLine(stderr, terminalText(text))
 
 void printDataLine(const QString& text) { writeLine(stdout, text); }
 
+bool jsonFormatRequested(const QString& format) {
+  if (format.isEmpty() || format == u"text") {
+    return false;
+  }
+  if (format == u"json") {
+    return true;
+  }
+  throw CommandError(kExitUsage, QStringLiteral("unknown format \"%1\": text or json").arg(format));
+}
+
 QString requireArgument(const Invocation& invocation, int index, const char* what) {
   if (index >= invocation.arguments.size()) {
     throw CommandError(kExitUsage, QStringLiteral("missing argument %1 (see trg-cli --help)").arg(QLatin1String(what)));

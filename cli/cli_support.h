@@ -84,6 +84,10 @@ void printErrorLine(const QString& text);
 // The same line without escapes, for CSV data.
 void printDataLine(const QString& text);
 
+// --format of a command that writes text or JSON: true for "json", false
+// for "text" or none, else a usage error.
+bool jsonFormatRequested(const QString& format);
+
 // The argument at `index`, or a usage error naming `what`.
 QString requireArgument(const Invocation& invocation, int index, const char* what);
 // An index argument: a whole number 0..999.

@@ -26,5 +26,9 @@ int runRaceImport(const Invocation& invocation);
 int runCertSearch(const Invocation& invocation);
 int runIrcSearch(const Invocation& invocation);
 int runCertRefresh(const Invocation& invocation);
+int runCourse(const Invocation& invocation);
+int runGpsDistance(const Invocation& invocation);
+int runGpsBearing(const Invocation& invocation);
+int runGpsDestination(const Invocation& invocation);
 
 }  // namespace trg::cli

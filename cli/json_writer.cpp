@@ -135,6 +135,17 @@ void JsonWriter::value(float number) {
   advance(std::to_chars(write, write + kShortest, number).ptr);
 }
 
+void JsonWriter::value(double number) {
+  separate();
+  if (!std::isfinite(number)) {
+    advance(std::copy_n("null", 4, room(4)));
+    return;
+  }
+  constexpr std::size_t kShortest = 32;
+  char* write = room(kShortest);
+  advance(std::to_chars(write, write + kShortest, number).ptr);
+}
+
 void JsonWriter::value(bool flag) {
   separate();
   const std::string_view text = flag ? "true" : "false";

@@ -34,6 +34,8 @@ class JsonWriter {
   // A Single as the shortest decimal that reads back as the same Single, so
   // that 3.8 points print as 3.8 and not 3.7999999523.
   void value(float number);
+  // A double as the shortest decimal that reads back as the same double.
+  void value(double number);
   void value(bool flag);
 
  private:

@@ -79,6 +79,18 @@ constexpr Command kCommands[] = {
      "give every entry with ORC data the newest matching certificate of the files (default: the desktop\n"
      "      program's list of RMS files); prints the report",
      trg::cli::runCertRefresh},
+    {"course", "course FILE --group ID --race N [--format text|json]",
+     "a group's stored course specification for one race: kind, method, wind, course lengths per mark and\n"
+     "      the legs of a constructed course (set it with set and the keys of the course windows)",
+     trg::cli::runCourse},
+    {"gps-distance", "gps-distance LAT1 LON1 LAT2 LON2 [--format text|json]",
+     "the great-circle distance in nautical miles; positions in decimal degrees (north and east\n"
+     "      positive) or as \"N dd°mm.mmm'\" and \"E ddd°mm.mmm'\"",
+     trg::cli::runGpsDistance},
+    {"gps-bearing", "gps-bearing LAT1 LON1 LAT2 LON2 [--format text|json]",
+     "the course in degrees from the first position to the second", trg::cli::runGpsBearing},
+    {"gps-destination", "gps-destination LAT LON DISTANCE COURSE [--format text|json]",
+     "the end of a leg of DISTANCE nautical miles on COURSE degrees", trg::cli::runGpsDestination},
 };
 
 // Where an option goes: a switch, a value, or a value that may be repeated.
@@ -103,7 +115,7 @@ struct Option {
 const Option kOptions[] = {
     {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
      "write even while the file is open in the desktop program"},
-    {"--group", "ID", &Invocation::groups, "entries score list:entries " TRG_RESULT_LISTS,
+    {"--group", "ID", &Invocation::groups, "entries score course list:entries " TRG_RESULT_LISTS,
      "only this scoring group (repeatable)"},
     {"--sort", "ITEM[,ITEM]", &Invocation::sort, "entries list:entries",
      "sort by the list window's sort items, in any letter case: Nat+Segelnr, Segelnr,\n"
@@ -115,13 +127,14 @@ const Option kOptions[] = {
     {"--races", "LIST", &Invocation::races, "entries score list:series list:team list:press",
      "these races ('1..3, 5'); entries: sailing one of them; score: without it the races\n"
      "sailed so far"},
-    {"--race", "N", &Invocation::race, "score list:finish list:race list:handicap list:scratch list:kangaroo",
+    {"--race", "N", &Invocation::race, "score course list:finish list:race list:handicap list:scratch list:kangaroo",
      "one race instead of the series"},
     {"--preliminary", nullptr, &Invocation::preliminary, "score",
      "boats without a finish are still racing (with --race)"},
     {"--teams", nullptr, &Invocation::teams, "score", "team results"},
     {"--special", "NAME", &Invocation::special, "score", "a special calculation (see score)"},
-    {"--format", "FORMAT", &Invocation::format, "score cert-search irc-search",
+    {"--format", "FORMAT", &Invocation::format,
+     "score cert-search irc-search course gps-distance gps-bearing gps-destination",
      "text (default), csv (score only) or json", "--csv"},
     {"--list", "NAME", &Invocation::list, "list", "the list to write (see list)"},
     {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},

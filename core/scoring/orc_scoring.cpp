@@ -20,6 +20,7 @@ enum class ClubKind {
   SingleNumberOffshore,
   PlsInshore,
   PlsOffshore,
+  PlsDoubleHanded,
   TripleNumberOffshore,
   TripleNumberInshore,
   NonSpinnaker,
@@ -32,6 +33,7 @@ std::optional<ClubKind> clubKindOf(const QString& text) {
       {QStringLiteral("Single Number Offshore"), ClubKind::SingleNumberOffshore},
       {QStringLiteral("PLS Inshore"), ClubKind::PlsInshore},
       {QStringLiteral("PLS Offshore"), ClubKind::PlsOffshore},
+      {QStringLiteral("PLS doublehanded"), ClubKind::PlsDoubleHanded},
       {QStringLiteral("Triple Number Offshore"), ClubKind::TripleNumberOffshore},
       {QStringLiteral("Triple Number Inshore"), ClubKind::TripleNumberInshore},
       {QStringLiteral("Non-Spi-NordseeWoche"), ClubKind::NonSpinnaker},
@@ -54,7 +56,7 @@ class OrcClubScoring final : public PerBoatRatingSystem {
     }
     kind_ = *kind;
     race.data.ORCHandicap = handicap;
-    if (kind_ == ClubKind::PlsInshore || kind_ == ClubKind::PlsOffshore) {
+    if (kind_ == ClubKind::PlsInshore || kind_ == ClubKind::PlsOffshore || kind_ == ClubKind::PlsDoubleHanded) {
       method_ = ClubMethod::PerformanceLine;
     } else {
       readMethod(race);
@@ -149,6 +151,8 @@ class OrcClubScoring final : public PerBoatRatingSystem {
         return performanceLine(race, entry, 1);
       case ClubKind::PlsOffshore:
         return performanceLine(race, entry, 0);
+      case ClubKind::PlsDoubleHanded:
+        return performanceLine(race, entry, 2);
       case ClubKind::TripleNumberOffshore:
       case ClubKind::TripleNumberInshore:
         return tripleNumber(race, entry);

@@ -127,6 +127,18 @@ TEST(OrcClubScoring, CorrectedTimesOfEveryKindAndMethod) {
        3618,
        {0.98f, 60.5f},
        {{"PLS-A", 6, 3}, {"PLS-B", 5, 1}}},
+      // 6000 x 1.04 - 8 NM x 75 = 5640: the double-handed line, as the
+      // double-handed kind's performance-line method reads it.
+      {"PLS doublehanded",
+       "PLS doublehanded",
+       nullptr,
+       nullptr,
+       {{u"Imsbrief_plt2h", 0, "1.04"}, {u"Imsbrief_pld2h", 0, "75"}},
+       6000,
+       "8",
+       5640,
+       {1.04f, 75},
+       {{"PLS-A", 6, 3}, {"PLS-B", 5, 1}}},
       {"double-handed, time-on-time",
        "Doublehanded",
        "time-on-time",

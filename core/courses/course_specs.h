@@ -1,0 +1,134 @@
+// Course specifications per scoring group and race, as the course windows
+// and trg-cli course handle them: the groups and races they list, which
+// fields show for a kind and method, the constructed course's keys, the
+// copies to other groups and races, and the stored specification described.
+// The scoring engine reads the same keys (core/scoring); the grid's
+// computations and file are in course_grid.h.
+#pragma once
+
+#include "core/courses/course_grid.h"
+#include "core/scoring/orc_course.h"
+#include "core/store/race_file.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace trg::core {
+
+// The mark field goes from 0 (the finish) to this mark.
+inline constexpr int kMaxCourseMark = 99;
+int BoundedMark(int mark);
+
+// The groups whose "Wertungsart" is one of `methods`, in group order.
+QStringList CourseGroups(const TData_RaceFile& store, const QStringList& methods);
+// The races 1..number of races the group sails ("freigabe" (r, 0) "Y").
+std::vector<int> SailedRaces(const TData_RaceFile& store, const QString& groupId);
+// "(r) race name", as the race lists show a race.
+QString RaceEntryText(const TData_RaceFile& store, int race);
+// The number between "(" and ")" of a race entry; 1 when none reads.
+int RaceOfEntry(const QString& text);
+// "Zentral_Tonnenwertung" (r, 0) is "Y": boats may be scored at a mark.
+bool MarkScoring(const TData_RaceFile& store, int race);
+
+// ORCint ("IMS"). The kinds in list order; "Constructed Course" is stored as
+// "Variable Course".
+QStringList OrcIntKinds();
+QString StoredOrcIntKind(const QString& shown);
+QString ShownOrcIntKind(const QString& stored);
+bool IsTripleNumberKind(const QString& kind);
+// The methods offered for a kind (none for the triple numbers).
+QStringList OrcIntMethods(const QString& kind);
+// What a shown method stores ("time-on-distance" of the simple kinds stores
+// "time-on-distance fix-wind-speed"; a triple number kind "time-on-time"),
+// and the method a stored value shows ("" when it matches none).
+QString StoredOrcIntMethod(const QString& kind, const QString& shown);
+QString ShownOrcIntMethod(const QString& kind, const QString& stored);
+struct OrcIntFields {
+  bool method = false;
+  bool windRange = false;
+  bool windSpeed = false;
+  bool scratchBoat = false;
+  bool courseLength = false;
+  bool mark = false;
+  bool legs = false;
+};
+OrcIntFields OrcIntFieldsShown(const QString& kind, const QString& method, bool markScoring);
+
+// ORC club ("ORC").
+QStringList OrcClubKinds();
+QStringList OrcClubMethods();
+struct OrcClubFields {
+  bool method = false;
+  bool windRange = false;
+  bool courseLength = false;
+  bool mark = false;
+};
+OrcClubFields OrcClubFieldsShown(const QString& kind, const QString& method, bool markScoring);
+
+// Yardstick ("Yardstick", "Yardstick ÖSV", "B.A.Z.").
+QStringList YardstickCourseMethods();
+struct YardstickFields {
+  bool factor = false;  // with the course length and the note
+  bool mark = false;
+};
+YardstickFields YardstickFieldsShown(const QString& method, bool markScoring);
+
+// The constructed course of a group's race as its grid: the leg count
+// ("IMS_Spez_schenkelanzahl", 0 when it does not read, bounded by
+// kMaxConstructedLegs) and the leg and point keys.
+CourseGrid ReadStoredCourse(const TData_RaceFile& store, const QString& groupId, int race);
+// Stores the grid: the leg count, leg l's five keys at (r, l) and point p's
+// two at (r, p). The store keeps each text trimmed; a value it holds
+// already leaves the file unchanged.
+void StoreCourse(TData_RaceFile& store, const QString& groupId, int race, const CourseGrid& grid);
+
+// Where a copy goes: every listed group, every listed race.
+struct CourseCopyTargets {
+  QStringList groups;
+  std::vector<int> races;
+};
+// The message that stops a copy, or none: no copy option (ORCint only), no
+// current race entry, no current class entry.
+std::optional<QString> CourseCopyRefusal(bool optionChosen, bool raceCurrent, bool classCurrent);
+
+// What the ORCint window shows, copied as a whole.
+struct OrcIntSpecification {
+  QString kind;  // as shown
+  QString method;
+  QString windSpeed;
+  QString scratchBoat;
+  QString windRange;
+  CourseGrid course;  // no legs: the course lengths of the source are copied
+};
+void CopyOrcIntSpecification(TData_RaceFile& store, const QString& sourceGroup, int sourceRace,
+                             const OrcIntSpecification& shown, const CourseCopyTargets& targets);
+// The ORC club copy: kind, method and wind range as shown, the source race's
+// course length of every mark.
+struct OrcClubSpecification {
+  QString kind;
+  QString method;
+  QString windRange;
+};
+void CopyOrcClubSpecification(TData_RaceFile& store, const QString& sourceGroup, int sourceRace,
+                              const OrcClubSpecification& shown, const CourseCopyTargets& targets);
+
+// The stored specification of a group's race, by the group's method.
+struct CourseDescription {
+  QString scoring;  // "Wertungsart"
+  QString kind;
+  QString method;
+  QString wind;
+  std::vector<std::pair<int, QString>> lengths;  // mark, stored length; the marks that hold one
+  std::vector<ConstructedCourseLeg> legs;        // a constructed course only
+};
+struct CourseDescriptionResult {
+  CourseDescription course;
+  QString error;  // a stored value that does not read; empty when all do
+};
+CourseDescriptionResult DescribeCourse(const TData_RaceFile& store, const QString& groupId, int race);
+
+}  // namespace trg::core
