@@ -9,6 +9,7 @@
 #include "core/courses/trg_gpscalculation.h"
 #include "core/scoring/orc_course.h"
 
+#include <QFileInfo>
 #include <QList>
 
 #include <algorithm>
@@ -262,6 +263,14 @@ CourseFileResult LoadCourseFile(const QString& path) {
 
 std::optional<QString> SaveCourseFile(const CourseGrid& grid, const QString& path, bool windAndCurrent) {
   return WriteFileAtomically(path, CourseFileText(grid, windAndCurrent));
+}
+
+QString CourseFileFolder(const IniFile& trgIni, const QString& programFolder) {
+  return trgIni.readString(QStringLiteral("Pfade"), QStringLiteral("GPS"), programFolder);
+}
+
+std::optional<QString> RememberCourseFileFolder(const IniFile& trgIni, const QString& chosenFile) {
+  return trgIni.writeString(QStringLiteral("Pfade"), QStringLiteral("GPS"), QFileInfo(chosenFile).absolutePath());
 }
 
 }  // namespace trg::core

@@ -5,6 +5,8 @@
 // the grid's keys in a regatta: course_specs.h.
 #pragma once
 
+#include "core/store/ini_file.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -88,5 +90,14 @@ struct CourseFileResult {
 [[nodiscard]] CourseFileResult LoadCourseFile(const QString& path);
 // The error naming the file, or nothing.
 [[nodiscard]] std::optional<QString> SaveCourseFile(const CourseGrid& grid, const QString& path, bool windAndCurrent);
+
+// The GPS window keeps its last course here, in the program folder: loaded
+// when it opens, saved when it closes.
+inline constexpr QStringView kLastCourseFile = u"gps_coursedata.csv";
+
+// Where the course file dialogs start: trg.ini "Pfade" "GPS", else the
+// program folder; a file chosen in a dialog makes its folder the next start.
+QString CourseFileFolder(const IniFile& trgIni, const QString& programFolder);
+[[nodiscard]] std::optional<QString> RememberCourseFileFolder(const IniFile& trgIni, const QString& chosenFile);
 
 }  // namespace trg::core

@@ -5,6 +5,7 @@
 
 #include "core/base/value_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -265,6 +266,7 @@ int DestinationPoint(GeoPosition start, double distance, double course, GeoPosit
   const double cosTheta = std::cos(origin.theta);
   const double sinArc = std::sin(arc);
   const double cosArc = std::cos(arc);
+  const UnitVector originVector = SphericalToVector(origin);
   double step = kPi / 4;
   double bestError = 10 * kPi;
   double trial = kPi - course;
@@ -275,8 +277,14 @@ int DestinationPoint(GeoPosition start, double distance, double course, GeoPosit
                            -sinTheta * sinArc * std::cos(angle) + cosTheta * cosArc});
     point.phi += origin.phi;
     NormalizeSpherical(point);
+    // The point lies at the arc by its making; the check catches a lost
+    // quadrant of the arc tangent, which 1e-4 tells apart without the
+    // bisection's 1e-10 (and its cost, on every step of every leg).
+    const UnitVector u = SphericalToVector(point);
+    const double distance =
+        std::acos(std::clamp(u.x * originVector.x + u.y * originVector.y + u.z * originVector.z, -1.0, 1.0));
     double bearing = 0;
-    if (std::fabs(AngularDistance(point, origin) - arc) > 1e-4 || BearingBetween(origin, point, bearing) != 0) {
+    if (std::fabs(distance - arc) > 1e-4 || BearingBetween(origin, point, bearing) != 0) {
       return -1;
     }
     double error = std::fmod(std::fabs(bearing - course), kTwoPi);
