@@ -1,6 +1,7 @@
 // Benchmarks of handicap scoring: a 100-boat ORCint group on a 6-leg
 // constructed course scored by the performance curve (one race and a
-// 10-race series), and a 200-boat yardstick group (one race). The fleets are
+// 10-race series, on the program's curve and on the rating authority's),
+// and a 200-boat yardstick group (one race). The fleets are
 // written through the store, as a race office's file would hold them.
 //
 // Usage: bench_handicaps [benchmark options]
@@ -57,9 +58,11 @@ void addBoat(TData_RaceFile& store, int n, int races, int elapsed) {
   }
 }
 
-// A hundred boats with polars a little apart, on six legs round the wind.
-std::unique_ptr<TData_RaceFile> imsRegatta(const QTemporaryDir& folder) {
-  auto store = emptyRegatta(folder, QStringLiteral("ims.trg"), kRaces);
+// A hundred boats with polars a little apart, on six legs round the wind,
+// scored on `curve` ("ORCKurve").
+std::unique_ptr<TData_RaceFile> imsRegatta(const QTemporaryDir& folder, const QString& curve) {
+  auto store = emptyRegatta(folder, QStringLiteral("ims%1.trg").arg(curve), kRaces);
+  store->Setkey(u"STAMMDATEN", u"ORCKurve", 0, 0, curve);
   store->Setkey(kGroup, u"Name", 0, 0, QStringLiteral("ORCint"));
   store->Setkey(kGroup, u"Wertungsart", 0, 0, QStringLiteral("IMS"));
   struct Leg {
@@ -156,11 +159,17 @@ void BM_Series(benchmark::State& state, const TData_RaceFile* store) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   QTemporaryDir folder;
-  const auto ims = imsRegatta(folder);
+  const auto ims = imsRegatta(folder, {});
+  const auto imsOrcCurve = imsRegatta(folder, QStringLiteral("ORC"));
   const auto yardstick = yardstickRegatta(folder);
   benchmark::RegisterBenchmark("handicaps/ims_100_boats_6_legs_one_race", BM_OneRace, ims.get())
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("handicaps/ims_100_boats_6_legs_10_race_series", BM_Series, ims.get())
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("handicaps/ims_100_boats_6_legs_one_race_orc_curve", BM_OneRace, imsOrcCurve.get())
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("handicaps/ims_100_boats_6_legs_10_race_series_orc_curve", BM_Series,
+                               imsOrcCurve.get())
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("handicaps/yardstick_200_boats_one_race", BM_OneRace, yardstick.get())
       ->Unit(benchmark::kMicrosecond);

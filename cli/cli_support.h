@@ -48,11 +48,13 @@ struct Invocation {
   QStringList groups{};  // --group, repeatable
   QString sort{};        // --sort KEY[,KEY...]
   bool descending = false;
-  QString search{};   // --search TEXT
-  QString races{};    // --races LIST
-  QString race{};     // --race N
-  QString special{};  // --special NAME
-  QString format{};   // --format text|csv|json
+  QString search{};    // --search TEXT
+  QString races{};     // --races LIST
+  QString race{};      // --race N
+  QString special{};   // --special NAME
+  QString orcCurve{};  // --orc-curve natural|orc
+  QString rules{};     // --rules 2021|2025
+  QString format{};    // --format text|csv|json
   bool preliminary = false;
   bool teams = false;
   QString list{};  // --list NAME

@@ -55,7 +55,7 @@ constexpr Command kCommands[] = {
      trg::cli::runSplit},
     {"score",
      "score FILE [--group ID]... [--races LIST | --race N [--preliminary]] [--teams] [--special NAME] "
-     "[--format text|csv|json]",
+     "[--orc-curve natural|orc] [--rules 2021|2025] [--format text|csv|json]",
      "series (or one race, or team) results of every group; NAME: classoverall, yardoverall, handicapsonly, "
      "finishingtimes, coursespeed",
      trg::cli::runScore},
@@ -133,6 +133,12 @@ const Option kOptions[] = {
      "boats without a finish are still racing (with --race)"},
     {"--teams", nullptr, &Invocation::teams, "score", "team results"},
     {"--special", "NAME", &Invocation::special, "score", "a special calculation (see score)"},
+    {"--orc-curve", "CURVE", &Invocation::orcCurve, "score",
+     "the ORC performance curve for this call instead of the regatta's: natural (the program's\n"
+     "own spline) or orc (as the rating authority draws it)"},
+    {"--rules", "YEAR", &Invocation::rules, "score",
+     "the racing rules for this call instead of the regatta's: 2021 (scoring penalties in\n"
+     "places) or 2025 (in points, rule 44.3(c))"},
     {"--format", "FORMAT", &Invocation::format,
      "score cert-search irc-search course gps-distance gps-bearing gps-destination",
      "text (default), csv (score only) or json", "--csv"},

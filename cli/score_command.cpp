@@ -10,6 +10,7 @@
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
 #include "core/scoring/scoring_request.h"
+#include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 #include "core/store/race_list.h"
 
@@ -17,6 +18,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -216,6 +218,18 @@ void writeJsonRace(JsonWriter& json, const core::TData_RaceFile& store, const Sc
   json.endArray();
 }
 
+void writeTieBreak(JsonWriter& json, const core::TieBreak& tie) {
+  json.key("tieBreak");
+  json.beginObject();
+  json.key("rule");
+  json.value(core::TieRuleName(tie.rule));
+  json.key("against");
+  json.value(tie.against);
+  json.key("detail");
+  json.value(tie.detail);
+  json.endObject();
+}
+
 void writeJsonTeams(JsonWriter& json, const core::TData_RaceFile& store, const core::gErgType& boats) {
   json.key("teams");
   json.beginArray();
@@ -297,6 +311,9 @@ void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const 
       json.endObject();
     }
     json.endArray();
+    if (boat.tieBreak) {
+      writeTieBreak(json, *boat.tieBreak);
+    }
     json.endObject();
   }
   json.endArray();
@@ -319,6 +336,11 @@ void writeJson(std::FILE* out, const core::TData_RaceFile& store, const std::vec
     json.value(result.group);
     json.key("error");
     json.value(result.error);
+    if (const QString& curve = request.kind == ScoringKind::Race ? result.race.orcCurve : result.series.orcCurve;
+        !curve.isEmpty()) {
+      json.key("orcCurve");
+      json.value(curve);
+    }
     if (request.kind == ScoringKind::Race) {
       writeJsonRace(json, store, result, request.race);
     } else {
@@ -516,6 +538,26 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
   return lines;
 }
 
+// --orc-curve and --rules: a setting of the regatta replaced for this call
+// only; a read command never saves the file.
+void overrideSetting(core::TData_RaceFile& store, QStringView key, const QString& given, const char* option,
+                     std::initializer_list<std::pair<QStringView, QStringView>> stored) {
+  if (given.isEmpty()) {
+    return;
+  }
+  QStringList names;
+  for (const auto& [name, value] : stored) {
+    if (given == name) {
+      store.Setkey(core::kMasterDataSection, key, 0, 0, value.toString());
+      return;
+    }
+    names.append(name.toString());
+  }
+  throw CommandError(
+      kExitUsage,
+      QStringLiteral("unknown %1 \"%2\": %3").arg(QLatin1String(option), given, names.join(QStringLiteral(" or "))));
+}
+
 QStringList groupsToScore(const core::TData_RaceFile& store, const Invocation& invocation,
                           core::SpecialCalculation special) {
   if (special == core::SpecialCalculation::ClassOverall || special == core::SpecialCalculation::YardOverall) {
@@ -548,6 +590,8 @@ int runScore(const Invocation& invocation) {
     throw CommandError(kExitUsage, QStringLiteral("--preliminary needs --race N"));
   }
   const auto store = openForReading(invocation, path);
+  overrideSetting(*store, u"ORCKurve", invocation.orcCurve, "--orc-curve", {{u"natural", u""}, {u"orc", u"ORC"}});
+  overrideSetting(*store, u"Regelwerk", invocation.rules, "--rules", {{u"2021", u"2021"}, {u"2025", u"2025"}});
   ScoringRequest request;
   if (!invocation.race.isEmpty()) {
     request.kind = ScoringKind::Race;

@@ -11,6 +11,8 @@
 #include "core/scoring/scoring_request.h"
 #include "core/store/master_data.h"
 
+#include <QHash>
+
 #include <numeric>
 
 // One builder object per list: it walks the list parts (one per group, or
@@ -166,6 +168,9 @@ class ResultListBuilder {
     writeTable(columns, singleRace() ? raceRows(columns, scored.raceBoats, cells, notes)
                                      : seriesRows(columns, scored.seriesBoats, cells, notes));
     writeNotes(notes);
+    if (!singleRace()) {
+      writeTieNotes(scored);
+    }
     if (singleRace()) {
       writeMarkLine(race, notes);
     }
@@ -238,6 +243,9 @@ class ResultListBuilder {
       } else if (is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets)) {
         headingLine(QStringLiteral("(Handicaps only)"), true);
       }
+    }
+    if (const QString& curve = series != nullptr ? series->orcCurve : race->orcCurve; !curve.isEmpty()) {
+      headingLine(QStringLiteral("ORC-Leistungskurve: ") + page_.data(curve), true);
     }
     if (raceList() && grouped()) {
       const QString start = startText(part.groupId);
@@ -514,11 +522,39 @@ class ResultListBuilder {
       previousTeam = mark;
       row.values.reserve(static_cast<qsizetype>(columns.size()));
       for (const spaltentyp& column : columns) {
-        row.values.append(column.kind == ColumnKind::ID ? QString() : cells.seriesCell(column, boat, notes));
+        QString value = column.kind == ColumnKind::ID ? QString() : cells.seriesCell(column, boat, notes);
+        if (boat.tieBreak && tieNotesShown() && isSeriesRank(column.kind)) {
+          value += kTieMark;
+        }
+        row.values.append(value);
       }
       rows.push_back(std::move(row));
     }
     return rows;
+  }
+
+  // A series list tells the race office why one of two boats with the same
+  // points stands ahead; the CSV keeps its rank a number.
+  bool tieNotesShown() const { return is(ListKind::Gesamtergebnis) && !csv_; }
+  static bool isSeriesRank(ColumnKind kind) { return kind == ColumnKind::SeriesPlace || kind == ColumnKind::GPL; }
+  static constexpr QStringView kTieMark = u" t)";
+
+  void writeTieNotes(const ScoredGroup& scored) {
+    if (!tieNotesShown()) {
+      return;
+    }
+    QHash<QString, QString> sailOf;
+    for (std::size_t i = 0; i < scored.seriesBoats.size(); ++i) {
+      sailOf.insert(scored.seriesBoats[i].ID, scored.sails[i].simplified());
+    }
+    for (const gErgInhType& boat : scored.seriesBoats) {
+      if (boat.tieBreak) {
+        const QString line = QStringLiteral("t) ") + page_.data(sailOf.value(boat.ID)) + QStringLiteral(" / ") +
+                             page_.data(sailOf.value(boat.tieBreak->against)) + QStringLiteral(": ") +
+                             page_.data(boat.tieBreak->detail);
+        note(line, line);
+      }
+    }
   }
 
   void writeTeamRow(const std::vector<spaltentyp>& columns, const gErgInhType& boat, const QString& team) {

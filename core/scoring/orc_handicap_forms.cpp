@@ -1,6 +1,7 @@
 #include "core/scoring/orc_handicap_forms.h"
 
 #include "core/base/value_text.h"
+#include "core/store/master_data.h"
 
 #include <cmath>
 
@@ -56,5 +57,17 @@ void SetHandicapHeadings(wDataType& data, std::initializer_list<HandicapHeading>
 }
 
 QString SailAfterQuote(const EntrySnapshot& entry) { return u'"' + entry.sail(); }
+
+OrcCurve ReadOrcCurve(RaceContext& race) {
+  const QString text = race.store.Getkey(kMasterDataSection, u"ORCKurve");
+  if (text.isEmpty()) {
+    return OrcCurve::Natural;
+  }
+  if (text != u"ORC") {
+    throw ERaceCalculationError(QStringLiteral("[E:720] Invalid ORC performance curve setting: ") + Quoted(text));
+  }
+  race.data.orcCurve = text;
+  return OrcCurve::Orc;
+}
 
 }  // namespace trg::core

@@ -5,6 +5,7 @@
 // orc_int_scoring.cpp.
 #pragma once
 
+#include "core/scoring/performance_curve.h"
 #include "core/scoring/rating_system.h"
 
 #include <QString>
@@ -49,6 +50,11 @@ struct HandicapHeading {
 };
 // The first boat that gets values sets the headings of the race.
 void SetHandicapHeadings(wDataType& data, std::initializer_list<HandicapHeading> headings);
+
+// The regatta's "ORCKurve": empty for the natural curve, "ORC" for the
+// authority's; any other text raises E:720. A set curve is recorded in
+// `race.data.orcCurve`, so that the results name it.
+OrcCurve ReadOrcCurve(RaceContext& race);
 
 // `sail` after an opening double quote, as E:678 and E:682 write it.
 QString SailAfterQuote(const EntrySnapshot& entry);

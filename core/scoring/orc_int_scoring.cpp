@@ -92,6 +92,7 @@ class OrcIntScoring final : public RatingSystem {
   void readSettings(RaceContext& race) override {
     race.data.maxwindspeed = 0;
     race.data.maxTAFreal = 0;
+    curve_ = ReadOrcCurve(race);
     readKind(race);
     readMethod(race);
     const auto* course = std::get_if<OrcCourseKind>(&kind_);
@@ -119,7 +120,7 @@ class OrcIntScoring final : public RatingSystem {
     if (const auto* course = std::get_if<OrcCourseKind>(&kind_)) {
       values.allowances = courseHandicaps(race, entry, boat, *course);
       if (method_ != IntMethod::TimeOnTime) {
-        values.curve.emplace(values.allowances);
+        values.curve.emplace(values.allowances, curve_);
       }
     } else {
       values.single = singleHandicap(race, entry, std::get<SingleKind>(kind_));
@@ -391,6 +392,7 @@ class OrcIntScoring final : public RatingSystem {
 
   IntKind kind_ = SingleKind::SimpleOffshore;
   IntMethod method_ = IntMethod::TimeOnTime;
+  OrcCurve curve_ = OrcCurve::Natural;
   TripleNumberWind tripleWind_ = TripleNumberWind::Low;
   std::size_t fixedWindIndex_ = 0;
   ConstructedCourse course_;

@@ -48,6 +48,7 @@ enum class ClubMethod { TimeOnTime, TimeOnDistance, PerformanceLine };
 class OrcClubScoring final : public PerBoatRatingSystem {
  public:
   void readSettings(RaceContext& race) override {
+    ReadOrcCurve(race);  // club scoring has no curve, but its results name the one set
     const QString handicap = race.store.Getkey(race.groupId, u"ORC_Handicap", race.race, 0);
     const auto kind = clubKindOf(handicap);
     if (!kind) {

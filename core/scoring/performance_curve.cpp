@@ -1,6 +1,7 @@
-// The spline has eight knots, 0 and the seven certificate winds; segment j
-// runs from knot j to knot j + 1 and the speed at knot j is a of segment j.
-// Speeds are in miles per second, so 1 / speed is seconds per mile.
+// The spline has a knot at 0, the seven certificate winds and, for the
+// authority's curve, one at 10000 knots; segment j runs from knot j to knot
+// j + 1 and the speed at knot j is a of segment j. Speeds are in miles per
+// second, so 1 / speed is seconds per mile.
 #include "core/scoring/performance_curve.h"
 
 #include <cmath>
@@ -8,7 +9,10 @@
 namespace trg::core {
 namespace {
 
-constexpr std::size_t kSegments = 7;
+// The segments up to 20 knots, where implied winds are read.
+constexpr std::size_t kCertificateSegments = 7;
+constexpr std::size_t kMaxKnots = 9;
+constexpr double kFarWind = 10000;
 constexpr double kHalleyTolerance = 0.000001;
 // Halley's method takes a handful of steps on a sound curve; a broken one
 // (a flat spot, a turn) falls back to halving the segment.
@@ -17,24 +21,40 @@ constexpr int kBisectionSteps = 100;
 
 }  // namespace
 
-PerformanceCurve::PerformanceCurve(const WindAllowances& allowances) : allowances_(allowances) {
-  std::array<double, kSegments + 1> knot{};
-  std::array<double, kSegments + 1> speed{};
-  for (std::size_t k = 0; k < kSegments; ++k) {
+PerformanceCurve::PerformanceCurve(const WindAllowances& allowances, OrcCurve kind)
+    : allowances_(allowances), segmentCount_(kind == OrcCurve::Orc ? 8 : 7) {
+  const std::size_t n = segmentCount_;
+  std::array<double, kMaxKnots> knot{};
+  std::array<double, kMaxKnots> speed{};
+  for (std::size_t k = 0; k < kCertificateSegments; ++k) {
     knot[k + 1] = kOrcWindSpeeds[k];
     speed[k + 1] = 1.0 / allowances[k];
   }
-  std::array<double, kSegments> h{};
-  for (std::size_t j = 0; j < kSegments; ++j) {
+  if (kind == OrcCurve::Orc) {
+    knot[n] = kFarWind;
+    speed[n] = speed[n - 1];
+  }
+  std::array<double, kMaxKnots> h{};
+  for (std::size_t j = 0; j < n; ++j) {
     h[j] = knot[j + 1] - knot[j];
   }
-  // Natural end conditions: c = 0 at the first and last knot; the inner c
-  // solve a tridiagonal system (forward elimination, back substitution).
-  std::array<double, kSegments + 1> c{};
-  std::array<double, kSegments + 1> diagonal{};
-  std::array<double, kSegments + 1> rhs{};
-  for (std::size_t j = 1; j < kSegments; ++j) {
+  // c is half the second derivative at each knot. The inner c solve a
+  // tridiagonal system (forward elimination, back substitution). Natural
+  // ends have c = 0 at the first and last knot; parabolic ends have the end
+  // knots' c equal to their neighbours', which folds into the first and last
+  // rows.
+  const bool parabolic = kind == OrcCurve::Orc;
+  std::array<double, kMaxKnots> c{};
+  std::array<double, kMaxKnots> diagonal{};
+  std::array<double, kMaxKnots> rhs{};
+  for (std::size_t j = 1; j < n; ++j) {
     diagonal[j] = 2 * (h[j - 1] + h[j]);
+    if (parabolic && j == 1) {
+      diagonal[j] += h[0];
+    }
+    if (parabolic && j == n - 1) {
+      diagonal[j] += h[n - 1];
+    }
     rhs[j] = 3 * ((speed[j + 1] - speed[j]) / h[j] - (speed[j] - speed[j - 1]) / h[j - 1]);
     if (j > 1) {
       const double m = h[j - 1] / diagonal[j - 1];
@@ -42,21 +62,25 @@ PerformanceCurve::PerformanceCurve(const WindAllowances& allowances) : allowance
       rhs[j] -= m * rhs[j - 1];
     }
   }
-  for (std::size_t j = kSegments - 1; j >= 1; --j) {
+  for (std::size_t j = n - 1; j >= 1; --j) {
     c[j] = (rhs[j] - h[j] * c[j + 1]) / diagonal[j];
   }
-  for (std::size_t j = 0; j < kSegments; ++j) {
+  if (parabolic) {
+    c[0] = c[1];
+    c[n] = c[n - 1];
+  }
+  for (std::size_t j = 0; j < n; ++j) {
     segments_[j] = {knot[j], speed[j], (speed[j + 1] - speed[j]) / h[j] - h[j] * (2 * c[j] + c[j + 1]) / 3, c[j],
                     (c[j + 1] - c[j]) / (3 * h[j])};
   }
-  speedAt20_ = speed[kSegments];
+  speedAt20_ = speed[kCertificateSegments];
 }
 
 // The segment with start < wind <= end (the first for wind <= 0, the last
-// beyond 20 knots).
+// beyond the last knot).
 std::size_t PerformanceCurve::segmentOf(double wind) const {
   std::size_t j = 0;
-  while (j + 1 < kSegments && wind > segments_[j + 1].start) {
+  while (j + 1 < segmentCount_ && wind > segments_[j + 1].start) {
     ++j;
   }
   return j;
@@ -89,7 +113,7 @@ double PerformanceCurve::impliedWind(double secondsPerMile) const {
     return kImpliedWindAboveCurve;
   }
   std::size_t j = 0;
-  while (j + 1 < kSegments && segments_[j + 1].a < speed) {
+  while (j + 1 < kCertificateSegments && segments_[j + 1].a < speed) {
     ++j;
   }
   const double wind = solveOnSegment(j, speed);
@@ -130,7 +154,7 @@ double PerformanceCurve::solveOnSegment(std::size_t j, double speed) const {
     }
   }
   double low = segment.start;
-  double high = j + 1 < kSegments ? segments_[j + 1].start : kOrcWindSpeeds.back();
+  double high = j + 1 < kCertificateSegments ? segments_[j + 1].start : kOrcWindSpeeds.back();
   for (int step = 0; step < kBisectionSteps; ++step) {
     const double middle = (low + high) / 2;
     if (segment.value(middle - segment.start) < speed) {

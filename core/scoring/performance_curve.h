@@ -1,6 +1,6 @@
 // The ORC performance curve of one boat: its speed over the true wind speed
-// as a natural cubic spline through the seven allowances of a certificate or
-// a course, and the implied wind read back from an elapsed time. ORCint
+// as a cubic spline through the seven allowances of a certificate or a
+// course, and the implied wind read back from an elapsed time. ORCint
 // scoring (orc_scoring.h) uses it for performance-curve scoring.
 #pragma once
 
@@ -19,12 +19,19 @@ inline constexpr double kImpliedWindAboveCurve = 20.01;
 // Seconds per mile at each of kOrcWindSpeeds.
 using WindAllowances = std::array<double, 7>;
 
+// Which spline the curve is. Natural: through (0, 0) and the seven speeds,
+// with no curvature at 0 and at 20 knots (the regatta's default). Orc: as
+// the rating authority's own programs draw it, through (0, 0), the seven
+// speeds and the 20-knot speed again at 10000 knots, each end interval a
+// parabola; sailors compare our implied winds with theirs.
+enum class OrcCurve { Natural, Orc };
+
 class PerformanceCurve {
  public:
-  // The spline through (0, 0) and (wind, 1 / allowance), with no curvature
-  // at 0 and at 20 knots. Allowances should not be 0 (the lists check them);
-  // odd values give an odd curve, never a failure.
-  explicit PerformanceCurve(const WindAllowances& allowances);
+  // The spline through (0, 0) and (wind, 1 / allowance). Allowances should
+  // not be 0 (the lists check them); odd values give an odd curve, never a
+  // failure.
+  explicit PerformanceCurve(const WindAllowances& allowances, OrcCurve kind = OrcCurve::Natural);
 
   // Speed in miles per second at `wind` knots (the end segments continue
   // beyond 0 and 20 knots).
@@ -49,7 +56,10 @@ class PerformanceCurve {
   double solveOnSegment(std::size_t j, double speed) const;
 
   WindAllowances allowances_;
-  std::array<Segment, 7> segments_;
+  // Seven segments up to 20 knots; the authority's curve has an eighth
+  // beyond.
+  std::array<Segment, 8> segments_;
+  std::size_t segmentCount_;
   double speedAt20_;
 };
 

@@ -60,4 +60,16 @@ QString Quoted(QStringView text) {
   return quoted;
 }
 
+QString TieRuleName(TieRule rule) {
+  switch (rule) {
+    case TieRule::KeptScores:
+      return QStringLiteral("A8.1");
+    case TieRule::LastRace:
+      return QStringLiteral("A8.2");
+    case TieRule::StillTied:
+      break;
+  }
+  return QStringLiteral("tied");
+}
+
 }  // namespace trg::core

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -121,6 +122,7 @@ struct wDataType {
   QString YS_Berechnung, BAZ_Berechnung, IRC_Berechnung, DHBerechnung;
   QString ORCHandicap, ORCBerechnungsMethode;
   QString IMSHandicap, IMSBerechnung, IMSPCSOption, IMSTriNumWind, ORCTriNumWind;
+  QString orcCurve;  // "ORCKurve" of an ORC or ORCint race while it is set
   int CourseLengthEintraege = 0;
   std::vector<float> Courselength;
   float IMSVariableCourseOverAllLength = 0;
@@ -155,6 +157,20 @@ struct gErgWfErg {
 };
 static_assert(sizeof(gErgWfErg) <= 64);
 
+// The step of the series tie-break that decided between two boats with the
+// same series points: their kept scores best first (A8.1), their races from
+// the last back (A8.2), or neither.
+enum class TieRule { KeptScores, LastRace, StillTied };
+
+// "A8.1", "A8.2" or "tied".
+QString TieRuleName(TieRule rule);
+
+struct TieBreak {
+  TieRule rule = TieRule::StillTied;
+  QString against;  // the entry next to the boat in the tie: below it, or above for the last
+  QString detail;   // why, in German from the boat's side: "A8.1: 2 × 1. gegen 1 × 1."
+};
+
 // One boat's series result.
 struct gErgInhType {
   QString ID;
@@ -163,6 +179,7 @@ struct gErgInhType {
   float tPunkte = 0;
   int tPlatz = 0;
   std::vector<gErgWfErg> wErgs;
+  std::optional<TieBreak> tieBreak;  // set when another boat has the same series points
 };
 using gErgType = std::vector<gErgInhType>;
 
@@ -183,6 +200,7 @@ struct gDataType {
   QString DNFbetterDNS, DNCaccA9;
   QString wertungsart;
   std::array<QString, 7> handicapheaders;  // of the last race that gave handicap values
+  QString orcCurve;                        // of the races, as wDataType::orcCurve
   // Per calculated race its own headings: a triple number, for one, names
   // the wind range of each race.
   std::vector<std::array<QString, 7>> raceHandicapHeaders;

@@ -25,6 +25,22 @@ constexpr PointSystemName kPointSystems[] = {{u"Low-Point", PointSystem::LowPoin
 
 QString raceText(int race) { return QString::number(race); }
 
+// "Regelwerk": empty or "2021" scores penalties in places, as the racing
+// rules did until 2024; "2025" in points, as rule 44.3(c) does since.
+bool penaltiesInPoints(const QString& rules) {
+  if (rules.isEmpty() || rules == u"2021") {
+    return false;
+  }
+  if (rules == u"2025") {
+    return true;
+  }
+  throw ERaceCalculationError(QStringLiteral("[E:721] Invalid racing rules setting: ") + Quoted(rules));
+}
+
+// The nearest tenth of a point, 0.05 rounded upward; the small allowance
+// keeps a product such as 0.15 x 11 = 1.65 from falling below its half.
+double roundToTenthUp(double points) { return std::floor(points * 10 + 0.5 + 1e-9) / 10; }
+
 }  // namespace
 
 int StatusRank(BoatStatus status) {
@@ -147,7 +163,13 @@ namespace {
 class RacePointScorer {
  public:
   RacePointScorer(wErgType& results, wDataType& data, const RacePointInputs& inputs)
-      : results_(results), data_(data), in_(inputs), system_(PointSystemOf(data)), sign_(data.pktsystemSign) {}
+      : results_(results),
+        data_(data),
+        in_(inputs),
+        system_(PointSystemOf(data)),
+        sign_(data.pktsystemSign),
+        penaltiesInPoints_(penaltiesInPoints(inputs.settings.rules) && system_ != PointSystem::BSVbFormel &&
+                           system_ != PointSystem::ZurichLC) {}
 
   void run() {
     const int n = static_cast<int>(results_.size());
@@ -268,6 +290,15 @@ class RacePointScorer {
       throw ERaceCalculationError(QStringLiteral("[E:618] ZFP scoring needs regular finishing place. ") +
                                   raceSuffix(boat));
     }
+    if (penaltiesInPoints_) {
+      // A share of the DNF points, added to the points of her finish and
+      // never beyond them; the other boats keep theirs.
+      const double penalty = roundToTenthUp(static_cast<double>(dnf_) * percentage / 100);
+      boat.punkte =
+          static_cast<float>(std::min(static_cast<double>(boat.punkte) + penalty * count, static_cast<double>(dnf_)));
+      boat.platz = PlaceForPoints(boat.punkte, data_);
+      return;
+    }
     const int entered = static_cast<int>(results_.size()) - in_.nonParticipants;
     const std::int64_t newPlace = boat.platz + RoundTime(static_cast<double>(entered) * percentage / 100) * count;
     boat.platz = static_cast<int>(newPlace);
@@ -367,6 +398,7 @@ class RacePointScorer {
   const RacePointInputs& in_;
   PointSystem system_;
   int sign_;
+  bool penaltiesInPoints_;
   float dnf_ = 0;
   float dsq_ = 0;
 };

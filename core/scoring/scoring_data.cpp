@@ -214,6 +214,7 @@ RaceSettingTexts& ScoringData::raceSettings(int race) {
                                                 regattaKey(u"DNCA9"),
                                                 regattaKey(u"WertungZLC_PointsDNF"),
                                                 regattaKey(u"WertungZLC_PointsDSQ"),
+                                                regattaKey(u"Regelwerk"),
                                                 std::nullopt};
 }
 

@@ -105,6 +105,7 @@ struct RaceSettingTexts {
   QString dncA9;         // "DNCA9"
   QString zlcDnfPoints;  // "WertungZLC_PointsDNF"
   QString zlcDsqPoints;  // "WertungZLC_PointsDSQ"
+  QString rules;         // "Regelwerk"
   // The race start in seconds, once the race core has read it: reading a
   // date and time is slow, and every group's calculation needs it.
   std::optional<std::int64_t> startSeconds;

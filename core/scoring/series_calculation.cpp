@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -136,6 +137,9 @@ class Series {
     data_.pktsystem = race.pktsystem;
     data_.pktsystemSign = race.pktsystemSign;
     data_.wertungsart = pickUp ? QStringLiteral("PickUp") : race.wertungsart;
+    if (!race.orcCurve.isEmpty()) {
+      data_.orcCurve = race.orcCurve;
+    }
     if (!race.handicapheaders[0].isEmpty()) {
       data_.handicapheaders = race.handicapheaders;
       data_.raceHandicapHeaders[static_cast<std::size_t>(i)] = race.handicapheaders;
@@ -313,33 +317,111 @@ class Series {
     return key.kept;
   }
 
+  static int order(std::int64_t x, std::int64_t y) { return x < y ? -1 : x > y ? 1 : 0; }
+
   // Negative: a is better; 0: tied after every tie-break.
   int compare(RankKey& a, RankKey& b) const {
-    const auto order = [](std::int64_t x, std::int64_t y) { return x < y ? -1 : x > y ? 1 : 0; };
     if (const int total = order(a.total, b.total); total != 0 || a.boat == b.boat) {
       return total;
     }
+    return breakTie(a, b).order;
+  }
+
+  struct TieDecision {
+    int order = 0;  // negative: a is better
+    TieRule rule = TieRule::StillTied;
+    std::size_t at = 0;  // the position in the kept scores (A8.1) or of the race (A8.2) that decided
+  };
+
+  // Two boats with the same total.
+  TieDecision breakTie(RankKey& a, RankKey& b) const {
     const std::vector<std::int64_t>& keptA = keptOf(a);
     const std::vector<std::int64_t>& keptB = keptOf(b);
     for (std::size_t i = 0; i < std::max(keptA.size(), keptB.size()); ++i) {
       if (i >= keptA.size()) {
-        return 1;
+        return {1, TieRule::KeptScores, i};
       }
       if (i >= keptB.size()) {
-        return -1;
+        return {-1, TieRule::KeptScores, i};
       }
       if (const int c = order(keptA[i], keptB[i]); c != 0) {
-        return c;
+        return {c, TieRule::KeptScores, i};
       }
     }
     const std::vector<gErgWfErg>& racesA = a.boat->wErgs;
     const std::vector<gErgWfErg>& racesB = b.boat->wErgs;
     for (std::size_t i = racesA.size(); i-- > 0;) {
       if (const int c = order(pointsKey(racesA[i].wPunkte), pointsKey(racesB[i].wPunkte)); c != 0) {
-        return c;
+        return {c, TieRule::LastRace, i};
       }
     }
-    return 0;
+    return {};
+  }
+
+  // Points as the footnote names them: a whole number as a place ("3."),
+  // else with a decimal comma.
+  static QString tiePointsText(float points) {
+    const double value = static_cast<double>(points);
+    if (value == std::round(value)) {
+      return QString::number(static_cast<std::int64_t>(std::round(value))) + u'.';
+    }
+    QString text = FloatToDotText(value, 0, 2);
+    while (text.endsWith(u'0')) {
+      text.chop(1);
+    }
+    return text.replace(u'.', u',');
+  }
+
+  // Why `a` stands where it does against `b`, told from a's side.
+  TieBreak explainTie(RankKey& a, RankKey& b) const {
+    const TieDecision decision = breakTie(a, b);
+    TieBreak tie{decision.rule, b.boat->ID, {}};
+    switch (decision.rule) {
+      case TieRule::KeptScores: {
+        const std::vector<std::int64_t>& keptA = keptOf(a);
+        const std::vector<std::int64_t>& keptB = keptOf(b);
+        const std::size_t i = decision.at;
+        const std::int64_t score = i >= keptA.size()   ? keptB[i]
+                                   : i >= keptB.size() ? keptA[i]
+                                                       : std::min(keptA[i], keptB[i]);
+        const auto times = [score](const std::vector<std::int64_t>& kept) {
+          return QString::number(std::count(kept.begin(), kept.end(), score));
+        };
+        const QString points = tiePointsText(static_cast<float>(data_.pktsystemSign * score / 10000.0));
+        tie.detail = QStringLiteral("A8.1: %1 × %2 gegen %3 × %2").arg(times(keptA), points, times(keptB));
+        break;
+      }
+      case TieRule::LastRace: {
+        const std::size_t i = decision.at;
+        tie.detail = QStringLiteral("A8.2: Wettfahrt %1: %2 gegen %3")
+                         .arg(QString::number(data_.wettfahrtnummern[i]), tiePointsText(a.boat->wErgs[i].wPunkte),
+                              tiePointsText(b.boat->wErgs[i].wPunkte));
+        break;
+      }
+      case TieRule::StillTied:
+        tie.detail = QStringLiteral("A8: gleichauf");
+        break;
+    }
+    return tie;
+  }
+
+  // Each boat whose total another boat has learns what decided between it
+  // and its neighbour in the tie.
+  void explainTies(std::vector<RankKey>& keys, const std::vector<std::size_t>& order) {
+    for (gErgInhType& boat : results_) {
+      boat.tieBreak.reset();
+    }
+    for (std::size_t first = 0; first < order.size();) {
+      std::size_t end = first + 1;
+      while (end < order.size() && keys[order[end]].total == keys[order[first]].total) {
+        ++end;
+      }
+      for (std::size_t i = first; end - first > 1 && i < end; ++i) {
+        const std::size_t neighbour = i + 1 < end ? i + 1 : i - 1;
+        results_[order[i]].tieBreak = explainTie(keys[order[i]], keys[order[neighbour]]);
+      }
+      first = end;
+    }
   }
 
   void rank() {
@@ -361,6 +443,7 @@ class Series {
         boat.gPlatz = better ? static_cast<int>(i) + 1 : results_[order[i - 1]].gPlatz;
       }
     }
+    explainTies(keys, order);
     // Moved only now: the keys point into the records.
     gErgType ranked;
     ranked.reserve(results_.size());

@@ -89,6 +89,14 @@ ChoiceKeys choiceKeys(SettingsChoice choice) {
       return {u"Zentral_TRGTyp",
               {QStringLiteral("Alle Auswertungsarten"), QStringLiteral("Nur Klassenregatta")},
               {QStringLiteral("Mixed"), QStringLiteral("Klasse")}};
+    case SettingsChoice::RacingRules:
+      return {u"Regelwerk",
+              {QStringLiteral("bis 2024: Strafen in Plätzen"), QStringLiteral("2025–2028: Strafen in Punkten (44.3c)")},
+              {QString(), QStringLiteral("2025")}};
+    case SettingsChoice::OrcCurve:
+      return {u"ORCKurve",
+              {QStringLiteral("eigene Kurve (natürlicher Spline)"), QStringLiteral("wie ORC rechnet")},
+              {QString(), QStringLiteral("ORC")}};
   }
   return {};
 }

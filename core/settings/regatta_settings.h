@@ -91,7 +91,7 @@ struct SwitchWrite {
 SwitchWrite WriteSwitch(TData_RaceFile& store, SettingsSwitch id, bool on);
 
 // Lists whose chosen item is stored as a text.
-enum class SettingsChoice { PointSystem, DateFormat, RegattaType };
+enum class SettingsChoice { PointSystem, DateFormat, RegattaType, RacingRules, OrcCurve };
 
 QStringList ChoiceItems(SettingsChoice choice);
 // The item a stored text selects; unknown texts select the fallback item

@@ -286,6 +286,8 @@ constexpr std::array<KeyCatalogueRow, kKeyCatalogueSize> kRows = {{
     {u"GDHTOT", u"", KEYTYP_type::_floatkey},                                                  // 276
     {u"WertungORC", u"N", KEYTYP_type::_strkey},                                               // 277
     {u"WertungIMS", u"N", KEYTYP_type::_strkey},                                               // 278
+    {u"ORCKurve", u"", KEYTYP_type::_strkey},                                                  // 279
+    {u"Regelwerk", u"", KEYTYP_type::_strkey},                                                 // 280
 }};
 
 }  // namespace

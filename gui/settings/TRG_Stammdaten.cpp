@@ -78,6 +78,7 @@ struct TTRGStammdaten::Controls {
   QDateEdit* firstDay = nullptr;
   QDateEdit* lastDay = nullptr;
   std::map<core::SettingsChoice, QComboBox*> choices;
+  QWidget* orcCurve = nullptr;  // the curve's label and box, shown with an ORC rating
   QSpinBox* races = nullptr;
   QSpinBox* discards = nullptr;
   std::map<core::SettingsSwitch, QCheckBox*> switches;
@@ -200,6 +201,9 @@ void TTRGStammdaten::build() {
   const auto points = choice(core::SettingsChoice::PointSystem, QStringLiteral("Wertungssystem"));
   place(points.first, points.second, 0, 3);
   ++numberRow;
+  const auto rules = choice(core::SettingsChoice::RacingRules, QStringLiteral("Regelwerk"));
+  place(rules.first, rules.second, 0, 3);
+  ++numberRow;
   const auto type = choice(core::SettingsChoice::RegattaType, QStringLiteral("Wettfahrt Typ"));
   place(type.first, type.second, 0, 3);
   ++numberRow;
@@ -264,6 +268,15 @@ void TTRGStammdaten::build() {
     ratingsLayout->addWidget(box, ratingIndex / 3, ratingIndex % 3);
     ++ratingIndex;
   }
+  const auto curve = choice(core::SettingsChoice::OrcCurve, QStringLiteral("ORC-Leistungskurve"));
+  ui->orcCurve = new QWidget(ratings);
+  auto* curveLayout = new QHBoxLayout(ui->orcCurve);
+  curveLayout->setContentsMargins(0, 0, 0, 0);
+  curve.first->setParent(ui->orcCurve);
+  curve.second->setParent(ui->orcCurve);
+  curveLayout->addWidget(curve.first);
+  curveLayout->addWidget(curve.second, 1);
+  ratingsLayout->addWidget(ui->orcCurve, ratingIndex / 3 + 1, 0, 1, 3);
   for (QCheckBox* box : longSwitches) {
     general->addWidget(box, general->rowCount(), 0, 1, 3);
   }
@@ -445,6 +458,7 @@ void TTRGStammdaten::reload() {
     for (const auto& [id, visible] : shown) {
       ui->switches[id]->setVisible(visible);
     }
+    ui->orcCurve->setVisible(rules.orcClub || rules.orcInt);
     const std::pair<SettingsText, bool> fields[] = {{SettingsText::ClubCode, view.clubCode},
                                                     {SettingsText::ClubId, view.clubId},
                                                     {SettingsText::FederationRegattaId, view.federation}};

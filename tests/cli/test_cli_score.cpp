@@ -4,12 +4,16 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +119,8 @@ TEST_F(CliScore, ErrorsAndBadArguments) {
       {{QStringLiteral("--format"), QStringLiteral("xml")}, QStringLiteral("unknown format")},
       {{QStringLiteral("--special"), QStringLiteral("fast")}, QStringLiteral("unknown special calculation")},
       {{QStringLiteral("--preliminary")}, QStringLiteral("--preliminary needs --race N")},
+      {{u"--rules"_qs, u"2030"_qs}, u"unknown --rules \"2030\": 2021 or 2025"_qs},
+      {{u"--orc-curve"_qs, u"spline"_qs}, u"unknown --orc-curve \"spline\": natural or orc"_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message.toStdString());
@@ -207,6 +213,91 @@ TEST_F(CliScore, AHandicapGroupsTableFits) {
     EXPECT_LE(line.size(), 120) << line.toStdString();
   }
   EXPECT_TRUE(run.out.contains(QRegularExpression(u"AUT 3064 +95 +\\(3\\) +1 "_qs))) << run.out.toStdString();
+}
+
+// --rules and --orc-curve replace the regatta's setting for one call, both
+// ways, and leave the file as it was.
+TEST_F(CliScore, RulesAndCurveForOneCall) {
+  const auto raceOne = [this](const QStringList& extra) {
+    const QJsonObject root =
+        json(QStringList{u"--race"_qs, u"1"_qs, u"--group"_qs, u"G 1"_qs} + extra).value(u"results"_qs)[0].toObject();
+    for (const QJsonValue& boat : root.value(u"boats"_qs).toArray()) {
+      if (boat[u"id"_qs].toString() == u"M 3") {
+        return boat[u"points"_qs].toDouble();
+      }
+    }
+    ADD_FAILURE() << "M 3 not scored";
+    return 0.0;
+  };
+  for (const auto& [key, value] : {std::pair(u"Status"_qs, u"ZFP"_qs), std::pair(u"ZFP-Count"_qs, u"1"_qs),
+                                   std::pair(u"ZFP-PlacesPercentage"_qs, u"20"_qs)}) {
+    ASSERT_EQ(runCli({u"set"_qs, file(), u"M 3"_qs, key, u"1"_qs, u"0"_qs, value}).exitCode, 0);
+  }
+  const QByteArray penalised = folder.read(QStringLiteral("r.trg"));
+  const double inPlaces = raceOne({});
+  const double inPoints = raceOne({u"--rules"_qs, u"2025"_qs});
+  EXPECT_NE(inPlaces, inPoints);
+  EXPECT_EQ(folder.read(QStringLiteral("r.trg")), penalised);
+  ASSERT_EQ(runCli({u"set"_qs, file(), u"STAMMDATEN"_qs, u"Regelwerk"_qs, u"0"_qs, u"0"_qs, u"2025"_qs}).exitCode, 0);
+  EXPECT_EQ(raceOne({}), inPoints);
+  EXPECT_EQ(raceOne({u"--rules"_qs, u"2021"_qs}), inPlaces);
+
+  // The ORC group names the curve it was scored on; the others do not.
+  for (const QJsonValue& result : json({u"--orc-curve"_qs, u"orc"_qs}).value(u"results"_qs).toArray()) {
+    const bool orc = result[u"group"_qs].toString() == u"G 4";
+    EXPECT_EQ(result[u"orcCurve"_qs].toString(), orc ? u"ORC"_qs : QString())
+        << result[u"group"_qs].toString().toStdString();
+  }
+  for (const QJsonValue& result : json({u"--orc-curve"_qs, u"natural"_qs}).value(u"results"_qs).toArray()) {
+    EXPECT_FALSE(result.toObject().contains(u"orcCurve"_qs));
+  }
+}
+
+// Without the new settings every score is what it was before they came,
+// apart from the tie-break explanations, which stand exactly at the boats
+// whose total another boat has. The references are the JSON of the program
+// before ties were explained (its "file" field left out).
+TEST(CliScoreUnchanged, TheSampleAndAGeneratedRegattaScoreAsBefore) {
+  for (const char* name : {"sample", "generated"}) {
+    SCOPED_TRACE(name);
+    const QString source = std::string_view(name) == "sample" ? QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg")
+                                                              : QStringLiteral(TRG_CLI_TEST_DATA_DIR "/generated.trg");
+    TempFolder folder;
+    QFile input(source);
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    folder.write(QStringLiteral("r.trg"), input.readAll());
+    const CliRun run = runCli({u"score"_qs, folder.path(QStringLiteral("r.trg")), u"--format"_qs, u"json"_qs});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    root.remove(u"file"_qs);
+    QJsonArray results = root.value(u"results"_qs).toArray();
+    int explained = 0;
+    for (qsizetype r = 0; r < results.size(); ++r) {
+      QJsonObject result = results[r].toObject();
+      QJsonArray boats = result.value(u"boats"_qs).toArray();
+      QMap<double, int> boatsWithTotal;
+      for (const QJsonValue& boat : boats) {
+        ++boatsWithTotal[boat[u"total"_qs].toDouble()];
+      }
+      for (qsizetype b = 0; b < boats.size(); ++b) {
+        QJsonObject boat = boats[b].toObject();
+        EXPECT_EQ(boat.contains(u"tieBreak"_qs), boatsWithTotal.value(boat[u"total"_qs].toDouble()) > 1)
+            << boat[u"id"_qs].toString().toStdString();
+        if (boat.contains(u"tieBreak"_qs)) {
+          ++explained;
+          boat.remove(u"tieBreak"_qs);
+        }
+        boats[b] = boat;
+      }
+      result[u"boats"_qs] = boats;
+      results[r] = result;
+    }
+    root[u"results"_qs] = results;
+    EXPECT_GT(explained, 0);
+    QFile reference(QStringLiteral(TRG_CLI_TEST_DATA_DIR "/score-%1.json").arg(QLatin1String(name)));
+    ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(root == QJsonDocument::fromJson(reference.readAll()).object());
+  }
 }
 
 }  // namespace

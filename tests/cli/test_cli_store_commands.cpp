@@ -19,7 +19,8 @@ TEST_F(CliStoreCommands, KeysListsTheCatalogue) {
   const CliRun run = runCli({QStringLiteral("keys")});
   EXPECT_EQ(run.exitCode, 0);
   const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 278);
+  ASSERT_EQ(lines.size(), 280);
+  EXPECT_EQ(lines[279], u"280\tRegelwerk\tstring\t");
   EXPECT_EQ(lines[3], u"4\tanzahl_wettfahrten\tinteger\t1");
   EXPECT_EQ(lines[203], u"204\tStatus\tstring\t");
 }

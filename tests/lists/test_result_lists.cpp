@@ -129,6 +129,31 @@ TEST(ResultLists, CellsCodesAndNotes) {
   }
 }
 
+// Two boats on the same total: their ranks carry a mark and a footnote
+// under the series table says what decided; the CSV keeps ranks numbers.
+TEST(ResultLists, TiedBoatsCarryAFootnoteThatExplainsTheTie) {
+  test::RegattaBuilder regatta(2);
+  regatta.master(u"Zentral_TRGTyp", QStringLiteral("Klasse"));
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+  const QStringList places[] = {{u"1"_qs, u"2"_qs}, {u"2"_qs, u"1"_qs}, {u"3"_qs, u"3"_qs}};
+  for (int i = 0; i < 3; ++i) {
+    const QString id = QStringLiteral("M %1").arg(i + 1);
+    regatta.entry(id, QString::number(101 + i)).results(id, places[i]);
+    regatta.set(id, u"Nation", 0, 0, QStringLiteral("AUT"));
+  }
+  ListViewSettings settings = groupSettings(ListKind::Gesamtergebnis);
+  settings.races = QStringLiteral("1-2");
+  TempFolder folder;
+  const QString html = buildList(regatta.store(), settings, folder).build.output.text;
+  EXPECT_TRUE(html.contains(u"1 t)"_qs));
+  EXPECT_TRUE(html.contains(u"2 t)"_qs));
+  EXPECT_FALSE(html.contains(u"3 t)"_qs));
+  EXPECT_TRUE(html.contains(u"<P class=\"klein\">t) AUT 102 / AUT 101: A8.2: Wettfahrt 2: 1. gegen 2.</P>"_qs))
+      << html.toStdString();
+  EXPECT_TRUE(html.contains(u"<P class=\"klein\">t) AUT 101 / AUT 102: A8.2: Wettfahrt 2: 2. gegen 1.</P>"_qs));
+  EXPECT_FALSE(buildList(regatta.store(), settings, folder, true).build.output.text.contains(u"t)"_qs));
+}
+
 TEST(ResultLists, CsvCellsCannotRunAndKeepTheirSeparators) {
   test::RegattaBuilder regatta = resultsRegatta();
   regatta.set(u"M 1", u"Bootsname", 0, 0, QStringLiteral("=HYPERLINK(\"http://x\")"));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/scoring/single_race.h"
+#include "core/store/master_data.h"
 #include "support/regatta_builder.h"
 
 #include <QTime>
@@ -39,6 +40,11 @@ class OrcFleet {
   }
   OrcFleet& master(QStringView key, const QString& value) {
     regatta_.raceMaster(key, 1, value);
+    return *this;
+  }
+  // A setting of the whole regatta.
+  OrcFleet& regattaSetting(QStringView key, const QString& value) {
+    regatta_.set(core::kMasterDataSection, key, 0, 0, value);
     return *this;
   }
 

@@ -217,6 +217,37 @@ TEST(OrcIntScoring, PerformanceCurveScoresAtTheWinnersImpliedWindWithEitherOptio
   }
 }
 
+// The same fleet on the rating authority's curve ("ORCKurve" "ORC"), from
+// the independent computation of that curve: implied winds 9.894669080,
+// 10.158817547 (the winner) and 9.386228464; A(10.1588) 475.116166 and
+// 489.984903, so corrected 2829.303, 2780 and 2940.091. The race names the
+// curve; an unknown setting is an error.
+TEST(OrcIntScoring, TheAuthoritysCurveWhenTheRegattaAsksForIt) {
+  OrcFleet fleet =
+      circularRandomFleet("time-on-distance performance-curve", "PCS-Option: WindOfWinner", {2900, 2780, 3100});
+  fleet.regattaSetting(u"ORCKurve", QStringLiteral("ORC"));
+  const OrcRace race = fleet.score();
+  ASSERT_EQ(race.error, u"");
+  const struct {
+    const char* id;
+    std::int64_t corrected;
+    double wind;
+  } expected[] = {{"M 1", 2829, 9.894669080}, {"M 2", 2780, 10.158817547}, {"M 3", 2940, 9.386228464}};
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.id);
+    const wErgInhType& boat = race.boat(QString::fromUtf8(e.id));
+    EXPECT_EQ(boat.berZeit, e.corrected);
+    EXPECT_NEAR(boat.impwind, e.wind, 1e-5);
+  }
+  EXPECT_EQ(race.data.orcCurve, u"ORC");
+  EXPECT_EQ(circularRandomFleet("time-on-distance performance-curve", "PCS-Option: WindOfWinner", {2900, 2780, 3100})
+                .score()
+                .data.orcCurve,
+            u"");
+  fleet.regattaSetting(u"ORCKurve", QStringLiteral("Spline"));
+  EXPECT_EQ(fleet.score().error, u"[E:720] Invalid ORC performance curve setting: \"Spline\"");
+}
+
 // Clamped implied winds, by hand: boat 2 sails 350 s/NM, faster than its
 // 20-knot allowance (352), so its wind is 20.01 and every boat is corrected
 // with its 20-knot allowance: 6 x (483.333 + 350 - 360) = 2840,

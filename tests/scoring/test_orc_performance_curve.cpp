@@ -8,7 +8,9 @@
 //   s(w) = M_i (t1 - w)^3 / 6h + M_i+1 (w - t0)^3 / 6h
 //          + (y_i / h - M_i h / 6)(t1 - w) + (y_i+1 / h - M_i+1 h / 6)(w - t0),
 // and the implied wind by 200 bisections of the segment whose end speed is
-// the first not below 1 / (seconds per mile).
+// the first not below 1 / (seconds per mile). The authority's curve the same
+// way in knots (v = 3600 / allowance) through (0, 0), the seven points and
+// (10000, v at 20 kt), with M0 = M1 and M8 = M7 in place of the natural ends.
 #include "core/scoring/performance_curve.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +105,58 @@ TEST(OrcPerformanceCurve, SearchEndsOnCurvesNoBoatHas) {
           << secondsPerMile << " s/NM gave " << wind;
     }
   }
+}
+
+// Two boats' course allowances on a constructed course of 8.43 NM, with the
+// implied winds the rating authority's own programs give for them (inputs
+// rounded to 0.1 s, so both curves land near them, the straight lines
+// between the winds do not).
+const WindAllowances kBoatA = {675.2, 539.5, 473.1, 437.6, 412.7, 388.8, 350.8};
+const WindAllowances kBoatB = {775.7, 627.5, 549.9, 512.4, 493.3, 473.1, 435.0};
+constexpr double kCourseMiles = 8.43;
+
+TEST(OrcPerformanceCurve, BothCurvesMeetThePublishedImpliedWinds) {
+  struct Case {
+    const char* name;
+    const WindAllowances& allowances;
+    double elapsed;
+    double published;  // 0: none published
+    double orc;        // the independent computation of the authority's curve
+    double natural;    // and of the natural one
+  };
+  const Case cases[] = {
+      {"boat A, 1:00:00", kBoatA, 3600, 12.80881, 12.81055, 12.81084},
+      {"boat B, 1:30:00", kBoatB, 5400, 7.76218, 7.76147, 7.75961},
+      // Near 6.7 knots the two curves differ most.
+      {"boat B, 1:40:00", kBoatB, 6000, 0, 6.708955, 6.701604},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double secondsPerMile = c.elapsed / kCourseMiles;
+    const double orc = PerformanceCurve(c.allowances, OrcCurve::Orc).impliedWind(secondsPerMile);
+    const double natural = PerformanceCurve(c.allowances, OrcCurve::Natural).impliedWind(secondsPerMile);
+    EXPECT_NEAR(orc, c.orc, 1e-5);
+    EXPECT_NEAR(natural, c.natural, 1e-5);
+    if (c.published > 0) {
+      EXPECT_NEAR(orc, c.published, 0.01);
+      EXPECT_NEAR(natural, c.published, 0.01);
+    }
+  }
+  EXPECT_GT(PerformanceCurve(kBoatB, OrcCurve::Orc).impliedWind(6000 / kCourseMiles) -
+                PerformanceCurve(kBoatB, OrcCurve::Natural).impliedWind(6000 / kCourseMiles),
+            0.004);
+}
+
+TEST(OrcPerformanceCurve, TheAuthoritysCurvePassesTheAllowancesAndKeepsTheClamps) {
+  const PerformanceCurve curve(kBoatA, OrcCurve::Orc);
+  for (std::size_t k = 0; k < kBoatA.size(); ++k) {
+    SCOPED_TRACE(kOrcWindSpeeds[k]);
+    EXPECT_NEAR(curve.allowanceAt(kOrcWindSpeeds[k]), kBoatA[k], 1e-9);
+  }
+  EXPECT_EQ(curve.impliedWind(kBoatA.front() + 1), kImpliedWindBelowCurve);
+  EXPECT_EQ(curve.impliedWind(kBoatA.back() - 1), kImpliedWindAboveCurve);
+  EXPECT_EQ(curve.allowanceAt(25), kBoatA.back());
+  EXPECT_NEAR(curve.allowanceAt(curve.impliedWind(450)), 450, 1e-6);
 }
 
 }  // namespace

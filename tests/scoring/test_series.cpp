@@ -29,6 +29,11 @@ struct SeriesRow {
   const char* id;
   int place;
   float total;
+  // Of a boat whose total another has: the rule that decided against the
+  // boat next to it in the tie, that boat, and the footnote.
+  const char* tieRule = nullptr;
+  const char* against = nullptr;
+  const char* detail = nullptr;
 };
 
 QStringList places(std::initializer_list<int> list) {
@@ -54,23 +59,32 @@ TEST(Series, DiscardsAndTieBreaks) {
        4,
        {places({1, 2, 3, 4}), places({2, 1, 4, 3}), places({3, 4, 1, 2}), places({4, 3, 2, 1})},
        1,
-       {{"M 4", 1, 6}, {"M 3", 2, 6}, {"M 2", 3, 6}, {"M 1", 4, 6}}},
+       {{"M 4", 1, 6, "A8.2", "M 3", "A8.2: Wettfahrt 4: 1. gegen 2."},
+        {"M 3", 2, 6, "A8.2", "M 2", "A8.2: Wettfahrt 4: 2. gegen 3."},
+        {"M 2", 3, 6, "A8.2", "M 1", "A8.2: Wettfahrt 4: 3. gegen 4."},
+        {"M 1", 4, 6, "A8.2", "M 2", "A8.2: Wettfahrt 4: 4. gegen 3."}}},
       // 1+4+5 against 2+3+5: the better best score wins (A8.1).
       {"ties broken by the best scores (A8.1)",
        3,
        {places({1, 4, 5}), places({2, 5, 3}), places({3, 1, 1}), places({4, 2, 2}), places({5, 3, 4})},
        0,
-       {{"M 3", 1, 5}, {"M 4", 2, 8}, {"M 1", 3, 10}, {"M 2", 4, 10}, {"M 5", 5, 12}}},
+       {{"M 3", 1, 5},
+        {"M 4", 2, 8},
+        {"M 1", 3, 10, "A8.1", "M 2", "A8.1: 1 × 1. gegen 0 × 1."},
+        {"M 2", 4, 10, "A8.1", "M 1", "A8.1: 0 × 1. gegen 1 × 1."},
+        {"M 5", 5, 12}}},
       {"the worst result goes; of equal worst the earlier",
        5,
        {places({3, 1, 3, 1, 1}), places({1, 2, 1, 2, 3}), places({2, 3, 2, 3, 2})},
        1,
-       {{"M 1", 1, 6}, {"M 2", 2, 6}, {"M 3", 3, 9}}},
+       {{"M 1", 1, 6, "A8.1", "M 2", "A8.1: 3 × 1. gegen 2 × 1."},
+        {"M 2", 2, 6, "A8.1", "M 1", "A8.1: 2 × 1. gegen 3 × 1."},
+        {"M 3", 3, 9}}},
       {"equal after every tie-break: shared place",
        2,
        {places({1, 1}), places({1, 1}), places({3, 3})},
        0,
-       {{"M 1", 1, 3}, {"M 2", 1, 3}, {"M 3", 3, 6}}},
+       {{"M 1", 1, 3, "tied", "M 2", "A8: gleichauf"}, {"M 2", 1, 3, "tied", "M 1", "A8: gleichauf"}, {"M 3", 3, 6}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,6 +101,13 @@ TEST(Series, DiscardsAndTieBreaks) {
       EXPECT_EQ(PointsKey(results[i].gPunkte), PointsKey(c.expected[i].total));
       if (c.expected[i].place != c.expected[std::min(i + 1, results.size() - 1)].place || i + 1 == results.size()) {
         EXPECT_EQ(results[i].ID, QString::fromUtf8(c.expected[i].id));
+      }
+      const std::optional<TieBreak>& tie = results[i].tieBreak;
+      ASSERT_EQ(tie.has_value(), c.expected[i].tieRule != nullptr);
+      if (tie) {
+        EXPECT_EQ(TieRuleName(tie->rule), QString::fromUtf8(c.expected[i].tieRule));
+        EXPECT_EQ(tie->against, QString::fromUtf8(c.expected[i].against));
+        EXPECT_EQ(tie->detail, QString::fromUtf8(c.expected[i].detail));
       }
     }
   }

@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string_view>
+#include <tuple>
 
 namespace trg::core {
 namespace {
@@ -210,6 +212,151 @@ TEST(SingleRace, PenaltiesAndRedressByPoints) {
     const auto boat = std::find_if(results.begin(), results.end(), [](const wErgInhType& b) { return b.ID == u"M 3"; });
     EXPECT_EQ(boat->platz, c.place);
     EXPECT_EQ(PointsKey(boat->punkte), PointsKey(c.points));
+  }
+}
+
+// Scoring penalties under the racing rules of 2025 ("Regelwerk" "2025"): a
+// share of the DNF points, rounded to the nearest tenth (0.05 upward), added
+// to the points of the finish, never beyond the DNF points, the other boats
+// unchanged; until 2024 ("" or "2021") a penalty in places. Worked by hand.
+TEST(SingleRace, ScoringPenaltiesInPointsUnderTheRulesOf2025) {
+  struct Case {
+    const char* name;
+    int entries;  // M i finishes i-th
+    const char* system;
+    std::vector<std::tuple<const char16_t*, QStringView, const char*>> keys;  // entry, key, value in race 1
+    const char16_t* boat;
+    float until2024;  // points under "" and "2021"
+    float since2025;
+    int placeSince2025;
+  };
+  const Case cases[] = {
+      {"3rd with ZFP", 23, "Low-Point", {{u"M 3", u"Status", "ZFP"}}, u"M 3", 8, 7.8f, 8},
+      {"3rd with ZFP, the boat in 2nd DSQ",
+       23,
+       "Low-Point",
+       {{u"M 3", u"Status", "ZFP"}, {u"M 2", u"Status", "DSQ"}},
+       u"M 3",
+       7,
+       6.8f,
+       7},
+      {"20th with ZFP: capped at DNF", 23, "Low-Point", {{u"M 20", u"Status", "ZFP"}}, u"M 20", 24, 24, 24},
+      {"3rd with two penalties",
+       23,
+       "Low-Point",
+       {{u"M 3", u"Status", "ZFP"}, {u"M 3", u"ZFP-Count", "2"}},
+       u"M 3",
+       13,
+       12.6f,
+       13},
+      {"1st with ZFP of 5", 5, "Low-Point", {{u"M 1", u"Status", "ZFP"}}, u"M 1", 2, 2.2f, 2},
+      {"2nd with SCP 30 % of 5",
+       5,
+       "Low-Point",
+       {{u"M 2", u"Status", "SCP"}, {u"M 2", u"SCP-PlacesPercentage", "30"}},
+       u"M 2",
+       4,
+       3.8f,
+       4},
+      {"tied for 2nd of 10, one with ZFP",
+       10,
+       "Low-Point",
+       {{u"M 3", u"Zielzeit", "11:02:00"}, {u"M 3", u"Status", "ZFP"}},
+       u"M 3",
+       4,
+       4.7f,
+       5},
+      {"the tied boat without penalty keeps her points",
+       10,
+       "Low-Point",
+       {{u"M 3", u"Zielzeit", "11:02:00"}, {u"M 3", u"Status", "ZFP"}},
+       u"M 2",
+       2.5f,
+       2.5f,
+       2},
+      {"Low-Point[0.75]: 1st with ZFP of 5", 5, "Low-Point[0.75]", {{u"M 1", u"Status", "ZFP"}}, u"M 1", 2, 1.95f, 2},
+      // DNF scores 30 (24 + 6); 20 % of it is 6.
+      {"Bonuspunkt: 3rd with ZFP", 23, "Bonuspunkt", {{u"M 3", u"Status", "ZFP"}}, u"M 3", 14, 11.7f, 6},
+      {"15 % of 11 is 1.65, rounded up",
+       10,
+       "Low-Point",
+       {{u"M 4", u"Status", "ZFP"}, {u"M 4", u"ZFP-PlacesPercentage", "15"}},
+       u"M 4",
+       6,
+       5.7f,
+       6},
+  };
+  const auto score = [](const Case& c, const QString& rules, const char16_t* boat) {
+    RegattaBuilder regatta(1);
+    regatta.master(u"wertungssystem", QString::fromUtf8(c.system)).master(u"Regelwerk", rules);
+    regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+    for (int i = 1; i <= c.entries; ++i) {
+      const QString id = QStringLiteral("M %1").arg(i);
+      regatta.entry(id, QString::number(i)).results(id, {QStringLiteral("11:%1:00").arg(i, 2, 10, QChar(u'0'))});
+      regatta.set(id, u"ZFP-Count", 1, 0, QStringLiteral("1")).set(id, u"ZFP-PlacesPercentage", 1, 0, u"20"_qs);
+      regatta.set(id, u"SCP-Count", 1, 0, QStringLiteral("1")).set(id, u"SCP-PlacesPercentage", 1, 0, u"20"_qs);
+    }
+    for (const auto& [id, key, value] : c.keys) {
+      regatta.set(id, key, 1, 0, QString::fromUtf8(value));
+    }
+    wDataType data;
+    wErgType results;
+    EXPECT_EQ(
+        SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+        u"");
+    const auto found = std::find_if(results.begin(), results.end(), [&](const wErgInhType& b) { return b.ID == boat; });
+    return found == results.end() ? wErgInhType{} : *found;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const QString& rules : {QString(), QStringLiteral("2021")}) {
+      EXPECT_EQ(PointsKey(score(c, rules, c.boat).punkte), PointsKey(c.until2024)) << rules.toStdString();
+    }
+    const wErgInhType boat = score(c, QStringLiteral("2025"), c.boat);
+    EXPECT_EQ(PointsKey(boat.punkte), PointsKey(c.since2025));
+    EXPECT_EQ(boat.platz, c.placeSince2025);
+  }
+}
+
+// Under the two other point systems a penalty stays in places; an unknown
+// rules setting is an error.
+TEST(SingleRace, PenaltiesStayInPlacesUnderBsvbAndZurichAndUnknownRulesFail) {
+  for (const char* system : {"BSVb Formel", "Zurich-LC", "Low-Point"}) {
+    SCOPED_TRACE(system);
+    const auto score = [system](const QString& rules, wErgType& results) {
+      RegattaBuilder regatta(1);
+      regatta.master(u"wertungssystem", QString::fromUtf8(system)).master(u"Regelwerk", rules);
+      regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+      for (int i = 1; i <= 8; ++i) {
+        const QString id = QStringLiteral("M %1").arg(i);
+        regatta.entry(id, QString::number(i)).results(id, {QStringLiteral("11:%1:00").arg(i, 2, 10, QChar(u'0'))});
+      }
+      regatta.set(u"M 2", u"Status", 1, 0, u"ZFP"_qs).set(u"M 2", u"ZFP-Count", 1, 0, u"1"_qs);
+      regatta.set(u"M 2", u"ZFP-PlacesPercentage", 1, 0, u"20"_qs);
+      wDataType data;
+      return SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results,
+                                   false);
+    };
+    wErgType before;
+    wErgType after;
+    ASSERT_EQ(score(QString(), before), u"");
+    ASSERT_EQ(score(QStringLiteral("2025"), after), u"");
+    if (std::string_view(system) == "Low-Point") {
+      const auto pointsOfM2 = [](const wErgType& results) {
+        return std::find_if(results.begin(), results.end(), [](const wErgInhType& b) { return b.ID == u"M 2"; })
+            ->punkte;
+      };
+      EXPECT_EQ(PointsKey(pointsOfM2(before)), PointsKey(4.0f));  // 2 + round(8 x 20 %) places
+      EXPECT_EQ(PointsKey(pointsOfM2(after)), PointsKey(3.8f));   // 2 + 20 % of 9 points
+      wErgType failed;
+      EXPECT_EQ(score(QStringLiteral("2030"), failed), u"[E:721] Invalid racing rules setting: \"2030\"");
+      continue;
+    }
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(before[i].ID, after[i].ID);
+      EXPECT_EQ(PointsKey(before[i].punkte), PointsKey(after[i].punkte));
+    }
   }
 }
 

@@ -25,6 +25,8 @@ TEST(KeyCatalogue, RowsKeepTheirFileFormatPositions) {
       {u"Imsbrief_CDL", 263},
       {u"B.A.Z.", 272},
       {u"WertungIMS", 278},
+      {u"ORCKurve", 279},
+      {u"Regelwerk", 280},
       {u"status", 0},
       {u"", 0},
   };
@@ -32,7 +34,7 @@ TEST(KeyCatalogue, RowsKeepTheirFileFormatPositions) {
     SCOPED_TRACE(QString::fromUtf16(c.key).toStdString());
     EXPECT_EQ(GetKeyID(c.key), c.id);
   }
-  EXPECT_EQ(KeyCatalogue().size(), 278u);
+  EXPECT_EQ(KeyCatalogue().size(), 280u);
   EXPECT_EQ(GetKeyIDIgnoringCase(u"status"), 204);
 }
 
