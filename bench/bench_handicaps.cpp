@@ -168,8 +168,7 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("handicaps/ims_100_boats_6_legs_one_race_orc_curve", BM_OneRace, imsOrcCurve.get())
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("handicaps/ims_100_boats_6_legs_10_race_series_orc_curve", BM_Series,
-                               imsOrcCurve.get())
+  benchmark::RegisterBenchmark("handicaps/ims_100_boats_6_legs_10_race_series_orc_curve", BM_Series, imsOrcCurve.get())
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("handicaps/yardstick_200_boats_one_race", BM_OneRace, yardstick.get())
       ->Unit(benchmark::kMicrosecond);
