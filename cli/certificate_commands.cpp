@@ -1,5 +1,6 @@
 // The certificate commands: searching ORC certificate files and IRC lists
-// (core/certificates/certificate_search, irc_list), which take no regatta and
+// (core/certificates/certificate_search, irc_list) and the installation's
+// yardstick table (core/settings/yardstick_table), which take no regatta and
 // write nothing, and the refresh of a regatta's certificates
 // (core/certificates/certificate_refresh), saved at once.
 #include "cli/commands.h"
@@ -10,6 +11,7 @@
 #include "core/certificates/certificate_refresh.h"
 #include "core/certificates/certificate_search.h"
 #include "core/certificates/irc_list.h"
+#include "core/settings/yardstick_table.h"
 
 #include <QCoreApplication>
 
@@ -96,6 +98,27 @@ void writeIrcCertificates(const QString& path, const core::IRCListFile& file, co
   json.finish();
 }
 
+void writeYardsticks(const QStringList& lines) {
+  JsonWriter json(stdout);
+  json.beginObject();
+  json.key("yardsticks");
+  json.beginArray();
+  for (const QString& line : lines) {
+    const core::YardstickRecord record = core::ReadYardstickLine(line);
+    json.beginObject();
+    for (const core::YardstickColumn& column : core::YardstickColumns()) {
+      key(json, column.key);
+      json.value(record.*column.value);
+    }
+    json.endObject();
+  }
+  json.endArray();
+  json.endObject();
+  json.finish();
+}
+
+QString programFolder() { return core::ResolveProgramFolder(QCoreApplication::applicationFilePath()); }
+
 // Every named certificate file must be there and readable: a command line
 // that names one that is not has a mistake in it.
 void requireRmsFiles(const QStringList& files) {
@@ -148,13 +171,28 @@ int runIrcSearch(const Invocation& invocation) {
   return kExitOk;
 }
 
+int runYardstickSearch(const Invocation& invocation) {
+  const QString text = requireArgument(invocation, 0, "TEXT");
+  const bool json = jsonFormatRequested(invocation.format);
+  const core::YardstickTable table = core::ReadYardstickTable(core::YardstickTablePath(programFolder()));
+  if (table.error) {
+    throw CommandError(kExitFailure, *table.error);
+  }
+  const QStringList found = core::SearchYardsticks(table.lines, {{}, text});
+  if (json) {
+    writeYardsticks(found);
+  } else {
+    printTable(core::YardstickColumns(), found, core::ReadYardstickLine);
+  }
+  return kExitOk;
+}
+
 int runCertRefresh(const Invocation& invocation) {
   const QString path = requireArgument(invocation, 0, "FILE");
   QStringList rmsFiles = invocation.arguments.mid(1);
   if (rmsFiles.isEmpty()) {
     // The desktop program's list; what is missing there is reported and skipped.
-    const QString programFolder = core::ResolveProgramFolder(QCoreApplication::applicationFilePath());
-    rmsFiles = core::ReadRMSFileList(core::IniFile(core::FindPathIgnoringCase(programFolder, u"trg.ini"_qs)));
+    rmsFiles = core::ReadRMSFileList(core::IniFile(core::FindPathIgnoringCase(programFolder(), u"trg.ini"_qs)));
   } else {
     requireRmsFiles(rmsFiles);
   }

@@ -25,6 +25,7 @@ int runRaceExport(const Invocation& invocation);
 int runRaceImport(const Invocation& invocation);
 int runCertSearch(const Invocation& invocation);
 int runIrcSearch(const Invocation& invocation);
+int runYardstickSearch(const Invocation& invocation);
 int runCertRefresh(const Invocation& invocation);
 int runCourse(const Invocation& invocation);
 int runGpsDistance(const Invocation& invocation);

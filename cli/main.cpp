@@ -75,6 +75,10 @@ constexpr Command kCommands[] = {
     {"irc-search", "irc-search LISTFILE TEXT [--format text|json]",
      "search an IRC certificate list for TEXT as certificate number, sail number and boat name (\"\" lists all)",
      trg::cli::runIrcSearch},
+    {"yardstick-search", "yardstick-search TEXT [--format text|json]",
+     "search the installation's yardstick table (yardstick/Talvongystdb.csv in the program folder) for TEXT\n"
+     "      anywhere in a line (\"\" lists all)",
+     trg::cli::runYardstickSearch},
     {"cert-refresh", "cert-refresh FILE [RMSFILE...] [--update-all]",
      "give every entry with ORC data the newest matching certificate of the files (default: the desktop\n"
      "      program's list of RMS files); prints the report",
@@ -140,7 +144,7 @@ const Option kOptions[] = {
      "the racing rules for this call instead of the regatta's: 2021 (scoring penalties in\n"
      "places) or 2025 (in points, rule 44.3(c))"},
     {"--format", "FORMAT", &Invocation::format,
-     "score cert-search irc-search course gps-distance gps-bearing gps-destination",
+     "score cert-search irc-search yardstick-search course gps-distance gps-bearing gps-destination",
      "text (default), csv (score only) or json", "--csv"},
     {"--list", "NAME", &Invocation::list, "list", "the list to write (see list)"},
     {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},

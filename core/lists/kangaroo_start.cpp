@@ -45,11 +45,6 @@ bool HasKangarooRace(const TData_RaceFile& store) {
   return false;
 }
 
-bool OffersFederationYardstick(const TData_RaceFile& store) {
-  return !store.Getkey(kMasterDataSection, u"Zentral_Verbandsclub").trimmed().isEmpty() &&
-         !store.Getkey(kMasterDataSection, u"Zentral_VerbandID").trimmed().isEmpty();
-}
-
 std::optional<int> GreatestFederationYardstick(const TData_RaceFile& store) {
   std::optional<int> greatest;
   for (const QString& section : store.document().sectionNames()) {
@@ -70,7 +65,7 @@ QString ProvisionalZeroYardstick(const TData_RaceFile& store) {
 }
 
 KangarooInputs OfferedKangarooInputs(const TData_RaceFile& store, KangarooInputs inputs) {
-  if (!OffersFederationYardstick(store)) {
+  if (!HasFederationClub(store)) {
     inputs.provisional = false;
     inputs.seconds = false;
   }

@@ -25,9 +25,6 @@ QStringList KangarooMissingInputs(const KangarooInputs& inputs, int raceCount);
 // The "Spezial" tab with the kangaroo list is offered when a race has a
 // kangaroo start ("KanguruhStart" (r, 0) "Y").
 bool HasKangarooRace(const TData_RaceFile& store);
-// The choice of the federation's yardstick is offered to a regatta of a
-// federation club ("Zentral_Verbandsclub" and "Zentral_VerbandID" set).
-bool OffersFederationYardstick(const TData_RaceFile& store);
 
 // The greatest federation yardstick ("Yardstick" (0, 1)) over all entries,
 // the zero boat of "YS provisorisch (600)"; none when no entry has one.
@@ -37,7 +34,7 @@ std::optional<int> GreatestFederationYardstick(const TData_RaceFile& store);
 QString ProvisionalZeroYardstick(const TData_RaceFile& store);
 
 // The inputs as a regatta that does not offer the federation's yardstick
-// (OffersFederationYardstick) has them: the entries' own yardsticks, times
+// (HasFederationClub) has them: the entries' own yardsticks, times
 // in "hh:mm"; any other regatta keeps `inputs`.
 KangarooInputs OfferedKangarooInputs(const TData_RaceFile& store, KangarooInputs inputs);
 

@@ -17,4 +17,9 @@ bool MasterSwitch(const TData_RaceFile& store, QStringView key, int idx1, int id
 
 bool IsOneDayRace(const TData_RaceFile& store, int race) { return MasterSwitch(store, u"Zentral_EintaegigeWf", race); }
 
+bool HasFederationClub(const TData_RaceFile& store) {
+  return !store.Getkey(kMasterDataSection, u"Zentral_Verbandsclub").trimmed().isEmpty() &&
+         !store.Getkey(kMasterDataSection, u"Zentral_VerbandID").trimmed().isEmpty();
+}
+
 }  // namespace trg::core

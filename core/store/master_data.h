@@ -25,4 +25,8 @@ bool MasterSwitch(const TData_RaceFile& store, QStringView key, int idx1 = 0, in
 // ("Zentral_EintaegigeWf" of the race, "Y" by default).
 bool IsOneDayRace(const TData_RaceFile& store, int race);
 
+// The regatta is run by a federation club ("Zentral_Verbandsclub" and
+// "Zentral_VerbandID" both set): the federation's yardsticks are offered.
+bool HasFederationClub(const TData_RaceFile& store);
+
 }  // namespace trg::core

@@ -27,6 +27,7 @@
 #include "gui/races/TRG_Wettfahrt.h"
 #include "gui/races/TRG_WettfahrtDefinition.h"
 #include "gui/settings/TRG_Stammdaten.h"
+#include "gui/settings/TRG_Yardstick.h"
 #include "gui/settings/trg_Logos.h"
 
 #include <QAbstractButton>
@@ -119,6 +120,7 @@ class TTRGMain::Private {
   void RefreshCertificates();
   void SucheCertificates();
   void Logos();
+  void SucheYardstick();
   void Listen();
   void Ansicht();
   void Sprache();
@@ -156,6 +158,7 @@ class TTRGMain::Private {
   Dialogs& dialogs;
   core::Shell& shell;
   std::function<QDateTime()> clock;
+  core::FederationYardstickSource federationYardsticks;
   core::IniFile trgIni;
   int language = 0;
   std::unique_ptr<core::TData_RaceFile> store;
@@ -182,6 +185,7 @@ TTRGMain::Private::Private(TTRGMain& window, const MainWindowContext& context)
       dialogs(context.dialogs),
       shell(context.shell),
       clock(context.clock),
+      federationYardsticks(context.federationYardsticks),
       trgIni(context.programFolder + QStringLiteral("trg.ini")) {}
 
 QAction* TTRGMain::Private::addCommand(QMenu* menu, const QString& caption, Handler handler,
@@ -268,7 +272,7 @@ void TTRGMain::Private::buildMenus() {
   addCommand(help, QStringLiteral("Ansicht"), &Private::Ansicht);
   QMenu* language = help->addMenu(QStringLiteral("Sprache"));
   addCommand(language, QStringLiteral("Auswählen"), &Private::Sprache);
-  addCommand(help, QStringLiteral("Suche Yardstick"));
+  addCommand(help, QStringLiteral("Suche Yardstick"), &Private::SucheYardstick);
   help->addSeparator();
   addCommand(help, QStringLiteral("Impressum"), &Private::Impressum);
 
@@ -594,8 +598,10 @@ void TTRGMain::Private::Stammdaten() {
 
 void TTRGMain::Private::Meldungen() {
   openChildWindow<TTRGMeldeliste>(QStringLiteral("Create Meldung:"), QStringLiteral("TRGMeldeliste"), [this] {
-    return new TTRGMeldeliste(
-        {services(), [this] { return fontSize(); }, [this] { Meldegeld(); }, [this] { refresh(); }});
+    MeldelisteContext context{services(), [this] { return fontSize(); }, [this] { Meldegeld(); },
+                              [this] { refresh(); }};
+    context.federationYardsticks = federationYardsticks;
+    return new TTRGMeldeliste(std::move(context));
   });
 }
 
@@ -633,6 +639,15 @@ void TTRGMain::Private::SucheCertificates() {
 void TTRGMain::Private::Logos() {
   openWindow(QStringLiteral("Create Logos"), [this] {
     TtrgLogos window({trgIni, dialogs, programFolder}, &q);
+    ApplyFontSize(window, fontSize());
+    window.exec();
+  });
+}
+
+// For looking yardsticks up only: the window offers no "Übernehmen".
+void TTRGMain::Private::SucheYardstick() {
+  openWindow(QStringLiteral("Find Yardstick"), [this] {
+    TTRGYardstick window({services(), {}, true, federationYardsticks}, &q);
     ApplyFontSize(window, fontSize());
     window.exec();
   });

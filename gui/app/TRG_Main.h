@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/base/services.h"
+#include "core/settings/yardstick_table.h"
 #include "core/store/race_file.h"
 #include "gui/app/dialogs.h"
 
@@ -25,6 +26,8 @@ struct MainWindowContext {
   core::Shell& shell;
   // The PC clock the race window takes finishes by.
   std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+  // The federation's yardstick list for the yardstick table window.
+  core::FederationYardstickSource federationYardsticks = {};
 };
 
 class TTRGMain final : public QMainWindow {

@@ -17,6 +17,7 @@
 #include "core/entries/entry_list.h"
 #include "core/entries/entry_record.h"
 #include "core/entries/receipt_template.h"
+#include "core/entries/yardstick_takeover.h"
 #include "core/scoring/race_labels.h"
 #include "core/settings/command_switches.h"
 #include "core/store/master_data.h"
@@ -27,6 +28,7 @@
 #include "gui/certificates/TRG_Messbrief07.h"
 #include "gui/certificates/TRG_MessbriefRefresh.h"
 #include "gui/entries/receipt_printing.h"
+#include "gui/settings/TRG_Yardstick.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,6 +85,8 @@ const QStringList kBoatFields = {
 const QStringList kAddressFields = {QStringLiteral("EditStrasse"), QStringLiteral("EditPlz"),
                                     QStringLiteral("EditOrt"),     QStringLiteral("EditLand"),
                                     QStringLiteral("EditTelefon"), QStringLiteral("EditMobil")};
+// The fields with the yardstick table's search button beside them.
+const QStringList kYardstickFields = {QStringLiteral("EditYSZ"), QStringLiteral("EditYSZOeSV")};
 const QStringList kFeeFields = {QStringLiteral("EditMeldedatum"), QStringLiteral("Editbezahlt"),
                                 QStringLiteral("EditNotiz"), QStringLiteral("Editkat")};
 
@@ -131,6 +135,7 @@ class TTRGMeldeliste::Private {
   void newOrcEntry(core::CertificateSearchKind kind);
   void searchOrcCertificate(core::CertificateSearchKind kind);
   void searchIrcCertificate();
+  void searchYardstick();
   void editCertificate(bool view);
   void discardCertificate();
   void refreshCertificates();
@@ -187,6 +192,7 @@ class TTRGMeldeliste::Private {
   std::map<QString, QLineEdit*> edits;
   std::map<QString, const core::EntryField*> fieldOf;
   std::map<QLineEdit*, QFormLayout*> formOf;
+  std::map<QLineEdit*, QWidget*> rowOf;  // a field's row in its form when the field does not stand alone
   QLabel* flag = nullptr;
   QLineEdit* feeEdit = nullptr;
   QCheckBox* lateEntryBox = nullptr;
@@ -375,8 +381,23 @@ QFormLayout* TTRGMeldeliste::Private::fieldPanel(QGroupBox* box, const QStringLi
   for (const QString& name : names) {
     const core::EntryField* field = fieldOf.at(name);
     QLineEdit* edit = edits.at(name);
-    form->addRow(field->caption.toString(), edit);
     formOf[edit] = form;
+    if (!kYardstickFields.contains(name)) {
+      form->addRow(field->caption.toString(), edit);
+      continue;
+    }
+    auto* row = new QWidget(box);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto* find = new QToolButton(row);
+    find->setObjectName(QStringLiteral("Yardstick suchen ") + name);
+    find->setText(QStringLiteral("..."));
+    find->setToolTip(QStringLiteral("Yardstick suchen"));
+    rowLayout->addWidget(edit, 1);
+    rowLayout->addWidget(find);
+    form->addRow(field->caption.toString(), row);
+    rowOf[edit] = row;
+    connect(find, &QToolButton::clicked, &q, [this] { searchYardstick(); });
   }
   return form;
 }
@@ -1169,7 +1190,9 @@ void TTRGMeldeliste::Private::applySwitches() {
   duplicateCheck->setChecked(c.trgIni.readBool(kLayoutSection, kDuplicateCheckKey, false));
   loading = false;
   for (const auto& [edit, form] : formOf) {
-    form->setRowVisible(edit, core::EntryFieldIsShown(store, view, *fieldOf.at(edit->objectName())));
+    const auto row = rowOf.find(edit);
+    form->setRowVisible(row == rowOf.end() ? edit : row->second,
+                        core::EntryFieldIsShown(store, view, *fieldOf.at(edit->objectName())));
   }
   feeBox->setVisible(view.entryBox);
   for (QWidget* feeOnly : std::initializer_list<QWidget*>{feeEdit, lateEntryBox, instructionsBox}) {
@@ -1290,6 +1313,25 @@ void TTRGMeldeliste::Private::searchIrcCertificate() {
           store.SetIRCDataToID(core::ReadIRCLine(search.IRCLineOutput()), currentId);
         }
         certificatesChanged();
+      },
+      kUnit);
+}
+
+void TTRGMeldeliste::Private::searchYardstick() {
+  if (currentId.isEmpty()) {
+    return;
+  }
+  core::RunGuarded(
+      c.dialogs, QStringLiteral("Find Yardstick"),
+      [&] {
+        store.flushfile();
+        TTRGYardstick table({c, store.Getkey(currentId, u"Bootsklasse"), false, c.federationYardsticks}, &q);
+        if (table.exec() == QDialog::Accepted) {
+          core::TakeOverYardstick(store, currentId, table.choice(), c.dialogs);
+          committed();
+          rebuildList();
+          showEntry();
+        }
       },
       kUnit);
 }

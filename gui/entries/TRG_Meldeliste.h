@@ -5,6 +5,7 @@
 // the store at once; the rules are in core/entries.
 #pragma once
 
+#include "core/settings/yardstick_table.h"
 #include "gui/app/window_services.h"
 
 #include <QDate>
@@ -21,6 +22,8 @@ struct MeldelisteContext : WindowServices {
   // After an entry was added or deleted or a central switch changed.
   std::function<void()> changed;
   std::function<QDate()> today = [] { return QDate::currentDate(); };
+  // The federation's list in the yardstick table window.
+  core::FederationYardstickSource federationYardsticks = {};
 };
 
 class TTRGMeldeliste final : public QWidget {

@@ -20,6 +20,7 @@
 #include "core/lists/list_view_settings_save.h"
 #include "core/lists/scratch_sheet_pieces.h"
 #include "core/settings/regatta_settings.h"
+#include "core/store/master_data.h"
 #include "gui/app/window_helpers.h"
 #include "gui/widgets/html_printing.h"
 
@@ -1020,7 +1021,7 @@ void TTRGView::Private::yardstickChosen(int id) {
 }
 
 void TTRGView::Private::showSpecialTab() {
-  yardstickFrame->setVisible(core::OffersFederationYardstick(store));
+  yardstickFrame->setVisible(core::HasFederationClub(store));
   const core::KangarooInputs offered = core::OfferedKangarooInputs(store, kangarooFromControls());
   checkId(yardstickChoice, offered.provisional ? 1 : 0);
   zeroYardstickEdit->setEnabled(!offered.provisional);

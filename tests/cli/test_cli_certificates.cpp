@@ -1,9 +1,10 @@
-// trg-cli end to end: searching certificate files and IRC lists, and the
-// certificate refresh of a regatta.
+// trg-cli end to end: searching certificate files, IRC lists and the
+// installation's yardstick table, and the certificate refresh of a regatta.
 #include "support/certificate_files.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -140,6 +141,38 @@ TEST_F(CliCertificates, RefreshWithoutFilesTakesTheDesktopProgramsList) {
   EXPECT_TRUE(run.out.contains(u"updated.(ALL)"_qs));
   EXPECT_TRUE(folder.read(u"r.trg"_qs).contains("Imsbrief_gp=612.3"));
   EXPECT_EQ(programFolder.read(u"trg.ini"_qs), ini);
+}
+
+TEST(CliYardsticks, SearchesTheInstallationsTable) {
+  TempFolder programFolder;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(u"TRG_PROGRAM_FOLDER"_qs, programFolder.path());
+  const CliRun none = runCli({u"yardstick-search"_qs, QString()}, environment);
+  ASSERT_EQ(none.exitCode, 0) << none.err.toStdString();
+  EXPECT_EQ(none.out, u"Schlüsselwort\tBootsklasse\tYardstick\tBootsname\tBemerkung\tSegelnr\nCount:0\n"_qs);
+
+  QDir(programFolder.path()).mkdir(u"yardstick"_qs);
+  programFolder.write(u"yardstick/Talvongystdb.csv"_qs,
+                      "Yst2005;M\xFC\x63ke;98;;;\r\nYst;Laser;113;Blitz;Holz;GER 7\r\nYst;Finn;107\r\n");
+  const CliRun text = runCli({u"yardstick-search"_qs, u"laser"_qs}, environment);
+  ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+  EXPECT_TRUE(text.out.endsWith(u"\nYst\tLaser\t113\tBlitz\tHolz\tGER 7\nCount:1\n"_qs)) << text.out.toStdString();
+
+  const CliRun json = runCli({u"yardstick-search"_qs, u"y"_qs, u"--format"_qs, u"json"_qs}, environment);
+  ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+  const QJsonArray yardsticks = QJsonDocument::fromJson(json.out.toUtf8()).object()[u"yardsticks"].toArray();
+  ASSERT_EQ(yardsticks.size(), 3);
+  EXPECT_EQ(yardsticks[0].toObject()[u"boatClass"].toString(), u"Mücke");
+  const QJsonObject laser = yardsticks[1].toObject();
+  EXPECT_EQ(laser.keys(), (QStringList{u"boatClass"_qs, u"boatName"_qs, u"keyword"_qs, u"remark"_qs, u"sailNumber"_qs,
+                                       u"yardstick"_qs}));
+  EXPECT_EQ(laser[u"keyword"].toString(), u"Yst");
+  EXPECT_EQ(laser[u"yardstick"].toString(), u"113");
+  EXPECT_EQ(laser[u"sailNumber"].toString(), u"GER 7");
+  EXPECT_EQ(yardsticks[2].toObject()[u"remark"].toString(), QString());
+
+  const CliRun regatta = runCli({u"yardstick-search"_qs, u"x"_qs, u"--group"_qs, u"G 1"_qs}, environment);
+  EXPECT_EQ(regatta.exitCode, 2);
 }
 
 }  // namespace
