@@ -26,8 +26,9 @@ namespace trg::gui {
 namespace {
 
 const QString kComponentName = QStringLiteral("TRGYardstick");
-// Where the result columns end, from the keyword to the sail number.
-constexpr int kResultColumnWidths[] = {100, 180, 40, 100, 80, 100};
+// The result columns from the keyword to the sail number; the yardstick's
+// as wide as its heading.
+constexpr int kResultColumnWidths[] = {100, 180, 70, 100, 80, 100};
 constexpr int kFederationColumnWidths[] = {300, 100, 100};
 constexpr int kPreviewLineWidth = 200;
 constexpr int kPreviewMinimumWidth = 60;
@@ -177,7 +178,10 @@ TTRGYardstick::TTRGYardstick(YardstickContext context, QWidget* parent)
   options->addRow(ui->importFields);
   options->addRow(QStringLiteral("Schlüsselwort:"), ui->keyword);
   options->addRow(ui->importButton);
-  panelLayout->addLayout(options);
+  auto* optionsColumn = new QVBoxLayout;
+  optionsColumn->addLayout(options);
+  optionsColumn->addStretch();
+  panelLayout->addLayout(optionsColumn);
   ui->preview = new QTableWidget(ui->importPanel);
   ui->preview->setObjectName(QStringLiteral("preview"));
   ui->preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -212,7 +216,7 @@ TTRGYardstick::TTRGYardstick(YardstickContext context, QWidget* parent)
   bottom->addWidget(close);
   layout->addLayout(bottom);
 
-  resize(720, 520);
+  resize(900, 560);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     RestoreWindowGeometry(context_.trgIni, *this, kComponentName, screen->availableGeometry());
   }
