@@ -55,19 +55,13 @@ void copyLengths(TData_RaceFile& store, QStringView key, const QString& sourceGr
 // The Catstick wind periods as "LW until 12:00, MW".
 QString catstickPeriods(const TData_RaceFile& store, const QString& groupId, int race) {
   QStringList periods;
-  for (int period = 1; period <= kMaxCourseMark; ++period) {
-    const QString wind = store.Getkey(groupId, u"Catstick-Berechnung", race, 2 * period - 2);
-    if (wind.isEmpty()) {
-      break;
-    }
-    const QString until = TrimControl(store.Getkey(groupId, u"Catstick-Berechnung", race, 2 * period - 1));
-    periods.append(until.isEmpty() ? wind : wind + u" until "_qs + until);
-    if (until.isEmpty()) {
-      break;
-    }
+  for (const CatstickPeriod& period : ReadCatstickPeriods(store, groupId, race)) {
+    periods.append(period.until.isEmpty() ? period.wind : period.wind + u" until "_qs + period.until);
   }
   return periods.join(QStringLiteral(", "));
 }
+
+constexpr int kMaxCatstickPeriods = 99;
 
 }  // namespace
 
@@ -185,6 +179,79 @@ QStringList YardstickCourseMethods() { return {kTimeOnTime, kTimeOnDistance}; }
 YardstickFields YardstickFieldsShown(const QString& method, bool markScoring) {
   const bool distance = method != kTimeOnTime;
   return {distance, distance && markScoring};
+}
+
+RatingSetting RatingSettingOf(RatingKind kind) {
+  switch (kind) {
+    case RatingKind::Irc:
+      return {QStringLiteral("IRC"),
+              QStringLiteral("IRC-Berechnungsart"),
+              {QStringLiteral("normal"), QStringLiteral("non spi"), QStringLiteral("short handed")},
+              {}};
+    case RatingKind::DanishHandicap:
+      return {QStringLiteral("DH"),
+              QStringLiteral("DH-Berechnungsart"),
+              {kTimeOnTime, kTimeOnDistance},
+              QStringLiteral("DH_Course_Length")};
+    case RatingKind::Catstick:
+      return {QStringLiteral("Catstick"), {}, {}, {}};
+    case RatingKind::Baz:
+      return {QStringLiteral("B.A.Z."), QStringLiteral("BAZ_Spez_Berechnungsart"), {kTimeOnTime}, {}};
+    case RatingKind::OrcInt:
+      return {QStringLiteral("IMS"),
+              QStringLiteral("IMS_Calculation_Method_OPTION"),
+              {QStringLiteral("PCS-Option: VariableWinds"), QStringLiteral("PCS-Option: WindOfWinner")},
+              {}};
+  }
+  return {};
+}
+
+std::optional<RatingKind> RatingKindOfMethod(const QString& method) {
+  for (const RatingKind kind :
+       {RatingKind::Irc, RatingKind::DanishHandicap, RatingKind::Catstick, RatingKind::Baz, RatingKind::OrcInt}) {
+    if (RatingSettingOf(kind).method == method) {
+      return kind;
+    }
+  }
+  return std::nullopt;
+}
+
+QStringList RatingGroups(const TData_RaceFile& store) {
+  QStringList methods;
+  for (const RatingKind kind :
+       {RatingKind::Irc, RatingKind::DanishHandicap, RatingKind::Catstick, RatingKind::Baz, RatingKind::OrcInt}) {
+    methods.append(RatingSettingOf(kind).method);
+  }
+  return CourseGroups(store, methods);
+}
+
+QStringList CatstickWinds() { return {QStringLiteral("LW"), QStringLiteral("MW"), QStringLiteral("SW")}; }
+
+std::vector<CatstickPeriod> ReadCatstickPeriods(const TData_RaceFile& store, const QString& groupId, int race) {
+  std::vector<CatstickPeriod> periods;
+  for (int period = 1; period <= kMaxCatstickPeriods; ++period) {
+    const QString wind = store.Getkey(groupId, u"Catstick-Berechnung", race, 2 * period - 2);
+    if (wind.isEmpty()) {
+      break;
+    }
+    periods.push_back({wind, TrimControl(store.Getkey(groupId, u"Catstick-Berechnung", race, 2 * period - 1))});
+    if (periods.back().until.isEmpty()) {
+      break;
+    }
+  }
+  return periods;
+}
+
+void StoreCatstickPeriods(TData_RaceFile& store, const QString& groupId, int race,
+                          const std::vector<CatstickPeriod>& periods) {
+  const std::size_t stored = ReadCatstickPeriods(store, groupId, race).size();
+  for (std::size_t p = 0; p < std::max(stored, periods.size()); ++p) {
+    const int at = 2 * static_cast<int>(p);
+    const bool kept = p < periods.size();
+    store.Setkey(groupId, u"Catstick-Berechnung", race, at, kept ? periods[p].wind : QString());
+    store.Setkey(groupId, u"Catstick-Berechnung", race, at + 1,
+                 kept && p + 1 < periods.size() ? periods[p].until : QString());
+  }
 }
 
 CourseGrid ReadStoredCourse(const TData_RaceFile& store, const QString& groupId, int race) {

@@ -77,6 +77,34 @@ struct YardstickFields {
 };
 YardstickFields YardstickFieldsShown(const QString& method, bool markScoring);
 
+// The calculation kinds no course window sets, one per method, set in one
+// small window of their own.
+enum class RatingKind { Irc, DanishHandicap, Catstick, Baz, OrcInt };
+struct RatingSetting {
+  QString method;  // the groups' "Wertungsart"
+  QString key;     // the (r, 0) key of the kind; empty for Catstick
+  QStringList values;
+  QString lengthKey;  // the course length per mark, if the kind has one
+};
+RatingSetting RatingSettingOf(RatingKind kind);
+std::optional<RatingKind> RatingKindOfMethod(const QString& method);
+// The groups of every rating kind, in group order.
+QStringList RatingGroups(const TData_RaceFile& store);
+
+// Catstick wind periods: the wind kind ("LW", "MW", "SW") and the time of
+// day until which it held; the last period holds until the finish.
+struct CatstickPeriod {
+  QString wind;
+  QString until;
+  bool operator==(const CatstickPeriod&) const = default;
+};
+QStringList CatstickWinds();
+std::vector<CatstickPeriod> ReadCatstickPeriods(const TData_RaceFile& store, const QString& groupId, int race);
+// Stores the periods ("Catstick-Berechnung" (r, 2p - 2) and (r, 2p - 1));
+// the last one's time is stored empty, so that the scoring ends there.
+void StoreCatstickPeriods(TData_RaceFile& store, const QString& groupId, int race,
+                          const std::vector<CatstickPeriod>& periods);
+
 // The constructed course of a group's race as its grid: the leg count
 // ("IMS_Spez_schenkelanzahl", 0 when it does not read, bounded by
 // kMaxConstructedLegs) and the leg and point keys.

@@ -15,6 +15,8 @@ struct CommandSwitches {
   bool orc = false;     // "Zentral_ORCFunktionen": "ORC Spez"
   bool irc = false;     // "Zentral_IRCFunktionen": "IRC Spez"
   bool teams = false;   // "Zentral_Mannschaften": "Team"
+  // "Zentral_YSZFunktionen" (0, 0) or (0, 1): the race window's "YS".
+  bool yardstick = false;
   friend bool operator==(const CommandSwitches&, const CommandSwitches&) = default;
 };
 

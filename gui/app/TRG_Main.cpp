@@ -9,6 +9,7 @@
 #include "core/app/program_files.h"
 #include "core/app/recent_files.h"
 #include "core/app/window_geometry.h"
+#include "core/courses/course_specs.h"
 #include "core/settings/command_switches.h"
 #include "gui/app/TRG_Info.h"
 #include "gui/app/TRG_Scale.h"
@@ -19,6 +20,11 @@
 #include "gui/app/window_helpers.h"
 #include "gui/certificates/TRG_Messbrief07.h"
 #include "gui/certificates/TRG_MessbriefRefresh.h"
+#include "gui/courses/TRG_DHYST_Spec.h"
+#include "gui/courses/TRG_IMSCourseSpezification.h"
+#include "gui/courses/TRG_ORCCourseSpezification.h"
+#include "gui/courses/TRG_RatingSpez.h"
+#include "gui/courses/TRG_gpsberechnung.h"
 #include "gui/entries/TRG_Meldeliste.h"
 #include "gui/entries/TRG_Team.h"
 #include "gui/entries/trg_meldegeld.h"
@@ -113,6 +119,17 @@ class TTRGMain::Private {
   TTRGGruppen* openGroupsWindow();
   void Wettfahrt();
   void WettfahrtDefinition();
+  void GpsBerechnung();
+  void OrcIntCourses();
+  void OrcCourses();
+  void YardstickCourses();
+  void YsSpez() { ratingKinds(core::RatingKind::Baz); }
+  void DhSpez() { ratingKinds(core::RatingKind::DanishHandicap); }
+  void CatSpez() { ratingKinds(core::RatingKind::Catstick); }
+  void IrcSpez() { ratingKinds(core::RatingKind::Irc); }
+  void ratingKinds(core::RatingKind kind);
+  // False, after "Keine Gruppen definiert!", when no group has one of `methods`.
+  bool courseGroupsExist(const QStringList& methods);
   void Stammdaten();
   void Meldungen();
   void Meldegeld();
@@ -260,9 +277,13 @@ void TTRGMain::Private::buildMenus() {
   addCommand(races, QStringLiteral("Wettfahrt Defintion"), &Private::WettfahrtDefinition);
   addCommand(races, QStringLiteral("Wettfahrt kopieren / löschen"), &Private::WettfahrtKopierenLoeschen);
   races->addSeparator();
-  addCommand(races, QStringLiteral("GPS Berechnung"));
-  addCommand(races, QStringLiteral("ORCint"));
-  addCommand(races, QStringLiteral("ORC Spez"));
+  addCommand(races, QStringLiteral("GPS Berechnung"), &Private::GpsBerechnung);
+  addCommand(races, QStringLiteral("ORCint"), &Private::OrcIntCourses);
+  addCommand(races, QStringLiteral("ORC Spez"), &Private::OrcCourses);
+  addCommand(races, QStringLiteral("YS Spez"), &Private::YsSpez);
+  addCommand(races, QStringLiteral("DH Spez"), &Private::DhSpez);
+  addCommand(races, QStringLiteral("CAT Spez"), &Private::CatSpez);
+  addCommand(races, QStringLiteral("IRC Spez"), &Private::IrcSpez);
 
   QMenu* lists = bar->addMenu(QStringLiteral("&Listen"));
   addCommand(lists, QStringLiteral("Listen"), &Private::Listen);
@@ -580,8 +601,55 @@ void TTRGMain::Private::Startzeiten() {
 void TTRGMain::Private::Wettfahrt() {
   openChildWindow<TTRGWettfahrt>(QStringLiteral("Create Wettfahrt:"), QStringLiteral("TRGWettfahrt"), [this] {
     return new TTRGWettfahrt({services(), static_cast<core::Language>(language), [this] { return fontSize(); }, clock,
-                              [this] { Startzeiten(); }, [this] { refresh(); }});
+                              [this] { Startzeiten(); }, [this] { refresh(); }, [this] { OrcIntCourses(); },
+                              [this] { OrcCourses(); }, [this] { YardstickCourses(); }});
   });
+}
+
+bool TTRGMain::Private::courseGroupsExist(const QStringList& methods) {
+  if (core::CourseGroups(*store, methods).isEmpty()) {
+    dialogs.message(QStringLiteral("Keine Gruppen definiert!"));
+    return false;
+  }
+  return true;
+}
+
+void TTRGMain::Private::GpsBerechnung() {
+  openChildWindow<TTRGGPSBerechnung>(QStringLiteral("Create GPS Berechnung:"), QStringLiteral("TRGGPSBerechnung"),
+                                     [this] { return new TTRGGPSBerechnung(services()); });
+}
+
+void TTRGMain::Private::OrcIntCourses() {
+  if (courseGroupsExist({QStringLiteral("IMS")})) {
+    openChildWindow<TTRGIMSCourseSpez>(QStringLiteral("Create ORCint Spec:"), QStringLiteral("TRGIMSCourseSpez"),
+                                       [this] { return new TTRGIMSCourseSpez(services()); });
+  }
+}
+
+void TTRGMain::Private::OrcCourses() {
+  if (courseGroupsExist({QStringLiteral("ORC")})) {
+    openChildWindow<TTRGORCCourseSpez>(QStringLiteral("Create ORC-Club Spec:"), QStringLiteral("TRGORCCourseSpez"),
+                                       [this] { return new TTRGORCCourseSpez(services()); });
+  }
+}
+
+void TTRGMain::Private::YardstickCourses() {
+  if (courseGroupsExist({QStringLiteral("Yardstick"), QStringLiteral("Yardstick ÖSV"), QStringLiteral("B.A.Z.")})) {
+    openChildWindow<Ttrg_Spez_DHYST>(QStringLiteral("Create DHORC Specification Dialog:"),
+                                     QStringLiteral("trg_Spez_DHYST"),
+                                     [this] { return new Ttrg_Spez_DHYST(services()); });
+  }
+}
+
+void TTRGMain::Private::ratingKinds(core::RatingKind kind) {
+  if (!courseGroupsExist({core::RatingSettingOf(kind).method})) {
+    return;
+  }
+  if (auto* window =
+          openChildWindow<TTRGRatingSpez>(QStringLiteral("Create Rating Spec:"), QStringLiteral("TRGRatingSpez"),
+                                          [this] { return new TTRGRatingSpez(services()); })) {
+    window->select(kind);
+  }
 }
 
 void TTRGMain::Private::WettfahrtDefinition() {

@@ -4,6 +4,7 @@
 #include "core/races/race_exchange.h"
 #include "core/races/race_record.h"
 #include "core/races/race_settings.h"
+#include "core/settings/command_switches.h"
 #include "core/store/master_data.h"
 #include "gui/app/window_helpers.h"
 #include "gui/races/TRG_wettf_korrektur.h"
@@ -94,6 +95,9 @@ struct TTRGWettfahrt::Controls {
   QComboBox* races = nullptr;
   QTabWidget* pages = nullptr;
   QPushButton* startGroups = nullptr;
+  QPushButton* orcIntCourses = nullptr;
+  QPushButton* orcCourses = nullptr;
+  QPushButton* yardstickCourses = nullptr;
   // Page "Wettfahrt".
   QLineEdit* search = nullptr;
   QComboBox* unplacedSort = nullptr;
@@ -168,10 +172,9 @@ void TTRGWettfahrt::build() {
     return button;
   };
   QPushButton* definition = topButton(QStringLiteral("Wettfahrt Definition"));
-  // The course specifications come with their own windows later.
-  for (const QString& caption : {QStringLiteral("ORCint"), QStringLiteral("ORC Spez"), QStringLiteral("YS")}) {
-    topButton(caption)->setEnabled(false);
-  }
+  ui->orcIntCourses = topButton(QStringLiteral("ORCint"));
+  ui->orcCourses = topButton(QStringLiteral("ORC Spez"));
+  ui->yardstickCourses = topButton(QStringLiteral("YS"));
   QPushButton* start = topButton(QStringLiteral("Startzeit"));
   ui->startGroups = topButton(QStringLiteral("Start Gruppen "));
   top->addStretch();
@@ -191,6 +194,17 @@ void TTRGWettfahrt::build() {
   });
   connect(definition, &QPushButton::clicked, this, [this] { ui->pages->setCurrentIndex(2); });
   connect(start, &QPushButton::clicked, this, [this] { ui->pages->setCurrentIndex(1); });
+  const auto opens = [this](QPushButton* button, const std::function<void()>& open) {
+    connect(button, &QPushButton::clicked, this, [this, open] {
+      context_.store.flushfile();
+      if (open) {
+        open();
+      }
+    });
+  };
+  opens(ui->orcIntCourses, context_.openOrcIntCourses);
+  opens(ui->orcCourses, context_.openOrcCourses);
+  opens(ui->yardstickCourses, context_.openYardstickCourses);
   connect(ui->startGroups, &QPushButton::clicked, this, [this] {
     context_.store.flushfile();
     if (context_.openStartTimes) {
@@ -511,6 +525,14 @@ void TTRGWettfahrt::reload() {
 void TTRGWettfahrt::raceChosen() {
   const bool placeMode = race() >= 1 && core::IsPlaceMode(context_.store, race());
   ui->pcTime->setVisible(!placeMode);
+  // The course specifications are for timed races.
+  const core::CommandSwitches switches = core::ReadCommandSwitches(context_.store);
+  for (const auto& [button, on] :
+       {std::pair{ui->orcIntCourses, switches.orcInt}, std::pair{ui->orcCourses, switches.orc},
+        std::pair{ui->yardstickCourses, switches.yardstick}}) {
+    button->setVisible(!placeMode);
+    button->setEnabled(on);
+  }
   fillLists();
   fillRecord();
   fillOptions();

@@ -2,6 +2,8 @@
 // constructed course, the copies, and the stored specification described.
 #include "core/courses/course_specs.h"
 
+#include "core/scoring/single_race.h"
+
 #include "support/regatta_builder.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,30 @@ TEST(CourseSpecs, DescriptionByMethod) {
   EXPECT_EQ(DescribeCourse(store, u"G 2"_qs, 1).course.wind, u"LW until 12:00:00, MW");
   // The default kind is a constructed course, which has no legs yet.
   EXPECT_TRUE(DescribeCourse(store, u"G 3"_qs, 1).error.startsWith(u"[E:648]"));
+}
+
+// A Catstick group fails on its missing wind periods until they are set;
+// the last period holds until the finish whatever time was typed for it.
+TEST(CourseSpecs, CatstickGroupScoresOnceItsPeriodsAreSet) {
+  test::RegattaBuilder regatta(1);
+  regatta.group(u"G 1"_qs, u"Catstick"_qs).entry(u"M 1"_qs, u"1"_qs).results(u"M 1"_qs, {u"11:00:00"_qs});
+  regatta.set(u"M 1", u"Catstick", 1, 0, u"1000"_qs).set(u"M 1", u"Catstick", 2, 0, u"900"_qs);
+  regatta.set(u"M 1", u"Catstick", 3, 0, u"800"_qs).set(u"M 1", u"MitSpi", 0, 0, u"N"_qs);
+  TData_RaceFile& store = regatta.store();
+  const auto score = [&] {
+    wDataType data;
+    wErgType results;
+    const QString error = SingleRaceCalculation(store, u"G 1"_qs, {}, u"1"_qs, data, results, false);
+    return error.isEmpty() ? QString::number(results.front().berZeit) : error;
+  };
+  EXPECT_TRUE(score().startsWith(u"[E:638]")) << score().toStdString();
+  StoreCatstickPeriods(store, u"G 1"_qs, 1, {{u"LW"_qs, u"10:30:00"_qs}, {u"MW"_qs, u"12:00:00"_qs}});
+  EXPECT_EQ(ReadCatstickPeriods(store, u"G 1"_qs, 1),
+            (std::vector<CatstickPeriod>{{u"LW"_qs, u"10:30:00"_qs}, {u"MW"_qs, QString()}}));
+  EXPECT_FALSE(score().startsWith(u"[E:")) << score().toStdString();
+  StoreCatstickPeriods(store, u"G 1"_qs, 1, {{u"SW"_qs, QString()}});
+  EXPECT_EQ(ReadCatstickPeriods(store, u"G 1"_qs, 1), (std::vector<CatstickPeriod>{{u"SW"_qs, QString()}}));
+  EXPECT_EQ(store.Getkey(u"G 1", u"Catstick-Berechnung", 1, 2), QString());
 }
 
 }  // namespace

@@ -204,8 +204,13 @@ TEST(RegattaDays, ReadInEveryStoredFormAndWrittenWithTheCentury) {
 
 TEST(CommandSwitches, FollowTheMasterData) {
   SettingsFile file("[STAMMDATEN]\r\nZentral_Gruppen=N\r\nZentral_VerbandID=SCM\xFFY\r\nZentral_Mannschaften=Y\r\n");
-  // IMS and ORC default to "Y", IRC to "N".
-  EXPECT_EQ(ReadCommandSwitches(file.store()), (CommandSwitches{false, true, true, true, false, true}));
+  // IMS, ORC and the yardstick courses default to "Y", IRC to "N".
+  EXPECT_EQ(ReadCommandSwitches(file.store()), (CommandSwitches{false, true, true, true, false, true, true}));
+  file.store().Setkey(u"STAMMDATEN", u"Zentral_YSZFunktionen", 0, 0, QStringLiteral("N"));
+  file.store().Setkey(u"STAMMDATEN", u"Zentral_YSZFunktionen", 0, 1, QStringLiteral("N"));
+  EXPECT_FALSE(ReadCommandSwitches(file.store()).yardstick);
+  file.store().Setkey(u"STAMMDATEN", u"Zentral_YSZFunktionen", 0, 1, QStringLiteral("Y"));
+  EXPECT_TRUE(ReadCommandSwitches(file.store()).yardstick);
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+#include "gui/courses/course_lists.h"
+
+#include "core/courses/course_specs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace trg::gui {
+
+GroupRaceLists::GroupRaceLists(const core::TData_RaceFile& store, const QString& groupsCaption,
+                               const QString& racesCaption, QWidget* parent)
+    : QWidget(parent), store_(store), groups_(new QListWidget(this)), races_(new QListWidget(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new QLabel(groupsCaption, this));
+  groups_->setObjectName(QStringLiteral("groups"));
+  layout->addWidget(groups_, 1);
+  layout->addWidget(new QLabel(racesCaption, this));
+  races_->setObjectName(QStringLiteral("races"));
+  layout->addWidget(races_, 1);
+  // A group sails its own races: the race list is the selected group's.
+  connect(groups_, &QListWidget::currentRowChanged, this, [this] {
+    fillRaces();
+    Q_EMIT groupChosen();
+    Q_EMIT raceChosen();
+  });
+  connect(races_, &QListWidget::currentRowChanged, this, &GroupRaceLists::raceChosen);
+}
+
+void GroupRaceLists::fill(const QStringList& groupIds) {
+  const int keep = groups_->currentRow();
+  groupIds_ = groupIds;
+  {
+    const QSignalBlocker quiet(groups_);
+    FillGroupList(*groups_, store_, groupIds);
+    if (groups_->count() > 0) {
+      groups_->setCurrentRow(keep >= 0 && keep < groups_->count() ? keep : 0);
+    }
+  }
+  fillRaces();
+}
+
+void GroupRaceLists::selectGroup(const QString& groupId) {
+  if (const qsizetype row = groupIds_.indexOf(groupId); row >= 0) {
+    groups_->setCurrentRow(static_cast<int>(row));
+  }
+}
+
+void GroupRaceLists::fillRaces() {
+  const int keep = races_->currentRow();
+  const QSignalBlocker quiet(races_);
+  FillRaceList(*races_, store_, groupId());
+  if (races_->count() > 0) {
+    races_->setCurrentRow(keep >= 0 && keep < races_->count() ? keep : 0);
+  }
+}
+
+QString GroupRaceLists::groupId() const {
+  const int row = groups_->currentRow();
+  return row >= 0 && row < groupIds_.size() ? groupIds_[row] : QString();
+}
+
+int GroupRaceLists::race() const {
+  const QListWidgetItem* item = races_->currentItem();
+  return item != nullptr && !groupId().isEmpty() ? core::RaceOfEntry(item->text()) : 0;
+}
+
+void FillGroupList(QListWidget& list, const core::TData_RaceFile& store, const QStringList& groupIds) {
+  list.clear();
+  for (const QString& id : groupIds) {
+    list.addItem(store.Getkey(id, u"Name"));
+  }
+}
+
+void FillRaceList(QListWidget& list, const core::TData_RaceFile& store, const QString& groupId) {
+  list.clear();
+  if (groupId.isEmpty()) {
+    return;
+  }
+  for (const int race : core::SailedRaces(store, groupId)) {
+    list.addItem(core::RaceEntryText(store, race));
+  }
+}
+
+std::vector<int> SelectedRows(const QListWidget& list) {
+  std::vector<int> rows;
+  for (int row = 0; row < list.count(); ++row) {
+    if (list.item(row)->isSelected()) {
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+std::vector<int> SelectedRaces(const QListWidget& list) {
+  std::vector<int> races;
+  for (const int row : SelectedRows(list)) {
+    races.push_back(core::RaceOfEntry(list.item(row)->text()));
+  }
+  return races;
+}
+
+QSpinBox* NewMarkField(const QString& name, QWidget* parent) {
+  auto* mark = new QSpinBox(parent);
+  mark->setObjectName(name);
+  mark->setRange(0, core::kMaxCourseMark);
+  mark->findChild<QLineEdit*>()->setReadOnly(true);
+  return mark;
+}
+
+}  // namespace trg::gui

@@ -1,0 +1,283 @@
+// The course windows as a race office uses them: a course typed as marks in
+// the GPS window, its legs computed, rotated, saved and loaded; an ORCint
+// constructed course loaded from that file and copied to other races; a
+// yardstick race scored at a mark once its length there is set; the openers
+// and their switches.
+#include "gui_tests.h"
+
+#include "core/courses/course_specs.h"
+#include "core/scoring/single_race.h"
+#include "gui/courses/TRG_DHYST_Spec.h"
+#include "gui/courses/TRG_IMSCourseSpezification.h"
+#include "gui/courses/TRG_RatingSpez.h"
+#include "gui/courses/TRG_gpsberechnung.h"
+#include "gui/courses/course_grid_table.h"
+#include "gui/races/TRG_Wettfahrt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace trg::test {
+namespace {
+
+// ORCint groups "ORCi" and "IMS 2", yardstick groups "Fahrten" (not in race
+// 2) and "Jollen"; boat 1 of "Fahrten" is scored two marks before the finish
+// of race 1, which is scored at marks.
+const QByteArray kCourseRegatta =
+    "[STAMMDATEN]\r\nregatta=Kurse\r\nanzahl_wettfahrten=3\r\n"
+    "wettfahrtname=\xFF"
+    "Auftakt\xFF"
+    "Mitte\xFF"
+    "Finale\r\n"
+    "wettfahrtstart=\xFF"
+    "10:00:00\xFF"
+    "10:00:00\xFF"
+    "10:00:00\r\nZentral_Tonnenwertung=\xFFY\r\n\r\n"
+    "[G 1]\r\nName=ORCi\r\nWertungsart=IMS\r\nGruppenSortierkriterium=0\r\n\r\n"
+    "[G 2]\r\nName=IMS 2\r\nWertungsart=IMS\r\nGruppenSortierkriterium=1\r\n\r\n"
+    "[G 3]\r\nName=Fahrten\r\nWertungsart=Yardstick\r\nGruppenSortierkriterium=2\r\nfreigabe=\xFFY\xFFN\xFFY\r\n"
+    "RelStartzeit=\xFF"
+    "00:00:00\r\n\r\n"
+    "[G 4]\r\nName=Jollen\r\nWertungsart=Yardstick\r\nGruppenSortierkriterium=3\r\n\r\n"
+    "[M 1]\r\nSegelNr=1\r\nYardstick=100\r\nClassesAssignedToYacht=G 3;\r\nParticipationsOfYacht=\xFFG 3\r\n"
+    "Zielzeit=\xFF"
+    "11:00:00\r\nTonnenBisZumZiel=\xFF"
+    "2\r\n\r\n"
+    "[Counter]\r\nMeldungen=1\r\nGruppen=4\r\n\r\n"
+    "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n\r\n";
+
+template <class Window>
+Window* openWindow(gui::TTRGMain& main, const QString& command) {
+  main.findChild<QAction*>(command)->trigger();
+  return childWindow<Window>(main.mdiArea());
+}
+
+void choose(QComboBox& box, const QString& text) {
+  const int index = box.findText(text);
+  QVERIFY2(index >= 0, qPrintable(text));
+  box.setCurrentIndex(index);
+  Q_EMIT box.activated(index);
+}
+
+void chooseRow(QListWidget& list, const QString& text) {
+  const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+  QVERIFY2(!found.isEmpty(), qPrintable(text));
+  list.setCurrentItem(found.front());
+}
+
+QString scoreOf(core::TData_RaceFile& store, const QString& group) {
+  core::wDataType data;
+  core::wErgType results;
+  const QString error = core::SingleRaceCalculation(store, group, {}, QStringLiteral("1"), data, results, false);
+  return error.isEmpty() ? QString::number(results.front().berZeit) : error;
+}
+
+}  // namespace
+
+class CourseWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<ScriptedDialogs> dialogs;
+  RecordingShell shell;
+
+  std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta = kCourseRegatta) {
+    folder->write(QStringLiteral("r.trg"), regatta);
+    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
+  }
+
+  // A square of four legs of 1 NM typed as its first mark and its legs,
+  // its marks computed, turned by 90 degrees and saved as "square.csv".
+  void typeSquare(gui::TTRGMain& main) {
+    auto* gps = openWindow<gui::TTRGGPSBerechnung>(main, QStringLiteral("GPS Berechnung"));
+    QVERIFY(gps != nullptr);
+    child<QSpinBox>(*gps, QStringLiteral("Anzahl Schenkel"))->setValue(4);
+    auto* grid = child<gui::CourseGridTable>(*gps, QStringLiteral("courseGrid"));
+    QCOMPARE(grid->rowCount(), 11);
+    grid->item(2, 1)->setText(QStringLiteral("N 54°00.000'"));
+    grid->item(2, 2)->setText(QStringLiteral("E 010°00.000'"));
+    const QStringList courses{QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"), QStringLiteral("270")};
+    for (int leg = 0; leg < 4; ++leg) {
+      grid->item(3 + 2 * leg, 1)->setText(QStringLiteral("1"));
+      grid->item(3 + 2 * leg, 2)->setText(courses[leg]);
+    }
+    QCOMPARE(child<QLineEdit>(*gps, QStringLiteral("total"))->text(), QStringLiteral("4.000"));
+    child<QPushButton>(*gps, QStringLiteral("Berechne GPS"))->click();
+    QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("N 54°01.000'"));
+    QCOMPARE(grid->item(10, 1)->text(), QStringLiteral("N 54°00.000'"));
+    dialogs->texts = {QStringLiteral("90")};
+    child<QPushButton>(*gps, QStringLiteral("Drehe Kurs"))->click();
+    QCOMPARE(grid->item(3, 2)->text(), QStringLiteral(" 90"));
+    QCOMPARE(grid->item(4, 2)->text().left(6), QStringLiteral("E 010°"));
+    QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("N 54°00.000'"));
+    dialogs->files = {{folder->path(QStringLiteral("square.csv"))}};
+    child<QPushButton>(*gps, QStringLiteral("Speichere Kurs"))->click();
+    QVERIFY(QFile::exists(folder->path(QStringLiteral("square.csv"))));
+    child<QSpinBox>(*gps, QStringLiteral("Anzahl Schenkel"))->setValue(1);
+    dialogs->files = {{folder->path(QStringLiteral("square.csv"))}};
+    child<QPushButton>(*gps, QStringLiteral("Lade Kurs"))->click();
+    QCOMPARE(child<QSpinBox>(*gps, QStringLiteral("Anzahl Schenkel"))->value(), 4);
+    QCOMPARE(grid->item(9, 2)->text(), QStringLiteral("  0"));
+    QCOMPARE(dialogs->fileFolders.back(), folder->path().chopped(1));
+  }
+
+ private Q_SLOTS:
+  void init() {
+    folder = std::make_unique<ProgramFolder>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+  }
+
+  void gpsWindowKeepsItsLastCourse() {
+    {
+      const auto main = start();
+      typeSquare(*main);
+      QVERIFY(!main->store().IsChanged());
+      main->mdiArea().closeAllSubWindows();
+      QVERIFY(QFile::exists(folder->path(QStringLiteral("gps_coursedata.csv"))));
+    }
+    const auto main = start();
+    auto* gps = openWindow<gui::TTRGGPSBerechnung>(*main, QStringLiteral("GPS Berechnung"));
+    QCOMPARE(child<QSpinBox>(*gps, QStringLiteral("Anzahl Schenkel"))->value(), 4);
+    QCOMPARE(child<QLineEdit>(*gps, QStringLiteral("total"))->text(), QStringLiteral("4.000"));
+  }
+
+  void orcIntConstructedCourseLoadedAndCopied() {
+    const auto main = start();
+    typeSquare(*main);
+    core::TData_RaceFile& store = main->store();
+    auto* window = openWindow<gui::TTRGIMSCourseSpez>(*main, QStringLiteral("ORCint"));
+    QVERIFY(window != nullptr);
+    chooseRow(*child<QListWidget>(*window, QStringLiteral("groups")), QStringLiteral("ORCi"));
+    chooseRow(*child<QListWidget>(*window, QStringLiteral("races")), QStringLiteral("(1) Auftakt"));
+    choose(*child<QComboBox>(*window, QStringLiteral("Handicap")), QStringLiteral("Constructed Course"));
+    QCOMPARE(store.Getkey(u"G 1", u"IMS-Handicap", 1, 0), QStringLiteral("Variable Course"));
+    QVERIFY(!child<QWidget>(*window, QStringLiteral("legsPanel"))->isHidden());
+    dialogs->files = {{folder->path(QStringLiteral("square.csv"))}};
+    child<QPushButton>(*window, QStringLiteral("Load Course"))->click();
+    QCOMPARE(store.Getkey(u"G 1", u"IMS_Spez_schenkelanzahl", 1, 0), QStringLiteral("4"));
+    QCOMPARE(store.Getkey(u"G 1", u"IMS_Spez_schenkel_kursdir", 1, 1), QStringLiteral("90"));
+    QCOMPARE(store.Getkey(u"G 1", u"IMS_Spez_gpsbreite", 1, 5), QStringLiteral("N 54°00.000'"));
+    // The GPS window's file has no wind and current: typed here.
+    auto* grid = child<gui::CourseGridTable>(*window, QStringLiteral("courseGrid"));
+    for (int leg = 0; leg < 4; ++leg) {
+      grid->item(3 + 2 * leg, 3)->setText(QStringLiteral("45"));
+      grid->item(3 + 2 * leg, 4)->setText(QStringLiteral("0"));
+      grid->item(3 + 2 * leg, 5)->setText(QStringLiteral("0"));
+    }
+    QCOMPARE(store.Getkey(u"G 1", u"IMS_Spez_schenkel_winddir", 1, 4), QStringLiteral("45"));
+
+    child<QPushButton>(*window, QStringLiteral("Copy to"))->click();
+    QCOMPARE(dialogs->messages.back(), QStringLiteral("Error: No race selected"));
+    auto* races = child<QListWidget>(*window, QStringLiteral("copy Race(s):"));
+    QCOMPARE(races->count(), 3);
+    races->item(1)->setSelected(true);
+    races->item(2)->setSelected(true);
+    child<QPushButton>(*window, QStringLiteral("Copy to"))->click();
+    QCOMPARE(dialogs->messages.back(), QStringLiteral("Error: No class selected"));
+    child<QListWidget>(*window, QStringLiteral("copy ORCint-Class:"))->item(1)->setSelected(true);
+    child<QPushButton>(*window, QStringLiteral("Copy to"))->click();
+    QCOMPARE(dialogs->messages.back(), QStringLiteral("Done."));
+    for (const int race : {2, 3}) {
+      const core::CourseDescriptionResult copied = core::DescribeCourse(store, QStringLiteral("G 2"), race);
+      QCOMPARE(copied.error, QString());
+      QCOMPARE(copied.course.legs.size(), std::size_t{4});
+      QCOMPARE(copied.course.legs[0].course, 90.0);
+    }
+    QCOMPARE(store.Getkey(u"G 2", u"IMS_Spez_schenkelanzahl", 1, 0), QString());
+
+    // Another kind sails no legs: the count goes to 0, the legs stay.
+    choose(*child<QComboBox>(*window, QStringLiteral("Handicap")), QStringLiteral("Ocean Course"));
+    QCOMPARE(store.Getkey(u"G 1", u"IMS_Spez_schenkelanzahl", 1, 0), QStringLiteral("0"));
+    QCOMPARE(store.Getkey(u"G 1", u"IMS_Spez_schenkel_laenge", 1, 1), QStringLiteral("1.000"));
+    QVERIFY(child<QWidget>(*window, QStringLiteral("legsPanel"))->isHidden());
+  }
+
+  void yardstickRaceScoresAtAMark() {
+    const auto main = start();
+    core::TData_RaceFile& store = main->store();
+    auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
+    QVERIFY(race != nullptr);
+    child<QPushButton>(*race, QStringLiteral("YS"))->click();
+    auto* window = childWindow<gui::Ttrg_Spez_DHYST>(main->mdiArea());
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->windowTitle(), QStringLiteral("TalvoNG YST Spezification"));
+    auto* groups = child<QListWidget>(*window, QStringLiteral("groups"));
+    auto* races = child<QListWidget>(*window, QStringLiteral("races"));
+    chooseRow(*groups, QStringLiteral("Jollen"));
+    QCOMPARE(races->count(), 3);
+    // The race list follows the group: "Fahrten" does not sail race 2.
+    chooseRow(*groups, QStringLiteral("Fahrten"));
+    QCOMPARE(races->count(), 2);
+    QCOMPARE(races->item(1)->text(), QStringLiteral("(3) Finale"));
+    chooseRow(*races, QStringLiteral("(1) Auftakt"));
+    choose(*child<QComboBox>(*window, QStringLiteral("Berechnungsmethode")), QStringLiteral("time-on-distance"));
+    QCOMPARE(store.Getkey(u"G 3", u"YS_Spez_Berechnungsart", 1, 0), QStringLiteral("time-on-distance"));
+    QTest::keyClicks(child<QLineEdit>(*window, QStringLiteral("Seemeilenfaktor")), QStringLiteral("7"));
+    QCOMPARE(scoreOf(store, QStringLiteral("G 3")).left(7), QStringLiteral("[E:601]"));
+    auto* mark = child<QSpinBox>(*window, QStringLiteral("Tonne"));
+    QVERIFY(!mark->isHidden());
+    mark->setValue(2);
+    auto* length = child<QLineEdit>(*window, QStringLiteral("Kurs (nm)"));
+    length->clear();
+    QTest::keyClicks(length, QStringLiteral("2,5"));
+    QCOMPARE(store.Getkey(u"G 3", u"YS_Spez_Course_Length", 1, 2), QStringLiteral("2.5"));
+    QCOMPARE(store.Getkey(u"G 3", u"YS_Spez_Course_Length", 1, 0), QString());
+    // 3600 s plus 2.5 NM x (100 - 100) x 7 s.
+    QCOMPARE(scoreOf(store, QStringLiteral("G 3")), QStringLiteral("3600"));
+  }
+
+  void openersFollowGroupsAndSwitches() {
+    const auto main = start(kRegatta);
+    for (const QString& command : {QStringLiteral("ORCint"), QStringLiteral("ORC Spez"), QStringLiteral("DH Spez"),
+                                   QStringLiteral("CAT Spez")}) {
+      dialogs->messages.clear();
+      main->findChild<QAction*>(command)->trigger();
+      QCOMPARE(dialogs->messages, QStringList{QStringLiteral("Keine Gruppen definiert!")});
+    }
+    QVERIFY(main->mdiArea().subWindowList().isEmpty());
+    QVERIFY(main->findChild<QAction*>(QStringLiteral("GPS Berechnung"))->isEnabled());
+    QVERIFY(!main->findChild<QAction*>(QStringLiteral("IRC Spez"))->isEnabled());
+
+    main->store().Setkey(u"STAMMDATEN", u"Zentral_ORCFunktionen", 0, 0, QStringLiteral("N"));
+    auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
+    QVERIFY(!child<QPushButton>(*race, QStringLiteral("ORC Spez"))->isEnabled());
+    QVERIFY(child<QPushButton>(*race, QStringLiteral("ORCint"))->isEnabled());
+    QVERIFY(!child<QPushButton>(*race, QStringLiteral("YS"))->isHidden());
+    // A pursuit race takes places: no course specification.
+    main->store().Setkey(u"STAMMDATEN", u"KanguruhStart", 1, 0, QStringLiteral("Y"));
+    race->reload();
+    QVERIFY(child<QPushButton>(*race, QStringLiteral("YS"))->isHidden());
+  }
+
+  void catstickPeriodsSetInTheRatingWindow() {
+    QByteArray regatta = kCourseRegatta;
+    regatta.replace("Name=Jollen\r\nWertungsart=Yardstick", "Name=Jollen\r\nWertungsart=Catstick");
+    const auto main = start(regatta);
+    auto* window = openWindow<gui::TTRGRatingSpez>(*main, QStringLiteral("CAT Spez"));
+    QVERIFY(window != nullptr);
+    QCOMPARE(child<QListWidget>(*window, QStringLiteral("groups"))->currentItem()->text(),
+             QStringLiteral("Jollen (Catstick)"));
+    child<QSpinBox>(*window, QStringLiteral("Windperioden"))->setValue(2);
+    auto* periods = child<QTableWidget>(*window, QStringLiteral("periods"));
+    QCOMPARE(periods->rowCount(), 2);
+    periods->item(0, 1)->setText(QStringLiteral("10:30:00"));
+    auto* wind = static_cast<QComboBox*>(periods->cellWidget(1, 0));
+    wind->setCurrentIndex(2);
+    Q_EMIT wind->activated(2);
+    QCOMPARE(core::ReadCatstickPeriods(main->store(), QStringLiteral("G 4"), 1),
+             (std::vector<core::CatstickPeriod>{{QStringLiteral("LW"), QStringLiteral("10:30:00")},
+                                                {QStringLiteral("SW"), QString()}}));
+  }
+};
+
+TRG_GUI_TEST(CourseWindowsTest);
+
+}  // namespace trg::test
+
+#include "test_course_windows.moc"
