@@ -9,6 +9,7 @@
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
+#include "core/lists/score_json.h"
 #include "core/scoring/scoring_request.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
@@ -40,70 +41,6 @@ QString pointsText(float points) {
   return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
 }
 
-// Boat `i`'s sail number as the tables show it.
-QString sailOf(const ScoredGroup& result, std::size_t i) { return result.sails[i].simplified(); }
-
-// The names a boat carries after its sail number, by their JSON and CSV
-// field names, and their values; the helm as the lists print it.
-constexpr std::array<std::string_view, 4> kNameFields = {"helm", "boatName", "club", "nation"};
-
-std::array<QString, 4> namesOf(const core::TData_RaceFile& store, const QString& id) {
-  return {core::HelmListName(store, id), store.Getkey(id, u"Bootsname"), store.Getkey(id, u"ClubKz"),
-          store.Getkey(id, u"Nation")};
-}
-
-void writeBoatIdentity(JsonWriter& json, const core::TData_RaceFile& store, const QString& id, const QString& sail) {
-  json.key("id");
-  json.value(id);
-  json.key("sailNumber");
-  json.value(sail);
-  const std::array<QString, 4> names = namesOf(store, id);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    json.key(kNameFields[i]);
-    json.value(names[i]);
-  }
-}
-
-QString teamOf(const core::TData_RaceFile& store, const QString& id) {
-  return core::TrimControl(store.Getkey(id, u"Mannschaftskennung")).toUpper();
-}
-
-bool discarded(const core::gErgWfErg& race) { return race.gestrichen == core::Streichung::_ja; }
-
-// The headings of the handicap values the method gives (none for "Class").
-QStringList headingsOf(const std::array<QString, 7>& headers) {
-  QStringList headings;
-  for (const QString& heading : headers) {
-    if (heading.isEmpty()) {
-      break;
-    }
-    headings.append(heading);
-  }
-  return headings;
-}
-
-void writeHandicaps(JsonWriter& json, const core::IMSHandicapLineType& handicaps, int count, float impliedWind) {
-  json.key("handicaps");
-  json.beginArray();
-  for (int i = 0; i < count; ++i) {
-    json.value(handicaps[static_cast<std::size_t>(i)]);
-  }
-  json.endArray();
-  if (impliedWind >= 0) {
-    json.key("impliedWind");
-    json.value(impliedWind);
-  }
-}
-
-void writeHeadings(JsonWriter& json, const QStringList& headings) {
-  json.key("handicapHeadings");
-  json.beginArray();
-  for (const QString& heading : headings) {
-    json.value(heading);
-  }
-  json.endArray();
-}
-
 QString handicapText(const core::IMSHandicapLineType& handicaps, int count) {
   QStringList values;
   for (int i = 0; i < count; ++i) {
@@ -119,7 +56,7 @@ QString csvField(const QString& text) { return core::CsvField(text, u','); }
 QStringList csvIdentity(const core::TData_RaceFile& store, const QString& group, const QString& place,
                         const QString& id, const QString& sail) {
   QStringList cells = {csvField(group), place, csvField(id), csvField(sail)};
-  for (const QString& name : namesOf(store, id)) {
+  for (const QString& name : core::BoatNames(store, id)) {
     cells.append(csvField(name));
   }
   return cells;
@@ -127,7 +64,7 @@ QStringList csvIdentity(const core::TData_RaceFile& store, const QString& group,
 
 QStringList csvIdentityHeader(const QString& place) {
   QStringList header = {u"group"_qs, place, u"id"_qs, u"sailNumber"_qs};
-  for (const std::string_view name : kNameFields) {
+  for (const std::string_view name : core::kBoatNameFields) {
     header.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
   }
   return header;
@@ -168,191 +105,6 @@ core::SpecialCalculation specialOf(const QString& name) {
   throw CommandError(kExitUsage, QStringLiteral("unknown special calculation \"%1\"").arg(name));
 }
 
-// --- JSON: the machine form; its field names are fixed.
-
-// The fields of one boat in one race, from a race or a series record.
-void writeRaceFields(JsonWriter& json, float points, int place, core::BoatStatus code, std::int64_t elapsed,
-                     std::int64_t corrected) {
-  json.key("points");
-  json.value(points);
-  json.key("place");
-  json.value(place);
-  json.key("code");
-  json.value(core::StatusText(code));
-  json.key("elapsed");
-  json.value(elapsed);
-  json.key("corrected");
-  json.value(corrected);
-}
-
-void writeJsonRace(JsonWriter& json, const core::TData_RaceFile& store, const ScoredGroup& result, int race) {
-  json.key("pointSystem");
-  json.value(result.race.pktsystem);
-  json.key("races");
-  json.beginArray();
-  json.value(race);
-  json.endArray();
-  json.key("counts");
-  json.beginObject();
-  for (const auto& [name, count] :
-       {std::pair("gesamtzahl", result.race.gesamtzahl), std::pair("gemeldet", result.race.gemeldet),
-        std::pair("gestartet", result.race.gestartet), std::pair("gezeitet", result.race.gezeitet)}) {
-    json.key(name);
-    json.value(count);
-  }
-  json.endObject();
-  const QStringList headings = headingsOf(result.race.handicapheaders);
-  writeHeadings(json, headings);
-  const core::wErgType noBoats;
-  const core::wErgType& boats = result.error.isEmpty() ? result.raceBoats : noBoats;
-  json.key("boats");
-  json.beginArray();
-  for (std::size_t i = 0; i < boats.size(); ++i) {
-    const wErgInhType& boat = boats[i];
-    json.beginObject();
-    writeBoatIdentity(json, store, boat.ID, sailOf(result, i));
-    writeRaceFields(json, boat.punkte, boat.platz, boat.status, boat.gesZeit, boat.berZeit);
-    writeHandicaps(json, boat.handicaps, static_cast<int>(headings.size()), boat.impwind);
-    json.endObject();
-  }
-  json.endArray();
-}
-
-void writeTieBreak(JsonWriter& json, const core::TieBreak& tie) {
-  json.key("tieBreak");
-  json.beginObject();
-  json.key("rule");
-  json.value(core::TieRuleName(tie.rule));
-  json.key("against");
-  json.value(tie.against);
-  json.key("detail");
-  json.value(tie.detail);
-  json.endObject();
-}
-
-void writeJsonTeams(JsonWriter& json, const core::TData_RaceFile& store, const core::gErgType& boats) {
-  json.key("teams");
-  json.beginArray();
-  QString current;
-  for (const gErgInhType& boat : boats) {
-    const QString team = teamOf(store, boat.ID);
-    if (team != current) {
-      if (!current.isEmpty()) {
-        json.endArray();
-        json.endObject();
-      }
-      current = team;
-      json.beginObject();
-      json.key("team");
-      json.value(team);
-      json.key("rank");
-      json.value(boat.tPlatz);
-      json.key("points");
-      json.value(boat.tPunkte);
-      json.key("boats");
-      json.beginArray();
-    }
-    json.value(boat.ID);
-  }
-  if (!current.isEmpty()) {
-    json.endArray();
-    json.endObject();
-  }
-  json.endArray();
-}
-
-void writeJsonSeries(JsonWriter& json, const core::TData_RaceFile& store, const ScoredGroup& result, bool teams) {
-  const core::gDataType& data = result.series;
-  json.key("pointSystem");
-  json.value(data.pktsystem);
-  json.key("races");
-  json.beginArray();
-  for (const int race : data.wettfahrtnummern) {
-    json.value(race);
-  }
-  json.endArray();
-  json.key("anzstreicher");
-  json.value(data.anzstreicher);
-  const QStringList headings = headingsOf(data.handicapheaders);
-  writeHeadings(json, headings);
-  json.key("raceHandicapHeadings");
-  json.beginArray();
-  for (const auto& raceHeaders : data.raceHandicapHeaders) {
-    json.beginArray();
-    for (const QString& heading : headingsOf(raceHeaders)) {
-      json.value(heading);
-    }
-    json.endArray();
-  }
-  json.endArray();
-  const core::gErgType noBoats;
-  const core::gErgType& boats = result.error.isEmpty() ? result.seriesBoats : noBoats;
-  json.key("boats");
-  json.beginArray();
-  for (std::size_t b = 0; b < boats.size(); ++b) {
-    const gErgInhType& boat = boats[b];
-    json.beginObject();
-    writeBoatIdentity(json, store, boat.ID, sailOf(result, b));
-    json.key("rank");
-    json.value(boat.gPlatz);
-    json.key("total");
-    json.value(boat.gPunkte);
-    json.key("races");
-    json.beginArray();
-    for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
-      const core::gErgWfErg& race = boat.wErgs[i];
-      json.beginObject();
-      json.key("race");
-      json.value(data.wettfahrtnummern[i]);
-      writeRaceFields(json, race.wPunkte, race.wPlatz, race.wStatus, race.wGesZeit, race.wBerZeit);
-      json.key("discarded");
-      json.value(discarded(race));
-      writeHandicaps(json, race.handicaps, static_cast<int>(headings.size()), race.impwind);
-      json.endObject();
-    }
-    json.endArray();
-    if (boat.tieBreak) {
-      writeTieBreak(json, *boat.tieBreak);
-    }
-    json.endObject();
-  }
-  json.endArray();
-  if (teams) {
-    writeJsonTeams(json, store, boats);
-  }
-}
-
-void writeJson(std::FILE* out, const core::TData_RaceFile& store, const std::vector<ScoredGroup>& results,
-               const ScoringRequest& request) {
-  JsonWriter json(out);
-  json.beginObject();
-  json.key("file");
-  json.value(store.filename());
-  json.key("results");
-  json.beginArray();
-  for (const ScoredGroup& result : results) {
-    json.beginObject();
-    json.key("group");
-    json.value(result.group);
-    json.key("error");
-    json.value(result.error);
-    if (const QString& curve = request.kind == ScoringKind::Race ? result.race.orcCurve : result.series.orcCurve;
-        !curve.isEmpty()) {
-      json.key("orcCurve");
-      json.value(curve);
-    }
-    if (request.kind == ScoringKind::Race) {
-      writeJsonRace(json, store, result, request.race);
-    } else {
-      writeJsonSeries(json, store, result, request.kind == ScoringKind::Team);
-    }
-    json.endObject();
-  }
-  json.endArray();
-  json.endObject();
-  json.finish();
-}
-
 // --- CSV: one row per boat, one header for the file.
 
 QStringList csvOf(const core::TData_RaceFile& store, const std::vector<ScoredGroup>& results,
@@ -371,10 +123,11 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<ScoredGro
       }
       for (std::size_t i = 0; i < result.raceBoats.size(); ++i) {
         const wErgInhType& boat = result.raceBoats[i];
-        lines.append((csvIdentity(store, result.group, QString::number(boat.platz), boat.ID, sailOf(result, i)) +
-                      QStringList{pointsText(boat.punkte), csvField(core::StatusText(boat.status)),
-                                  QString::number(boat.gesZeit), QString::number(boat.berZeit)})
-                         .join(u','));
+        lines.append(
+            (csvIdentity(store, result.group, QString::number(boat.platz), boat.ID, core::ScoredSail(result, i)) +
+             QStringList{pointsText(boat.punkte), csvField(core::StatusText(boat.status)),
+                         QString::number(boat.gesZeit), QString::number(boat.berZeit)})
+                .join(u','));
       }
       continue;
     }
@@ -391,14 +144,15 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<ScoredGro
     }
     for (std::size_t b = 0; b < result.seriesBoats.size(); ++b) {
       const gErgInhType& boat = result.seriesBoats[b];
-      QStringList cells = csvIdentity(store, result.group, QString::number(boat.gPlatz), boat.ID, sailOf(result, b))
-                          << pointsText(boat.gPunkte);
+      QStringList cells =
+          csvIdentity(store, result.group, QString::number(boat.gPlatz), boat.ID, core::ScoredSail(result, b))
+          << pointsText(boat.gPunkte);
       for (const core::gErgWfErg& race : boat.wErgs) {
         cells << pointsText(race.wPunkte) << csvField(core::StatusText(race.wStatus))
-              << (discarded(race) ? u"true"_qs : u"false"_qs);
+              << (core::IsDiscarded(race) ? u"true"_qs : u"false"_qs);
       }
       if (teams) {
-        cells << csvField(teamOf(store, boat.ID)) << QString::number(boat.tPlatz) << pointsText(boat.tPunkte);
+        cells << csvField(core::TeamMarkOf(store, boat.ID)) << QString::number(boat.tPlatz) << pointsText(boat.tPunkte);
       }
       lines.append(cells.join(u','));
     }
@@ -462,7 +216,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
     } else if (!oneRace && result.series.wettfahrtnummern.empty()) {
       // nothing sailed yet: the heading says so
     } else if (oneRace) {
-      const QStringList headings = headingsOf(result.race.handicapheaders);
+      const QStringList headings = core::HandicapHeadings(result.race.handicapheaders);
       const auto count = static_cast<int>(headings.size());
       lines.append(QStringLiteral("%1  %2  %3  %4  %5  %6  %7")
                        .arg(u"Pl"_qs, 3)
@@ -474,14 +228,14 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
                        .arg(u"Code"_qs));
       for (std::size_t i = 0; i < result.raceBoats.size(); ++i) {
         const wErgInhType& boat = result.raceBoats[i];
-        lines.append(QStringList{padded(QString::number(boat.platz), 3), padded(sailOf(result, i), -14),
+        lines.append(QStringList{padded(QString::number(boat.platz), 3), padded(core::ScoredSail(result, i), -14),
                                  padded(handicapText(boat.handicaps, count), -14), padded(timeText(boat.gesZeit), 10),
                                  padded(timeText(boat.berZeit), 10), padded(pointsText(boat.punkte), 7),
                                  core::StatusText(boat.status)}
                          .join(QStringLiteral("  ")));
       }
     } else {
-      const QStringList headings = headingsOf(result.series.handicapheaders);
+      const QStringList headings = core::HandicapHeadings(result.series.handicapheaders);
       const auto count = static_cast<int>(headings.size());
       std::vector<std::optional<QString>> steady;
       int handicapWidth = static_cast<int>(headings.join(u'/').size());
@@ -498,7 +252,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
         header += QStringLiteral("  %1").arg(headings.join(u'/'), -handicapWidth);
       }
       for (std::size_t i = 0; i < result.series.wettfahrtnummern.size(); ++i) {
-        const QStringList own = headingsOf(result.series.raceHandicapHeaders[i]);
+        const QStringList own = core::HandicapHeadings(result.series.raceHandicapHeaders[i]);
         const bool named = !own.isEmpty() && (perRace || own != headings);
         const QString title = QStringLiteral("R%1").arg(result.series.wettfahrtnummern[i]) +
                               (named ? QStringLiteral(" [%1]").arg(own.join(u'/')) : QString());
@@ -508,7 +262,8 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
                    (teams ? QStringLiteral("  Team") : QString()));
       for (std::size_t b = 0; b < result.seriesBoats.size(); ++b) {
         const gErgInhType& boat = result.seriesBoats[b];
-        QString line = padded(QString::number(boat.gPlatz), 3) + QStringLiteral("  ") + padded(sailOf(result, b), -14);
+        QString line =
+            padded(QString::number(boat.gPlatz), 3) + QStringLiteral("  ") + padded(core::ScoredSail(result, b), -14);
         if (column) {
           line += QStringLiteral("  %1").arg(steady[b].value_or(QString()), -handicapWidth);
         }
@@ -517,7 +272,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
           if (race.wStatus != core::BoatStatus::None && race.wStatus != core::BoatStatus::NimmtNichtTeil) {
             cell += u' ' + core::StatusText(race.wStatus);
           }
-          if (discarded(race)) {
+          if (core::IsDiscarded(race)) {
             cell = u'(' + cell + u')';
           }
           if (!steady[b] && race.handicaps[0] >= 0) {
@@ -527,7 +282,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
         }
         line += QStringLiteral("  %1").arg(pointsText(boat.gPunkte), 7);
         if (teams) {
-          line += QStringLiteral("  ") + teamOf(store, boat.ID) + u' ' + QString::number(boat.tPlatz) +
+          line += QStringLiteral("  ") + core::TeamMarkOf(store, boat.ID) + u' ' + QString::number(boat.tPlatz) +
                   QStringLiteral(" (") + pointsText(boat.tPunkte) + u')';
         }
         lines.append(line);
@@ -618,7 +373,8 @@ int runScore(const Invocation& invocation) {
   }
   switch (format) {
     case Format::Json: {
-      writeJson(stdout, *store, results, request);
+      JsonWriter json(stdout);
+      core::WriteScoreJson(json, *store, results, request);
       std::fputc('\n', stdout);
       break;
     }

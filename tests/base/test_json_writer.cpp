@@ -1,7 +1,7 @@
 // The JSON writer on its own: escaping, numbers, and a text of many pieces
 // (longer than one piece, and values across the pieces' borders) read back
 // whole.
-#include "cli/json_writer.h"
+#include "core/base/json_writer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-namespace trg::cli {
+namespace trg::core {
 namespace {
 
 // Runs `write` on a writer into a temporary file and returns the text.
@@ -86,4 +86,4 @@ TEST(JsonWriter, ATextOfManyPiecesReadsBackWhole) {
 }
 
 }  // namespace
-}  // namespace trg::cli
+}  // namespace trg::core

@@ -1,11 +1,11 @@
-#include "cli/json_writer.h"
+#include "core/base/json_writer.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-namespace trg::cli {
+namespace trg::core {
 
 namespace {
 
@@ -15,8 +15,14 @@ constexpr std::size_t kPiece = 64 * 1024;
 
 JsonWriter::JsonWriter(std::FILE* out) : out_(out), piece_(kPiece) {}
 
+JsonWriter::JsonWriter(std::string& text) : text_(&text), piece_(kPiece) {}
+
 void JsonWriter::finish() {
-  std::fwrite(piece_.data(), 1, size_, out_);
+  if (out_ != nullptr) {
+    std::fwrite(piece_.data(), 1, size_, out_);
+  } else {
+    text_->append(piece_.data(), size_);
+  }
   size_ = 0;
 }
 
@@ -152,4 +158,4 @@ void JsonWriter::value(bool flag) {
   advance(std::copy(text.begin(), text.end(), room(text.size())));
 }
 
-}  // namespace trg::cli
+}  // namespace trg::core

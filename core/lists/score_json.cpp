@@ -1,0 +1,254 @@
+// The JSON form of scored groups, fixed field names in camelCase; the
+// command line's score command and the live result server write the same.
+#include "core/lists/score_json.h"
+
+#include "core/base/value_text.h"
+#include "core/entries/entry_record.h"
+
+namespace trg::core {
+
+QString ScoredSail(const ScoredGroup& result, std::size_t i) { return result.sails[i].simplified(); }
+
+std::array<QString, 4> BoatNames(const TData_RaceFile& store, const QString& id) {
+  return {HelmListName(store, id), store.Getkey(id, u"Bootsname"), store.Getkey(id, u"ClubKz"),
+          store.Getkey(id, u"Nation")};
+}
+
+QString TeamMarkOf(const TData_RaceFile& store, const QString& id) {
+  return TrimControl(store.Getkey(id, u"Mannschaftskennung")).toUpper();
+}
+
+bool IsDiscarded(const gErgWfErg& race) { return race.gestrichen == Streichung::_ja; }
+
+QStringList HandicapHeadings(const std::array<QString, 7>& headers) {
+  QStringList headings;
+  for (const QString& heading : headers) {
+    if (heading.isEmpty()) {
+      break;
+    }
+    headings.append(heading);
+  }
+  return headings;
+}
+
+namespace {
+
+void writeBoatIdentity(JsonWriter& json, const TData_RaceFile& store, const QString& id, const QString& sail) {
+  json.key("id");
+  json.value(id);
+  json.key("sailNumber");
+  json.value(sail);
+  const std::array<QString, 4> names = BoatNames(store, id);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    json.key(kBoatNameFields[i]);
+    json.value(names[i]);
+  }
+}
+
+void writeHandicaps(JsonWriter& json, const IMSHandicapLineType& handicaps, int count, float impliedWind) {
+  json.key("handicaps");
+  json.beginArray();
+  for (int i = 0; i < count; ++i) {
+    json.value(handicaps[static_cast<std::size_t>(i)]);
+  }
+  json.endArray();
+  if (impliedWind >= 0) {
+    json.key("impliedWind");
+    json.value(impliedWind);
+  }
+}
+
+void writeHeadings(JsonWriter& json, const QStringList& headings) {
+  json.key("handicapHeadings");
+  json.beginArray();
+  for (const QString& heading : headings) {
+    json.value(heading);
+  }
+  json.endArray();
+}
+
+// The fields of one boat in one race, from a race or a series record.
+void writeRaceFields(JsonWriter& json, float points, int place, BoatStatus code, std::int64_t elapsed,
+                     std::int64_t corrected) {
+  json.key("points");
+  json.value(points);
+  json.key("place");
+  json.value(place);
+  json.key("code");
+  json.value(StatusText(code));
+  json.key("elapsed");
+  json.value(elapsed);
+  json.key("corrected");
+  json.value(corrected);
+}
+
+void writeJsonRace(JsonWriter& json, const TData_RaceFile& store, const ScoredGroup& result, int race) {
+  json.key("pointSystem");
+  json.value(result.race.pktsystem);
+  json.key("races");
+  json.beginArray();
+  json.value(race);
+  json.endArray();
+  json.key("counts");
+  json.beginObject();
+  for (const auto& [name, count] :
+       {std::pair("gesamtzahl", result.race.gesamtzahl), std::pair("gemeldet", result.race.gemeldet),
+        std::pair("gestartet", result.race.gestartet), std::pair("gezeitet", result.race.gezeitet)}) {
+    json.key(name);
+    json.value(count);
+  }
+  json.endObject();
+  const QStringList headings = HandicapHeadings(result.race.handicapheaders);
+  writeHeadings(json, headings);
+  const wErgType noBoats;
+  const wErgType& boats = result.error.isEmpty() ? result.raceBoats : noBoats;
+  json.key("boats");
+  json.beginArray();
+  for (std::size_t i = 0; i < boats.size(); ++i) {
+    const wErgInhType& boat = boats[i];
+    json.beginObject();
+    writeBoatIdentity(json, store, boat.ID, ScoredSail(result, i));
+    writeRaceFields(json, boat.punkte, boat.platz, boat.status, boat.gesZeit, boat.berZeit);
+    writeHandicaps(json, boat.handicaps, static_cast<int>(headings.size()), boat.impwind);
+    json.endObject();
+  }
+  json.endArray();
+}
+
+void writeTieBreak(JsonWriter& json, const TieBreak& tie) {
+  json.key("tieBreak");
+  json.beginObject();
+  json.key("rule");
+  json.value(TieRuleName(tie.rule));
+  json.key("against");
+  json.value(tie.against);
+  json.key("detail");
+  json.value(tie.detail);
+  json.endObject();
+}
+
+void writeJsonTeams(JsonWriter& json, const TData_RaceFile& store, const gErgType& boats) {
+  json.key("teams");
+  json.beginArray();
+  QString current;
+  for (const gErgInhType& boat : boats) {
+    const QString team = TeamMarkOf(store, boat.ID);
+    if (team != current) {
+      if (!current.isEmpty()) {
+        json.endArray();
+        json.endObject();
+      }
+      current = team;
+      json.beginObject();
+      json.key("team");
+      json.value(team);
+      json.key("rank");
+      json.value(boat.tPlatz);
+      json.key("points");
+      json.value(boat.tPunkte);
+      json.key("boats");
+      json.beginArray();
+    }
+    json.value(boat.ID);
+  }
+  if (!current.isEmpty()) {
+    json.endArray();
+    json.endObject();
+  }
+  json.endArray();
+}
+
+void writeJsonSeries(JsonWriter& json, const TData_RaceFile& store, const ScoredGroup& result, bool teams) {
+  const gDataType& data = result.series;
+  json.key("pointSystem");
+  json.value(data.pktsystem);
+  json.key("races");
+  json.beginArray();
+  for (const int race : data.wettfahrtnummern) {
+    json.value(race);
+  }
+  json.endArray();
+  json.key("anzstreicher");
+  json.value(data.anzstreicher);
+  const QStringList headings = HandicapHeadings(data.handicapheaders);
+  writeHeadings(json, headings);
+  json.key("raceHandicapHeadings");
+  json.beginArray();
+  for (const auto& raceHeaders : data.raceHandicapHeaders) {
+    json.beginArray();
+    for (const QString& heading : HandicapHeadings(raceHeaders)) {
+      json.value(heading);
+    }
+    json.endArray();
+  }
+  json.endArray();
+  const gErgType noBoats;
+  const gErgType& boats = result.error.isEmpty() ? result.seriesBoats : noBoats;
+  json.key("boats");
+  json.beginArray();
+  for (std::size_t b = 0; b < boats.size(); ++b) {
+    const gErgInhType& boat = boats[b];
+    json.beginObject();
+    writeBoatIdentity(json, store, boat.ID, ScoredSail(result, b));
+    json.key("rank");
+    json.value(boat.gPlatz);
+    json.key("total");
+    json.value(boat.gPunkte);
+    json.key("races");
+    json.beginArray();
+    for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
+      const gErgWfErg& race = boat.wErgs[i];
+      json.beginObject();
+      json.key("race");
+      json.value(data.wettfahrtnummern[i]);
+      writeRaceFields(json, race.wPunkte, race.wPlatz, race.wStatus, race.wGesZeit, race.wBerZeit);
+      json.key("discarded");
+      json.value(IsDiscarded(race));
+      writeHandicaps(json, race.handicaps, static_cast<int>(headings.size()), race.impwind);
+      json.endObject();
+    }
+    json.endArray();
+    if (boat.tieBreak) {
+      writeTieBreak(json, *boat.tieBreak);
+    }
+    json.endObject();
+  }
+  json.endArray();
+  if (teams) {
+    writeJsonTeams(json, store, boats);
+  }
+}
+
+}  // namespace
+
+void WriteScoreJson(JsonWriter& json, const TData_RaceFile& store, const std::vector<ScoredGroup>& results,
+                    const ScoringRequest& request) {
+  json.beginObject();
+  json.key("file");
+  json.value(store.filename());
+  json.key("results");
+  json.beginArray();
+  for (const ScoredGroup& result : results) {
+    json.beginObject();
+    json.key("group");
+    json.value(result.group);
+    json.key("error");
+    json.value(result.error);
+    if (const QString& curve = request.kind == ScoringKind::Race ? result.race.orcCurve : result.series.orcCurve;
+        !curve.isEmpty()) {
+      json.key("orcCurve");
+      json.value(curve);
+    }
+    if (request.kind == ScoringKind::Race) {
+      writeJsonRace(json, store, result, request.race);
+    } else {
+      writeJsonSeries(json, store, result, request.kind == ScoringKind::Team);
+    }
+    json.endObject();
+  }
+  json.endArray();
+  json.endObject();
+  json.finish();
+}
+
+}  // namespace trg::core
