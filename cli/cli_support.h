@@ -54,6 +54,8 @@ struct Invocation {
   QString special{};   // --special NAME
   QString orcCurve{};  // --orc-curve natural|orc
   QString rules{};     // --rules 2021|2025
+  QString port{};      // --port N
+  QString bind{};      // --bind ADDR
   QString format{};    // --format text|csv|json
   bool preliminary = false;
   bool teams = false;

@@ -28,6 +28,7 @@ int runIrcSearch(const Invocation& invocation);
 int runYardstickSearch(const Invocation& invocation);
 int runCertRefresh(const Invocation& invocation);
 int runCourse(const Invocation& invocation);
+int runServe(const Invocation& invocation);
 int runGpsDistance(const Invocation& invocation);
 int runGpsBearing(const Invocation& invocation);
 int runGpsDestination(const Invocation& invocation);

@@ -83,6 +83,10 @@ constexpr Command kCommands[] = {
      "give every entry with ORC data the newest matching certificate of the files (default: the desktop\n"
      "      program's list of RMS files); prints the report",
      trg::cli::runCertRefresh},
+    {"serve", "serve FILE [--port N] [--bind ADDR]",
+     "the live results of the regatta on the club's network (phones, a notice-board screen at /board,\n"
+     "      JSON at /api/results) until Ctrl+C; follows the desktop program's working copy",
+     trg::cli::runServe},
     {"course", "course FILE --group ID --race N [--format text|json]",
      "a group's stored course specification for one race: kind, method, wind, course lengths per mark and\n"
      "      the legs of a constructed course (set it with set and the keys of the course windows)",
@@ -176,6 +180,8 @@ const Option kOptions[] = {
     {"--sail", "SAILNO", &Invocation::sail, "cert-search", "a sail number or part of one"},
     {"--name", "NAME", &Invocation::name, "cert-search", "a boat name or part of one"},
     {"--class", "CLASS", &Invocation::boatClass, "cert-search", "a boat class or part of one"},
+    {"--port", "N", &Invocation::port, "serve", "the port to listen on (default 8080; 0: any free port)"},
+    {"--bind", "ADDR", &Invocation::bind, "serve", "the address to listen on (default: every interface)"},
     {"--update-all", nullptr, &Invocation::updateAll, "cert-refresh",
      "apply every matching certificate, not only newer ones (the last one in file order stays)"},
 };

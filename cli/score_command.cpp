@@ -374,7 +374,7 @@ int runScore(const Invocation& invocation) {
   switch (format) {
     case Format::Json: {
       JsonWriter json(stdout);
-      core::WriteScoreJson(json, *store, results, request);
+      core::WriteScoreJson(json, *store, results, request, store->filename());
       std::fputc('\n', stdout);
       break;
     }

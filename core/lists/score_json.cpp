@@ -222,10 +222,10 @@ void writeJsonSeries(JsonWriter& json, const TData_RaceFile& store, const Scored
 }  // namespace
 
 void WriteScoreJson(JsonWriter& json, const TData_RaceFile& store, const std::vector<ScoredGroup>& results,
-                    const ScoringRequest& request) {
+                    const ScoringRequest& request, const QString& file) {
   json.beginObject();
   json.key("file");
-  json.value(store.filename());
+  json.value(file);
   json.key("results");
   json.beginArray();
   for (const ScoredGroup& result : results) {

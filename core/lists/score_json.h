@@ -33,9 +33,9 @@ bool IsDiscarded(const gErgWfErg& race);
 // The headings of the handicap values the method gives (none for "Class").
 QStringList HandicapHeadings(const std::array<QString, 7>& headers);
 
-// {"file": ..., "results": [...]} of `results` scored as `request` asks;
-// writes what is left in the writer at the end.
+// {"file": `file`, "results": [...]} of `results` scored as `request`
+// asks; writes what is left in the writer at the end.
 void WriteScoreJson(JsonWriter& json, const TData_RaceFile& store, const std::vector<ScoredGroup>& results,
-                    const ScoringRequest& request);
+                    const ScoringRequest& request, const QString& file);
 
 }  // namespace trg::core

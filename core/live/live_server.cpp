@@ -1,0 +1,298 @@
+// cpp-httplib serves every keep-alive connection on a thread of its pool, so
+// the pool is sized for a club house full of phones and a load test's 100
+// connections. Bodies go out through content providers: the library then
+// never compresses on its own, and the stored gzip bytes are sent as they
+// are.
+#include "core/live/live_server.h"
+
+#include "core/base/services.h"
+#include "core/live/live_site.h"
+#include "core/store/race_file.h"
+#include "core/store/regatta_locks.h"
+
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QNetworkInterface>
+
+#include <httplib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace trg::core {
+namespace {
+
+constexpr std::size_t kWorkers = 192;
+// Change streams each hold a worker; the rest stay free for pages.
+constexpr int kMaxEventStreams = 128;
+constexpr std::chrono::seconds kEventKeepAlive{15};
+constexpr std::size_t kMaxBody = 1024;  // a GET carries none
+
+const char* const kSecurityPolicy =
+    "default-src 'none'; script-src 'self'; style-src 'self'; connect-src 'self'; img-src 'self'; "
+    "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+
+// What identifies one content of a file without reading it.
+struct FileStamp {
+  QString path;
+  qint64 size = -1;
+  qint64 modified = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+bool acceptsGzip(const httplib::Request& request) {
+  const std::string& accepted = request.get_header_value("Accept-Encoding");
+  const std::size_t at = accepted.find("gzip");
+  return at != std::string::npos && accepted.compare(at, 8, "gzip;q=0") != 0;
+}
+
+void setCommonHeaders(httplib::Response& response) {
+  response.set_header("Content-Security-Policy", kSecurityPolicy);
+  response.set_header("X-Content-Type-Options", "nosniff");
+  response.set_header("Referrer-Policy", "no-referrer");
+  response.set_header("Cache-Control", "no-cache");
+}
+
+void setText(httplib::Response& response, int status, const std::string& text) {
+  response.status = status;
+  setCommonHeaders(response);
+  response.set_content(text, "text/plain; charset=utf-8");
+}
+
+// "/group/G%201" and "/group/1" are the same page.
+std::string canonicalPath(const std::string& path) {
+  for (const std::string prefix : {"/group/", "/api/results/"}) {
+    if (path.rfind(prefix, 0) == 0) {
+      return prefix + LiveGroupKey(QString::fromStdString(path.substr(prefix.size()))).toStdString();
+    }
+  }
+  return path;
+}
+
+}  // namespace
+
+struct LiveServer::State {
+  LiveServerOptions options;
+  QString error;
+  httplib::Server server;
+  std::thread listener;
+  std::thread watcher;
+  std::atomic<bool> stopping{false};
+  std::atomic<int> port{0};
+  std::atomic<int> eventStreams{0};
+  std::mutex mutex;  // guards `site` and `stamp`
+  std::condition_variable changed;
+  std::shared_ptr<const LiveSite> site;
+  FileStamp stamp;
+  StandardErrorReporter reporter;
+
+  // The file the desktop program's working copy stands for while it has the
+  // regatta open, else the regatta file.
+  FileStamp currentStamp() const {
+    const QString& file = options.regattaFile;
+    const QString workingCopy = ChangeFileExt(file, QStringLiteral(".~trg"));
+    const QString path = OpenLockIsLive(file) && QFileInfo::exists(workingCopy) ? workingCopy : file;
+    const QFileInfo info(path);
+    return {path, info.exists() ? info.size() : -1, info.lastModified().toMSecsSinceEpoch()};
+  }
+
+  // Renders the content of `at`; false when it does not read (the old pages
+  // stay).
+  bool render(const FileStamp& at) {
+    auto opened = TData_RaceFile::openDetached(at.path, reporter);
+    if (!opened.store) {
+      error = opened.error;
+      return false;
+    }
+    const std::uint64_t version = site ? site->version + 1 : 1;
+    auto rendered = RenderLiveSite(*opened.store, QFileInfo(options.regattaFile).fileName(),
+                                   QFileInfo(at.path).lastModified(), version);
+    {
+      const std::lock_guard lock(mutex);
+      site = std::move(rendered);
+      stamp = at;
+    }
+    changed.notify_all();
+    return true;
+  }
+
+  std::shared_ptr<const LiveSite> currentSite() {
+    const std::lock_guard lock(mutex);
+    return site;
+  }
+
+  void watch() {
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+      changed.wait_for(lock, options.poll, [this] { return stopping.load(); });
+      if (stopping) {
+        break;
+      }
+      const FileStamp known = stamp;
+      lock.unlock();
+      const FileStamp now = currentStamp();
+      if (!(now == known) && now.size >= 0) {
+        render(now);
+      }
+      lock.lock();
+    }
+  }
+
+  void servePage(const httplib::Request& request, httplib::Response& response) {
+    const std::shared_ptr<const LiveSite> pages = currentSite();
+    const LivePage* page = pages->page(canonicalPath(request.path));
+    if (page == nullptr) {
+      setText(response, 404, "Nicht gefunden.\n");
+      return;
+    }
+    setCommonHeaders(response);
+    response.set_header("ETag", page->etag);
+    response.set_header("Vary", "Accept-Encoding");
+    if (request.get_header_value("If-None-Match") == page->etag) {
+      response.status = 304;
+      return;
+    }
+    const bool gzip = acceptsGzip(request) && !page->gzipped.empty();
+    const std::string& bytes = gzip ? page->gzipped : page->body;
+    if (gzip) {
+      response.set_header("Content-Encoding", "gzip");
+    }
+    // The provider keeps the pages it serves alive, whatever changes meanwhile.
+    response.set_content_provider(bytes.size(), page->contentType,
+                                  [pages, &bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                    return sink.write(bytes.data() + offset, length);
+                                  });
+  }
+
+  // One "data: VERSION" event now and one per change; a comment line now and
+  // then keeps proxies and phones from closing a quiet stream.
+  void serveEvents(httplib::Response& response) {
+    if (eventStreams.fetch_add(1) >= kMaxEventStreams) {
+      eventStreams.fetch_sub(1);
+      setText(response, 503, "Zu viele Verbindungen.\n");
+      return;
+    }
+    setCommonHeaders(response);
+    auto sent = std::make_shared<std::uint64_t>(0);
+    response.set_chunked_content_provider(
+        "text/event-stream",
+        [this, sent](std::size_t, httplib::DataSink& sink) {
+          std::unique_lock lock(mutex);
+          if (*sent != 0) {
+            changed.wait_for(lock, kEventKeepAlive, [&] { return stopping || site->version != *sent; });
+          }
+          if (stopping) {
+            return false;
+          }
+          std::string text;
+          if (site->version != *sent) {
+            text = (*sent == 0 ? "retry: 2000\n" : "") + std::string("data: ") + std::to_string(site->version) +
+                   "\n\n";
+            *sent = site->version;
+          } else {
+            text = ": noch da\n\n";
+          }
+          lock.unlock();
+          return sink.write(text.data(), text.size());
+        },
+        [this](bool) { eventStreams.fetch_sub(1); });
+  }
+
+  void setUpRoutes() {
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server.set_payload_max_length(kMaxBody);
+    server.set_keep_alive_max_count(10000);
+    server.set_keep_alive_timeout(5);
+    server.set_read_timeout(5);
+    server.set_write_timeout(5);
+    server.Get("/api/events", [this](const httplib::Request&, httplib::Response& response) { serveEvents(response); });
+    server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+      servePage(request, response);
+    });
+    const auto refuse = [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Allow", "GET, HEAD");
+      setText(response, 405, "Nur GET und HEAD.\n");
+    };
+    server.Post(".*", refuse).Put(".*", refuse).Patch(".*", refuse).Delete(".*", refuse).Options(".*", refuse);
+    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+      setText(response, 500, "Interner Fehler.\n");
+    });
+  }
+};
+
+LiveServer::LiveServer(LiveServerOptions options) : state_(std::make_unique<State>()) {
+  state_->options = std::move(options);
+  state_->options.regattaFile = QFileInfo(state_->options.regattaFile).absoluteFilePath();
+}
+
+LiveServer::~LiveServer() { stop(); }
+
+bool LiveServer::start() {
+  State& state = *state_;
+  if (!state.render(state.currentStamp())) {
+    return false;
+  }
+  state.setUpRoutes();
+  const int port = state.options.port == 0 ? state.server.bind_to_any_port(state.options.bind)
+                   : state.server.bind_to_port(state.options.bind, state.options.port) ? state.options.port
+                                                                                        : -1;
+  if (port <= 0) {
+    state.error = QStringLiteral("cannot listen on %1:%2 (in use, or not an address of this machine)")
+                      .arg(QString::fromStdString(state.options.bind))
+                      .arg(state.options.port);
+    return false;
+  }
+  state.port = port;
+  state.listener = std::thread([&state] { state.server.listen_after_bind(); });
+  state.watcher = std::thread([&state] { state.watch(); });
+  return true;
+}
+
+void LiveServer::stop() {
+  State& state = *state_;
+  state.stopping = true;
+  state.changed.notify_all();
+  state.server.stop();
+  if (state.listener.joinable()) {
+    state.listener.join();
+  }
+  if (state.watcher.joinable()) {
+    state.watcher.join();
+  }
+}
+
+bool LiveServer::running() const { return state_->listener.joinable() && !state_->stopping; }
+int LiveServer::port() const { return state_->port; }
+
+std::uint64_t LiveServer::version() const {
+  const std::shared_ptr<const LiveSite> site = state_->currentSite();
+  return site ? site->version : 0;
+}
+
+const QString& LiveServer::error() const { return state_->error; }
+
+QStringList LiveAddresses(const std::string& bind, int port) {
+  const auto url = [port](const QString& host) { return QStringLiteral("http://%1:%2/").arg(host).arg(port); };
+  if (bind != "0.0.0.0" && !bind.empty()) {
+    return {url(QString::fromStdString(bind))};
+  }
+  QStringList addresses;
+  for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+    if (!interface.flags().testFlag(QNetworkInterface::IsUp) ||
+        !interface.flags().testFlag(QNetworkInterface::IsRunning) ||
+        interface.flags().testFlag(QNetworkInterface::IsLoopBack)) {
+      continue;
+    }
+    for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
+      if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
+        addresses.append(url(entry.ip().toString()));
+      }
+    }
+  }
+  addresses.append(url(QStringLiteral("127.0.0.1")));
+  return addresses;
+}
+
+}  // namespace trg::core
