@@ -5,8 +5,8 @@
 
 #include "core/live/live_server.h"
 
-#include <csignal>
 #include <pthread.h>
+#include <csignal>
 
 namespace trg::cli {
 

@@ -16,6 +16,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -188,8 +190,7 @@ struct LiveServer::State {
           }
           std::string text;
           if (site->version != *sent) {
-            text = (*sent == 0 ? "retry: 2000\n" : "") + std::string("data: ") + std::to_string(site->version) +
-                   "\n\n";
+            text = (*sent == 0 ? "retry: 2000\n" : "") + std::string("data: ") + std::to_string(site->version) + "\n\n";
             *sent = site->version;
           } else {
             text = ": noch da\n\n";
@@ -207,10 +208,16 @@ struct LiveServer::State {
     server.set_keep_alive_timeout(5);
     server.set_read_timeout(5);
     server.set_write_timeout(5);
-    server.Get("/api/events", [this](const httplib::Request&, httplib::Response& response) { serveEvents(response); });
-    server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-      servePage(request, response);
+    // The library's default also shares the port with any other server
+    // (SO_REUSEPORT), so a second server on a port in use would start and
+    // take half of the requests; only a restart's leftovers are allowed.
+    server.set_socket_options([](int socket) {
+      const int yes = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    server.Get("/api/events", [this](const httplib::Request&, httplib::Response& response) { serveEvents(response); });
+    server.Get(".*",
+               [this](const httplib::Request& request, httplib::Response& response) { servePage(request, response); });
     const auto refuse = [](const httplib::Request&, httplib::Response& response) {
       response.set_header("Allow", "GET, HEAD");
       setText(response, 405, "Nur GET und HEAD.\n");
@@ -237,7 +244,7 @@ bool LiveServer::start() {
   state.setUpRoutes();
   const int port = state.options.port == 0 ? state.server.bind_to_any_port(state.options.bind)
                    : state.server.bind_to_port(state.options.bind, state.options.port) ? state.options.port
-                                                                                        : -1;
+                                                                                       : -1;
   if (port <= 0) {
     state.error = QStringLiteral("cannot listen on %1:%2 (in use, or not an address of this machine)")
                       .arg(QString::fromStdString(state.options.bind))

@@ -184,9 +184,7 @@ class SiteWriter {
     return html;
   }
 
-  std::string tail(bool board = false) const {
-    return std::string(board ? "" : "</main>") + "</body></html>\n";
-  }
+  std::string tail(bool board = false) const { return std::string(board ? "" : "</main>") + "</body></html>\n"; }
 
   std::string changedLine() const {
     return "<p class=\"meta\">Letzte Änderung: " +
@@ -217,16 +215,17 @@ class SiteWriter {
   // The series table from row `first` to before `end`.
   std::string seriesTable(const ScoredGroup& scored, std::size_t first, std::size_t end) const {
     const gDataType& data = scored.series;
-    std::string html = "<div class=\"scroll\"><table><thead><tr><th>Pl.</th><th class=\"name\">Segelnr.</th>"
-                       "<th class=\"name\">Name</th>";
+    std::string html =
+        "<div class=\"scroll\"><table><thead><tr><th>Pl.</th><th class=\"name\">Segelnr.</th>"
+        "<th class=\"name\">Name</th>";
     for (const int race : data.wettfahrtnummern) {
       html += "<th>" + std::to_string(race) + ".</th>";
     }
     html += "<th>Ges.</th></tr></thead><tbody>";
     for (std::size_t b = first; b < end; ++b) {
       const gErgInhType& boat = scored.seriesBoats[b];
-      html += "<tr><td>" + std::to_string(boat.gPlatz) + "</td><td class=\"name\">" +
-              escaped(ScoredSail(scored, b)) + "</td><td class=\"name\">" + boatName(boat.ID) + "</td>";
+      html += "<tr><td>" + std::to_string(boat.gPlatz) + "</td><td class=\"name\">" + escaped(ScoredSail(scored, b)) +
+              "</td><td class=\"name\">" + boatName(boat.ID) + "</td>";
       for (const gErgWfErg& race : boat.wErgs) {
         std::string cell = pointsText(race.wPunkte);
         if (race.wStatus != BoatStatus::None) {
@@ -240,8 +239,9 @@ class SiteWriter {
   }
 
   std::string raceTable(const ScoredGroup& race) const {
-    std::string html = "<div class=\"scroll\"><table><thead><tr><th>Pl.</th><th class=\"name\">Segelnr.</th>"
-                       "<th class=\"name\">Name</th><th>Gesegelt</th><th>Berechnet</th><th>Pkt.</th></tr></thead><tbody>";
+    std::string html =
+        "<div class=\"scroll\"><table><thead><tr><th>Pl.</th><th class=\"name\">Segelnr.</th>"
+        "<th class=\"name\">Name</th><th>Gesegelt</th><th>Berechnet</th><th>Pkt.</th></tr></thead><tbody>";
     for (std::size_t i = 0; i < race.raceBoats.size(); ++i) {
       const wErgInhType& boat = race.raceBoats[i];
       const auto time = [](std::int64_t seconds) {
@@ -297,8 +297,9 @@ class SiteWriter {
 
   std::string entriesPage() const {
     std::string html = head(QStringLiteral("Meldeliste")) + "<h2>Meldeliste</h2>" + changedLine();
-    html += "<div class=\"scroll\"><table><thead><tr><th>Nr.</th><th class=\"name\">Segelnr.</th>"
-            "<th class=\"name\">Name</th><th class=\"name\">Club</th><th class=\"name\">Gruppen</th></tr></thead><tbody>";
+    html +=
+        "<div class=\"scroll\"><table><thead><tr><th>Nr.</th><th class=\"name\">Segelnr.</th>"
+        "<th class=\"name\">Name</th><th class=\"name\">Club</th><th class=\"name\">Gruppen</th></tr></thead><tbody>";
     TData_Meldeliste entries(store_);
     entries.GetMeldeliste({}, {}, {}, {}, false, {}, 0, 0);
     int number = 0;

@@ -24,7 +24,7 @@ struct LivePage {
 };
 
 struct LiveSite {
-  std::uint64_t version = 0;  // grows with every change of the file
+  std::uint64_t version = 0;              // grows with every change of the file
   std::map<std::string, LivePage> pages;  // by path: "/", "/group/1", "/api/results/1", ...
 
   const LivePage* page(const std::string& path) const;

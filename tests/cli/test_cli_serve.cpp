@@ -1,0 +1,65 @@
+// trg-cli serve: the JSON the live server gives is the JSON of trg-cli
+// score, and the command refuses what every command refuses. The server
+// itself is tested in tests/live.
+#include "core/live/live_server.h"
+#include "support/cli_runner.h"
+#include "support/curl_client.h"
+#include "support/temp_folder.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace trg::test {
+namespace {
+
+class CliServe : public SampleRegattaTest {};
+
+QJsonObject withoutFile(const QByteArray& json) {
+  QJsonObject root = QJsonDocument::fromJson(json).object();
+  root.remove(u"file"_qs);
+  return root;
+}
+
+TEST_F(CliServe, TheServersJsonIsTheJsonOfScore) {
+  core::LiveServer server(core::LiveServerOptions{file(), "127.0.0.1", 0});
+  ASSERT_TRUE(server.start()) << server.error().toStdString();
+  const std::string base = "http://127.0.0.1:" + std::to_string(server.port()) + "/api/results";
+  const CliRun all = runCli({u"score"_qs, file(), u"--format"_qs, u"json"_qs});
+  ASSERT_EQ(all.exitCode, 0);
+  const QJsonObject served = withoutFile(QByteArray::fromStdString(HttpRequest(base).body));
+  EXPECT_FALSE(served.isEmpty());
+  EXPECT_TRUE(served == withoutFile(all.out.toUtf8()));
+  const CliRun one = runCli({u"score"_qs, file(), u"--group"_qs, u"G 3"_qs, u"--format"_qs, u"json"_qs});
+  EXPECT_TRUE(withoutFile(QByteArray::fromStdString(HttpRequest(base + "/3").body)) == withoutFile(one.out.toUtf8()));
+  // It names the file, never its folder.
+  EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(HttpRequest(base).body)).object()[u"file"_qs].toString(),
+            u"r.trg"_qs);
+}
+
+TEST_F(CliServe, RefusesWhatIsNoRegattaAndBadArguments) {
+  folder.write(QStringLiteral("notes.txt"), "hello");
+  struct Case {
+    QStringList arguments;
+    int exit;
+    QString message;
+  };
+  const Case cases[] = {
+      {{u"serve"_qs, folder.path(u"notes.txt"_qs)}, 2, u".trg"_qs},
+      {{u"serve"_qs, file(), u"--port"_qs, u"http"_qs}, 2, u"--port \"http\" is not a port"_qs},
+      {{u"serve"_qs, file(), u"--port"_qs, u"70000"_qs}, 2, u"is not a port"_qs},
+      {{u"serve"_qs, file(), u"--bind"_qs, u"10.255.255.254"_qs, u"--port"_qs, u"0"_qs}, 1, u"cannot listen"_qs},
+      {{u"serve"_qs, file(), u"--format"_qs, u"json"_qs}, 2, u"--format"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+    const CliRun run = runCli(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exit);
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+  }
+  EXPECT_EQ(folder.read(QStringLiteral("r.trg")), original);
+}
+
+}  // namespace
+}  // namespace trg::test
