@@ -44,9 +44,7 @@ class LiveServerTest : public ::testing::Test {
   }
 
   QString file() const { return folder.path(QStringLiteral("r.trg")); }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(server->port()) + path;
-  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(server->port()) + path; }
 
   // A change saved as the CLI saves one.
   void setValue(QStringView id, QStringView key, int idx1, const QString& value) {
@@ -180,9 +178,8 @@ TEST_F(LiveServerTest, AChangeOfTheFileReachesThePagesAndTheChangeStream) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     setValue(u"M 5", u"Status", 1, QStringLiteral("DNF"));
   });
-  HttpAnswer stream =
-      HttpRequest(url("/api/events"), {}, "GET", false, 20000,
-                  [](const std::string& body) { return body.find("data: 2\n") == std::string::npos; });
+  HttpAnswer stream = HttpRequest(url("/api/events"), {}, "GET", false, 20000,
+                                  [](const std::string& body) { return body.find("data: 2\n") == std::string::npos; });
   writer.join();
   EXPECT_EQ(stream.body.rfind("retry: 2000\ndata: 1\n\n", 0), 0u) << stream.body;
   EXPECT_NE(stream.body.find("data: 2\n\n"), std::string::npos) << stream.body;
@@ -212,8 +209,8 @@ TEST_F(LiveServerTest, ABrowserRendersTheBoardAndAGroupPage) {
     SCOPED_TRACE(path);
     QProcess browser;
     browser.start(chromium, {u"--headless"_qs, u"--no-sandbox"_qs, u"--disable-gpu"_qs,
-                             u"--user-data-dir="_qs + folder.path(u"browser"_qs),
-                             u"--dump-dom"_qs, QString::fromStdString(url(path))});
+                             u"--user-data-dir="_qs + folder.path(u"browser"_qs), u"--dump-dom"_qs,
+                             QString::fromStdString(url(path))});
     ASSERT_TRUE(browser.waitForFinished(90000));
     const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
     EXPECT_TRUE(dom.contains(u"<td>1</td>"_qs)) << dom.left(2000).toStdString();
