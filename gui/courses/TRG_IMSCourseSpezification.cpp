@@ -1,6 +1,7 @@
 #include "gui/courses/TRG_IMSCourseSpezification.h"
 
 #include "core/app/help_page.h"
+#include "core/base/value_text.h"
 #include "core/courses/course_specs.h"
 #include "gui/app/window_helpers.h"
 #include "gui/courses/course_commands.h"
@@ -71,7 +72,7 @@ TTRGIMSCourseSpez::TTRGIMSCourseSpez(IMSCourseSpezContext context, QWidget* pare
     context_.dialogs.message(QStringLiteral("No ORCint classes defined!"));
   }
   ui->grid->setCurrentCell(2, 1);
-  resize(1100, 720);
+  resize(1250, 720);
 }
 
 TTRGIMSCourseSpez::~TTRGIMSCourseSpez() = default;
@@ -85,7 +86,7 @@ void TTRGIMSCourseSpez::build() {
   auto* page = new QWidget(ui->pages);
   auto* columns = new QHBoxLayout(page);
   ui->lists = new GroupRaceLists(context_.store, QStringLiteral("ORCint-Class:"), QStringLiteral("Race:"), page);
-  columns->addWidget(ui->lists, 1);
+  columns->addWidget(ui->lists);
 
   auto* middle = new QVBoxLayout;
   ui->fields = new QFormLayout;
@@ -134,9 +135,10 @@ void TTRGIMSCourseSpez::build() {
   legsLayout->addWidget(ui->grid, 1);
   middle->addWidget(ui->legsPanel, 1);
   middle->addStretch();
-  columns->addLayout(middle, 3);
+  columns->addLayout(middle, 1);
   ui->copy = new CourseCopyPanel(QStringLiteral("  ORCint-Class:"), QStringLiteral("Copy to"), true, page);
-  columns->addWidget(ui->copy, 1);
+  ui->copy->setMaximumWidth(300);
+  columns->addWidget(ui->copy);
   ui->pages->addTab(page, QStringLiteral("ORCint Course"));
 
   ui->view = new QTableWidget(ui->pages);
@@ -378,9 +380,11 @@ void TTRGIMSCourseSpez::fillView() {
   for (const QString& group : ui->lists->groupIds()) {
     for (const int r : core::SailedRaces(store, group)) {
       const QString kind = store.Getkey(group, u"IMS-Handicap", r, 0);
-      const QString course = kind == u"Variable Course" || kind == u"Constructed Course"
-                                 ? store.Getkey(group, u"IMS_Spez_schenkelanzahl", r, 0) + QStringLiteral(" legs")
-                                 : store.Getkey(group, u"IMS_Spez_Course_Length", r, 0) + QStringLiteral(" n.m.");
+      const QString course =
+          kind == u"Variable Course" || kind == u"Constructed Course"
+              ? QString::number(core::TextToIntDef(store.Getkey(group, u"IMS_Spez_schenkelanzahl", r, 0), 0)) +
+                    QStringLiteral(" legs")
+              : store.Getkey(group, u"IMS_Spez_Course_Length", r, 0) + QStringLiteral(" n.m.");
       rows.push_back({group, store.Getkey(group, u"Name"), store.Getkey(u"STAMMDATEN", u"wettfahrtname", r, 0), kind,
                       store.Getkey(group, u"IMS_Calculation_Method", r, 0), store.Getkey(group, u"IMS_Spez_wind", r, 0),
                       store.Getkey(group, u"Scratch_Boat", r, 0), course});

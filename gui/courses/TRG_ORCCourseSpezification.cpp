@@ -70,8 +70,9 @@ void TTRGORCCourseSpez::build() {
   auto* mainLayout = new QHBoxLayout(ui->main);
   mainLayout->setContentsMargins(0, 0, 0, 0);
   ui->lists = new GroupRaceLists(context_.store, QStringLiteral("ORC-Club Classes"), QStringLiteral("Races"), ui->main);
-  mainLayout->addWidget(ui->lists, 1);
+  mainLayout->addWidget(ui->lists);
   ui->fields = new QFormLayout;
+  ui->fields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   const auto combo = [&](const QString& caption, const QStringList& items) {
     auto* box = new QComboBox(ui->main);
     box->setObjectName(caption);
@@ -94,7 +95,8 @@ void TTRGORCCourseSpez::build() {
   columns->addWidget(ui->main, 3);
   ui->copy =
       new CourseCopyPanel(QStringLiteral("Class(es):"), QStringLiteral("Copy selected specification to "), false, page);
-  columns->addWidget(ui->copy, 1);
+  ui->copy->setMaximumWidth(300);
+  columns->addWidget(ui->copy);
   ui->pages->addTab(page, QStringLiteral("ORC-Club Course"));
   ui->view = new QTableWidget(ui->pages);
   ui->view->setObjectName(QStringLiteral("view"));

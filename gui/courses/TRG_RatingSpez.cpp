@@ -51,9 +51,10 @@ void TTRGRatingSpez::build() {
   auto* columns = new QHBoxLayout(ui->panels);
   columns->setContentsMargins(0, 0, 0, 0);
   ui->lists = new GroupRaceLists(context_.store, QStringLiteral("Gruppen:"), QStringLiteral("Wettfahrt:"), ui->panels);
-  columns->addWidget(ui->lists, 1);
+  columns->addWidget(ui->lists);
   auto* right = new QVBoxLayout;
   ui->fields = new QFormLayout;
+  ui->fields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   ui->method = new QLabel(ui->panels);
   ui->method->setObjectName(QStringLiteral("Wertungsart"));
   ui->fields->addRow(QStringLiteral("Wertungsart"), ui->method);

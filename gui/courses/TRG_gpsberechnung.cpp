@@ -50,7 +50,7 @@ TTRGGPSBerechnung::TTRGGPSBerechnung(GPSBerechnungContext context, QWidget* pare
   ui->legs->setValue(ui->grid->legCount());
   ui->grid->setCurrentCell(2, 1);
   showTotal();
-  resize(620, 520);
+  resize(780, 680);
 }
 
 TTRGGPSBerechnung::~TTRGGPSBerechnung() = default;

@@ -2,13 +2,23 @@
 
 #include "gui/races/masked_cell_delegate.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
+
+#include <algorithm>
 
 namespace trg::gui {
 namespace {
 
 constexpr int kFixedRows = 2;
 const QColor kRejected(255, 187, 187);
+// The two fixed rows: points, then legs.
+const QString kHeaders[2][6] = {
+    {QStringLiteral("GPS"), QStringLiteral("N|S dd°mm.mmm'"), QStringLiteral("E|W ddd°mm.mmm'"), QString(), QString(),
+     QString()},
+    {QStringLiteral("LEG"), QStringLiteral("Length [nm]"), QStringLiteral("Course [°]"), QStringLiteral("Wind [°]"),
+     QStringLiteral("Current [kts]"), QStringLiteral("Current [°]")}};
 
 bool pointRow(int row) { return row >= kFixedRows && row % 2 == 0; }
 
@@ -37,10 +47,7 @@ CourseGridTable::CourseGridTable(bool windAndCurrent, QWidget* parent)
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setColumnCount(windAndCurrent ? 6 : 3);
-  setColumnWidth(0, 56);
-  for (int column = 1; column < columnCount(); ++column) {
-    setColumnWidth(column, 110);
-  }
+  fitColumns();
   setItemDelegate(new MaskedCellDelegate(
       [](int row, int column) -> QString {
         if (!pointRow(row)) {
@@ -69,14 +76,6 @@ void CourseGridTable::setLegCount(int legs) {
   filling_ = true;
   const int rows = 2 * core::BoundedLegCount(legs) + kFixedRows + 1;
   setRowCount(rows);
-  const QStringList header0{QStringLiteral("GPS"),
-                            QStringLiteral("N|S dd°mm.mmm'"),
-                            QStringLiteral("E|W ddd°mm.mmm'"),
-                            QString(),
-                            QString(),
-                            QString()};
-  const QStringList header1{QStringLiteral("LEG"),      QStringLiteral("Length [nm]"),   QStringLiteral("Course [°]"),
-                            QStringLiteral("Wind [°]"), QStringLiteral("Current [kts]"), QStringLiteral("Current [°]")};
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columnCount(); ++column) {
       QTableWidgetItem* item = this->item(row, column);
@@ -85,7 +84,7 @@ void CourseGridTable::setLegCount(int legs) {
         setItem(row, column, item);
       }
       if (row < kFixedRows) {
-        item->setText(row == 0 ? header0[column] : header1[column]);
+        item->setText(kHeaders[row][column]);
       } else if (column == 0) {
         item->setText((pointRow(row) ? QStringLiteral("GPS ") : QStringLiteral("Leg ")) + QString::number(row / 2));
       }
@@ -95,6 +94,27 @@ void CourseGridTable::setLegCount(int legs) {
   }
   colour();
   filling_ = false;
+}
+
+void CourseGridTable::fitColumns() {
+  // As wide as the longest text a column holds, in the font of the moment.
+  const QFontMetrics metrics = fontMetrics();
+  constexpr int kPadding = 16;
+  setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("GPS 999")) + kPadding);
+  for (int column = 1; column < columnCount(); ++column) {
+    const int header =
+        std::max(metrics.horizontalAdvance(kHeaders[0][column]), metrics.horizontalAdvance(kHeaders[1][column]));
+    // Only the first two columns hold positions.
+    const int cells = column <= 2 ? metrics.horizontalAdvance(QStringLiteral("W 180°00.000'")) : 0;
+    setColumnWidth(column, std::max(header, cells) + kPadding);
+  }
+}
+
+void CourseGridTable::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    fitColumns();
+  }
 }
 
 int CourseGridTable::legCount() const { return (rowCount() - kFixedRows - 1) / 2; }

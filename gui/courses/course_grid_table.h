@@ -29,7 +29,11 @@ class CourseGridTable final : public QTableWidget {
   // A cell typed by the user.
   void edited();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void fitColumns();
   void colour();
   QString cell(int row, int column) const;
 

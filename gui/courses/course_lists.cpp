@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace trg::gui {
 
 GroupRaceLists::GroupRaceLists(const core::TData_RaceFile& store, const QString& groupsCaption,
@@ -55,6 +57,15 @@ void GroupRaceLists::fillRaces() {
   if (races_->count() > 0) {
     races_->setCurrentRow(keep >= 0 && keep < races_->count() ? keep : 0);
   }
+  // As wide as the widest entry of both lists, and no wider.
+  constexpr int kMargin = 32;
+  int widest = 0;
+  for (const QListWidget* list : {groups_, races_}) {
+    for (int row = 0; row < list->count(); ++row) {
+      widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+    }
+  }
+  setFixedWidth(std::max(widest, fontMetrics().horizontalAdvance(QStringLiteral("ORCint-Class:"))) + kMargin);
 }
 
 QString GroupRaceLists::groupId() const {

@@ -19,23 +19,33 @@ struct Mark {
 struct Course {
   std::vector<Mark> marks;
   std::vector<QPointF> route;  // the marks in the order sailed
+  // Each leg's track drawn this far to the side (pixels), so that a leg
+  // sailed twice shows twice; one more than the route for the finish.
+  std::vector<double> sides;
 };
 
 Course courseOf(StandardCourse course) {
   const QPointF windward(0.5, 0.1);
   if (course == StandardCourse::UpDown123) {
     const QPointF leeward(0.5, 0.7);
-    return {{{windward, QStringLiteral("1, 3")}, {leeward, QStringLiteral("2")}}, {windward, leeward, windward}};
+    return {{{windward, QStringLiteral("1, 3")}, {leeward, QStringLiteral("2")}},
+            {windward, leeward, windward},
+            {-24, 24, -10, 10}};
   }
   const QPointF wing(0.15, 0.45);
   const QPointF leeward(0.5, 0.8);
   return {{{windward, QStringLiteral("1")}, {wing, QStringLiteral("2")}, {leeward, QStringLiteral("3")}},
-          {windward, wing, leeward}};
+          {windward, wing, leeward},
+          {-12, 0, 0, 12}};
 }
 
-void arrow(QPainter& painter, QPointF from, QPointF to) {
-  painter.drawLine(from, to);
+// An arrow from `from` that stops `shortBy` pixels before `to` (outside a mark).
+constexpr double kMarkRadius = 8;
+
+void arrow(QPainter& painter, QPointF from, QPointF to, double shortBy = 0) {
   const double angle = std::atan2(to.y() - from.y(), to.x() - from.x());
+  to -= QPointF(shortBy * std::cos(angle), shortBy * std::sin(angle));
+  painter.drawLine(from, to);
   constexpr double kHead = 10;
   constexpr double kSpread = 0.45;
   QPainterPath head(to);
@@ -68,7 +78,7 @@ void CoursePicture::paintEvent(QPaintEvent*) {
   // The wind, from the top.
   painter.setPen(QPen(QColor(60, 60, 60), 2));
   arrow(painter, QPointF(area.right() - 10, area.top() - 20), QPointF(area.right() - 10, area.top() + 30));
-  painter.drawText(QPointF(area.right() - 40, area.top() - 4), QStringLiteral("Wind"));
+  painter.drawText(QPointF(area.right() - 60, area.top() + 8), QStringLiteral("Wind"));
   // The start and finish line between the committee boat and its pin.
   const QPointF pin = place({0.3, 0.95});
   const QPointF committee = place({0.7, 0.95});
@@ -79,23 +89,19 @@ void CoursePicture::paintEvent(QPaintEvent*) {
   // The legs in order, from the middle of the line round every mark and back.
   const Course shown = courseOf(course_);
   painter.setPen(QPen(QColor(0, 90, 160), 2));
-  // Each leg a little to the side of the one before, so that a leg sailed
-  // twice shows twice.
   QPointF from = place({0.5, 0.95});
-  double side = -6;
-  for (const QPointF& mark : shown.route) {
-    const QPointF to = place(mark) + QPointF(side, 0);
-    arrow(painter, from, to);
+  for (std::size_t i = 0; i <= shown.route.size(); ++i) {
+    const QPointF shift(shown.sides[i], 0);
+    const QPointF to = i < shown.route.size() ? place(shown.route[i]) : place({0.5, 0.95});
+    arrow(painter, from + shift, to + shift, i < shown.route.size() ? kMarkRadius + 3 : 0);
     from = to;
-    side = -side;
   }
-  arrow(painter, from, place({0.5, 0.93}));
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(QColor(255, 170, 0));
   for (const Mark& mark : shown.marks) {
     const QPointF centre = place(mark.at);
-    painter.drawEllipse(centre, 8, 8);
-    painter.drawText(centre + QPointF(12, 5), mark.name);
+    painter.drawEllipse(centre, kMarkRadius, kMarkRadius);
+    painter.drawText(centre + QPointF(32, 5), mark.name);
   }
 }
 
