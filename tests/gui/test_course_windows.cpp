@@ -9,6 +9,7 @@
 #include "core/scoring/single_race.h"
 #include "gui/courses/TRG_DHYST_Spec.h"
 #include "gui/courses/TRG_IMSCourseSpezification.h"
+#include "gui/courses/TRG_ORCCourseSpezification.h"
 #include "gui/courses/TRG_RatingSpez.h"
 #include "gui/courses/TRG_gpsberechnung.h"
 #include "gui/courses/course_grid_table.h"
@@ -44,11 +45,13 @@ const QByteArray kCourseRegatta =
     "RelStartzeit=\xFF"
     "00:00:00\r\n\r\n"
     "[G 4]\r\nName=Jollen\r\nWertungsart=Yardstick\r\nGruppenSortierkriterium=3\r\n\r\n"
+    "[G 5]\r\nName=Club\r\nWertungsart=ORC\r\nGruppenSortierkriterium=4\r\n\r\n"
+    "[G 6]\r\nName=Club 2\r\nWertungsart=ORC\r\nGruppenSortierkriterium=5\r\n\r\n"
     "[M 1]\r\nSegelNr=1\r\nYardstick=100\r\nClassesAssignedToYacht=G 3;\r\nParticipationsOfYacht=\xFFG 3\r\n"
     "Zielzeit=\xFF"
     "11:00:00\r\nTonnenBisZumZiel=\xFF"
     "2\r\n\r\n"
-    "[Counter]\r\nMeldungen=1\r\nGruppen=4\r\n\r\n"
+    "[Counter]\r\nMeldungen=1\r\nGruppen=6\r\n\r\n"
     "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n\r\n";
 
 template <class Window>
@@ -153,6 +156,7 @@ class CourseWindowsTest : public QObject {
     core::TData_RaceFile& store = main->store();
     auto* window = openWindow<gui::TTRGIMSCourseSpez>(*main, QStringLiteral("ORCint"));
     QVERIFY(window != nullptr);
+    QVERIFY(!store.IsChanged());
     chooseRow(*child<QListWidget>(*window, QStringLiteral("groups")), QStringLiteral("ORCi"));
     chooseRow(*child<QListWidget>(*window, QStringLiteral("races")), QStringLiteral("(1) Auftakt"));
     choose(*child<QComboBox>(*window, QStringLiteral("Handicap")), QStringLiteral("Constructed Course"));
@@ -196,6 +200,33 @@ class CourseWindowsTest : public QObject {
     QCOMPARE(store.Getkey(u"G 1", u"IMS_Spez_schenkelanzahl", 1, 0), QStringLiteral("0"));
     QCOMPARE(store.Getkey(u"G 1", u"IMS_Spez_schenkel_laenge", 1, 1), QStringLiteral("1.000"));
     QVERIFY(child<QWidget>(*window, QStringLiteral("legsPanel"))->isHidden());
+  }
+
+  // PLS doublehanded has no method but a course length, per mark in a race
+  // scored at marks; the copy carries every mark's length.
+  void orcClubLengthsPerMarkCopied() {
+    const auto main = start();
+    core::TData_RaceFile& store = main->store();
+    auto* window = openWindow<gui::TTRGORCCourseSpez>(*main, QStringLiteral("ORC Spez"));
+    QVERIFY(window != nullptr);
+    QVERIFY(!store.IsChanged());
+    chooseRow(*child<QListWidget>(*window, QStringLiteral("groups")), QStringLiteral("Club"));
+    chooseRow(*child<QListWidget>(*window, QStringLiteral("races")), QStringLiteral("(1) Auftakt"));
+    choose(*child<QComboBox>(*window, QStringLiteral("ORC-Club Handicap")), QStringLiteral("PLS doublehanded"));
+    QCOMPARE(store.Getkey(u"G 5", u"ORC_Handicap", 1, 0), QStringLiteral("PLS doublehanded"));
+    QVERIFY(child<QComboBox>(*window, QStringLiteral("ORC-Club Calculation Method"))->isHidden());
+    auto* mark = child<QSpinBox>(*window, QStringLiteral("Tonne"));
+    QVERIFY(!mark->isHidden());
+    mark->setValue(42);
+    auto* length = child<QLineEdit>(*window, QStringLiteral("Course-Length (nm)"));
+    QTest::keyClicks(length, QStringLiteral("3,25"));
+    QCOMPARE(store.Getkey(u"G 5", u"ORC_Course_Length", 1, 42), QStringLiteral("3.25"));
+    child<QListWidget>(*window, QStringLiteral("copy Class(es):"))->item(1)->setSelected(true);
+    child<QListWidget>(*window, QStringLiteral("copy Race(s):"))->item(2)->setSelected(true);
+    child<QPushButton>(*window, QStringLiteral("Copy selected specification to"))->click();
+    QCOMPARE(dialogs->messages.back(), QStringLiteral("Done."));
+    QCOMPARE(store.Getkey(u"G 6", u"ORC_Handicap", 3, 0), QStringLiteral("PLS doublehanded"));
+    QCOMPARE(store.Getkey(u"G 6", u"ORC_Course_Length", 3, 42), QStringLiteral("3.25"));
   }
 
   void yardstickRaceScoresAtAMark() {
