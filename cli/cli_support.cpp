@@ -221,6 +221,16 @@ QString existingRecord(const core::TData_RaceFile& store, const QString& id, QSt
                                                            : QStringLiteral("its groups: ") + groups.join(u", ")));
 }
 
+bool jsonFormat(const QString& format) {
+  if (format.isEmpty() || format == u"text") {
+    return false;
+  }
+  if (format == u"json") {
+    return true;
+  }
+  throw CommandError(kExitUsage, QStringLiteral("unknown format \"%1\": text or json").arg(format));
+}
+
 void saveOrFail(core::TData_RaceFile& store) {
   if (!store.savefile()) {
     throw CommandError(kExitFailure,

@@ -78,6 +78,13 @@ struct Invocation {
   QString name{};       // --name NAME: a boat name
   QString boatClass{};  // --class CLASS
   bool updateAll = false;
+  QString separator{};    // --separator tab|comma|semicolon|space
+  QString qualifier{};    // --qualifier C
+  QString map{};          // --map NAME[,NAME...]: the text file's column names
+  QString fromLine{};     // --from-line N
+  QStringList entries{};  // --entry ID, repeatable
+  bool newOnly = false;   // --new-only
+  bool yes = false;       // --yes: answer the window's Yes/No question with Yes
 };
 
 // A line on standard output or standard error, whole (a NUL from the data
@@ -116,6 +123,8 @@ int raceArgument(const core::TData_RaceFile& store, const QString& text, const c
 QString raceListArgument(const core::TData_RaceFile& store, const QString& text);
 // An existing section whose ID starts with `prefix` ("M " or "G ").
 QString existingRecord(const core::TData_RaceFile& store, const QString& id, QStringView prefix);
+// A --format that is text (or not given) or json: true for json.
+bool jsonFormat(const QString& format);
 // Saves a store opened for writing, or fails the command.
 void saveOrFail(core::TData_RaceFile& store);
 

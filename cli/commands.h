@@ -32,5 +32,11 @@ int runServe(const Invocation& invocation);
 int runGpsDistance(const Invocation& invocation);
 int runGpsBearing(const Invocation& invocation);
 int runGpsDestination(const Invocation& invocation);
+int runImportText(const Invocation& invocation);
+int runImportTrg(const Invocation& invocation);
+int runImportPortalExport(const Invocation& invocation);
+int runImportEntryFile(const Invocation& invocation);
+int runImportSwiss(const Invocation& invocation);
+int runClubSearch(const Invocation& invocation);
 
 }  // namespace trg::cli

@@ -2,6 +2,7 @@
 // regatta file, does one thing and exits; see --help.
 #include "cli/commands.h"
 #include "core/app/main_window_view.h"
+#include "core/imports/text_import.h"
 #include "core/lists/list_request.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,25 @@ constexpr Command kCommands[] = {
      "the course in degrees from the first position to the second", trg::cli::runGpsBearing},
     {"gps-destination", "gps-destination LAT LON DISTANCE COURSE [--format text|json]",
      "the end of a leg of DISTANCE nautical miles on COURSE degrees", trg::cli::runGpsDestination},
+    {"import-text", "import-text FILE SOURCE [--separator SEP] [--qualifier C] [--map NAME[,NAME]...] [--from-line N]",
+     "a new entry from every line of a delimited text file, its columns named by --map\n"
+     "      (default: the column names the import window saved)",
+     trg::cli::runImportText},
+    {"import-trg", "import-trg FILE OTHER.trg [--entry ID]...",
+     "copy the entries of another regatta file (or the ones named), without their results, fees and groups",
+     trg::cli::runImportTrg},
+    {"import-portal-export", "import-portal-export FILE SOURCE [--new-only]",
+     "entries from the regional portal's export: new ones added, those imported before updated",
+     trg::cli::runImportPortalExport},
+    {"import-entry-file", "import-entry-file FILE ENTRYFILE [--yes]",
+     "entries from the regatta portal's entry file: new ones added, those imported before updated;\n"
+     "      the portal event ID is stored",
+     trg::cli::runImportEntryFile},
+    {"import-swiss", "import-swiss FILE SOURCE.xml [--yes]",
+     "the Swiss federation's registration file; an earlier import is replaced only with --yes",
+     trg::cli::runImportSwiss},
+    {"club-search", "club-search TEXT [--format text|json]",
+     "clubs of the club database whose number, abbreviation or name holds TEXT", trg::cli::runClubSearch},
 };
 
 // Where an option goes: a switch, a value, or a value that may be repeated.
@@ -117,8 +137,9 @@ struct Option {
 };
 
 #define TRG_RESULT_LISTS "list:finish list:race list:series list:handicap list:scratch list:team list:press"
-#define TRG_WRITE_COMMANDS \
-  "set entry-new entry-delete group-new group-delete race-copy race-delete race-import cert-refresh"
+#define TRG_WRITE_COMMANDS                                                                                        \
+  "set entry-new entry-delete group-new group-delete race-copy race-delete race-import cert-refresh import-text " \
+  "import-trg import-portal-export import-entry-file import-swiss"
 
 const Option kOptions[] = {
     {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
@@ -148,7 +169,7 @@ const Option kOptions[] = {
      "the racing rules for this call instead of the regatta's: 2021 (scoring penalties in\n"
      "places) or 2025 (in points, rule 44.3(c))"},
     {"--format", "FORMAT", &Invocation::format,
-     "score cert-search irc-search yardstick-search course gps-distance gps-bearing gps-destination",
+     "score cert-search irc-search yardstick-search course gps-distance gps-bearing gps-destination club-search",
      "text (default), csv (score only) or json", "--csv"},
     {"--list", "NAME", &Invocation::list, "list", "the list to write (see list)"},
     {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},
@@ -182,6 +203,20 @@ const Option kOptions[] = {
     {"--class", "CLASS", &Invocation::boatClass, "cert-search", "a boat class or part of one"},
     {"--port", "N", &Invocation::port, "serve", "the port to listen on (default 8080; 0: any free port)"},
     {"--bind", "ADDR", &Invocation::bind, "serve", "the address to listen on (default: every interface)"},
+    {"--separator", "SEP", &Invocation::separator, "import-text",
+     "tab, comma, semicolon or space (default: the one the import window saved)"},
+    {"--qualifier", "C", &Invocation::qualifier, "import-text",
+     "the text qualifier: a cell that begins with it runs to its closing one, separators\n"
+     "inside included; \"none\" for none (default: the saved one, else the double quote)"},
+    {"--map", "NAME[,NAME]", &Invocation::map, "import-text",
+     // The names come from the text import's table (see helpLines).
+     "the names of the file's columns, in order: {text-columns}"},
+    {"--from-line", "N", &Invocation::fromLine, "import-text", "the first line that holds data (default 1)"},
+    {"--entry", "ID", &Invocation::entries, "import-trg", "only this entry of the other file (repeatable)"},
+    {"--new-only", nullptr, &Invocation::newOnly, "import-portal-export",
+     "only lines not imported before (\"nur Neu\")"},
+    {"--yes", nullptr, &Invocation::yes, "import-entry-file import-swiss",
+     "answer the window's Yes/No question with Yes"},
     {"--update-all", nullptr, &Invocation::updateAll, "cert-refresh",
      "apply every matching certificate, not only newer ones (the last one in file order stays)"},
 };
@@ -241,6 +276,7 @@ QStringList helpLines(const Option& option) {
   help.replace(u'\n', u' ');
   help.replace(QStringLiteral("{entry-columns}"), trg::core::EntryColumnNames().join(QStringLiteral(", ")));
   help.replace(QStringLiteral("{result-columns}"), trg::core::ResultColumnNames().join(QStringLiteral(", ")));
+  help.replace(QStringLiteral("{text-columns}"), trg::core::TextColumnNames().join(QStringLiteral(", ")));
   QStringList lines{QString()};
   for (const QString& word : help.split(u' ', Qt::SkipEmptyParts)) {
     if (!lines.last().isEmpty() && lines.last().size() + 1 + word.size() > kWidth) {

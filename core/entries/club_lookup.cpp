@@ -1,7 +1,7 @@
 // Lines are "number TAB abbreviation TAB long name" except in the
-// federation's file, which has "number TAB long name TAB abbreviation" and
-// is searched by abbreviation. A missing last tab ends the field at the end
-// of the line.
+// Austrian federation's file, which has "number TAB long name TAB
+// abbreviation" and is searched by abbreviation. A missing last tab ends the
+// field at the end of the line.
 #include "core/entries/club_lookup.h"
 
 #include "core/base/atomic_file.h"
@@ -14,23 +14,33 @@
 namespace trg::core {
 namespace {
 
-struct ClubFile {
-  const char* name;
-  int keyField;
-  int abbreviationField;
-  int longNameField;
-};
-
-constexpr ClubFile kClubFiles[] = {
-    {"TRG_DBCLUBS_SSV.TXT", 0, 1, 2},
-    {"TRG_DBCLUBS_DSV.TXT", 0, 1, 2},
-    {"TRG_DBCLUBS_OESV.TXT", 2, 2, 1},
-    {"TRG_DBCLUBS_CLUB.TXT", 0, 1, 2},
-};
-
 QString comparable(const QString& text) { return RemoveBlanks(text.trimmed().toUpper()); }
 
 }  // namespace
+
+QString ClubFilePath(const QString& programFolder, ClubFile file) {
+  constexpr const char* names[] = {"TRG_DBCLUBS_SSV.TXT", "TRG_DBCLUBS_DSV.TXT", "TRG_DBCLUBS_OESV.TXT",
+                                   "TRG_DBCLUBS_CLUB.TXT"};
+  return FindPathIgnoringCase(programFolder, QStringLiteral("clubs/") + QLatin1String(names[static_cast<int>(file)]));
+}
+
+ClubFileLines ReadClubFile(const QString& path, ClubFile file) {
+  const FileBytes read = ReadWholeFile(path);
+  if (read.error) {
+    return {{}, *read.error};
+  }
+  const bool austrian = file == ClubFile::Austrian;
+  ClubFileLines lines;
+  for (QString line : DecodeUtf8OrWindows1252(read.bytes).split(u'\n')) {
+    if (line.endsWith(u'\r')) {
+      line.chop(1);
+    }
+    const QStringList fields = line.split(u'\t');
+    lines.lines.append({fields.value(0).trimmed(), fields.value(austrian ? 2 : 1).trimmed(),
+                        fields.value(austrian ? 1 : 2).trimmed()});
+  }
+  return lines;
+}
 
 ClubFound LookupClub(const QString& programFolder, const QString& key) {
   ClubFound found;
@@ -38,24 +48,20 @@ ClubFound LookupClub(const QString& programFolder, const QString& key) {
   if (wanted.isEmpty()) {
     return found;
   }
-  for (const ClubFile& file : kClubFiles) {
-    const QString path = FindPathIgnoringCase(programFolder, QStringLiteral("clubs/") + QLatin1String(file.name));
+  for (const ClubFile file : kClubFiles) {
+    const QString path = ClubFilePath(programFolder, file);
     if (!QFileInfo::exists(path)) {
       continue;
     }
-    const FileBytes read = ReadWholeFile(path);
+    const ClubFileLines read = ReadClubFile(path, file);
     if (read.error) {
       found.errors.append(*read.error);
       continue;
     }
-    for (QString line : DecodeUtf8OrWindows1252(read.bytes).split(u'\n')) {
-      if (line.endsWith(u'\r')) {
-        line.chop(1);
-      }
-      const QStringList fields = line.split(u'\t');
-      if (comparable(fields.value(file.keyField)) == wanted) {
-        found.abbreviation = fields.value(file.abbreviationField).trimmed();
-        found.longName = fields.value(file.longNameField).trimmed();
+    for (const ClubLine& line : read.lines) {
+      if (comparable(file == ClubFile::Austrian ? line.abbreviation : line.number) == wanted) {
+        found.abbreviation = line.abbreviation;
+        found.longName = line.longName;
         return found;
       }
     }

@@ -5,10 +5,32 @@
 
 #include "core/store/race_file.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace trg::core {
+
+// The club files in the order the look-up searches them.
+enum class ClubFile { Swiss, German, Austrian, Own };
+inline constexpr ClubFile kClubFiles[] = {ClubFile::Swiss, ClubFile::German, ClubFile::Austrian, ClubFile::Own};
+// Its path in the program folder, found without regard to case.
+QString ClubFilePath(const QString& programFolder, ClubFile file);
+
+// One line of a club file, its fields as written (trimmed).
+struct ClubLine {
+  QString number;
+  QString abbreviation;
+  QString longName;
+};
+struct ClubFileLines {
+  QList<ClubLine> lines;
+  std::optional<QString> error;  // the file exists but could not be read
+};
+// Every line of the file (none when it is missing), fields by the file's order.
+ClubFileLines ReadClubFile(const QString& path, ClubFile file);
 
 struct ClubFound {
   QString abbreviation;  // both empty when no file knows the club

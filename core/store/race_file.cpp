@@ -503,6 +503,24 @@ void TData_RaceFile::Truncatekey(QStringView ID, QStringView key, int idx1, int 
   afterKeyChange(ID, key);
 }
 
+bool TData_RaceFile::SetRawKey(QStringView ID, QStringView key, const QString& rawValue) {
+  const int keyId = core::GetKeyID(key);
+  if (keyId == 0 || key == kNatSegelnr || checkedKeyId(ID, key, 0, 0, Access::Set) == 0) {
+    return false;
+  }
+  const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
+  // Read back and stored again, so that what is in memory is what the next
+  // open reads, in this file's encoding.
+  QString value = StringFromIniFileString(rawValue, row.type);
+  if (!MemIniFile.holdsAnyCharacter()) {
+    value = ToWindows1252Repertoire(value);
+  }
+  storeValue(ID, keyId, value);
+  markChanged();
+  afterKeyChange(ID, row.name);
+  return true;
+}
+
 void TData_RaceFile::storeValue(QStringView ID, int keyId, const QString& value) {
   const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
   // The file trims every value when it is read, so a blank at either end

@@ -98,6 +98,10 @@ class TData_RaceFile {
   QString Getkey(QStringView ID, QStringView key, int idx1 = 0, int idx2 = 0) const;
   void Setkey(QStringView ID, QStringView key, int idx1, int idx2, const QString& value);
   void Truncatekey(QStringView ID, QStringView key, int idx1, int idx2);
+  // Writes a key's whole value as it stands in a regatta file (escaped and
+  // packed), as read from another regatta file. False, with nothing written,
+  // for a key outside the catalogue.
+  [[nodiscard]] bool SetRawKey(QStringView ID, QStringView key, const QString& rawValue);
 
   // The one-time format conversions run after every open.
   void UpdateRaceFile();

@@ -1,0 +1,200 @@
+// The imports from the command line (core/imports): entries from a text file,
+// from another regatta file, from the regional portal's export, from the
+// regatta portal's entry file and from the Swiss federation's registration
+// file, and the search of the club database. Each import reads and checks its
+// whole input before it opens the regatta, then writes and saves at once.
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "core/base/program_folder.h"
+#include "core/base/program_folder_files.h"
+#include "core/imports/club_search.h"
+#include "core/imports/entry_file.h"
+#include "core/imports/portal_export.h"
+#include "core/imports/regatta_copy.h"
+#include "core/imports/swiss_import.h"
+#include "core/imports/text_import.h"
+
+#include <QCoreApplication>
+
+namespace trg::cli {
+namespace {
+
+QString programFolder() { return core::ResolveProgramFolder(QCoreApplication::applicationFilePath()); }
+
+core::IniFile settings() { return core::IniFile(core::FindPathIgnoringCase(programFolder(), u"trg.ini"_qs)); }
+
+QString importText(const QString& path) {
+  const core::ImportText read = core::ReadImportText(path);
+  if (read.error) {
+    throw CommandError(kExitUsage, read.error->message());
+  }
+  return read.text;
+}
+
+void failOn(const std::optional<core::ImportError>& error) {
+  if (error) {
+    throw CommandError(kExitUsage, error->message() + u"; nothing was imported"_qs);
+  }
+}
+
+void printCounts(const core::ImportCounts& counts) {
+  printLine(QStringLiteral("%1 entries added, %2 updated").arg(counts.added).arg(counts.updated));
+}
+
+core::TextImportOptions textOptions(const Invocation& invocation) {
+  const core::TextImportSettings saved = core::ReadTextImportSettings(settings());
+  core::TextImportOptions options;
+  int separator = saved.separator;
+  if (!invocation.separator.isEmpty()) {
+    const std::optional<int> named = core::TextSeparatorNamed(invocation.separator);
+    if (!named) {
+      throw CommandError(
+          kExitUsage,
+          QStringLiteral("unknown separator \"%1\": tab, comma, semicolon or space").arg(invocation.separator));
+    }
+    separator = *named;
+  }
+  options.separator = core::TextSeparator(separator);
+  const QString qualifier = invocation.qualifier.isEmpty() ? saved.qualifier : invocation.qualifier;
+  if (qualifier.size() > 1 && qualifier != u"none") {
+    throw CommandError(kExitUsage, QStringLiteral("--qualifier takes one character or \"none\""));
+  }
+  options.qualifier = qualifier == u"none" || qualifier.isEmpty() ? QChar() : qualifier.front();
+  options.firstLine = invocation.fromLine.isEmpty() ? 1 : indexArgument(invocation.fromLine, "--from-line");
+  options.columns = invocation.map.isEmpty() ? saved.columns : invocation.map.split(u',');
+  for (QString& name : options.columns) {
+    name = name.trimmed();
+    if (!core::IsTextColumnName(name)) {
+      throw CommandError(kExitUsage, QStringLiteral("unknown column name \"%1\"; the names: %2")
+                                         .arg(name, core::TextColumnNames().join(QStringLiteral(", "))));
+    }
+  }
+  if (options.columns.isEmpty()) {
+    throw CommandError(kExitUsage, QStringLiteral("no column names: give --map (the window has saved none)"));
+  }
+  return options;
+}
+
+void writeClubs(const QList<core::Club>& clubs) {
+  JsonWriter json(stdout);
+  json.beginObject();
+  json.key("clubs");
+  json.beginArray();
+  for (const core::Club& club : clubs) {
+    json.beginObject();
+    json.key("database");
+    json.value(club.database);
+    json.key("number");
+    json.value(club.number);
+    json.key("abbreviation");
+    json.value(club.abbreviation);
+    json.key("name");
+    json.value(club.name);
+    json.endObject();
+  }
+  json.endArray();
+  json.endObject();
+  json.finish();
+}
+
+}  // namespace
+
+int runImportText(const Invocation& invocation) {
+  const QString source = requireArgument(invocation, 1, "SOURCE");
+  const core::TextImportOptions options = textOptions(invocation);
+  const core::TextImportPlan plan = core::PlanTextImport(source, core::TextLines(importText(source)), options);
+  failOn(plan.error);
+  const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  const core::ImportCounts counts = core::WritePlannedEntries(*store, plan.entries);
+  saveOrFail(*store);
+  printCounts(counts);
+  return kExitOk;
+}
+
+int runImportTrg(const Invocation& invocation) {
+  const QString other = requireArgument(invocation, 1, "OTHER.trg");
+  const core::OtherRegatta regatta = core::ReadOtherRegatta(other);
+  failOn(regatta.error);
+  QList<core::OtherEntry> chosen;
+  for (const QString& id : invocation.entries) {
+    const auto found = std::find_if(regatta.entries.begin(), regatta.entries.end(),
+                                    [&](const core::OtherEntry& entry) { return entry.id == id; });
+    if (found == regatta.entries.end()) {
+      throw CommandError(kExitUsage, QStringLiteral("%1 has no entry \"%2\"; nothing was imported").arg(other, id));
+    }
+    chosen.append(*found);
+  }
+  const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  const core::RegattaCopy copy =
+      core::CopyOtherEntries(*store, invocation.entries.isEmpty() ? regatta.entries : chosen);
+  saveOrFail(*store);
+  printLine(QStringLiteral("%1 entries copied: %2").arg(copy.ids.size()).arg(copy.ids.join(QStringLiteral(", "))));
+  if (copy.skippedKeys > 0) {
+    printLine(QStringLiteral("%1 keys unknown to this program were left out").arg(copy.skippedKeys));
+  }
+  return kExitOk;
+}
+
+int runImportPortalExport(const Invocation& invocation) {
+  const QString source = requireArgument(invocation, 1, "SOURCE");
+  const core::PortalExport file = core::ReadPortalExport(source, importText(source));
+  failOn(file.error);
+  const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  const core::ImportCounts counts =
+      core::WritePlannedEntries(*store, core::PlanPortalImport(*store, file, invocation.newOnly));
+  saveOrFail(*store);
+  printCounts(counts);
+  return kExitOk;
+}
+
+int runImportEntryFile(const Invocation& invocation) {
+  const QString source = requireArgument(invocation, 1, "ENTRYFILE");
+  const core::EntryFileRead read = core::ReadEntryFile(source, importText(source));
+  failOn(read.error);
+  const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  if (const std::optional<QString> question = core::EntryFileEventQuestion(*store, read.file);
+      question && !invocation.yes) {
+    throw CommandError(kExitUsage, quoted(*question) + u" Nothing was imported; --yes answers Yes."_qs);
+  }
+  const core::ImportCounts counts = core::ImportEntryFile(*store, read.file);
+  saveOrFail(*store);
+  printCounts(counts);
+  return kExitOk;
+}
+
+int runImportSwiss(const Invocation& invocation) {
+  const core::SwissRead read = core::ReadSwissFile(requireArgument(invocation, 1, "SOURCE.xml"));
+  failOn(read.error);
+  const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  const bool earlier = core::SwissEarlierImportQuestion(*store).has_value();
+  if (earlier && !invocation.yes) {
+    throw CommandError(kExitUsage, core::SwissKeptMessage());
+  }
+  const QStringList log = core::ImportSwiss(*store, read.file, earlier);
+  saveOrFail(*store);
+  for (const QString& line : log) {
+    printLine(line);
+  }
+  return kExitOk;
+}
+
+int runClubSearch(const Invocation& invocation) {
+  const QString text = requireArgument(invocation, 0, "TEXT");
+  const bool json = jsonFormat(invocation.format);
+  const core::ClubSearch search = core::SearchClubs(programFolder(), core::ClubDatabase::All, {.any = text});
+  for (const QString& error : search.errors) {
+    printErrorLine(u"trg-cli club-search: "_qs + error);
+  }
+  if (json) {
+    writeClubs(search.clubs);
+    return kExitOk;
+  }
+  printLine(QStringLiteral("Database\tClubNO\tClubABK\tClubNAME"));
+  for (const core::Club& club : search.clubs) {
+    printLine(club.database + u'\t' + club.number + u'\t' + club.abbreviation + u'\t' + club.name);
+  }
+  printLine(QStringLiteral("Count:") + QString::number(search.clubs.size()));
+  return kExitOk;
+}
+
+}  // namespace trg::cli

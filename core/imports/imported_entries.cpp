@@ -1,0 +1,76 @@
+#include "core/imports/imported_entries.h"
+
+#include "core/base/atomic_file.h"
+#include "core/base/codepages.h"
+
+#include <QFileInfo>
+
+namespace trg::core {
+
+QString ImportError::message() const {
+  return line > 0 ? QStringLiteral("%1: line %2: %3").arg(file).arg(line).arg(text) : file + u": "_qs + text;
+}
+
+ImportText ReadImportText(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    return {{}, ImportError{path, 0, QStringLiteral("no such file")}};
+  }
+  const FileBytes read = ReadWholeFile(path);
+  if (read.error) {
+    return {{}, ImportError{path, 0, *read.error}};
+  }
+  return {DecodeUtf8OrWindows1252(read.bytes), std::nullopt};
+}
+
+QStringList TextLines(const QString& text) {
+  QStringList lines = text.split(u'\n');
+  for (QString& line : lines) {
+    if (line.endsWith(u'\r')) {
+      line.chop(1);
+    }
+  }
+  if (!lines.isEmpty() && lines.last().isEmpty()) {
+    lines.removeLast();
+  }
+  return lines;
+}
+
+void PutValue(QList<EntryValue>& values, const QString& key, int idx1, const QString& value) {
+  for (EntryValue& planned : values) {
+    if (planned.key == key && planned.idx1 == idx1) {
+      planned.value = value;
+      return;
+    }
+  }
+  values.append({key, idx1, value});
+}
+
+QString PlannedValue(const QList<EntryValue>& values, const QString& key, int idx1) {
+  for (const EntryValue& planned : values) {
+    if (planned.key == key && planned.idx1 == idx1) {
+      return planned.value;
+    }
+  }
+  return {};
+}
+
+ImportCounts WritePlannedEntries(TData_RaceFile& store, const QList<PlannedEntry>& entries) {
+  ImportCounts counts;
+  for (const PlannedEntry& entry : entries) {
+    const bool update = !entry.id.isEmpty();
+    const QString id = update ? entry.id : store.NewMeldungID();
+    for (const EntryValue& value : entry.values) {
+      if (!update || !value.value.isEmpty()) {
+        store.Setkey(id, value.key, value.idx1, 0, value.value);
+      }
+    }
+    ++(update ? counts.updated : counts.added);
+  }
+  return counts;
+}
+
+QString ImportCountsMessage(const ImportCounts& counts) {
+  return QStringLiteral("%1  Yachten importiert !\r%2 Meldungen aktualiisert").arg(counts.added).arg(counts.updated);
+}
+
+}  // namespace trg::core

@@ -1,0 +1,64 @@
+// What every import shares: reading an import file as text, the error that
+// names file and line, and the entries an import has planned, written to the
+// store only once the whole input has been read and checked. The readers are
+// text_import, portal_export, entry_file, swiss_import and regatta_copy.
+#pragma once
+
+#include "core/store/race_file.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace trg::core {
+
+struct ImportError {
+  QString file;
+  int line = 0;  // 1-based; 0 when the fault is the file as a whole
+  QString text;
+  // "file: line N: text", or "file: text".
+  QString message() const;
+};
+
+struct ImportText {
+  QString text;
+  std::optional<ImportError> error;
+};
+// The file as text: UTF-8 (its byte-order mark skipped) when it is valid
+// UTF-8, else Windows-1252. A missing or unreadable file is an error.
+ImportText ReadImportText(const QString& path);
+
+// The lines of a text, any line ends; a last empty line is dropped.
+QStringList TextLines(const QString& text);
+
+struct EntryValue {
+  QString key;
+  int idx1 = 0;
+  QString value;
+};
+
+// One entry to make, or to update when `id` is set.
+struct PlannedEntry {
+  QString id;
+  QList<EntryValue> values;
+};
+
+// Sets (key, idx1) in `values`, replacing an earlier value of the same key.
+void PutValue(QList<EntryValue>& values, const QString& key, int idx1, const QString& value);
+// The value planned for (key, idx1), or "".
+QString PlannedValue(const QList<EntryValue>& values, const QString& key, int idx1);
+
+struct ImportCounts {
+  int added = 0;
+  int updated = 0;
+};
+// Makes the new entries and updates the others; on an update an empty value
+// leaves what is stored, so that a field left out does not wipe typed data.
+ImportCounts WritePlannedEntries(TData_RaceFile& store, const QList<PlannedEntry>& entries);
+
+// "N Yachten importiert !", a carriage return, "M Meldungen aktualiisert".
+QString ImportCountsMessage(const ImportCounts& counts);
+
+}  // namespace trg::core

@@ -1,0 +1,143 @@
+// The import commands end to end: each reads its whole input first, takes
+// nothing from a bad one, and saves what it imported at once.
+#include "support/cli_runner.h"
+
+#include <QDir>
+
+namespace trg::test {
+namespace {
+
+class CliImports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    environment.insert(u"TRG_PROGRAM_FOLDER"_qs, programFolder.path());
+    ASSERT_EQ(run({u"new"_qs, regatta()}).exitCode, 0);
+  }
+  QString regatta() const { return folder.path(u"r.trg"_qs); }
+  CliRun run(const QStringList& arguments) const { return runCli(arguments, environment); }
+  QString get(const QString& id, const QString& key, const QString& idx1 = u"0"_qs) const {
+    return run({u"get"_qs, regatta(), id, key, idx1}).out.trimmed();
+  }
+
+  TempFolder folder;
+  TempFolder programFolder;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_F(CliImports, TextLinesBecomeEntriesAndABadLineTakesNothing) {
+  QByteArray text = "Nation;Segelnr;Name\r\n";
+  for (int i = 1; i <= 300; ++i) {
+    text += "GER;" + QByteArray::number(i) + ";\"Meier, Hans\"\r\n";
+  }
+  folder.write(u"boats.csv"_qs, text);
+  const QStringList arguments{u"import-text"_qs,
+                              regatta(),
+                              folder.path(u"boats.csv"_qs),
+                              u"--separator"_qs,
+                              u"semicolon"_qs,
+                              u"--map"_qs,
+                              u"Nation,Segelnr,Steuerm.Name"_qs,
+                              u"--from-line"_qs,
+                              u"2"_qs};
+  const CliRun imported = run(arguments);
+  ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+  EXPECT_EQ(imported.out.trimmed(), u"300 entries added, 0 updated"_qs);
+  EXPECT_EQ(get(u"M 300"_qs, u"Steuermann"_qs), u"Meier, Hans"_qs);
+  EXPECT_EQ(get(u"M 300"_qs, u"SegelNr"_qs), u"300"_qs);
+
+  text.replace("GER;150;\"Meier, Hans\"", "GER;150;\"Meier, Hans");
+  folder.write(u"boats.csv"_qs, text);
+  const QByteArray before = folder.read(u"r.trg"_qs);
+  const CliRun bad = run(arguments);
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_TRUE(bad.err.contains(u"boats.csv: line 151: the text qualifier \" is not closed"_qs))
+      << bad.err.toStdString();
+  EXPECT_EQ(folder.read(u"r.trg"_qs), before);
+
+  const CliRun unknown =
+      run({u"import-text"_qs, regatta(), folder.path(u"boats.csv"_qs), u"--map"_qs, u"Nation,Nope"_qs});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_TRUE(unknown.err.contains(u"unknown column name \"Nope\""_qs));
+}
+
+TEST_F(CliImports, PortalExportUpdatesOnASecondImport) {
+  folder.write(u"p.csv"_qs, "h\n17;GER;101;Meier;Hans\n18;AUT;7;Wolf\n");
+  const QStringList arguments{u"import-portal-export"_qs, regatta(), folder.path(u"p.csv"_qs)};
+  EXPECT_EQ(run(arguments).out.trimmed(), u"2 entries added, 0 updated"_qs);
+  EXPECT_EQ(run(arguments + QStringList{u"--new-only"_qs}).out.trimmed(), u"0 entries added, 0 updated"_qs);
+  EXPECT_EQ(run(arguments).out.trimmed(), u"0 entries added, 2 updated"_qs);
+  EXPECT_EQ(get(u"M 2"_qs, u"Steuermann"_qs), u"Wolf"_qs);
+}
+
+TEST_F(CliImports, EntryFileStoresTheEventAndAnotherEventNeedsYes) {
+  const auto file = [](const char* event) {
+    return QByteArray("[EVENT]\n") + event +
+           ";Preis\n[/EVENT]\n[ENTRIES]\nh\n;P1;;;GER;5;;;;;;;;;;;;;Hans;Meier\n[/ENTRIES]\n";
+  };
+  folder.write(u"e.csv"_qs, file("E1"));
+  const CliRun first = run({u"import-entry-file"_qs, regatta(), folder.path(u"e.csv"_qs)});
+  ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+  EXPECT_EQ(first.out.trimmed(), u"1 entries added, 0 updated"_qs);
+  EXPECT_EQ(get(u"STAMMDATEN"_qs, u"regatta"_qs, u"1"_qs), u"E1"_qs);
+
+  folder.write(u"e.csv"_qs, file("E2"));
+  const QByteArray before = folder.read(u"r.trg"_qs);
+  const CliRun refused = run({u"import-entry-file"_qs, regatta(), folder.path(u"e.csv"_qs)});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(folder.read(u"r.trg"_qs), before);
+  const CliRun yes = run({u"import-entry-file"_qs, regatta(), folder.path(u"e.csv"_qs), u"--yes"_qs});
+  EXPECT_EQ(yes.out.trimmed(), u"0 entries added, 1 updated"_qs);
+  EXPECT_EQ(get(u"STAMMDATEN"_qs, u"regatta"_qs, u"1"_qs), u"E2"_qs);
+}
+
+TEST_F(CliImports, SwissImportReplacesAnEarlierOneOnlyWithYes) {
+  folder.write(u"s.xml"_qs,
+               "<?xml version=\"1.0\"?><x><regatta><regattaID>5</regattaID></regatta><anmeldungen>"
+               "<a><segelnummer>42</segelnummer></a></anmeldungen></x>");
+  const QStringList arguments{u"import-swiss"_qs, regatta(), folder.path(u"s.xml"_qs)};
+  const CliRun first = run(arguments);
+  ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+  EXPECT_TRUE(first.out.contains(u"Segelnummer  =42"_qs));
+  const QByteArray before = folder.read(u"r.trg"_qs);
+  const CliRun refused = run(arguments);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_TRUE(refused.err.contains(u"Alter Import bleibt erhalten. Nichts getan."_qs));
+  EXPECT_EQ(folder.read(u"r.trg"_qs), before);
+  folder.write(u"broken.xml"_qs, "<x><regatta>");
+  EXPECT_EQ(run({u"import-swiss"_qs, regatta(), folder.path(u"broken.xml"_qs), u"--yes"_qs}).exitCode, 2);
+  EXPECT_EQ(folder.read(u"r.trg"_qs), before);
+  EXPECT_EQ(run(arguments + QStringList{u"--yes"_qs}).exitCode, 0);
+  EXPECT_EQ(get(u"M 2"_qs, u"SegelNr"_qs), u"42"_qs);
+  EXPECT_EQ(get(u"M 1"_qs, u"SegelNr"_qs), QString());
+}
+
+TEST_F(CliImports, TrgCopiesTheNamedEntries) {
+  const QString other = folder.path(u"other.trg"_qs);
+  ASSERT_EQ(run({u"new"_qs, other}).exitCode, 0);
+  for (const char* sail : {"1", "2"}) {
+    const QString id = run({u"entry-new"_qs, other}).out.trimmed();
+    ASSERT_EQ(run({u"set"_qs, other, id, u"SegelNr"_qs, u"0"_qs, u"0"_qs, QString::fromLatin1(sail)}).exitCode, 0);
+    ASSERT_EQ(run({u"set"_qs, other, id, u"Zielzeit"_qs, u"1"_qs, u"0"_qs, u"10:00:00"_qs}).exitCode, 0);
+  }
+  const CliRun copied = run({u"import-trg"_qs, regatta(), other, u"--entry"_qs, u"M 2"_qs});
+  ASSERT_EQ(copied.exitCode, 0) << copied.err.toStdString();
+  EXPECT_EQ(copied.out.trimmed(), u"1 entries copied: M 1"_qs);
+  EXPECT_EQ(get(u"M 1"_qs, u"SegelNr"_qs), u"2"_qs);
+  EXPECT_EQ(get(u"M 1"_qs, u"Zielzeit"_qs, u"1"_qs), QString());
+  EXPECT_EQ(run({u"import-trg"_qs, regatta(), other, u"--entry"_qs, u"M 7"_qs}).exitCode, 2);
+}
+
+TEST_F(CliImports, ClubSearchListsClubsOfAllFiles) {
+  ASSERT_TRUE(QDir(programFolder.path()).mkpath(u"clubs"_qs));
+  programFolder.write(u"clubs/TRG_DBCLUBS_DSV.TXT"_qs, "100\tYCB\tYacht Club Berlin\n200\tSCM\tSegelclub\n");
+  const CliRun text = run({u"club-search"_qs, u"yacht"_qs});
+  ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+  EXPECT_EQ(text.out, u"Database\tClubNO\tClubABK\tClubNAME\nGermany\t100\tYCB\tYacht Club Berlin\nCount:1\n"_qs);
+  const CliRun json = run({u"club-search"_qs, u"SCM"_qs, u"--format"_qs, u"json"_qs});
+  EXPECT_EQ(
+      json.out.trimmed(),
+      u"{\"clubs\":[{\"database\":\"Germany\",\"number\":\"200\",\"abbreviation\":\"SCM\",\"name\":\"Segelclub\"}]}"_qs);
+}
+
+}  // namespace
+}  // namespace trg::test

@@ -1,0 +1,137 @@
+// The text page of the entry import: splitting with the text qualifier, the
+// column names, and the plan of the entries.
+#include "core/imports/text_import.h"
+
+#include "support/regatta_builder.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace trg::core {
+namespace {
+
+TEST(TextImport, LinesAreCutAtTheSeparatorOutsideTheQualifier) {
+  struct Case {
+    const char* name;
+    const char16_t* line;
+    QChar separator;
+    QChar qualifier;
+    QStringList cells;
+    bool unclosed;
+  };
+  const Case cases[] = {
+      {"plain", u"GER 123;Hans", u';', u'"', {u"GER 123"_qs, u"Hans"_qs}, false},
+      {"quoted separator", u"\"Gruber, Anna\",7", u',', u'"', {u"Gruber, Anna"_qs, u"7"_qs}, false},
+      {"doubled qualifier", u"\"Der \"\"Hai\"\"\";x", u';', u'"', {u"Der \"Hai\""_qs, u"x"_qs}, false},
+      {"blanks around", u" \"Meier\" ; a ", u';', u'"', {u"Meier"_qs, u"a"_qs}, false},
+      {"qualifier inside a cell", u"O\"Neil;b", u';', u'"', {u"O\"Neil"_qs, u"b"_qs}, false},
+      {"no qualifier", u"\"a;b\"", u';', QChar(), {u"\"a"_qs, u"b\""_qs}, false},
+      {"empty cells", u";;", u';', u'"', {QString(), QString(), QString()}, false},
+      {"tab", u"a\tb c", u'\t', u'"', {u"a"_qs, u"b c"_qs}, false},
+      {"unclosed", u"\"a;b", u';', u'"', {u"a;b"_qs}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SplitLine split = SplitTextLine(QStringView(c.line), c.separator, c.qualifier);
+    EXPECT_EQ(split.cells, c.cells);
+    EXPECT_EQ(split.unclosed, c.unclosed);
+  }
+}
+
+QString planned(const PlannedEntry& entry, const char* key, int idx1 = 0) {
+  return PlannedValue(entry.values, QString::fromLatin1(key), idx1);
+}
+
+TEST(TextImport, EachFileColumnIsReadUnderItsName) {
+  struct Case {
+    const char* name;
+    const char16_t* line;
+    QStringList columns;
+    std::vector<std::tuple<const char*, int, const char16_t*>> values;
+  };
+  const Case cases[] = {
+      {"nation and sail number in one cell",
+       u"GER 123;Hans",
+       {u"Nat+Segelnr"_qs, u"Steuerm.Vorname"_qs},
+       {{"Nation", 0, u"GER"}, {"SegelNr", 0, u"123"}, {"Steuermann", 1, u"Hans"}}},
+      {"quoted surname", u"\"Meier\"", {u"Steuerm.Name"_qs}, {{"Steuermann", 0, u"Meier"}}},
+      {"crew first name before the surname",
+       u"Huber;Eva",
+       {u"VS-Name #1"_qs, u"VS-Vorname #1"_qs},
+       {{"Vorschoter", 1, u"Eva Huber"}}},
+      // The names the window left unchecked are not in the list: the file's
+      // columns take the checked names in order.
+      {"an unchecked name leaves no gap",
+       u"AUT;12;Wolf",
+       {u"Nation"_qs, u"Segelnr"_qs, u"Bootsname"_qs},
+       {{"Nation", 0, u"AUT"}, {"SegelNr", 0, u"12"}, {"Bootsname", 0, u"Wolf"}}},
+      {"columns beyond the names store nothing",
+       u"AUT;12;Wolf",
+       {u"Nation"_qs},
+       {{"Nation", 0, u"AUT"}, {"SegelNr", 0, u""}, {"Bootsname", 0, u""}}},
+      {"a TCF that is no number", u"abc", {u"TCF"_qs}, {{"TCFScoringFactor", 0, u""}}},
+      {"a TCF that is a number", u"1", {u"TCF"_qs}, {{"TCFScoringFactor", 0, u"1"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextImportPlan plan = PlanTextImport(u"f.csv"_qs, {QString::fromUtf16(c.line)}, {u';', u'"', 1, c.columns});
+    ASSERT_FALSE(plan.error.has_value());
+    ASSERT_EQ(plan.entries.size(), 1);
+    for (const auto& [key, idx1, value] : c.values) {
+      SCOPED_TRACE(key);
+      EXPECT_EQ(planned(plan.entries[0], key, idx1), QString::fromUtf16(value));
+    }
+  }
+}
+
+TEST(TextImport, BlankLinesAndLinesBeforeTheFirstDataLineAreSkipped) {
+  const TextImportPlan plan = PlanTextImport(u"f.csv"_qs, {u"Nation;Segelnr"_qs, u"GER;1"_qs, u" ; "_qs, u"AUT;2"_qs},
+                                             {u';', u'"', 2, {u"Nation"_qs, u"Segelnr"_qs}});
+  ASSERT_EQ(plan.entries.size(), 2);
+  EXPECT_EQ(planned(plan.entries[1], "Nation"), u"AUT"_qs);
+}
+
+TEST(TextImport, ABadLineInALongFileChangesNothingAndIsNamed) {
+  QStringList lines;
+  for (int i = 1; i <= 500; ++i) {
+    lines.append(QStringLiteral("GER;%1;\"Boot %1\"").arg(i));
+  }
+  lines[249] = u"GER;250;\"Boot 250"_qs;
+  const TextImportPlan plan =
+      PlanTextImport(u"boats.csv"_qs, lines, {u';', u'"', 1, {u"Nation"_qs, u"Segelnr"_qs, u"Bootsname"_qs}});
+  ASSERT_TRUE(plan.error.has_value());
+  EXPECT_EQ(plan.error->message(), u"boats.csv: line 250: the text qualifier \" is not closed"_qs);
+  EXPECT_TRUE(plan.entries.isEmpty());
+}
+
+TEST(TextImport, SettingsRoundTripThroughTrgIni) {
+  test::TempFolder folder;
+  const IniFile ini(folder.path(u"trg.ini"_qs));
+  const TextImportSettings written{2, u"'"_qs, u"/x/boats.csv"_qs, 3, {u"Segelnr"_qs, u"Nation"_qs}};
+  ASSERT_FALSE(WriteTextImportSettings(ini, written).has_value());
+  const TextImportSettings read = ReadTextImportSettings(ini);
+  EXPECT_EQ(read.separator, 2);
+  EXPECT_EQ(read.qualifier, u"'"_qs);
+  EXPECT_EQ(read.file, u"/x/boats.csv"_qs);
+  EXPECT_EQ(read.firstLine, 3);
+  EXPECT_EQ(read.columns, written.columns);
+  const QStringList list = TextColumnList(read.columns);
+  EXPECT_EQ(list.mid(0, 3), (QStringList{u"Segelnr"_qs, u"Nation"_qs, u"Startnr"_qs}));
+  EXPECT_EQ(list.size(), TextColumnNames().size());
+}
+
+TEST(TextImport, PlannedEntriesAreWrittenAsNewEntries) {
+  test::RegattaBuilder regatta(1);
+  TData_RaceFile& store = regatta.store();
+  store.Setkey(store.NewMeldungID(), u"SegelNr", 0, 0, u"1"_qs);
+  const TextImportPlan plan =
+      PlanTextImport(u"f.csv"_qs, {u"GER;1"_qs, u"AUT;2"_qs}, {u';', u'"', 1, {u"Nation"_qs, u"Segelnr"_qs}});
+  const ImportCounts counts = WritePlannedEntries(store, plan.entries);
+  EXPECT_EQ(counts.added, 2);
+  EXPECT_EQ(store.Getkey(u"M 2", u"Nation"), u"GER"_qs);
+  EXPECT_EQ(store.Getkey(u"M 3", u"SegelNr"), u"2"_qs);
+  EXPECT_EQ(store.Getkey(u"M 1", u"Nation"), QString());
+}
+
+}  // namespace
+}  // namespace trg::core
