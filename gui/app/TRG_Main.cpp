@@ -28,6 +28,10 @@
 #include "gui/entries/TRG_Meldeliste.h"
 #include "gui/entries/TRG_Team.h"
 #include "gui/entries/trg_meldegeld.h"
+#include "gui/imports/TRG_Import.h"
+#include "gui/imports/TRG_ImportWFNET.h"
+#include "gui/imports/TRG_SwissSailing.h"
+#include "gui/imports/trg_dbimport.h"
 #include "gui/lists/TRG_view.h"
 #include "gui/races/TRG_Gruppen.h"
 #include "gui/races/TRG_Wettfahrt.h"
@@ -113,6 +117,12 @@ class TTRGMain::Private {
   void Ende() { q.close(); }
   void DateiTeilen();
   void Regattadateien();
+  void Import(TTRGImport::Page page);
+  void ImportSwiss();
+  void SucheClub();
+  void RaceOffice();
+  // After an import: the open entry list shows the new entries.
+  void reloadEntries();
   void WettfahrtKopierenLoeschen();
   void Gruppen() { openGroupsWindow(); }
   void Startzeiten();
@@ -261,10 +271,18 @@ void TTRGMain::Private::buildMenus() {
   addCommand(entryMenu, QStringLiteral("Meldegeld"), &Private::Meldegeld);
   addCommand(entryMenu, QStringLiteral("Team"), &Private::Team);
   entryMenu->addSeparator();
-  addCommand(entryMenu, QStringLiteral("Import"));
+  QMenu* imports = entryMenu->addMenu(QStringLiteral("Import"));
+  imports->menuAction()->setObjectName(QStringLiteral("Import"));
+  imports->addAction(QStringLiteral("csv Import"), &q, [this] { Import(TTRGImport::Page::Text); })
+      ->setObjectName(QStringLiteral("csv Import"));
+  imports->addAction(QStringLiteral("trg Import"), &q, [this] { Import(TTRGImport::Page::RegattaFiles); })
+      ->setObjectName(QStringLiteral("trg Import"));
+  imports->addAction(QStringLiteral("Mondsee-Meldeportal"), &q, [this] { Import(TTRGImport::Page::Portal); })
+      ->setObjectName(QStringLiteral("Mondsee-Meldeportal"));
+  addCommand(imports, QStringLiteral("Import Swiss"), &Private::ImportSwiss);
   addCommand(entryMenu, QStringLiteral("Refresh Certificates"), &Private::RefreshCertificates);
   addCommand(entryMenu, QStringLiteral("Suche Certificates"), &Private::SucheCertificates);
-  addCommand(entryMenu, QStringLiteral("Suche Club"));
+  addCommand(entryMenu, QStringLiteral("Suche Club"), &Private::SucheClub);
 
   QMenu* groups = bar->addMenu(QStringLiteral("&Gruppen"));
   addCommand(groups, QStringLiteral("Gruppen"), &Private::Gruppen, QKeySequence(Qt::CTRL | Qt::Key_G));
@@ -308,7 +326,7 @@ void TTRGMain::Private::buildMenus() {
   groupsTool = addTool(QStringLiteral("Gruppen"), &Private::Gruppen);
   addTool(QStringLiteral("Wettfahrt"), &Private::Wettfahrt);
   addTool(QStringLiteral("Listen"), &Private::Listen);
-  portalTool = addTool(QStringLiteral("Race Office"));
+  portalTool = addTool(QStringLiteral("Race Office"), &Private::RaceOffice);
   toolBar->addSeparator();
   addTool(QStringLiteral("Ansicht"), &Private::Ansicht);
   addTool(QStringLiteral("Hilfe"), &Private::Hilfe);
@@ -576,6 +594,49 @@ void TTRGMain::Private::Regattadateien() {
     ApplyFontSize(window, fontSize());
     window.exec();
   });
+}
+
+void TTRGMain::Private::reloadEntries() {
+  for (QMdiSubWindow* frame : mdi->subWindowList()) {
+    if (auto* entries = qobject_cast<TTRGMeldeliste*>(frame->widget())) {
+      entries->reload();
+    }
+  }
+}
+
+void TTRGMain::Private::Import(TTRGImport::Page page) {
+  openWindow(QStringLiteral("Create Import:"), [this, page] {
+    TTRGImport window(services(), page, &q);
+    ApplyFontSize(window, fontSize());
+    window.exec();
+  });
+  reloadEntries();
+}
+
+void TTRGMain::Private::ImportSwiss() {
+  openWindow(QStringLiteral("Create TRG Swiss Sailing"), [this] {
+    TTRGSwissSailing window(services(), &q);
+    ApplyFontSize(window, fontSize());
+    window.exec();
+  });
+  reloadEntries();
+}
+
+void TTRGMain::Private::SucheClub() {
+  openWindow(QStringLiteral("Create DB Clubs(Main):"), [this] {
+    TTRGDBImport window(services(), QString(), 0, &q);
+    ApplyFontSize(window, fontSize());
+    window.exec();
+  });
+}
+
+void TTRGMain::Private::RaceOffice() {
+  openWindow(QStringLiteral("Create Import RaceOffice:"), [this] {
+    TTRGImportWFNET window(services(), &q);
+    ApplyFontSize(window, fontSize());
+    window.exec();
+  });
+  reloadEntries();
 }
 
 void TTRGMain::Private::WettfahrtKopierenLoeschen() {

@@ -28,6 +28,9 @@
 #include "gui/certificates/TRG_Messbrief07.h"
 #include "gui/certificates/TRG_MessbriefRefresh.h"
 #include "gui/entries/receipt_printing.h"
+#include "gui/imports/TRG_Import.h"
+#include "gui/imports/TRG_SwissSailing.h"
+#include "gui/imports/trg_dbimport.h"
 #include "gui/settings/TRG_Yardstick.h"
 
 #include <QApplication>
@@ -143,6 +146,11 @@ class TTRGMeldeliste::Private {
   // entries it made are listed.
   void certificatesChanged();
   void deleteEntry();
+  // The imports and the club database; after each the list and table are
+  // built again from the store.
+  void addImportButtons(QBoxLayout* row);
+  void runImport(const QString& prefix, const std::function<void()>& open);
+  void openClubs(int person);
   void deleteCrewRow(int row);
   void mailSailor();
   void print(core::ReceiptKind kind);
@@ -238,6 +246,7 @@ class TTRGMeldeliste::Private {
   QCheckBox* waiverDirect = nullptr;
   QCheckBox* serialQuittung = nullptr;
   QCheckBox* serialHaftung = nullptr;
+  QPushButton* helmClub = nullptr;
   QPushButton* buttonQuittung = nullptr;
   QPushButton* buttonHaftung = nullptr;
   std::unique_ptr<ReceiptPrinter> printer;
@@ -312,7 +321,7 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
   });
   button(QStringLiteral("auto. Gr"), nullptr, QStringLiteral("automatische Gruppeneinteilung"));
   refreshButton = button(QStringLiteral("Refresh"), [this] { refreshCertificates(); });
-  button(QStringLiteral("Import"), nullptr);
+  addImportButtons(row);
   buttonQuittung = button(QStringLiteral("Quittung"), [this] { print(core::ReceiptKind::Receipt); });
   buttonHaftung = button(QStringLiteral("Haftung"), [this] { print(core::ReceiptKind::Waiver); });
   button(QStringLiteral("Mail an Segler"), [this] { mailSailor(); });
@@ -466,6 +475,14 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   sailRow->addWidget(flag);
   sailRow->addWidget(edits.at(QStringLiteral("EditSegelnr")), 1);
   helmForm->insertRow(0, QStringLiteral("Nation  Segelnr."), sail);
+  helmClub = new QPushButton(QStringLiteral("Club"), helmBox);
+  helmClub->setObjectName(QStringLiteral("ButtonSteuermannDB"));
+  helmClub->setToolTip(QStringLiteral("Club Datenbank"));
+  int clubNumberRow = 0;
+  QFormLayout::ItemRole role{};
+  helmForm->getWidgetPosition(edits.at(QStringLiteral("EditClubNr")), &clubNumberRow, &role);
+  helmForm->insertRow(clubNumberRow + 1, QString(), helmClub);
+  connect(helmClub, &QPushButton::clicked, &q, [this] { openClubs(0); });
   leftColumn->addWidget(helmBox);
 
   boatBox = new QGroupBox(QStringLiteral("Boot"), panel);
@@ -1041,7 +1058,7 @@ void TTRGMeldeliste::Private::showCrew() {
     auto* club = new QPushButton(QStringLiteral("Club"), crewRows);
     club->setObjectName(QStringLiteral("ButtonVorschoterDB_%1").arg(row));
     club->setToolTip(QStringLiteral("Club Datenbank"));
-    club->setEnabled(false);  // the club database window comes later
+    connect(club, &QPushButton::clicked, &q, [this, row] { openClubs(row); });
     club->setVisible(on(core::EntryFieldSwitch::ClubNr));
     crewGrid->addWidget(club, row - 1, column++);
     auto* remove = new QPushButton(QStringLiteral("DEL"), crewRows);
@@ -1062,6 +1079,85 @@ void TTRGMeldeliste::Private::clubNumberLeft() {
   clubTyped = false;
   for (const QString& name : {QStringLiteral("EditClubKz"), QStringLiteral("EditVereinsname")}) {
     edits.at(name)->setText(core::ReadEntryField(store, currentId, *fieldOf.at(name)));
+  }
+}
+
+void TTRGMeldeliste::Private::addImportButtons(QBoxLayout* row) {
+  auto* imports = new QToolButton(&q);
+  imports->setObjectName(QStringLiteral("Import"));
+  imports->setText(QStringLiteral("Import"));
+  imports->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(imports);
+  const std::pair<QString, TTRGImport::Page> pages[] = {
+      {QStringLiteral("csv Import"), TTRGImport::Page::Text},
+      {QStringLiteral("trg Import"), TTRGImport::Page::RegattaFiles},
+      {QStringLiteral("Mondsee-Meldeportal"), TTRGImport::Page::Portal}};
+  for (const auto& [caption, page] : pages) {
+    menu->addAction(caption, &q,
+                    [this, page] {
+                      runImport(QStringLiteral("Create Import:"), [this, page] {
+                        TTRGImport window(c, page, &q);
+                        window.exec();
+                      });
+                    })
+        ->setObjectName(caption);
+  }
+  imports->setMenu(menu);
+  row->addWidget(imports);
+  auto* swiss = new QPushButton(QStringLiteral("Import Swiss"), &q);
+  swiss->setObjectName(QStringLiteral("Import Swiss"));
+  row->addWidget(swiss);
+  connect(swiss, &QPushButton::clicked, &q, [this] {
+    runImport(QStringLiteral("Create TRG Swiss Sailing"), [this] {
+      TTRGSwissSailing window(c, &q);
+      window.exec();
+    });
+  });
+  auto* portal = new QPushButton(QStringLiteral("RaceOffice"), &q);
+  portal->setObjectName(QStringLiteral("RaceOffice"));
+  row->addWidget(portal);
+  connect(portal, &QPushButton::clicked, &q,
+          [this] { c.dialogs.message(QStringLiteral("RaceOffice ist leider abgeschaltet!")); });
+}
+
+void TTRGMeldeliste::Private::runImport(const QString& prefix, const std::function<void()>& open) {
+  core::RunGuarded(
+      c.dialogs, prefix,
+      [&] {
+        store.flushfile();
+        open();
+        store.flushfile();
+      },
+      kUnit);
+  rebuildList();
+  rebuildTable();
+  showEntry();
+  entriesChanged();
+}
+
+void TTRGMeldeliste::Private::openClubs(int person) {
+  if (currentId.isEmpty()) {
+    return;
+  }
+  core::RunGuarded(
+      c.dialogs, QStringLiteral("Create DB Clubs(Main):"),
+      [&] {
+        store.flushfile();
+        TTRGDBImport window(c, currentId, person, &q);
+        window.exec();
+      },
+      kUnit);
+  committed();
+  rebuildList();
+  if (person == 0) {
+    showEntry();
+    return;
+  }
+  for (const auto& [name, key] : {std::pair{QStringLiteral("EditVorschoterNr_%1"), u"VorschoterClub"},
+                                  std::pair{QStringLiteral("EditVorschoterKz_%1"), u"VorschoterClubKz"}}) {
+    if (auto* edit = crewRows->findChild<QLineEdit*>(name.arg(person))) {
+      edit->setText(store.Getkey(currentId, key, person, 0));
+    }
   }
 }
 
@@ -1210,6 +1306,8 @@ void TTRGMeldeliste::Private::applySwitches() {
   newOrcInt->setEnabled(view.orc && switches.orcInt);
   newOrcClub->setEnabled(view.orc && switches.orc);
   refreshButton->setVisible(view.orc);
+  formOf.at(edits.at(QStringLiteral("EditClubNr")))
+      ->setRowVisible(helmClub, core::EntryFieldIsShown(store, view, *fieldOf.at(QStringLiteral("EditClubNr"))));
   lowerTabs->setTabVisible(0, view.crew);
   lowerTabs->setTabVisible(1, view.orc || view.irc);
   lowerTabs->setVisible(view.crew || view.orc || view.irc);

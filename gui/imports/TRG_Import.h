@@ -1,0 +1,28 @@
+// `TTRGImport`, the entry import: the pages "Text/CSV" (core/imports/
+// text_import), "CAM-Talvo-Meldeportal" (portal_export) and "TalvoNG (*.TRG)"
+// (regatta_copy). Modal; every import is read and checked whole before the
+// regatta is changed.
+#pragma once
+
+#include "gui/app/window_services.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace trg::gui {
+
+class TTRGImport final : public QDialog {
+  Q_OBJECT
+
+ public:
+  enum class Page { Text, Portal, RegattaFiles };
+  TTRGImport(WindowServices services, Page page, QWidget* parent = nullptr);
+  ~TTRGImport() override;
+
+ private:
+  class Private;
+  std::unique_ptr<Private> d;
+};
+
+}  // namespace trg::gui

@@ -1,0 +1,199 @@
+// The import windows: the text page of the entry import opened from the main
+// menu, the portal entry file imported twice, the club database taken into
+// the helm from the entry window and kept in the own list, and the Swiss
+// import over a broken and a good file.
+#include "gui_tests.h"
+
+#include "core/store/ini_file.h"
+#include "gui/entries/TRG_Meldeliste.h"
+#include "gui/imports/TRG_Import.h"
+#include "gui/imports/TRG_ImportWFNET.h"
+#include "gui/imports/TRG_SwissSailing.h"
+#include "gui/imports/trg_dbimport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace trg::test {
+
+class ImportWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<ScriptedDialogs> dialogs;
+  RecordingShell shell;
+  std::unique_ptr<core::IniFile> trgIni;
+
+  std::unique_ptr<gui::TTRGMain> start() {
+    folder->write(QStringLiteral("r.trg"), kRegatta);
+    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
+  }
+  gui::WindowServices services(gui::TTRGMain& main) {
+    return {main.store(), *trgIni, *dialogs, shell, folder->path()};
+  }
+  int entryCount(gui::TTRGMain& main) { return static_cast<int>(main.store().document().sectionNames(u"M ").size()); }
+
+ private Q_SLOTS:
+  void init() {
+    folder = std::make_unique<ProgramFolder>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    trgIni = std::make_unique<core::IniFile>(folder->path(QStringLiteral("trg.ini")));
+  }
+
+  void textFileFromTheMainMenu() {
+    folder->write(QStringLiteral("boats.csv"), "Boot;Name\r\n\"GER 7\";\"Meier, Hans\"\r\nAUT 3;Wolf\r\n\r\n");
+    folder->write(QStringLiteral("trg.ini"), "[IMPORT]\r\nTEXTTRENNER=2\r\nIMPTXT0I=Nat+Segelnr\r\nIMPTXT1I=Steuerm.Name\r\n");
+    const auto main = start();
+    dialogs->files = {{folder->path(QStringLiteral("boats.csv"))}};
+    answerModal<gui::TTRGImport>([this](gui::TTRGImport& window) {
+      const auto closing = qScopeGuard([&window] { window.reject(); });
+      auto* columns = child<QListWidget>(window, QStringLiteral("columns"));
+      QCOMPARE(columns->item(1)->text(), QStringLiteral("Steuerm.Name"));
+      QCOMPARE(columns->item(2)->checkState(), Qt::Unchecked);
+      child<QPushButton>(window, QStringLiteral("Datei wählen"))->click();
+      auto* grid = child<QTableWidget>(window, QStringLiteral("textGrid"));
+      QCOMPARE(grid->rowCount(), 4);  // the blank line too, which imports nothing
+      QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Steuerm.Name"));
+      QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Meier, Hans"));
+      child<QSpinBox>(window, QStringLiteral("abZeile"))->setValue(2);
+      child<QPushButton>(window, QStringLiteral("Import"))->click();
+      QVERIFY(child<QPushButton>(window, QStringLiteral("Import"))->isHidden());
+    });
+    main->findChild<QAction*>(QStringLiteral("csv Import"))->trigger();
+    QCOMPARE(dialogs->messages, QStringList{QStringLiteral("2  Yachten importiert !")});
+    QCOMPARE(entryCount(*main), 5);
+    QCOMPARE(main->store().Getkey(u"M 4", u"Nation"), QStringLiteral("GER"));
+    QCOMPARE(main->store().Getkey(u"M 4", u"Steuermann"), QStringLiteral("Meier, Hans"));
+    QCOMPARE(main->store().Getkey(u"M 5", u"SegelNr"), QStringLiteral("3"));
+    QCOMPARE(trgIni->readString(QStringLiteral("IMPORT"), QStringLiteral("TEXTDATEI")),
+             folder->path(QStringLiteral("boats.csv")));
+  }
+
+  void textImportWithoutColumnsAsksForThem() {
+    const auto main = start();
+    gui::TTRGImport window(services(*main), gui::TTRGImport::Page::Text);
+    auto* columns = child<QListWidget>(window, QStringLiteral("columns"));
+    for (int row = 0; row < columns->count(); ++row) {
+      columns->item(row)->setCheckState(Qt::Unchecked);
+    }
+    child<QPushButton>(window, QStringLiteral("Import"))->click();
+    QCOMPARE(dialogs->messages, QStringList{QStringLiteral(" Keine Spalten ausgewählt!")});
+    QCOMPARE(entryCount(*main), 3);
+  }
+
+  void portalEntryFileTwice() {
+    const QString path = folder->path(QStringLiteral("entries.csv"));
+    folder->write(QStringLiteral("entries.csv"),
+                  "[EVENT]\nE77;Sommerpreis;01.06.2024;02.06.2024\n[/EVENT]\n[CLASSES]\nh\n1;Pirat\n[/CLASSES]\n"
+                  "[ENTRIES]\nh\n;P1;;;GER;5;;Pirat;;;;;;;;;;;Hans;Meier\n;P2;;;AUT;6\n[/ENTRIES]\n");
+    folder->write(QStringLiteral("trg.ini"), "[IMPORTPORTAL]\r\nRaceOffice (CSV)=" + path.toUtf8() + "\r\n");
+    const auto main = start();
+    for (const char* counts : {"2  Yachten importiert !\r0 Meldungen aktualiisert",
+                               "0  Yachten importiert !\r2 Meldungen aktualiisert"}) {
+      gui::TTRGImportWFNET window(services(*main));
+      QCOMPARE(child<QLabel>(window, QStringLiteral("entryCount"))->text(), QStringLiteral("Anzahl Segler: 2"));
+      QCOMPARE(child<QLabel>(window, QStringLiteral("event1"))->text(), QStringLiteral("Sommerpreis"));
+      QCOMPARE(child<QTableWidget>(window, QStringLiteral("entries"))->item(0, 9)->text(), QStringLiteral("Meier"));
+      dialogs->messages.clear();
+      child<QPushButton>(window, QStringLiteral("Import Talvo Regatta"))->click();
+      QCOMPARE(dialogs->messages.last(), QString::fromUtf8(counts));
+      QCOMPARE(child<QTableWidget>(window, QStringLiteral("entries"))->item(1, 0)->text(), QStringLiteral("eingelesen"));
+    }
+    QCOMPARE(entryCount(*main), 5);
+    QCOMPARE(main->store().Getkey(u"STAMMDATEN", u"regatta", 1, 0), QStringLiteral("E77"));
+    QCOMPARE(main->store().Getkey(u"M 4", u"Steuermann"), QStringLiteral("Meier"));
+  }
+
+  void clubTakenIntoTheHelmFromTheEntryWindow() {
+    QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("clubs")));
+    folder->write(QStringLiteral("clubs/TRG_DBCLUBS_DSV.TXT"), "100\tYCB\tYacht Club Berlin\n200\tSCM\tSegelclub\n");
+    const auto main = start();
+    main->findChild<QAction*>(QStringLiteral("tool Meldungen"))->trigger();
+    auto* entries = childWindow<gui::TTRGMeldeliste>(main->mdiArea());
+    QVERIFY(entries != nullptr);
+    const QString id = entries->currentEntryId();
+    QVERIFY(!id.isEmpty());
+    answerModal<gui::TTRGDBImport>([](gui::TTRGDBImport& window) {
+      const auto closing = qScopeGuard([&window] { window.reject(); });
+      auto* database = child<QComboBox>(window, QStringLiteral("Datenbank"));
+      database->setCurrentIndex(0);
+      Q_EMIT database->activated(0);
+      auto* clubs = child<QTableWidget>(window, QStringLiteral("clubs"));
+      QCOMPARE(clubs->rowCount(), 2);
+      clubs->selectRow(1);
+      child<QPushButton>(window, QStringLiteral("Uebernehmen"))->click();
+    });
+    child<QPushButton>(*entries, QStringLiteral("ButtonSteuermannDB"))->click();
+    QCOMPARE(main->store().Getkey(id, u"Club"), QStringLiteral("200"));
+    QCOMPARE(main->store().Getkey(u"STAMMDATEN", u"dbland"), QStringLiteral("Germany"));
+    QCOMPARE(child<QLineEdit>(*entries, QStringLiteral("EditClubKz"))->text(), QStringLiteral("SCM"));
+    QCOMPARE(dialogs->errors, QStringList());
+  }
+
+  void clubDatabaseWithoutEntryAndTheOwnList() {
+    QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("clubs")));
+    folder->write(QStringLiteral("clubs/TRG_DBCLUBS_CLUB.TXT"), "7\tOWN\tEigener Club\r\n");
+    const auto main = start();
+    const QByteArray regatta = main->store().document().serialize();
+    gui::TTRGDBImport window(services(*main), QString(), 0);
+    child<QComboBox>(window, QStringLiteral("Datenbank"))->setCurrentIndex(3);
+    child<QPushButton>(window, QStringLiteral("Aktualisieren"))->click();
+    child<QTableWidget>(window, QStringLiteral("clubs"))->selectRow(0);
+    child<QPushButton>(window, QStringLiteral("Uebernehmen"))->click();
+    QCOMPARE(dialogs->messages, QStringList{QStringLiteral("IDS_NoID")});
+    QCOMPARE(main->store().document().serialize(), regatta);
+
+    child<QTabWidget>(window, QStringLiteral("pages"))->setCurrentIndex(1);
+    auto* list = child<QTableWidget>(window, QStringLiteral("ownList"));
+    QCOMPARE(list->item(0, 2)->text(), QStringLiteral("OWN"));
+    child<QPushButton>(window, QStringLiteral("Hinzufuegen"))->click();
+    const QString cells[] = {QStringLiteral("8"), QStringLiteral("NEU"), QStringLiteral("Neuer Club")};
+    for (int column = 1; column <= 3; ++column) {
+      list->setItem(1, column, new QTableWidgetItem(cells[column - 1]));
+    }
+    child<QPushButton>(window, QStringLiteral("Speichern"))->click();
+    QCOMPARE(dialogs->messages.last(), QStringLiteral("ready!"));
+    QCOMPARE(folder->read(QStringLiteral("clubs/TRG_DBCLUBS_CLUB.TXT")),
+             QByteArray("7\tOWN\tEigener Club\r\n8\tNEU\tNeuer Club\r\n"));
+  }
+
+  void swissImportOverABrokenAndAGoodFile() {
+    folder->write(QStringLiteral("broken.xml"), "<x><regatta>");
+    folder->write(QStringLiteral("good.xml"),
+                  "<?xml version=\"1.0\"?><x><regatta><regattaID>5</regattaID><club>ZYC</club></regatta>"
+                  "<anmeldungen><a><segelnummer>42</segelnummer></a></anmeldungen></x>");
+    const auto main = start();
+    const QByteArray regatta = main->store().document().serialize();
+    gui::TTRGSwissSailing window(services(*main));
+    auto* log = child<QPlainTextEdit>(window, QStringLiteral("log"));
+    child<QLineEdit>(window, QStringLiteral("file"))->setText(folder->path(QStringLiteral("broken.xml")));
+    child<QPushButton>(window, QStringLiteral("Import"))->click();
+    QVERIFY2(log->toPlainText().startsWith(folder->path(QStringLiteral("broken.xml")) + QStringLiteral(": line 1:")),
+             qPrintable(log->toPlainText()));
+    QCOMPARE(main->store().document().serialize(), regatta);
+    child<QLineEdit>(window, QStringLiteral("file"))->setText(folder->path(QStringLiteral("good.xml")));
+    child<QPushButton>(window, QStringLiteral("Import"))->click();
+    QVERIFY2(log->toPlainText().contains(QStringLiteral("Segelnummer  =42")), qPrintable(log->toPlainText()));
+    QCOMPARE(main->store().Getkey(u"M 4", u"SegelNr"), QStringLiteral("42"));
+    child<QPushButton>(window, QStringLiteral("Import"))->click();
+    QCOMPARE(dialogs->questions.size(), 1);
+    QCOMPARE(log->toPlainText(), QStringLiteral("Alter Import bleibt erhalten. Nichts getan."));
+  }
+};
+
+TRG_GUI_TEST(ImportWindowsTest);
+
+}  // namespace trg::test
+
+#include "test_import_windows.moc"
