@@ -68,7 +68,9 @@ QByteArray swissFile() {
 void BM_TextImport1000(benchmark::State& state) {
   const QString text = textFile();
   const trg::core::TextImportOptions options{
-      u';', u'"', 2,
+      u';',
+      u'"',
+      2,
       {QStringLiteral("Nat+Segelnr"), QStringLiteral("Steuerm.Name"), QStringLiteral("Steuerm.Vorname"),
        QStringLiteral("Club-Kz"), QStringLiteral("Bootsklasse"), QStringLiteral("Bootsname"),
        QStringLiteral("VS-Name #1"), QStringLiteral("VS-Vorname #1")}};

@@ -110,7 +110,8 @@ QWidget* TTRGImport::Private::buildTextPage() {
   auto* form = new QFormLayout;
   separator = new QComboBox;
   separator->setObjectName(QStringLiteral("Texttrennzeichen"));
-  separator->addItems({QStringLiteral("Tab"), QStringLiteral("Komma"), QStringLiteral("Semikolon"), QStringLiteral("Leer")});
+  separator->addItems(
+      {QStringLiteral("Tab"), QStringLiteral("Komma"), QStringLiteral("Semikolon"), QStringLiteral("Leer")});
   form->addRow(QStringLiteral("Texttrennzeichen"), separator);
   firstLine = new QSpinBox;
   firstLine->setObjectName(QStringLiteral("abZeile"));
@@ -281,8 +282,8 @@ QStringList TTRGImport::Private::checkedColumns() const {
 }
 
 core::TextImportOptions TTRGImport::Private::textOptions() const {
-  return {core::TextSeparator(separator->currentIndex()), qualifier->text().isEmpty() ? QChar() : qualifier->text().front(),
-          firstLine->value(), checkedColumns()};
+  return {core::TextSeparator(separator->currentIndex()),
+          qualifier->text().isEmpty() ? QChar() : qualifier->text().front(), firstLine->value(), checkedColumns()};
 }
 
 void TTRGImport::Private::readTextFile() {
@@ -346,7 +347,8 @@ void TTRGImport::Private::searchRegattas() {
   found = result.entries;
   QList<QStringList> rows;
   for (const core::OtherEntry& entry : found) {
-    rows.append({entry.file, entry.nation, entry.sailNumber, entry.helm, entry.boatName, entry.boatClass, entry.data()});
+    rows.append(
+        {entry.file, entry.nation, entry.sailNumber, entry.helm, entry.boatName, entry.boatClass, entry.data()});
   }
   fillTable(*regattaGrid,
             {QStringLiteral("Filename"), QStringLiteral("Nat"), QStringLiteral("Sailno"), QStringLiteral("Steuermann"),

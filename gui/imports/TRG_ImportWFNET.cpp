@@ -131,8 +131,8 @@ void TTRGImportWFNET::Private::read() {
     return;
   }
   const core::ImportText text = core::ReadImportText(file->text());
-  const core::EntryFileRead read = text.error ? core::EntryFileRead{{}, text.error}
-                                              : core::ReadEntryFile(file->text(), text.text);
+  const core::EntryFileRead read =
+      text.error ? core::EntryFileRead{{}, text.error} : core::ReadEntryFile(file->text(), text.text);
   if (read.error) {
     s.dialogs.error(read.error->message());
   }

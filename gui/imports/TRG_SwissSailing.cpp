@@ -53,9 +53,9 @@ TTRGSwissSailing::TTRGSwissSailing(WindowServices services, QWidget* parent)
   footer->addWidget(close);
   layout->addLayout(footer);
   connect(choose, &QPushButton::clicked, this, [this] {
-    const QStringList chosen = s.dialogs.chooseFiles({FileRequest::Mode::Open, windowTitle(),
-                                                      QFileInfo(ui->file->text()).path(),
-                                                      QStringLiteral("XML Document (*.xml)|*.xml")});
+    const QStringList chosen =
+        s.dialogs.chooseFiles({FileRequest::Mode::Open, windowTitle(), QFileInfo(ui->file->text()).path(),
+                               QStringLiteral("XML Document (*.xml)|*.xml")});
     if (!chosen.isEmpty()) {
       ui->file->setText(chosen.front());
     }

@@ -99,7 +99,8 @@ QWidget* TTRGDBImport::Private::buildOwnListPage() {
   auto* layout = new QVBoxLayout(page);
   ownList = new QTableWidget(0, 4);
   ownList->setObjectName(QStringLiteral("ownList"));
-  ownList->setHorizontalHeaderLabels({QString(), QStringLiteral("ClubNO"), QStringLiteral("ClubABK"), QStringLiteral("ClubNAME")});
+  ownList->setHorizontalHeaderLabels(
+      {QString(), QStringLiteral("ClubNO"), QStringLiteral("ClubABK"), QStringLiteral("ClubNAME")});
   const int widths[] = {30, 50, 50, 400};
   for (int column = 0; column < 4; ++column) {
     ownList->setColumnWidth(column, widths[column]);

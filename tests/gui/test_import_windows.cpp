@@ -39,9 +39,7 @@ class ImportWindowsTest : public QObject {
     folder->write(QStringLiteral("r.trg"), kRegatta);
     return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
   }
-  gui::WindowServices services(gui::TTRGMain& main) {
-    return {main.store(), *trgIni, *dialogs, shell, folder->path()};
-  }
+  gui::WindowServices services(gui::TTRGMain& main) { return {main.store(), *trgIni, *dialogs, shell, folder->path()}; }
   int entryCount(gui::TTRGMain& main) { return static_cast<int>(main.store().document().sectionNames(u"M ").size()); }
 
  private Q_SLOTS:
@@ -53,7 +51,8 @@ class ImportWindowsTest : public QObject {
 
   void textFileFromTheMainMenu() {
     folder->write(QStringLiteral("boats.csv"), "Boot;Name\r\n\"GER 7\";\"Meier, Hans\"\r\nAUT 3;Wolf\r\n\r\n");
-    folder->write(QStringLiteral("trg.ini"), "[IMPORT]\r\nTEXTTRENNER=2\r\nIMPTXT0I=Nat+Segelnr\r\nIMPTXT1I=Steuerm.Name\r\n");
+    folder->write(QStringLiteral("trg.ini"),
+                  "[IMPORT]\r\nTEXTTRENNER=2\r\nIMPTXT0I=Nat+Segelnr\r\nIMPTXT1I=Steuerm.Name\r\n");
     const auto main = start();
     dialogs->files = {{folder->path(QStringLiteral("boats.csv"))}};
     answerModal<gui::TTRGImport>([this](gui::TTRGImport& window) {
@@ -99,8 +98,8 @@ class ImportWindowsTest : public QObject {
                   "[ENTRIES]\nh\n;P1;;;GER;5;;Pirat;;;;;;;;;;;Hans;Meier\n;P2;;;AUT;6\n[/ENTRIES]\n");
     folder->write(QStringLiteral("trg.ini"), "[IMPORTPORTAL]\r\nRaceOffice (CSV)=" + path.toUtf8() + "\r\n");
     const auto main = start();
-    for (const char* counts : {"2  Yachten importiert !\r0 Meldungen aktualiisert",
-                               "0  Yachten importiert !\r2 Meldungen aktualiisert"}) {
+    for (const char* counts :
+         {"2  Yachten importiert !\r0 Meldungen aktualiisert", "0  Yachten importiert !\r2 Meldungen aktualiisert"}) {
       gui::TTRGImportWFNET window(services(*main));
       QCOMPARE(child<QLabel>(window, QStringLiteral("entryCount"))->text(), QStringLiteral("Anzahl Segler: 2"));
       QCOMPARE(child<QLabel>(window, QStringLiteral("event1"))->text(), QStringLiteral("Sommerpreis"));
@@ -108,7 +107,8 @@ class ImportWindowsTest : public QObject {
       dialogs->messages.clear();
       child<QPushButton>(window, QStringLiteral("Import Talvo Regatta"))->click();
       QCOMPARE(dialogs->messages.last(), QString::fromUtf8(counts));
-      QCOMPARE(child<QTableWidget>(window, QStringLiteral("entries"))->item(1, 0)->text(), QStringLiteral("eingelesen"));
+      QCOMPARE(child<QTableWidget>(window, QStringLiteral("entries"))->item(1, 0)->text(),
+               QStringLiteral("eingelesen"));
     }
     QCOMPARE(entryCount(*main), 5);
     QCOMPARE(main->store().Getkey(u"STAMMDATEN", u"regatta", 1, 0), QStringLiteral("E77"));
