@@ -171,6 +171,7 @@ QWidget* TTRGImport::Private::buildTextPage() {
     assignColumns();
   });
   connect(assign, &QPushButton::clicked, &q, [this] { assignColumns(); });
+  connect(textFile, &QLineEdit::editingFinished, &q, [this] { readTextFile(); });
   connect(separator, &QComboBox::activated, &q, [this] { readTextFile(); });
   connect(qualifier, &QLineEdit::editingFinished, &q, [this] { readTextFile(); });
   connect(header, &QCheckBox::toggled, &q, [this] { readTextFile(); });
@@ -209,6 +210,7 @@ QWidget* TTRGImport::Private::buildPortalPage() {
     readPortalFile();
   });
   connect(refresh, &QPushButton::clicked, &q, [this] { readPortalFile(); });
+  connect(portalFile, &QLineEdit::editingFinished, &q, [this] { readPortalFile(); });
   return page;
 }
 
@@ -289,9 +291,6 @@ core::TextImportOptions TTRGImport::Private::textOptions() const {
 void TTRGImport::Private::readTextFile() {
   const core::ImportText read = core::ReadImportText(textFile->text());
   if (read.error) {
-    if (!textFile->text().isEmpty()) {
-      textFile->clear();
-    }
     fillTable(*textGrid, {}, {});
     return;
   }
@@ -320,7 +319,6 @@ void TTRGImport::Private::assignColumns() {
 void TTRGImport::Private::readPortalFile() {
   const core::ImportText read = core::ReadImportText(portalFile->text());
   if (read.error) {
-    portalFile->clear();
     fillTable(*portalGrid, {}, {});
     return;
   }
