@@ -272,6 +272,7 @@ void LiveServer::stop() {
 
 bool LiveServer::running() const { return state_->listener.joinable() && !state_->stopping; }
 int LiveServer::port() const { return state_->port; }
+const QString& LiveServer::regattaFile() const { return state_->options.regattaFile; }
 
 std::uint64_t LiveServer::version() const {
   const std::shared_ptr<const LiveSite> site = state_->currentSite();

@@ -39,6 +39,7 @@ class LiveServer {
   void stop();
 
   bool running() const;
+  const QString& regattaFile() const;
   int port() const;
   // Counts the contents served so far: 1 after start, one more per change.
   std::uint64_t version() const;

@@ -10,8 +10,10 @@
 #include "core/app/recent_files.h"
 #include "core/app/window_geometry.h"
 #include "core/courses/course_specs.h"
+#include "core/live/live_server.h"
 #include "core/settings/command_switches.h"
 #include "gui/app/TRG_Info.h"
+#include "gui/app/TRG_LiveErgebnisse.h"
 #include "gui/app/TRG_Scale.h"
 #include "gui/app/TRG_Sprache.h"
 #include "gui/app/TRG_copydeleteRace.h"
@@ -149,6 +151,12 @@ class TTRGMain::Private {
   void Logos();
   void SucheYardstick();
   void Listen();
+  // Starts serving the open regatta on the club's network (and shows where),
+  // or stops it.
+  void LiveErgebnisse();
+  void startLive();
+  void stopLive();
+  void followOpenFile();
   void Ansicht();
   void Sprache();
   void Impressum();
@@ -199,6 +207,9 @@ class TTRGMain::Private {
   QPlainTextEdit* news = nullptr;
   QToolBar* toolBar = nullptr;
   QLabel* statusClub = nullptr;
+  QLabel* statusLive = nullptr;
+  QAction* liveAction = nullptr;  // checked while serving; in the menu and the tool bar
+  std::unique_ptr<core::LiveServer> live;
   std::array<QAction*, core::kRecentFileCount> recent{};
   QAction* groupsTool = nullptr;
   QAction* portalTool = nullptr;
@@ -305,6 +316,8 @@ void TTRGMain::Private::buildMenus() {
 
   QMenu* lists = bar->addMenu(QStringLiteral("&Listen"));
   addCommand(lists, QStringLiteral("Listen"), &Private::Listen);
+  liveAction = addCommand(lists, QStringLiteral("Live-Ergebnisse"), &Private::LiveErgebnisse);
+  liveAction->setCheckable(true);
 
   QMenu* help = bar->addMenu(QStringLiteral("&Hilfe"));
   addCommand(help, QStringLiteral("Hilfe"), &Private::Hilfe, QKeySequence::HelpContents);
@@ -326,6 +339,7 @@ void TTRGMain::Private::buildMenus() {
   groupsTool = addTool(QStringLiteral("Gruppen"), &Private::Gruppen);
   addTool(QStringLiteral("Wettfahrt"), &Private::Wettfahrt);
   addTool(QStringLiteral("Listen"), &Private::Listen);
+  toolBar->addAction(liveAction);
   portalTool = addTool(QStringLiteral("Race Office"), &Private::RaceOffice);
   toolBar->addSeparator();
   addTool(QStringLiteral("Ansicht"), &Private::Ansicht);
@@ -395,6 +409,9 @@ void TTRGMain::Private::buildStatusBar() {
   statusClub = new QLabel(bar);
   statusClub->setObjectName(QStringLiteral("statusClub"));
   bar->addWidget(statusClub);
+  statusLive = new QLabel(bar);
+  statusLive->setObjectName(QStringLiteral("statusLive"));
+  bar->addWidget(statusLive);
   bar->addWidget(new QLabel(bar), 1);
 }
 
@@ -404,6 +421,7 @@ void TTRGMain::Private::refresh() {
   }
   const core::MainWindowView view = core::ComputeMainWindowView(*store);
   q.setWindowTitle(view.caption);
+  followOpenFile();
   groupsTool->setVisible(view.groups);
   const core::CommandSwitches switches = core::ReadCommandSwitches(*store);
   portalTool->setVisible(switches.portal);
@@ -787,6 +805,63 @@ void TTRGMain::Private::Listen() {
   openWindow(QStringLiteral("Create TRGView:"), [this] {
     OpenListWindow(*mdi, {services(), static_cast<core::Language>(language)}, fontSize());
   });
+}
+
+void TTRGMain::Private::LiveErgebnisse() {
+  if (live) {
+    stopLive();
+  } else {
+    startLive();
+  }
+}
+
+void TTRGMain::Private::startLive() {
+  core::LiveServerOptions options;
+  options.regattaFile = store->filename();
+  live = std::make_unique<core::LiveServer>(options);
+  if (!live->start()) {
+    // Another program has the usual port: any free one will do, the window shows it.
+    options.port = 0;
+    live = std::make_unique<core::LiveServer>(options);
+    if (!live->start()) {
+      dialogs.error(QStringLiteral("Live-Ergebnisse können nicht starten: ") + live->error());
+      live.reset();
+      liveAction->setChecked(false);
+      return;
+    }
+  }
+  const QStringList addresses = core::LiveAddresses(options.bind, live->port());
+  liveAction->setChecked(true);
+  statusLive->setText(QStringLiteral("Live: ") + addresses.front());
+  auto* window = new TTRGLiveErgebnisse(addresses, &q);
+  connect(window, &TTRGLiveErgebnisse::stopRequested, &q, [this] { stopLive(); });
+  window->show();
+}
+
+// After "Öffnen" the server goes on at the same address with the regatta
+// now open.
+void TTRGMain::Private::followOpenFile() {
+  if (!live || QFileInfo(live->regattaFile()) == QFileInfo(store->filename())) {
+    return;
+  }
+  core::LiveServerOptions options;
+  options.regattaFile = store->filename();
+  options.port = live->port();
+  live.reset();
+  live = std::make_unique<core::LiveServer>(options);
+  if (!live->start()) {
+    dialogs.error(QStringLiteral("Live-Ergebnisse können nicht starten: ") + live->error());
+    stopLive();
+  }
+}
+
+void TTRGMain::Private::stopLive() {
+  live.reset();
+  liveAction->setChecked(false);
+  statusLive->clear();
+  for (TTRGLiveErgebnisse* window : q.findChildren<TTRGLiveErgebnisse*>()) {
+    window->close();
+  }
 }
 
 void TTRGMain::Private::Ansicht() {

@@ -1,0 +1,84 @@
+// "Live-Ergebnisse" in the main window: the command starts serving the open
+// regatta (its state in the status bar and the window with the addresses
+// and the QR code), follows "Öffnen" of another regatta, and stops; showing
+// writes nothing.
+#include "gui_tests.h"
+
+#include "gui/app/TRG_LiveErgebnisse.h"
+#include "gui/app/TRG_Main.h"
+#include "support/curl_client.h"
+
+#include <QAction>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace trg::test {
+
+class LiveResultsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static std::string apiUrl(const gui::TTRGMain& window) {
+    const QString status = window.findChild<QLabel*>(QStringLiteral("statusLive"))->text();
+    const QRegularExpressionMatch port = QRegularExpression(QStringLiteral(":(\\d+)/")).match(status);
+    return "http://127.0.0.1:" + port.captured(1).toStdString() + "/api/results";
+  }
+
+ private Q_SLOTS:
+  void qrCodeHasItsFinderPatternsAndQuietZone() {
+    const QImage image = gui::TTRGLiveErgebnisse::QrImage(QStringLiteral("http://192.168.178.20:8080/"), 4);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.width(), image.height());
+    QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));    // quiet zone
+    QCOMPARE(image.pixelColor(17, 17), QColor(Qt::black));  // the top-left finder's outer ring
+    QCOMPARE(image.pixelColor(image.width() - 18, 17), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(17, image.height() - 18), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(22, 22), QColor(Qt::white));  // the finder's inner ring
+    QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), QColor(Qt::white));
+  }
+
+  void theCommandServesFollowsOpenAndStops() {
+    ProgramFolder folder;
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    folder.write(QStringLiteral("r.trg"), kRegatta);
+    folder.write(QStringLiteral("other.trg"), "[STAMMDATEN]\r\nregatta=Winterpokal\r\n");
+    gui::TTRGMain window(RegattaContext(folder, dialogs, shell));
+    auto* command = window.findChild<QAction*>(QStringLiteral("Live-Ergebnisse"));
+    QVERIFY(command != nullptr);
+    const QByteArray before = folder.read(QStringLiteral("r.trg"));
+
+    command->trigger();
+    QVERIFY(command->isChecked());
+    auto* shown = window.findChild<gui::TTRGLiveErgebnisse*>();
+    QVERIFY(shown != nullptr);
+    QVERIFY(shown->findChild<QLabel*>(QStringLiteral("addresses"))->text().contains(u"http://127.0.0.1:"));
+    QVERIFY(!shown->findChild<QLabel*>(QStringLiteral("qrCode"))->pixmap().isNull());
+    const std::string url = apiUrl(window);
+    HttpAnswer answer = HttpRequest(url);
+    QCOMPARE(answer.status, 200L);
+    QCOMPARE(QJsonDocument::fromJson(QByteArray::fromStdString(answer.body)).object()[u"file"_qs].toString(),
+             QStringLiteral("r.trg"));
+
+    QVERIFY(window.openRegattaFile(folder.path(QStringLiteral("other.trg"))));
+    QCOMPARE(apiUrl(window), url);  // the same address
+    answer = HttpRequest(url);
+    QCOMPARE(QJsonDocument::fromJson(QByteArray::fromStdString(answer.body)).object()[u"file"_qs].toString(),
+             QStringLiteral("other.trg"));
+
+    command->trigger();
+    QVERIFY(!command->isChecked());
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("statusLive"))->text().isEmpty());
+    QCOMPARE(HttpRequest(url, {}, "GET", false, 2000).status, 0L);
+    QCOMPARE(folder.read(QStringLiteral("r.trg")), before);
+  }
+};
+
+TRG_GUI_TEST(LiveResultsTest);
+
+}  // namespace trg::test
+
+#include "test_live_results.moc"
