@@ -6,8 +6,10 @@ namespace trg::core {
 
 std::string GzipBytes(std::string_view bytes) {
   z_stream stream{};
-  // 15 window bits plus 16: a gzip header and trailer instead of zlib's.
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+  // The fastest level: every change of a regatta compresses megabytes again
+  // at once, and on a club's network a few more bytes cost nothing. 15
+  // window bits plus 16: a gzip header and trailer instead of zlib's.
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
     return {};
   }
   std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');

@@ -7,7 +7,7 @@
 
 namespace trg::core {
 
-// `bytes` compressed at the best level; empty only for a failure of zlib.
+// `bytes` compressed at the fastest level; empty only for a failure of zlib.
 std::string GzipBytes(std::string_view bytes);
 
 }  // namespace trg::core

@@ -18,12 +18,15 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 namespace trg::core {
 namespace {
 
-// Rows of one slide of the notice board: large type on a 1080-line screen.
-constexpr int kBoardRows = 14;
+// Rows of one slide of the notice board, and the latest races it shows: large
+// type that fits a 1920 x 1080 screen whole, totals included.
+constexpr std::size_t kBoardRows = 14;
+constexpr std::size_t kBoardRaces = 6;
 
 constexpr std::string_view kHtml = "text/html; charset=utf-8";
 
@@ -44,10 +47,13 @@ th{background:#eef3f8;position:sticky;top:0}
 td.name,th.name{text-align:left;white-space:normal;min-width:9em}
 td.total{font-weight:bold}
 .discard{color:#777}
-.board{background:#000;color:#fff;font-size:2.2vw;padding:1vw 2vw;min-height:100vh}
-.board h1{font-size:3vw}
-.board h2{font-size:2.6vw}
-.board table{width:100%;font-size:2.2vw}
+@media (max-width:480px){main{padding:.4em .3em}table{font-size:.82em}th,td{padding:.2em .25em}
+td.name,th.name{min-width:0;white-space:normal}}
+.board{background:#000;color:#fff;padding:1vh 2vw;min-height:100vh;overflow:hidden}
+.board h1{font-size:min(4.5vh,3vw);margin:0}
+.board h2{font-size:min(4vh,2.6vw);margin:.3em 0}
+.board table{width:100%;font-size:min(3.2vh,1.6vw)}
+.board td.name{white-space:nowrap}
 .board th{background:#222;color:#fff}
 .board td,.board th{border-bottom:1px solid #444}
 .board .discard{color:#aaa}
@@ -212,28 +218,34 @@ class SiteWriter {
     return escaped(helm) + (boat.isEmpty() ? std::string() : "<br><small>" + escaped(boat) + "</small>");
   }
 
-  // The series table from row `first` to before `end`.
-  std::string seriesTable(const ScoredGroup& scored, std::size_t first, std::size_t end) const {
-    const gDataType& data = scored.series;
+  // The series table from row `first` to before `end`, with the total beside
+  // the name (a phone shows it without scrolling) and the races after it:
+  // all, or the last `races`.
+  std::string seriesTable(const ScoredGroup& scored, std::size_t first, std::size_t end,
+                          std::size_t races = std::numeric_limits<std::size_t>::max()) const {
+    const std::vector<int>& numbers = scored.series.wettfahrtnummern;
+    const std::size_t from = numbers.size() > races ? numbers.size() - races : 0;
     std::string html =
         "<div class=\"scroll\"><table><thead><tr><th>Pl.</th><th class=\"name\">Segelnr.</th>"
-        "<th class=\"name\">Name</th>";
-    for (const int race : data.wettfahrtnummern) {
-      html += "<th>" + std::to_string(race) + ".</th>";
+        "<th class=\"name\">Name</th><th>Ges.</th>";
+    for (std::size_t i = from; i < numbers.size(); ++i) {
+      html += "<th>" + std::to_string(numbers[i]) + ".</th>";
     }
-    html += "<th>Ges.</th></tr></thead><tbody>";
+    html += "</tr></thead><tbody>";
     for (std::size_t b = first; b < end; ++b) {
       const gErgInhType& boat = scored.seriesBoats[b];
       html += "<tr><td>" + std::to_string(boat.gPlatz) + "</td><td class=\"name\">" + escaped(ScoredSail(scored, b)) +
-              "</td><td class=\"name\">" + boatName(boat.ID) + "</td>";
-      for (const gErgWfErg& race : boat.wErgs) {
+              "</td><td class=\"name\">" + boatName(boat.ID) + "</td><td class=\"total\">" + pointsText(boat.gPunkte) +
+              "</td>";
+      for (std::size_t i = from; i < boat.wErgs.size(); ++i) {
+        const gErgWfErg& race = boat.wErgs[i];
         std::string cell = pointsText(race.wPunkte);
         if (race.wStatus != BoatStatus::None) {
           cell += " " + escaped(StatusText(race.wStatus));
         }
         html += IsDiscarded(race) ? "<td class=\"discard\">(" + cell + ")</td>" : "<td>" + cell + "</td>";
       }
-      html += "<td class=\"total\">" + pointsText(boat.gPunkte) + "</td></tr>";
+      html += "</tr>";
     }
     return html + "</tbody></table></div>";
   }
@@ -284,7 +296,8 @@ class SiteWriter {
       const std::size_t count = group.series.seriesBoats.size();
       for (std::size_t first = 0; first < count; first += kBoardRows) {
         html += "<section class=\"slide\"><h1>" + escaped(master(u"regatta")) + "</h1><h2>" + escaped(group.name) +
-                "</h2>" + seriesTable(group.series, first, std::min(count, first + kBoardRows)) + "</section>";
+                "</h2>" + seriesTable(group.series, first, std::min(count, first + kBoardRows), kBoardRaces) +
+                "</section>";
         any = true;
       }
     }

@@ -9,7 +9,7 @@
 namespace trg::core {
 
 struct QrCode {
-  int size = 0;  // modules per side; 0 when the text could not be encoded
+  int size = 0;            // modules per side; 0 when the text could not be encoded
   std::vector<bool> dark;  // row by row
   bool isDark(int x, int y) const { return dark[static_cast<std::size_t>(y * size + x)]; }
 };
