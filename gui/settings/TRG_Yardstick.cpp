@@ -225,11 +225,13 @@ TTRGYardstick::TTRGYardstick(YardstickContext context, QWidget* parent)
   connect(searchButton, &QPushButton::clicked, this, &TTRGYardstick::search);
   connect(ui->searchText, &QLineEdit::returnPressed, this, &TTRGYardstick::search);
   connect(ui->filter, &QComboBox::activated, this, &TTRGYardstick::search);
-  connect(ui->results, &QTableWidget::cellDoubleClicked, this, [this] {
+  // A double click chooses like "Übernehmen", where the window offers it.
+  const auto chooseByDoubleClick = [this] {
     if (!context_.lookUpOnly) {
       accept();
     }
-  });
+  };
+  connect(ui->results, &QTableWidget::cellDoubleClicked, this, chooseByDoubleClick);
   connect(renameButton, &QPushButton::clicked, this, &TTRGYardstick::renameKeyword);
   connect(deleteButton, &QPushButton::clicked, this, &TTRGYardstick::deleteKeyword);
   connect(chooseButton, &QPushButton::clicked, this, &TTRGYardstick::chooseImportFile);
@@ -237,11 +239,7 @@ TTRGYardstick::TTRGYardstick(YardstickContext context, QWidget* parent)
   connect(ui->importFields, &QListWidget::itemChanged, this, &TTRGYardstick::showPreview);
   connect(ui->importButton, &QPushButton::clicked, this, &TTRGYardstick::import);
   connect(federationButton, &QPushButton::clicked, this, &TTRGYardstick::loadFederationList);
-  connect(ui->federationList, &QTableWidget::cellDoubleClicked, this, [this] {
-    if (!context_.lookUpOnly) {
-      accept();
-    }
-  });
+  connect(ui->federationList, &QTableWidget::cellDoubleClicked, this, chooseByDoubleClick);
   connect(take, &QPushButton::clicked, this, &QDialog::accept);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
