@@ -38,5 +38,6 @@ int runImportPortalExport(const Invocation& invocation);
 int runImportEntryFile(const Invocation& invocation);
 int runImportSwiss(const Invocation& invocation);
 int runClubSearch(const Invocation& invocation);
+int runExportFederation(const Invocation& invocation);
 
 }  // namespace trg::cli

@@ -119,6 +119,10 @@ constexpr Command kCommands[] = {
      trg::cli::runImportSwiss},
     {"club-search", "club-search TEXT [--format text|json]",
      "clubs of the club database whose number, abbreviation or name holds TEXT", trg::cli::runClubSearch},
+    {"export-federation", "export-federation FILE [--group ID] [--out PATH]",
+     "the series result as the federation's XML file, from the master data or one scoring group;\n"
+     "      prints the path (default: the folder oesv of the program folder)",
+     trg::cli::runExportFederation},
 };
 
 // Where an option goes: a switch, a value, or a value that may be repeated.
@@ -144,7 +148,7 @@ struct Option {
 const Option kOptions[] = {
     {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
      "write even while the file is open in the desktop program"},
-    {"--group", "ID", &Invocation::groups, "entries score course list:entries " TRG_RESULT_LISTS,
+    {"--group", "ID", &Invocation::groups, "entries score course export-federation list:entries " TRG_RESULT_LISTS,
      "only this scoring group (repeatable)"},
     {"--sort", "ITEM[,ITEM]", &Invocation::sort, "entries list:entries",
      "sort by the list window's sort items, in any letter case: Nat+Segelnr, Segelnr,\n"
@@ -175,7 +179,7 @@ const Option kOptions[] = {
     {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},
     {"--unfinished", nullptr, &Invocation::unfinished, "race-export", "the boats of the race still to finish"},
     {"--fees", nullptr, &Invocation::fees, "entries", "add the entry fee due under the fee rules"},
-    {"--out", "PATH", &Invocation::out, "list race-export",
+    {"--out", "PATH", &Invocation::out, "list race-export export-federation",
      "where to write (list: default tempM.html for entry lists, else tempE.html,\n"
      "in the program folder)"},
     {"--columns", "NAME[,NAME]", &Invocation::columns,

@@ -6,6 +6,8 @@
 // sequence survives a read and a write unchanged.
 #include "core/base/codepages.h"
 
+#include <QList>
+
 #include <QStringDecoder>
 
 #include <array>
@@ -71,6 +73,19 @@ QByteArray EncodeWindows1252(QStringView text) {
   for (const QChar ch : text) {
     // Pages are mostly ASCII: only the rest needs the table.
     *out++ = ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : Windows1252Byte(ch).value_or('?');
+  }
+  return bytes;
+}
+
+QByteArray EncodeLatin1WithReferences(QStringView text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (const char32_t code : text.toUcs4()) {
+    if (code <= 0xFF) {
+      bytes += static_cast<char>(code);
+    } else {
+      bytes += "&#" + QByteArray::number(static_cast<quint32>(code)) + ';';
+    }
   }
   return bytes;
 }

@@ -21,6 +21,11 @@ QString DecodeUtf8OrWindows1252(QByteArrayView bytes);
 // Characters Windows-1252 cannot hold become "?".
 QByteArray EncodeWindows1252(QStringView text);
 
+// ISO-8859-1 bytes; a character beyond it becomes a numeric character
+// reference ("&#8364;"), so that an XML file declaring iso-8859-1 keeps
+// every character. Only for XML text, where "&" is already escaped.
+QByteArray EncodeLatin1WithReferences(QStringView text);
+
 // The Windows-1252 byte of a character, or nothing if the page lacks it.
 std::optional<char> Windows1252Byte(QChar ch);
 

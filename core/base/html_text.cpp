@@ -59,6 +59,12 @@ QString HtmlEscape(const QString& text) {
   return std::none_of(text.cbegin(), text.cend(), special) ? text : replaceEach(text, kMarkupEntities);
 }
 
+QString XmlEscape(const QString& text) {
+  QString result = HtmlEscape(text);
+  result.removeIf([](QChar ch) { return ch.unicode() < 0x20 && ch != u'\t' && ch != u'\n' && ch != u'\r'; });
+  return result;
+}
+
 QString ErrorLinkHtml(const QString& message) {
   const qsizetype close = message.indexOf(u']');
   if (close < 0) {

@@ -17,6 +17,11 @@ QString UmlautsToHtmlEntities(const QString& text, int mode);
 // own that must not be escaped again.
 QString HtmlEscape(const QString& text);
 
+// `text` for an XML element: HtmlEscape's entities, and the control
+// characters XML 1.0 cannot hold (below 0x20 but tab, LF and CR) left out.
+// Every text of an XML file the program writes line by line goes through it.
+QString XmlEscape(const QString& text);
+
 // For a message holding "]": an <address> fragment linking to
 // "documentation/errors.html#" + the message up to and including its first
 // "]" (an engine error's "[E:nnn]" tag), with "ERROR: " + message as the

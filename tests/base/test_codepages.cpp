@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace trg::core {
 namespace {
 
@@ -25,6 +27,24 @@ TEST(Codepages, CharactersOutsideWindows1252BecomeQuestionMarks) {
   const QString text = QStringLiteral("a\u0100\u20ACz");
   EXPECT_EQ(EncodeWindows1252(text), QByteArray("a?\x80z"));
   EXPECT_EQ(ToWindows1252Repertoire(text), QStringLiteral("a?\u20ACz"));
+}
+
+TEST(Codepages, Latin1KeepsWhatItHoldsAndReferencesTheRest) {
+  struct Case {
+    const char* name;
+    QString text;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"ascii", u"Segel- &amp; Yachtclub"_s, "Segel- &amp; Yachtclub"},
+      {"umlauts and sharp s", u"\u00D6sterreich \u00DF"_s, "\xD6sterreich \xDF"},
+      {"euro sign", u"\u20AC"_s, "&#8364;"},
+      {"beyond the basic plane", QString::fromUcs4(U"\U0001F600", 1), "&#128512;"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(EncodeLatin1WithReferences(row.text), row.bytes);
+  }
 }
 
 TEST(Codepages, Cp850ToAnsiMapsDosBytes) {

@@ -61,6 +61,14 @@ TEST(HtmlText, HtmlEscapeEscapesMarkupCharacters) {
   EXPECT_EQ(HtmlEscape(QStringLiteral("Müller")), QStringLiteral("Müller"));
 }
 
+TEST(HtmlText, XmlEscapeEscapesMarkupAndDropsWhatXmlCannotHold) {
+  EXPECT_EQ(XmlEscape(QStringLiteral("Segel- & Yachtclub <\"A\">")),
+            QStringLiteral("Segel- &amp; Yachtclub &lt;&quot;A&quot;&gt;"));
+  EXPECT_EQ(XmlEscape(QStringLiteral("a\x01"
+                                     "b\tc\x1F\r\n")),
+            QStringLiteral("ab\tc\r\n"));
+}
+
 TEST(HtmlText, ErrorLinkHtmlAnchorsAtTheFirstClosingBracket) {
   struct Case {
     const char* name;

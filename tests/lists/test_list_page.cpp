@@ -174,6 +174,34 @@ TEST(ListPage, CsvFieldsAndNoHead) {
   EXPECT_EQ(PageBytes(composer.finish()), QByteArray("a;Tom & <Jerry>;"));
 }
 
+// A value that holds the separator, a quote or a line end is quoted, so
+// that it stays in its column; the values of one cell stay fields of their own.
+TEST(ListPage, CsvFieldsKeepTheirColumns) {
+  struct Case {
+    const char* name;
+    QString cell;
+    QString line;
+  };
+  Page page;
+  ListPage probe(page.regatta.store(), page.settings, page.environment, page.ini, true);
+  const QString br = probe.cellBreak();
+  const Case cases[] = {
+      {"plain", u"Möwe"_qs, u"Möwe;"_qs},
+      {"separator", u"Huber; Maier"_qs, u"\"Huber; Maier\";"_qs},
+      {"quote", u"Die \"Möwe\""_qs, u"\"Die \"\"Möwe\"\"\";"_qs},
+      {"line break", u"a\r\nb"_qs, u"\"a\r\nb\";"_qs},
+      {"values of one cell", u"Huber"_qs + br + u"Maier; Anna"_qs, u"Huber;\"Maier; Anna\";"_qs},
+      {"formula", u"=1+1"_qs, u"'=1+1;"_qs},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    ListPage composer(page.regatta.store(), page.settings, page.environment, page.ini, true);
+    composer.WriteCsvField(row.cell);
+    composer.WriteCsvField(u"next"_qs);
+    EXPECT_EQ(composer.finish().text, row.line + u"next;"_qs);
+  }
+}
+
 TEST(ListPage, FootEndsThePage) {
   Page page;
   ListPage composer(page.regatta.store(), page.settings, page.environment, page.ini, false);

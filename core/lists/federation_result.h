@@ -1,0 +1,37 @@
+// The result file for the Austrian sailing federation (OeSV): one series
+// result as the XML its web service takes, written line by line, and where
+// the file goes. The federation window (gui/federation) shows and sends it;
+// the series comes from the list window's last build or trg-cli.
+#pragma once
+
+#include "core/scoring/race_calculation_types.h"
+#include "core/store/race_file.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace trg::core {
+
+struct FederationResultFile {
+  QString text;                  // the XML lines, each ended by CR LF
+  bool noRegattaNumber = false;  // "<RH_No>NULL</RH_No>": no federation regatta number is stored
+};
+
+// The XML of the series `series`/`rows` (a successful series calculation) of
+// the group `groupId`, or of the master data when it is empty (the list of all
+// entries). Every text is escaped; points have a "." and two decimals; a race
+// goes out with its own number and, when one is stored, its own name.
+FederationResultFile FederationResultXml(const TData_RaceFile& store, const QString& groupId, const gDataType& series,
+                                         const gErgType& rows);
+
+// The file's bytes: ISO-8859-1 as its first line declares, characters beyond
+// it as numeric references.
+QByteArray FederationResultBytes(const FederationResultFile& file);
+
+// The file's path: the folder "oesv" of the program folder (ending in "/"),
+// the regatta file's name up to its first "." and the time `now`
+// ("regatta_20260613_142501.xml").
+QString FederationResultPath(const QString& programFolder, const QString& regattaFile, const QDateTime& now);
+
+}  // namespace trg::core
