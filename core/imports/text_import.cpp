@@ -258,4 +258,15 @@ QStringList TextColumnList(const QStringList& saved) {
   return list;
 }
 
+QStringList ArrangeTextColumns(const QStringList& list, const QStringList& checked, const QString& name) {
+  QStringList before;
+  QStringList after;
+  for (const QString& column : list) {
+    if (column != name) {
+      (checked.contains(column) ? before : after).append(column);
+    }
+  }
+  return before + QStringList{name} + after;
+}
+
 }  // namespace trg::core

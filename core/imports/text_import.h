@@ -67,5 +67,10 @@ TextImportSettings ReadTextImportSettings(const IniFile& settings);
 [[nodiscard]] std::optional<QString> WriteTextImportSettings(const IniFile& settings, const TextImportSettings& values);
 // The column list: `saved` first, then every other column name in table order.
 QStringList TextColumnList(const QStringList& saved);
+// The list after `name` was checked or unchecked, so that names checked one
+// after the other in the file's column order stand in that order: the other
+// checked names, then `name` (the last checked, or the first unchecked),
+// then the other unchecked names.
+QStringList ArrangeTextColumns(const QStringList& list, const QStringList& checked, const QString& name);
 
 }  // namespace trg::core

@@ -1102,22 +1102,22 @@ void TTRGMeldeliste::Private::addImportButtons(QBoxLayout* row) {
                     })
         ->setObjectName(caption);
   }
+  // "Import Swiss" and "RaceOffice" in the same menu keep the button row
+  // narrow enough for the window's usual width.
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("Import Swiss"), &q,
+                  [this] {
+                    runImport(QStringLiteral("Create TRG Swiss Sailing"), [this] {
+                      TTRGSwissSailing window(c, &q);
+                      window.exec();
+                    });
+                  })
+      ->setObjectName(QStringLiteral("Import Swiss"));
+  menu->addAction(QStringLiteral("RaceOffice"), &q,
+                  [this] { c.dialogs.message(QStringLiteral("RaceOffice ist leider abgeschaltet!")); })
+      ->setObjectName(QStringLiteral("RaceOffice"));
   imports->setMenu(menu);
   row->addWidget(imports);
-  auto* swiss = new QPushButton(QStringLiteral("Import Swiss"), &q);
-  swiss->setObjectName(QStringLiteral("Import Swiss"));
-  row->addWidget(swiss);
-  connect(swiss, &QPushButton::clicked, &q, [this] {
-    runImport(QStringLiteral("Create TRG Swiss Sailing"), [this] {
-      TTRGSwissSailing window(c, &q);
-      window.exec();
-    });
-  });
-  auto* portal = new QPushButton(QStringLiteral("RaceOffice"), &q);
-  portal->setObjectName(QStringLiteral("RaceOffice"));
-  row->addWidget(portal);
-  connect(portal, &QPushButton::clicked, &q,
-          [this] { c.dialogs.message(QStringLiteral("RaceOffice ist leider abgeschaltet!")); });
 }
 
 void TTRGMeldeliste::Private::runImport(const QString& prefix, const std::function<void()>& open) {

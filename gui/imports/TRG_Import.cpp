@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -36,6 +37,8 @@ constexpr int kTextColumnWidth = 120;
 QPushButton* addButton(QBoxLayout* layout, const QString& caption) {
   auto* button = new QPushButton(caption);
   button->setObjectName(caption);
+  // Enter in a file name box reads the file; it presses no button.
+  button->setAutoDefault(false);
   layout->addWidget(button);
   return button;
 }
@@ -62,6 +65,7 @@ class TTRGImport::Private {
   QWidget* buildTextPage();
   QWidget* buildPortalPage();
   QWidget* buildRegattaPage();
+  void fillColumns(const QStringList& names, const QStringList& checked);
   void chooseFile(QLineEdit* edit);
   void readTextFile();
   void assignColumns();
@@ -152,10 +156,25 @@ QWidget* TTRGImport::Private::buildTextPage() {
   textFile->setText(QFileInfo::exists(saved.file) ? saved.file : QString());
   firstLine->setValue(saved.firstLine);
   header->setChecked(!saved.columns.isEmpty());
-  for (const QString& name : core::TextColumnList(saved.columns)) {
-    auto* item = new QListWidgetItem(name, columns);
-    item->setCheckState(saved.columns.isEmpty() || saved.columns.contains(name) ? Qt::Checked : Qt::Unchecked);
-  }
+  fillColumns(core::TextColumnList(saved.columns), saved.columns);
+  // A name checked joins the names checked before it, so checking them in
+  // the file's column order puts them in that order.
+  connect(columns, &QListWidget::itemChanged, &q, [this](QListWidgetItem* item) {
+    const QStringList checked = checkedColumns();
+    QStringList list;
+    for (int row = 0; row < columns->count(); ++row) {
+      list.append(columns->item(row)->text());
+    }
+    const QString name = item->text();
+    QStringList others = checked;
+    others.removeOne(name);
+    const QStringList arranged = core::ArrangeTextColumns(list, others, name);
+    fillColumns(arranged, checked);
+    columns->setCurrentRow(static_cast<int>(arranged.indexOf(name)));
+    // Names being given: they are shown over the file's columns.
+    header->setChecked(true);
+    readTextFile();
+  });
   const auto move = [this](int by) {
     const int row = columns->currentRow();
     if (row < 0 || row + by < 0 || row + by >= columns->count()) {
@@ -254,6 +273,15 @@ QWidget* TTRGImport::Private::buildRegattaPage() {
   connect(all, &QPushButton::clicked, regattaGrid, &QTableWidget::selectAll);
   connect(none, &QPushButton::clicked, regattaGrid, &QTableWidget::clearSelection);
   return page;
+}
+
+void TTRGImport::Private::fillColumns(const QStringList& names, const QStringList& checked) {
+  const QSignalBlocker blocker(columns);
+  columns->clear();
+  for (const QString& name : names) {
+    auto* item = new QListWidgetItem(name, columns);
+    item->setCheckState(checked.contains(name) ? Qt::Checked : Qt::Unchecked);
+  }
 }
 
 void TTRGImport::Private::chooseFile(QLineEdit* edit) {
@@ -356,6 +384,7 @@ void TTRGImport::Private::searchRegattas() {
   for (int row = 0; row < regattaGrid->rowCount(); ++row) {
     regattaGrid->item(row, 0)->setData(Qt::UserRole, row);
   }
+  regattaGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   regattaGrid->setSortingEnabled(true);
 }
 
@@ -378,6 +407,9 @@ bool TTRGImport::Private::importText() {
     return false;
   }
   const core::ImportCounts counts = core::WritePlannedEntries(s.store, plan.entries);
+  if (const auto error = core::WriteTextImportSettings(s.trgIni, textSettings())) {
+    s.dialogs.error(*error);
+  }
   s.dialogs.message(QStringLiteral("%1  Yachten importiert !").arg(counts.added));
   return true;
 }

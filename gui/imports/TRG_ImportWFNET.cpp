@@ -30,6 +30,8 @@ class TTRGImportWFNET::Private {
 
   void build();
   void load();
+  // Reads the named file and keeps its name in trg.ini.
+  void readNamed();
   void read();
   void runImport();
 
@@ -104,8 +106,13 @@ void TTRGImportWFNET::Private::build() {
   buttons->addWidget(close);
   layout->addLayout(buttons);
 
+  // Enter in the file name box reads the file; it opens no file dialog.
+  for (QPushButton* button : {choose, refresh, importButton, close}) {
+    button->setAutoDefault(false);
+  }
+  connect(file, &QLineEdit::returnPressed, &q, [this] { readNamed(); });
   connect(choose, &QPushButton::clicked, &q, [this] { load(); });
-  connect(refresh, &QPushButton::clicked, &q, [this] { read(); });
+  connect(refresh, &QPushButton::clicked, &q, [this] { readNamed(); });
   connect(importButton, &QPushButton::clicked, &q, [this] { runImport(); });
   connect(close, &QPushButton::clicked, &q, &QDialog::reject);
 }
@@ -116,9 +123,13 @@ void TTRGImportWFNET::Private::load() {
        QFileInfo(file->text()).path(),
        QStringLiteral("CSV Import (*.csv)|*.csv|TXT Import (*.txt)|*.txt|All files (*.*)|*.*")});
   file->setText(chosen.value(0));
-  if (chosen.isEmpty()) {
-    return;
+  if (!chosen.isEmpty()) {
+    readNamed();
   }
+}
+
+void TTRGImportWFNET::Private::readNamed() {
+  // The file read is the one offered next time, however it was named.
   if (const auto error = s.trgIni.writeString(kSettingsSection, kSettingsKey, file->text())) {
     s.dialogs.error(*error);
   }

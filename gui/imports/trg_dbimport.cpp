@@ -149,8 +149,9 @@ void TTRGDBImport::Private::search() {
       clubs->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
   }
+  // Listed in file order until a column header is clicked.
+  clubs->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   clubs->setSortingEnabled(true);
-  clubs->sortItems(-1);
 }
 
 bool TTRGDBImport::Private::take() {

@@ -131,6 +131,7 @@ class ImportWindowsTest : public QObject {
       Q_EMIT database->activated(0);
       auto* clubs = child<QTableWidget>(window, QStringLiteral("clubs"));
       QCOMPARE(clubs->rowCount(), 2);
+      QCOMPARE(clubs->item(0, 0)->text(), QStringLiteral("100"));  // file order
       clubs->selectRow(1);
       child<QPushButton>(window, QStringLiteral("Uebernehmen"))->click();
     });

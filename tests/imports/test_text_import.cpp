@@ -120,6 +120,15 @@ TEST(TextImport, SettingsRoundTripThroughTrgIni) {
   EXPECT_EQ(list.size(), TextColumnNames().size());
 }
 
+TEST(TextImport, NamesCheckedOneAfterTheOtherStandInThatOrder) {
+  QStringList list{u"Nation"_qs, u"Segelnr"_qs, u"Bootsname"_qs, u"Steuerm.Vorname"_qs};
+  list = ArrangeTextColumns(list, {}, u"Steuerm.Vorname"_qs);
+  list = ArrangeTextColumns(list, {u"Steuerm.Vorname"_qs}, u"Segelnr"_qs);
+  EXPECT_EQ(list, (QStringList{u"Steuerm.Vorname"_qs, u"Segelnr"_qs, u"Nation"_qs, u"Bootsname"_qs}));
+  list = ArrangeTextColumns(list, {u"Segelnr"_qs}, u"Steuerm.Vorname"_qs);  // unchecked again
+  EXPECT_EQ(list, (QStringList{u"Segelnr"_qs, u"Steuerm.Vorname"_qs, u"Nation"_qs, u"Bootsname"_qs}));
+}
+
 TEST(TextImport, PlannedEntriesAreWrittenAsNewEntries) {
   test::RegattaBuilder regatta(1);
   TData_RaceFile& store = regatta.store();
