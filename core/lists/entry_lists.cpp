@@ -51,7 +51,9 @@ class EntryListBuilder {
       page_.WriteBottomLogo();
       page_.WritePageFoot();
     }
-    return {true, page_.finish(), {}};
+    ResultListBuild build{true, page_.finish(), {}};
+    build.entries = std::move(lastEntries_);
+    return build;
   }
 
  private:
@@ -99,6 +101,7 @@ class EntryListBuilder {
   bool buildPart(const EntryListPart& part) {
     const std::vector<EntryColumn> columns = EntryColumns(store_, settings_, part);
     const QStringList ids = entriesOf(part);
+    lastEntries_ = ids;
     writeHeading(part, static_cast<int>(ids.size()));
     const bool table = !ids.isEmpty() || csv_;
     if (settings_.kangaroo && !starts_.hasDuration() && !ids.isEmpty()) {
@@ -374,6 +377,7 @@ class EntryListBuilder {
   bool csv_;
   Reporter& reporter_;
   KangarooStarts starts_;
+  QStringList lastEntries_;
 };
 
 }  // namespace

@@ -64,14 +64,14 @@ class ResultListBuilder {
     }
     page_.WriteBottomLogo();
     if (pressPage_) {
-      return {true, pressReportPage(page_.finish()), errors_};
+      return finished(pressReportPage(page_.finish()));
     }
     if (csv_) {
       reporter_.message(QStringLiteral("Export erfolgreich:"));
     } else {
       page_.WritePageFoot();
     }
-    return {true, page_.finish(), errors_};
+    return finished(page_.finish());
   }
 
  private:
@@ -90,6 +90,13 @@ class ResultListBuilder {
       }
     }
     return settings;
+  }
+
+  ResultListBuild finished(ListOutput output) {
+    ResultListBuild build{true, std::move(output), errors_};
+    build.series = std::move(lastSeries_);
+    build.seriesBoats = std::move(lastSeriesBoats_);
+    return build;
   }
 
   bool is(ListKind kind) const { return settings_.list == kind; }
@@ -136,6 +143,10 @@ class ResultListBuilder {
   void buildPart(const ListPart& part) {
     const ScoringRequest request = requestFor(part);
     const ScoredGroup scored = ScoreGroup(store_, part.groupId, request);
+    if (request.kind == ScoringKind::Series && scored.error.isEmpty()) {
+      lastSeries_ = scored.series;
+      lastSeriesBoats_ = scored.seriesBoats;
+    }
     const QString& error = scored.error;
     const wDataType& race = scored.race;
     const gDataType& series = scored.series;
@@ -1008,6 +1019,8 @@ class ResultListBuilder {
   Reporter& reporter_;
   Language language_;
   QStringList errors_;  // the engine's errors the list shows in place of a group
+  gDataType lastSeries_;
+  gErgType lastSeriesBoats_;
 };
 
 }  // namespace

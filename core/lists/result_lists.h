@@ -7,6 +7,7 @@
 #include "core/base/services.h"
 #include "core/lists/list_page.h"
 #include "core/lists/list_view_settings.h"
+#include "core/scoring/race_calculation_types.h"
 #include "core/store/race_file.h"
 
 namespace trg::core {
@@ -15,6 +16,11 @@ struct ResultListBuild {
   bool built = false;  // false: nothing to write (the reporter was told why)
   ListOutput output;
   QStringList errors{};  // the engine's errors the list holds ("[E:...]")
+  // What the build worked on, kept by the list window so that later steps
+  // (the fleet split) read it instead of calculating again.
+  gDataType series{};      // the last series calculation of a series list (gesamtzahl 0: none)
+  gErgType seriesBoats{};  // its boats, in list order
+  QStringList entries{};   // an entry list: the entries of its last table, in list order
 };
 
 // Builds the list `settings.list` (items 1 to 6) for the groups of the group
