@@ -1,0 +1,51 @@
+// The fleet split ("Gruppensegeln"): the entries of a source list (the list
+// window's last entry list, or the order of its last series result) dealt
+// into two to six scoring groups, zigzag, in a loop, or gold and silver by
+// place. The list window's page (gui/lists/TRG_view.cpp) and
+// `trg-cli split-fleets` fill the options; the groups are written to each
+// entry's "ClassesAssignedToYacht" (group_ids.h).
+#pragma once
+
+#include "core/store/race_file.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace trg::core {
+
+enum class SplitSource { EntryList, SeriesResult, GoldSilver };  // "Einteilung der Gruppen in "
+enum class SplitOrder { ZigZag, Loop };                          // "Richtung"
+
+struct FleetSplitOptions {
+  SplitSource source = SplitSource::EntryList;
+  SplitOrder order = SplitOrder::ZigZag;
+  QStringList targets;  // "Gruppe 1:" ... in order, a group ID each; empty where none is chosen
+  int gold = 0;         // gold and silver: places 1 to `gold` sail in the first group
+};
+
+// The number of groups the split deals into: the targets, two for gold and silver.
+int SplitGroupCount(const FleetSplitOptions& options);
+
+// The target (1-based) of each of `rows` source rows, in source order.
+std::vector<int> SplitTargets(int rows, const FleetSplitOptions& options);
+
+// Why the split cannot run, checked before anything is written: no source
+// rows ("Bitte zuerste eine Meldeliste erzeugen!" / "... Ergebnisliste ..."),
+// else the first target without a group ("Gruppe2 ist nicht belegt").
+std::optional<QString> FleetSplitProblem(int rows, const FleetSplitOptions& options);
+
+// The question asked before the split, answered by `cleanUp`.
+QString FleetSplitQuestion();
+
+// Deals `source` (entry IDs in order) into the targets and writes each
+// entry's group list: with `cleanUp` every target group is taken out first,
+// so each entry ends in exactly one of them; an entry never gets a group it
+// already has. Returns the log, a line per row. Call only when
+// FleetSplitProblem finds none.
+QStringList SplitFleet(TData_RaceFile& store, const QStringList& source, const FleetSplitOptions& options,
+                       bool cleanUp);
+
+}  // namespace trg::core
