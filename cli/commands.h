@@ -39,5 +39,7 @@ int runImportEntryFile(const Invocation& invocation);
 int runImportSwiss(const Invocation& invocation);
 int runClubSearch(const Invocation& invocation);
 int runExportFederation(const Invocation& invocation);
+int runAssign(const Invocation& invocation);
+int runSplitFleets(const Invocation& invocation);
 
 }  // namespace trg::cli

@@ -123,6 +123,19 @@ constexpr Command kCommands[] = {
      "the series result as the federation's XML file, from the master data or one scoring group;\n"
      "      prints the path (default: the folder oesv of the program folder)",
      trg::cli::runExportFederation},
+    {"assign",
+     "assign FILE --group ID [--low X] [--high Y] [--add all|alone|none] [--remove all|none] [--boat-type TEXT]\n"
+     "       [--club TEXT] [--certificate any|orcint|club] [--racer-cruiser any|cruiser|racer] [--rating gph|cdl]\n"
+     "       [--yes]",
+     "the automatic group assignment: entries into the group by its rating range (grenzeLo, grenzeHi),\n"
+     "      certificate, boat type and club, and the others out of it; prints the log",
+     trg::cli::runAssign},
+    {"split-fleets",
+     "split-fleets FILE --by entries|results|gold-silver --group ID... [--order zigzag|loop] [--gold N]\n"
+     "       [--source-group ID] [--races LIST] [--sort ITEM] [--yes]",
+     "deal the entry list or the series result into two to six scoring groups (gold-silver: two,\n"
+     "      places 1 to N in the first); prints a line per boat",
+     trg::cli::runSplitFleets},
 };
 
 // Where an option goes: a switch, a value, or a value that may be repeated.
@@ -143,21 +156,23 @@ struct Option {
 #define TRG_RESULT_LISTS "list:finish list:race list:series list:handicap list:scratch list:team list:press"
 #define TRG_WRITE_COMMANDS                                                                                        \
   "set entry-new entry-delete group-new group-delete race-copy race-delete race-import cert-refresh import-text " \
-  "import-trg import-portal-export import-entry-file import-swiss"
+  "import-trg import-portal-export import-entry-file import-swiss assign split-fleets"
 
 const Option kOptions[] = {
     {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
      "write even while the file is open in the desktop program"},
-    {"--group", "ID", &Invocation::groups, "entries score course export-federation list:entries " TRG_RESULT_LISTS,
-     "only this scoring group (repeatable)"},
-    {"--sort", "ITEM[,ITEM]", &Invocation::sort, "entries list:entries",
+    {"--group", "ID", &Invocation::groups,
+     "entries score course export-federation assign split-fleets list:entries " TRG_RESULT_LISTS,
+     "only this scoring group (repeatable); assign: the group to assign to; split-fleets: the\n"
+     "target groups, in order"},
+    {"--sort", "ITEM[,ITEM]", &Invocation::sort, "entries split-fleets list:entries",
      "sort by the list window's sort items, in any letter case: Nat+Segelnr, Segelnr,\n"
      "Steuermann/-frau, Bootsklasse, Bootsname, Startnr, Mclub, Meldedatum, Ranglsitenpunkte,\n"
      "Team, YS, YS-ÖSV, B.A.Z., TCF, ORCInt GP, ORCInt ILC, ORC GP, TCC, DH ToD, DH ToT,\n"
      "Catstick LW (entries also takes key names: SegelNr, Steuermann, ...)"},
     {"--descending", nullptr, &Invocation::descending, "entries", "sort the other way round"},
     {"--search", "TEXT", &Invocation::search, "entries", "only entries holding every word of TEXT"},
-    {"--races", "LIST", &Invocation::races, "entries score list:series list:team list:press",
+    {"--races", "LIST", &Invocation::races, "entries score split-fleets list:series list:team list:press",
      "these races ('1..3, 5'); entries: sailing one of them; score: without it the races\n"
      "sailed so far"},
     {"--race", "N", &Invocation::race, "score course list:finish list:race list:handicap list:scratch list:kangaroo",
@@ -219,8 +234,28 @@ const Option kOptions[] = {
     {"--entry", "ID", &Invocation::entries, "import-trg", "only this entry of the other file (repeatable)"},
     {"--new-only", nullptr, &Invocation::newOnly, "import-portal-export",
      "only lines not imported before (\"nur Neu\")"},
-    {"--yes", nullptr, &Invocation::yes, "import-entry-file import-swiss",
-     "answer the window's Yes/No question with Yes"},
+    {"--yes", nullptr, &Invocation::yes, "import-entry-file import-swiss assign split-fleets",
+     "answer the window's Yes/No question with Yes (split-fleets: take the target groups\n"
+     "out of every entry first)"},
+    {"--low", "X", &Invocation::low, "assign", "store X as the group's lower bound first (\"\": none)"},
+    {"--high", "Y", &Invocation::high, "assign", "store Y as the group's upper bound first (\"\": none)"},
+    {"--add", "CHOICE", &Invocation::add, "assign",
+     "all (default): every matching entry; alone: only entries in no other group; none"},
+    {"--remove", "CHOICE", &Invocation::remove, "assign", "all (default): take every other entry out; none"},
+    {"--boat-type", "TEXT", &Invocation::boatType, "assign", "only boat classes holding TEXT"},
+    {"--club", "TEXT", &Invocation::club, "assign", "only entries whose club number or abbreviation holds TEXT"},
+    {"--certificate", "KIND", &Invocation::certificate, "assign",
+     "ORC and IMS groups: any (default), orcint or club certificates"},
+    {"--racer-cruiser", "KIND", &Invocation::racerCruiser, "assign",
+     "ORC and IMS groups: any (default), cruiser or racer (ORCint \"Imsbrief_YachtTyp\")"},
+    {"--rating", "VALUE", &Invocation::rating, "assign", "ORC and IMS groups: compare gph (default) or cdl"},
+    {"--by", "SOURCE", &Invocation::by, "split-fleets",
+     "entries (the entry list as list --list entries builds it), results (the series\n"
+     "result) or gold-silver (by place)"},
+    {"--order", "ORDER", &Invocation::order, "split-fleets", "zigzag (1-2-3 1-2-3, default) or loop (1-2-3 3-2-1)"},
+    {"--gold", "N", &Invocation::gold, "split-fleets", "gold-silver: the boats in gold (places 1 to N)"},
+    {"--source-group", "ID", &Invocation::sourceGroup, "split-fleets",
+     "the group whose entries or series result is dealt (default: all entries)"},
     {"--update-all", nullptr, &Invocation::updateAll, "cert-refresh",
      "apply every matching certificate, not only newer ones (the last one in file order stays)"},
 };
