@@ -50,9 +50,7 @@ class Matcher {
         label_(RangeLabel(method_, bounds, options.rating)) {}
 
   // Throws ERaceCalculationError for a certificate value out of its limits.
-  bool matches(const QString& id) const {
-    return ratingMatches(id) && texts(id);
-  }
+  bool matches(const QString& id) const { return ratingMatches(id) && texts(id); }
 
  private:
   QString key(const QString& id, QStringView name, int idx1 = 0) const { return store_.Getkey(id, name, idx1, 0); }
@@ -101,8 +99,7 @@ class Matcher {
     if (!boatType.isEmpty() && !key(id, u"Bootsklasse").toUpper().contains(boatType)) {
       return false;
     }
-    return club.isEmpty() || key(id, u"Club").toUpper().contains(club) ||
-           key(id, u"ClubKz").toUpper().contains(club);
+    return club.isEmpty() || key(id, u"Club").toUpper().contains(club) || key(id, u"ClubKz").toUpper().contains(club);
   }
 
   const TData_RaceFile& store_;

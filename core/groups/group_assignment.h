@@ -16,7 +16,7 @@ namespace trg::core {
 
 // The choices of the window, each starting at its first item.
 enum class AssignChoice { AllMatching, OnlyUngrouped, None };  // "Zuordnen"
-enum class UnassignChoice { AllNotMatching, None };             // "Aufheben"
+enum class UnassignChoice { AllNotMatching, None };            // "Aufheben"
 enum class CertificateChoice { Any, OrcInt, OrcClub };
 enum class RacerCruiserChoice { Any, Cruiser, Racer };
 enum class RatingChoice { Gph, Cdl };  // "GPH / CDL"

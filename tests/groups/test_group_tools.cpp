@@ -14,13 +14,11 @@
 namespace trg::core {
 namespace {
 
+using test::RecordingReporter;
 using test::RegattaBuilder;
 using test::ScriptedQuestioner;
-using test::RecordingReporter;
 
-QString groupsOf(const TData_RaceFile& store, const QString& id) {
-  return store.Getkey(id, u"ClassesAssignedToYacht");
-}
+QString groupsOf(const TData_RaceFile& store, const QString& id) { return store.Getkey(id, u"ClassesAssignedToYacht"); }
 
 // ---- Automatic assignment ----
 
@@ -81,30 +79,9 @@ TEST(GroupAssignment, AssignsAndUnassignsByRangeAndTexts) {
        [](AssignmentOptions& o) { o.unassign = UnassignChoice::None; },
        {"G 1;"},
        0},
-      {"DH bounds unset: nobody",
-       "DH",
-       "",
-       "",
-       {{"Dansk-TOT", "1.0"}},
-       none,
-       {""},
-       0},
-      {"DH tot below 5",
-       "DH",
-       "0.9",
-       "1.2",
-       {{"Dansk-TOT", "1.0"}, {"Dansk-TOD", "1.0"}},
-       none,
-       {"G 1;", ""},
-       1},
-      {"DH tod from 5",
-       "DH",
-       "500",
-       "700",
-       {{"Dansk-TOD", "600"}, {"Dansk-TOT", "600"}},
-       none,
-       {"G 1;", ""},
-       1},
+      {"DH bounds unset: nobody", "DH", "", "", {{"Dansk-TOT", "1.0"}}, none, {""}, 0},
+      {"DH tot below 5", "DH", "0.9", "1.2", {{"Dansk-TOT", "1.0"}, {"Dansk-TOD", "1.0"}}, none, {"G 1;", ""}, 1},
+      {"DH tod from 5", "DH", "500", "700", {{"Dansk-TOD", "600"}, {"Dansk-TOT", "600"}}, none, {"G 1;", ""}, 1},
       {"alone: not into a second group",
        "Yardstick",
        "",
