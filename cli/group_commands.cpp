@@ -32,7 +32,8 @@ Choice choiceOf(const QString& given, const char* name, std::initializer_list<st
     }
     names.append(QLatin1String(text));
   }
-  throw CommandError(kExitUsage, QStringLiteral("%1 takes %2, not \"%3\"").arg(QLatin1String(name), names.join(u'|'), given));
+  throw CommandError(kExitUsage,
+                     QStringLiteral("%1 takes %2, not \"%3\"").arg(QLatin1String(name), names.join(u'|'), given));
 }
 
 class AnswerQuestioner final : public core::Questioner {
@@ -75,7 +76,8 @@ QStringList splitSource(const Invocation& invocation, const core::TData_RaceFile
     settings->grouping = core::Grouping::AlleMeldungen;
   }
   const core::ListEnvironment environment{programFolder.path, QDateTime::currentDateTime(), core::Language::German};
-  const core::ResultListBuild build = core::BuildList(store, *settings, environment, trgIni, false, invocation.reporter);
+  const core::ResultListBuild build =
+      core::BuildList(store, *settings, environment, trgIni, false, invocation.reporter);
   for (const QString& error : build.errors) {
     printErrorLine(u"trg-cli split-fleets: "_qs + quoted(error));
   }
@@ -104,7 +106,8 @@ int runAssign(const Invocation& invocation) {
                                                  {"alone", core::AssignChoice::OnlyUngrouped},
                                                  {"none", core::AssignChoice::None}});
   options.unassign = choiceOf<core::UnassignChoice>(
-      invocation.remove, "--remove", {{"all", core::UnassignChoice::AllNotMatching}, {"none", core::UnassignChoice::None}});
+      invocation.remove, "--remove",
+      {{"all", core::UnassignChoice::AllNotMatching}, {"none", core::UnassignChoice::None}});
   options.certificate = choiceOf<core::CertificateChoice>(invocation.certificate, "--certificate",
                                                           {{"any", core::CertificateChoice::Any},
                                                            {"orcint", core::CertificateChoice::OrcInt},

@@ -36,6 +36,8 @@
 #include "gui/imports/trg_dbimport.h"
 #include "gui/lists/TRG_view.h"
 #include "gui/races/TRG_Gruppen.h"
+#include "gui/races/TRG_GruppenAutoZuord.h"
+#include "gui/races/TRG_PickUpSpez.h"
 #include "gui/races/TRG_Wettfahrt.h"
 #include "gui/races/TRG_WettfahrtDefinition.h"
 #include "gui/settings/TRG_Stammdaten.h"
@@ -127,6 +129,10 @@ class TTRGMain::Private {
   void reloadEntries();
   void WettfahrtKopierenLoeschen();
   void Gruppen() { openGroupsWindow(); }
+  void AutoZuordnung() { openAssignment({}); }
+  // The automatic group assignment, with `group` chosen when one is given.
+  void openAssignment(const QString& group);
+  void PickUpWertung();
   void Startzeiten();
   TTRGGruppen* openGroupsWindow();
   void Wettfahrt();
@@ -298,8 +304,8 @@ void TTRGMain::Private::buildMenus() {
   QMenu* groups = bar->addMenu(QStringLiteral("&Gruppen"));
   addCommand(groups, QStringLiteral("Gruppen"), &Private::Gruppen, QKeySequence(Qt::CTRL | Qt::Key_G));
   addCommand(groups, QStringLiteral("Startzeiten"), &Private::Startzeiten);
-  addCommand(groups, QStringLiteral("Automatische Gruppen Zuordnung"));
-  addCommand(groups, QStringLiteral("PickUp Wertung"));
+  addCommand(groups, QStringLiteral("Automatische Gruppen Zuordnung"), &Private::AutoZuordnung);
+  addCommand(groups, QStringLiteral("PickUp Wertung"), &Private::PickUpWertung);
 
   QMenu* races = bar->addMenu(QStringLiteral("&Wettfahrt"));
   addCommand(races, QStringLiteral("Wettfahrt"), &Private::Wettfahrt);
@@ -667,7 +673,25 @@ void TTRGMain::Private::WettfahrtKopierenLoeschen() {
 
 TTRGGruppen* TTRGMain::Private::openGroupsWindow() {
   return openChildWindow<TTRGGruppen>(QStringLiteral("Create Gruppen:"), QStringLiteral("TRGGruppen"), [this] {
-    return new TTRGGruppen({services(), static_cast<core::Language>(language), [this] { refresh(); }});
+    GruppenContext context{services(), static_cast<core::Language>(language), [this] { refresh(); }};
+    context.openAssignment = [this](const QString& group) { openAssignment(group); };
+    context.openPickUp = [this] { PickUpWertung(); };
+    return new TTRGGruppen(std::move(context));
+  });
+}
+
+void TTRGMain::Private::openAssignment(const QString& group) {
+  TTRGGruppenAutoZuord* window = openChildWindow<TTRGGruppenAutoZuord>(
+      QStringLiteral("Create Gruppen AutoZuord:"), QStringLiteral("TRGGruppenAutoZuord"),
+      [this] { return new TTRGGruppenAutoZuord(services()); });
+  if (window != nullptr && !group.isEmpty()) {
+    window->selectGroup(group);
+  }
+}
+
+void TTRGMain::Private::PickUpWertung() {
+  openChildWindow<TTRGPickUpSpez>(QStringLiteral("Create PickUp Spez:"), QStringLiteral("TRGPickUpSpez"), [this] {
+    return new TTRGPickUpSpez({services(), static_cast<core::Language>(language)});
   });
 }
 
@@ -747,6 +771,7 @@ void TTRGMain::Private::Meldungen() {
   openChildWindow<TTRGMeldeliste>(QStringLiteral("Create Meldung:"), QStringLiteral("TRGMeldeliste"), [this] {
     MeldelisteContext context{services(), [this] { return fontSize(); }, [this] { Meldegeld(); },
                               [this] { refresh(); }};
+    context.openAssignment = [this] { AutoZuordnung(); };
     context.federationYardsticks = federationYardsticks;
     return new TTRGMeldeliste(std::move(context));
   });

@@ -319,7 +319,13 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
       c.openFees();
     }
   });
-  button(QStringLiteral("auto. Gr"), nullptr, QStringLiteral("automatische Gruppeneinteilung"));
+  button(QStringLiteral("auto. Gr"),
+         c.openAssignment ? std::function<void()>([this] {
+           store.flushfile();
+           c.openAssignment();
+         })
+                          : nullptr,
+         QStringLiteral("automatische Gruppeneinteilung"));
   refreshButton = button(QStringLiteral("Refresh"), [this] { refreshCertificates(); });
   addImportButtons(row);
   buttonQuittung = button(QStringLiteral("Quittung"), [this] { print(core::ReceiptKind::Receipt); });

@@ -24,6 +24,7 @@ struct MeldelisteContext : WindowServices {
   std::function<QDate()> today = [] { return QDate::currentDate(); };
   // The federation's list in the yardstick table window.
   core::FederationYardstickSource federationYardsticks = {};
+  std::function<void()> openAssignment = nullptr;  // the "auto. Gr" button
 };
 
 class TTRGMeldeliste final : public QWidget {

@@ -118,11 +118,18 @@ void TTRGGruppen::buildGroupPage() {
   }
   left->addLayout(commands);
   auto* otherWindows = new QHBoxLayout;
-  // Windows that come with later work stay disabled until they exist.
-  for (const QString& caption : {QStringLiteral("Auto. Gruppenzuordnung"), QStringLiteral("PickUp Wertung")}) {
+  const std::pair<QString, std::function<void()>> openers[] = {
+      {QStringLiteral("Auto. Gruppenzuordnung"),
+       context_.openAssignment ? std::function<void()>([this] { context_.openAssignment(currentGroup()); }) : nullptr},
+      {QStringLiteral("PickUp Wertung"), context_.openPickUp}};
+  for (const auto& [caption, open] : openers) {
     auto* button = new QPushButton(caption, page);
     button->setObjectName(caption);
-    button->setEnabled(false);
+    button->setEnabled(open != nullptr);
+    connect(button, &QPushButton::clicked, this, [this, open] {
+      context_.store.flushfile();
+      open();
+    });
     otherWindows->addWidget(button);
   }
   left->addLayout(otherWindows);

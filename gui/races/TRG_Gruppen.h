@@ -20,6 +20,9 @@ struct GruppenContext : WindowServices {
   core::Language language = core::Language::German;
   // Called after every change, so the main window follows the groups.
   std::function<void()> changed;
+  // "Auto. Gruppenzuordnung" with the selected group, and "PickUp Wertung".
+  std::function<void(const QString& group)> openAssignment = nullptr;
+  std::function<void()> openPickUp = nullptr;
 };
 
 class TTRGGruppen final : public QWidget {

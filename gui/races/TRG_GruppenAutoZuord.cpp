@@ -1,0 +1,279 @@
+#include "gui/races/TRG_GruppenAutoZuord.h"
+
+#include "core/groups/group_assignment.h"
+#include "core/store/race_file_lists.h"
+#include "gui/app/window_helpers.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace trg::gui {
+namespace {
+
+const QString kComponentName = QStringLiteral("TRGGruppenAutoZuord");
+
+// A titled box of choices; the first is chosen, ids count from 0.
+QGroupBox* choiceBox(const QString& title, const QStringList& items, QButtonGroup*& choices, QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(title);
+  auto* layout = new QVBoxLayout(box);
+  choices = new QButtonGroup(box);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* button = new QRadioButton(items[i], box);
+    button->setObjectName(items[i]);
+    choices->addButton(button, i);
+    layout->addWidget(button);
+  }
+  choices->button(0)->setChecked(true);
+  return box;
+}
+
+QGroupBox* textBox(const QString& title, QLineEdit*& edit, QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(title);
+  auto* layout = new QVBoxLayout(box);
+  layout->addWidget(new QLabel(QStringLiteral("Übereinstimmung  mit Suchtext"), box));
+  edit = new QLineEdit(box);
+  edit->setObjectName(title + QStringLiteral(" Text"));
+  layout->addWidget(edit);
+  return box;
+}
+
+}  // namespace
+
+struct TTRGGruppenAutoZuord::Controls {
+  QComboBox* group = nullptr;
+  QLineEdit* method = nullptr;
+  QLineEdit* low = nullptr;
+  QLineEdit* high = nullptr;
+  QLabel* rangeLabel = nullptr;
+  QWidget* range = nullptr;
+  QComboBox* rating = nullptr;
+  QPushButton* runButton = nullptr;
+  QGroupBox* assignBox = nullptr;
+  QButtonGroup* assign = nullptr;
+  QGroupBox* unassignBox = nullptr;
+  QButtonGroup* unassign = nullptr;
+  QGroupBox* boatTypeBox = nullptr;
+  QLineEdit* boatType = nullptr;
+  QGroupBox* clubBox = nullptr;
+  QLineEdit* club = nullptr;
+  QGroupBox* certificateBox = nullptr;
+  QButtonGroup* certificate = nullptr;
+  QGroupBox* racerCruiserBox = nullptr;
+  QButtonGroup* racerCruiser = nullptr;
+  QPlainTextEdit* log = nullptr;
+};
+
+TTRGGruppenAutoZuord::TTRGGruppenAutoZuord(GruppenAutoZuordContext context, QWidget* parent)
+    : QWidget(parent), context_(std::move(context)), ui(std::make_unique<Controls>()) {
+  setObjectName(kComponentName);
+  setWindowTitle(QStringLiteral("Talvo RS Automatische Gruppen Zuordnung"));
+  build();
+  reload();
+  resize(760, 520);
+}
+
+TTRGGruppenAutoZuord::~TTRGGruppenAutoZuord() = default;
+
+void TTRGGruppenAutoZuord::build() {
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("Wertungsgruppe"), this));
+  ui->group = new QComboBox(this);
+  ui->group->setObjectName(QStringLiteral("Wertungsgruppe"));
+  ui->group->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  top->addWidget(ui->group);
+  top->addWidget(new QLabel(QStringLiteral("Wertungsart"), this));
+  ui->method = new QLineEdit(this);
+  ui->method->setObjectName(QStringLiteral("Wertungsart"));
+  ui->method->setReadOnly(true);
+  top->addWidget(ui->method);
+  ui->range = new QWidget(this);
+  auto* range = new QHBoxLayout(ui->range);
+  range->setContentsMargins(0, 0, 0, 0);
+  ui->rangeLabel = new QLabel(ui->range);
+  ui->rangeLabel->setObjectName(QStringLiteral("Bereich"));
+  range->addWidget(ui->rangeLabel);
+  range->addWidget(new QLabel(QStringLiteral("von"), ui->range));
+  ui->low = new QLineEdit(ui->range);
+  ui->low->setObjectName(QStringLiteral("von"));
+  range->addWidget(ui->low);
+  range->addWidget(new QLabel(QStringLiteral("bis"), ui->range));
+  ui->high = new QLineEdit(ui->range);
+  ui->high->setObjectName(QStringLiteral("bis"));
+  range->addWidget(ui->high);
+  top->addWidget(ui->range);
+  ui->rating = new QComboBox(this);
+  ui->rating->setObjectName(QStringLiteral("GPH / CDL"));
+  ui->rating->addItems({QStringLiteral("GPH"), QStringLiteral("CDL")});
+  top->addWidget(ui->rating);
+  ui->runButton = new QPushButton(QStringLiteral("Jetzt Ausführen!"), this);
+  ui->runButton->setObjectName(QStringLiteral("Jetzt Ausführen!"));
+  top->addWidget(ui->runButton);
+  top->addStretch();
+  layout->addLayout(top);
+
+  auto* columns = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  ui->assignBox =
+      choiceBox(QStringLiteral("Zuordnen"),
+                {QStringLiteral("Alle Zutreffenden"), QStringLiteral("Nur Yachten die in keiner anderen Gruppe sind"),
+                 QStringLiteral("Keine Zuordnen")},
+                ui->assign, this);
+  left->addWidget(ui->assignBox);
+  ui->unassignBox = choiceBox(QStringLiteral("Aufheben"),
+                              {QStringLiteral("Alle Nicht-Zutreffenden"), QStringLiteral("Keine Zuordnung aufheben")},
+                              ui->unassign, this);
+  left->addWidget(ui->unassignBox);
+  ui->boatTypeBox = textBox(QStringLiteral("Bestimmter Bootstyp"), ui->boatType, this);
+  left->addWidget(ui->boatTypeBox);
+  ui->clubBox = textBox(QStringLiteral("Bestimmter Club"), ui->club, this);
+  left->addWidget(ui->clubBox);
+  left->addStretch();
+  columns->addLayout(left);
+  auto* right = new QVBoxLayout;
+  ui->certificateBox = choiceBox(
+      QStringLiteral("ORCint / ORC Club Yachten"),
+      {QStringLiteral("Yachten beider Arten von Zertifikaten zugeordnen"),
+       QStringLiteral("Nur Yachten mit ORCint Zertifikaten"), QStringLiteral("Nur Yachten mit ORC Club Zertifikaten")},
+      ui->certificate, this);
+  right->addWidget(ui->certificateBox);
+  ui->racerCruiserBox = choiceBox(QStringLiteral("ORCint Racer/Cruiser"),
+                                  {QStringLiteral("Cruiser und Racer sollen zugeordnet werden"),
+                                   QStringLiteral("Nur Cruiser"), QStringLiteral("Nur Racer")},
+                                  ui->racerCruiser, this);
+  right->addWidget(ui->racerCruiserBox);
+  ui->log = new QPlainTextEdit(this);
+  ui->log->setObjectName(QStringLiteral("Log"));
+  ui->log->setReadOnly(true);
+  ui->log->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  right->addWidget(ui->log, 1);
+  columns->addLayout(right, 1);
+  layout->addLayout(columns, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  auto* close = new QPushButton(QStringLiteral("Schliessen"), this);
+  close->setObjectName(QStringLiteral("Schliessen"));
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+
+  connect(ui->group, &QComboBox::activated, this, [this] {
+    remembered_ = groupId();
+    loadGroup();
+  });
+  connect(ui->low, &QLineEdit::textEdited, this, [this] { boundEdited(true); });
+  connect(ui->high, &QLineEdit::textEdited, this, [this] { boundEdited(false); });
+  connect(ui->rating, &QComboBox::activated, this, [this] { loadGroup(); });
+  connect(ui->certificate, &QButtonGroup::idClicked, this, [this] { showVisibility(); });
+  connect(ui->runButton, &QPushButton::clicked, this, [this] { run(); });
+  connect(close, &QPushButton::clicked, this, [this] { FrameOf(*this).close(); });
+}
+
+QString TTRGGruppenAutoZuord::groupId() const { return ui->group->currentData().toString(); }
+
+void TTRGGruppenAutoZuord::reload() {
+  if (remembered_.isEmpty()) {
+    remembered_ = groupId();
+  }
+  core::TData_Wertungsgruppenliste groups(context_.store);
+  groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+  const QSignalBlocker quiet(ui->group);
+  ui->group->clear();
+  for (const QString& id : groups.ids()) {
+    ui->group->addItem(context_.store.Getkey(id, u"Name"), id);
+  }
+  ui->group->setCurrentIndex(ui->group->findData(remembered_));
+  if (ui->group->currentIndex() < 0) {
+    remembered_.clear();
+  }
+  loadGroup();
+}
+
+void TTRGGruppenAutoZuord::selectGroup(const QString& id) {
+  remembered_ = id;
+  reload();
+}
+
+void TTRGGruppenAutoZuord::loadGroup() {
+  const QString group = groupId();
+  const QSignalBlocker quietLow(ui->low);
+  const QSignalBlocker quietHigh(ui->high);
+  // Showing never writes: an unreadable bound shows "<all>" and is stored only when typed.
+  const QString method = group.isEmpty() ? QString() : context_.store.Getkey(group, u"Wertungsart");
+  ui->method->setText(method);
+  ui->low->setText(group.isEmpty() ? QString() : core::BoundBoxText(context_.store.Getkey(group, u"grenzeLo")));
+  ui->high->setText(group.isEmpty() ? QString() : core::BoundBoxText(context_.store.Getkey(group, u"grenzeHi")));
+  const auto rating = static_cast<core::RatingChoice>(ui->rating->currentIndex());
+  ui->rangeLabel->setText(core::RangeLabel(method, core::StoredBounds(context_.store, group), rating));
+  showVisibility();
+}
+
+void TTRGGruppenAutoZuord::showVisibility() {
+  const bool selected = !groupId().isEmpty();
+  const core::AssignmentVisibility visible =
+      core::VisibilityFor(ui->method->text(), static_cast<core::CertificateChoice>(ui->certificate->checkedId()));
+  for (QWidget* part : {static_cast<QWidget*>(ui->assignBox), static_cast<QWidget*>(ui->unassignBox),
+                        static_cast<QWidget*>(ui->clubBox), static_cast<QWidget*>(ui->log)}) {
+    part->setVisible(selected);
+  }
+  ui->range->setVisible(selected && visible.range);
+  ui->rating->setVisible(selected && visible.ratingChoice);
+  ui->certificateBox->setVisible(selected && visible.certificate);
+  ui->racerCruiserBox->setVisible(selected && visible.racerCruiser);
+  ui->runButton->setEnabled(selected);
+}
+
+void TTRGGruppenAutoZuord::boundEdited(bool low) {
+  const QString group = groupId();
+  if (group.isEmpty()) {
+    return;
+  }
+  context_.store.Setkey(group, low ? u"grenzeLo" : u"grenzeHi", 0, 0, (low ? ui->low : ui->high)->text());
+  const auto rating = static_cast<core::RatingChoice>(ui->rating->currentIndex());
+  ui->rangeLabel->setText(core::RangeLabel(ui->method->text(), core::StoredBounds(context_.store, group), rating));
+}
+
+void TTRGGruppenAutoZuord::run() {
+  ui->log->clear();
+  ui->boatType->setText(ui->boatType->text().trimmed().toUpper());
+  ui->club->setText(ui->club->text().trimmed().toUpper());
+  loadGroup();
+  core::AssignmentOptions options;
+  options.group = groupId();
+  options.assign = static_cast<core::AssignChoice>(ui->assign->checkedId());
+  options.unassign = static_cast<core::UnassignChoice>(ui->unassign->checkedId());
+  options.certificate = static_cast<core::CertificateChoice>(ui->certificate->checkedId());
+  options.racerCruiser = static_cast<core::RacerCruiserChoice>(ui->racerCruiser->checkedId());
+  options.rating = static_cast<core::RatingChoice>(ui->rating->currentIndex());
+  options.boatType = ui->boatType->text();
+  options.club = ui->club->text();
+  const core::AssignmentRun result = core::RunAssignment(context_.store, options, context_.dialogs, context_.dialogs);
+  ui->log->setPlainText(result.log.join(u'\n'));
+}
+
+void TTRGGruppenAutoZuord::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FollowActivation(
+      *this, [this] { reload(); }, [this] { context_.store.flushfile(); });
+}
+
+void TTRGGruppenAutoZuord::closeEvent(QCloseEvent* event) {
+  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
+  context_.store.flushfile();
+  event->accept();
+}
+
+}  // namespace trg::gui

@@ -1,0 +1,167 @@
+#include "gui/races/TRG_PickUpSpez.h"
+
+#include "core/app/help_page.h"
+#include "core/groups/pickup_choices.h"
+#include "gui/app/window_helpers.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace trg::gui {
+namespace {
+
+const QString kComponentName = QStringLiteral("TRGPickUpSpez");
+const QString kListName = QStringLiteral("CheckListBox__");
+constexpr int kListStep = 150;  // each race's list is 149 pixels wide, one pixel apart
+
+}  // namespace
+
+struct TTRGPickUpSpez::Controls {
+  QComboBox* group = nullptr;
+  QScrollArea* scroll = nullptr;
+  QWidget* races = nullptr;
+};
+
+TTRGPickUpSpez::TTRGPickUpSpez(PickUpSpezContext context, QWidget* parent)
+    : QWidget(parent), context_(std::move(context)), ui(std::make_unique<Controls>()) {
+  setObjectName(kComponentName);
+  setWindowTitle(QStringLiteral("Talvo Regatta Spezifikation PickUp Wertungen"));
+  build();
+  reload();
+  resize(640, 420);
+}
+
+TTRGPickUpSpez::~TTRGPickUpSpez() = default;
+
+void TTRGPickUpSpez::build() {
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("Gruppe:"), this));
+  ui->group = new QComboBox(this);
+  ui->group->setObjectName(QStringLiteral("Gruppe"));
+  ui->group->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  top->addWidget(ui->group);
+  top->addStretch();
+  layout->addLayout(top);
+  ui->scroll = new QScrollArea(this);
+  ui->scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ui->races = new QWidget;
+  ui->scroll->setWidget(ui->races);
+  layout->addWidget(ui->scroll, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* help = new QPushButton(QStringLiteral("&Hilfe"), this);
+  help->setObjectName(QStringLiteral("Hilfe"));
+  buttons->addWidget(help);
+  buttons->addStretch();
+  auto* close = new QPushButton(QStringLiteral("Schliessen"), this);
+  close->setObjectName(QStringLiteral("Schliessen"));
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+
+  connect(ui->group, &QComboBox::activated, this, [this] { showRaces(); });
+  connect(help, &QPushButton::clicked, this, [this] {
+    core::ShowHelpPage(context_.shell, context_.dialogs, context_.programFolder,
+                       QStringLiteral("groups.htm#pickupscoring"));
+  });
+  connect(close, &QPushButton::clicked, this, [this] { FrameOf(*this).close(); });
+}
+
+QString TTRGPickUpSpez::chosenGroup() const { return ui->group->currentText().section(u';', 0, 0); }
+
+void TTRGPickUpSpez::reload() {
+  try {
+    const QString remembered = chosenGroup();
+    const QSignalBlocker quiet(ui->group);
+    ui->group->clear();
+    ui->group->addItem(QStringLiteral("<select class>"));
+    ui->group->addItems(core::PickUpGroupItems(context_.store));
+    for (int i = 1; i < ui->group->count(); ++i) {
+      if (ui->group->itemText(i).section(u';', 0, 0) == remembered) {
+        ui->group->setCurrentIndex(i);
+      }
+    }
+    showRaces();
+  } catch (const std::exception& error) {
+    context_.dialogs.error(QStringLiteral("FormActivate ") + QString::fromUtf8(error.what()) +
+                           QStringLiteral(" trg_pickUpSpez"));
+  }
+}
+
+void TTRGPickUpSpez::showRaces() {
+  loading_ = true;
+  qDeleteAll(ui->races->findChildren<QListWidget*>(Qt::FindDirectChildrenOnly));
+  const QString group = ui->group->currentIndex() > 0 ? chosenGroup() : QString();
+  const std::vector<core::PickUpRace> races = core::PickUpRaces(context_.store, group, context_.language);
+  const int height = qMax(ui->scroll->viewport()->height(), 120);
+  for (const core::PickUpRace& race : races) {
+    auto* list = new QListWidget(ui->races);
+    list->setObjectName(kListName + QString::number(race.race - 1));
+    list->setGeometry(kListStep * (race.race - 1), 0, kListStep - 1, height);
+    auto* header = new QListWidgetItem(race.header, list);
+    header->setFlags(Qt::ItemIsEnabled);
+    for (const core::PickUpSource& source : race.sources) {
+      auto* item = new QListWidgetItem(source.text, list);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+      item->setCheckState(source.checked ? Qt::Checked : Qt::Unchecked);
+    }
+    connect(list, &QListWidget::itemChanged, this, [this, list] { checked(list); });
+    list->show();
+  }
+  ui->races->resize(kListStep * static_cast<int>(races.size()), height);
+  ui->scroll->horizontalScrollBar()->setValue(0);
+  loading_ = false;
+}
+
+void TTRGPickUpSpez::checked(QObject* sender) {
+  if (loading_) {
+    return;
+  }
+  auto* list = qobject_cast<QListWidget*>(sender);
+  if (list == nullptr) {
+    context_.dialogs.error(QStringLiteral("Internal error: Unexpected sender in CheckListBoxClickCheck \"%1\". Data "
+                                          "not saved.")
+                               .arg(objectName()));
+    return;
+  }
+  bool number = false;
+  const int race = list->objectName().mid(kListName.size()).toInt(&number) + 1;
+  const QString group = chosenGroup();
+  if (!list->objectName().startsWith(kListName) || !number || group.isEmpty() || ui->group->currentIndex() <= 0) {
+    context_.dialogs.error(
+        QStringLiteral("Internal error: Situation with componentname \"%1\" invalid. Data not saved.")
+            .arg(list->objectName()));
+    return;
+  }
+  QStringList sources;
+  for (int row = 1; row < list->count(); ++row) {
+    if (list->item(row)->checkState() == Qt::Checked) {
+      sources.append(list->item(row)->text().section(u';', 0, 0));
+    }
+  }
+  core::StorePickUpSources(context_.store, group, race, sources);
+}
+
+void TTRGPickUpSpez::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FollowActivation(
+      *this, [this] { reload(); }, [this] { context_.store.flushfile(); });
+}
+
+void TTRGPickUpSpez::closeEvent(QCloseEvent* event) {
+  loading_ = true;
+  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
+  context_.store.flushfile();
+  event->accept();
+}
+
+}  // namespace trg::gui
