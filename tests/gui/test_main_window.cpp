@@ -65,8 +65,8 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("entries"))->text(), QStringLiteral("gemeldete Teilnehmer: 3"));
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("club"))->text(), QStringLiteral("SC Mühlsee"));
-    // Commands whose windows come later are there but disabled.
-    QVERIFY(!window->findChild<QAction*>(QStringLiteral("PickUp Wertung"))->isEnabled());
+    QVERIFY(window->findChild<QAction*>(QStringLiteral("PickUp Wertung"))->isEnabled());
+    QVERIFY(window->findChild<QAction*>(QStringLiteral("Automatische Gruppen Zuordnung"))->isEnabled());
     QVERIFY(window->findChild<QAction*>(QStringLiteral("Meldungen"))->isEnabled());
     QVERIFY(window->findChild<QAction*>(QStringLiteral("Datei teilen"))->isEnabled());
     QVERIFY(dialogs->messages.isEmpty());
