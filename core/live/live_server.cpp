@@ -253,6 +253,11 @@ bool LiveServer::start() {
   }
   state.port = port;
   state.listener = std::thread([&state] { state.server.listen_after_bind(); });
+  // The library's stop() does nothing until its loop runs: a server stopped
+  // at once would otherwise listen on, and its thread never end.
+  for (int waited = 0; !state.server.is_running() && waited < 5000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   state.watcher = std::thread([&state] { state.watch(); });
   return true;
 }
