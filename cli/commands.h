@@ -41,5 +41,10 @@ int runClubSearch(const Invocation& invocation);
 int runExportFederation(const Invocation& invocation);
 int runAssign(const Invocation& invocation);
 int runSplitFleets(const Invocation& invocation);
+int runFederationClasses(const Invocation& invocation);
+int runFederationYardsticks(const Invocation& invocation);
+int runFederationCalendar(const Invocation& invocation);
+int runFederationPerson(const Invocation& invocation);
+int runFederationSend(const Invocation& invocation);
 
 }  // namespace trg::cli

@@ -26,11 +26,13 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"keys", "keys", "the key catalogue: number, name, type, default", trg::cli::runKeys},
-    {"get", "get FILE ID KEY [IDX1 [IDX2]]", "one value as the program reads it", trg::cli::runGet},
+    {"get", "get FILE ID KEY [IDX1 [IDX2]] [--show-secrets]",
+     "one value as the program reads it; a password as ********", trg::cli::runGet},
     {"set", "set FILE ID KEY IDX1 IDX2 VALUE", "write one value and save the file", trg::cli::runSet},
     {"new", "new FILE", "a new regatta file, as the desktop program makes one (an existing file is refused)",
      trg::cli::runNew},
-    {"dump", "dump FILE", "every section and key, unescaped and unpacked", trg::cli::runDump},
+    {"dump", "dump FILE [--show-secrets]", "every section and key, unescaped and unpacked; passwords as ********",
+     trg::cli::runDump},
     {"entries",
      "entries FILE [--group ID]... [--sort ITEM[,ITEM]] [--descending] [--search TEXT] [--races LIST] [--fees]",
      "the entry list: ID, sail number, helm, club, groups (and with --fees the amount due)", trg::cli::runEntries},
@@ -136,6 +138,19 @@ constexpr Command kCommands[] = {
      "deal the entry list or the series result into two to six scoring groups (gold-silver: two,\n"
      "      places 1 to N in the first); prints a line per boat",
      trg::cli::runSplitFleets},
+    {"federation-classes", "federation-classes FILE [--format text|json]",
+     "the federation's boat classes, asked with the account of FILE (\"OeSV_Account\", \"OeSV_PW\") from the\n"
+     "      FederationUrl of trg.ini's [Network] section, as every federation command",
+     trg::cli::runFederationClasses},
+    {"federation-yardsticks", "federation-yardsticks FILE [--format text|json]",
+     "the federation's yardstick numbers (deep water and lake)", trg::cli::runFederationYardsticks},
+    {"federation-calendar", "federation-calendar FILE [--format text|json]",
+     "the federation's regatta calendar from 2024-01-01 (prints only, writes no file)",
+     trg::cli::runFederationCalendar},
+    {"federation-person", "federation-person FILE FIRSTNAME SURNAME [--format text|json]",
+     "the federation's members of that name (\"\" for none; 3 characters at least)", trg::cli::runFederationPerson},
+    {"federation-send", "federation-send FILE RESULTFILE", "send a federation result file to the federation",
+     trg::cli::runFederationSend},
 };
 
 // Where an option goes: a switch, a value, or a value that may be repeated.
@@ -188,7 +203,8 @@ const Option kOptions[] = {
      "the racing rules for this call instead of the regatta's: 2021 (scoring penalties in\n"
      "places) or 2025 (in points, rule 44.3(c))"},
     {"--format", "FORMAT", &Invocation::format,
-     "score cert-search irc-search yardstick-search course gps-distance gps-bearing gps-destination club-search",
+     "score cert-search irc-search yardstick-search course gps-distance gps-bearing gps-destination club-search "
+     "federation-classes federation-yardsticks federation-calendar federation-person",
      "text (default), csv (score only) or json", "--csv"},
     {"--list", "NAME", &Invocation::list, "list", "the list to write (see list)"},
     {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},
@@ -256,6 +272,8 @@ const Option kOptions[] = {
     {"--gold", "N", &Invocation::gold, "split-fleets", "gold-silver: the boats in gold (places 1 to N)"},
     {"--source-group", "ID", &Invocation::sourceGroup, "split-fleets",
      "the group whose entries or series result is dealt (default: all entries)"},
+    {"--show-secrets", nullptr, &Invocation::showSecrets, "get dump",
+     "show the passwords (\"OeSV_PW\", the portal's \"TalvoUserName\" (2,0)) instead of ********"},
     {"--update-all", nullptr, &Invocation::updateAll, "cert-refresh",
      "apply every matching certificate, not only newer ones (the last one in file order stays)"},
 };
@@ -364,7 +382,8 @@ void printHelp() {
   std::puts("  --version                the program's version");
   std::puts(
       "\nExit status: 0 done; 1 the command ran but the regatta holds errors it reported, or a write or\n"
-      "transfer failed; 2 bad arguments or bad input, with nothing changed.");
+      "transfer failed, or the federation refused the account; 2 bad arguments or bad input (a federation\n"
+      "search text too short included), with nothing changed.");
 }
 
 int refuse(const Command& command, const QString& message) {

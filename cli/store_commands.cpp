@@ -52,9 +52,14 @@ QString requireId(const Invocation& invocation, int index) {
 // One line per item of a packed value; a plain value stays on one line.
 // The value is walked in place: a huge packed value must not be split into
 // lists of all its items at once.
-void printDumpedKey(const QString& key, const QString& value) {
+// Passwords are masked unless `showSecrets`.
+void printDumpedKey(const QString& key, const QString& value, bool showSecrets) {
+  const auto shown = [&](int segment, int item, const QString& text) {
+    return showSecrets || text.isEmpty() || !core::IsSecretValue(key, segment, item) ? text
+                                                                                     : core::kMaskedSecret.toString();
+  };
   if (!value.contains(core::kSegmentSeparator) && !value.contains(core::kItemSeparator)) {
-    printLine(QStringLiteral("  ") + key + QStringLiteral(" = ") + value);
+    printLine(QStringLiteral("  ") + key + QStringLiteral(" = ") + shown(0, 0, value));
     return;
   }
   qsizetype segment = 0;
@@ -67,7 +72,8 @@ void printDumpedKey(const QString& key, const QString& value) {
     }
     if (end > start) {
       printLine(QStringLiteral("  ") + key + QStringLiteral(" (") + QString::number(segment) + u',' +
-                QString::number(item) + QStringLiteral(") = ") + value.mid(start, end - start));
+                QString::number(item) + QStringLiteral(") = ") +
+                shown(static_cast<int>(segment), static_cast<int>(item), value.mid(start, end - start)));
     }
     if (end < value.size() && value[end] == core::kSegmentSeparator) {
       ++segment;
@@ -99,7 +105,10 @@ int runGet(const Invocation& invocation) {
   const int idx1 = invocation.arguments.size() > 3 ? indexArgument(invocation.arguments[3], "IDX1") : 0;
   const int idx2 = invocation.arguments.size() > 4 ? indexArgument(invocation.arguments[4], "IDX2") : 0;
   const auto store = openForReading(invocation, path);
-  printLine(store->Getkey(id, key, idx1, idx2));
+  const QString value = store->Getkey(id, key, idx1, idx2);
+  printLine(invocation.showSecrets || !core::IsSecretValue(key, idx1, idx2) || value.isEmpty()
+                ? value
+                : core::kMaskedSecret.toString());
   return kExitOk;
 }
 
@@ -171,7 +180,7 @@ int runDump(const Invocation& invocation) {
       const int id = core::GetKeyIDIgnoringCase(entry.key);
       const QString value =
           id == 0 ? entry.value : core::StringFromIniFileString(entry.value, core::KeyCatalogueRowOf(id).type);
-      printDumpedKey(entry.key, value);
+      printDumpedKey(entry.key, value, invocation.showSecrets);
     }
   }
   return kExitOk;

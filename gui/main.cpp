@@ -3,6 +3,7 @@
 #include "core/app/main_window_view.h"
 #include "core/app/single_instance.h"
 #include "core/base/program_folder.h"
+#include "core/base/system_services.h"
 #include "gui/app/TRG_Main.h"
 #include "gui/app/dialogs.h"
 #include "gui/app/termination_signals.h"
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
   }
   trg::gui::MessageBoxDialogs dialogs;
   trg::gui::DesktopServicesShell shell;
-  trg::gui::TTRGMain window({folder.path, QCoreApplication::arguments().mid(1), dialogs, shell});
+  trg::core::SystemInternetCheck internet;
+  trg::gui::TTRGMain window({folder.path, QCoreApplication::arguments().mid(1), dialogs, shell, internet});
   dialogs.setParent(&window);
   window.show();
   splash.close();

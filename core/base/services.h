@@ -1,5 +1,6 @@
 // What the core needs from its surroundings and never does itself: showing a
-// message, asking a question, opening a document with its program. The
+// message, asking a question, opening a document with its program, knowing
+// whether the machine is online. The
 // desktop program answers with message boxes, the CLI with standard error and
 // options, tests with recorders (tests/support).
 #pragma once
@@ -32,6 +33,14 @@ class Shell {
   virtual bool hasHandlerFor(const QString& extension) = 0;
   // Opens a file, URL or mail link with its program; false if that failed.
   virtual bool openUrl(const QString& url) = 0;
+};
+
+class InternetCheck {
+ public:
+  virtual ~InternetCheck() = default;
+  // Whether the machine is online; the federation windows ask before each
+  // call to the web service.
+  virtual bool isConnected() = 0;
 };
 
 // Writes errors and messages to standard error; answers every question No

@@ -1,5 +1,5 @@
-// What the program asks of the system: whether the machine is online, and a
-// Shell that opens documents through the freedesktop tools (xdg-mime,
+// What the program asks of the system: whether the machine is online (also
+// as an InternetCheck), and a Shell that opens documents through the freedesktop tools (xdg-mime,
 // xdg-open) for the CLI and any front end without a desktop toolkit.
 #pragma once
 
@@ -21,6 +21,12 @@ bool HasDefaultRoute(const QString& ipv4Routes, const QString& ipv6Routes,
 // True when the system has a default route on an interface that is up;
 // false when the route tables cannot be read.
 bool IsInternetConnected();
+
+// IsInternetConnected, asked anew each time.
+class SystemInternetCheck final : public InternetCheck {
+ public:
+  bool isConnected() override { return IsInternetConnected(); }
+};
 
 class XdgShell final : public Shell {
  public:

@@ -350,4 +350,11 @@ QStringList DoublyDefinedKeyNames(std::span<const KeyCatalogueRow> rows) {
   return doubled;
 }
 
+bool IsSecretValue(QStringView key, int idx1, int idx2) {
+  if (key.compare(u"OeSV_PW", Qt::CaseInsensitive) == 0) {
+    return true;
+  }
+  return key.compare(u"TalvoUserName", Qt::CaseInsensitive) == 0 && idx1 == 2 && idx2 == 0;
+}
+
 }  // namespace trg::core

@@ -33,6 +33,12 @@ int GetKeyIDIgnoringCase(QStringView key);
 // The row of a key ID from `GetKeyID`; the ID must be 1..278.
 const KeyCatalogueRow& KeyCatalogueRowOf(int keyId);
 
+// Whether the value at ("key", idx1, idx2) is a password: "OeSV_PW", and
+// the portal password, "TalvoUserName" (2, 0). The key is compared ignoring
+// case. Such values are shown as kMaskedSecret.
+bool IsSecretValue(QStringView key, int idx1, int idx2);
+inline constexpr QStringView kMaskedSecret = u"********";
+
 // Every name that equals an earlier one ignoring case, in upper case, once
 // per equal pair. Empty for a sound catalogue.
 QStringList DoublyDefinedKeyNames(std::span<const KeyCatalogueRow> rows);

@@ -192,12 +192,13 @@ class TTRGMain::Private {
     return opened;
   }
 
-  WindowServices services() { return {*store, trgIni, dialogs, shell, programFolder}; }
+  WindowServices services() { return {*store, trgIni, dialogs, shell, programFolder, internet}; }
 
   TTRGMain& q;
   QString programFolder;
   Dialogs& dialogs;
   core::Shell& shell;
+  core::InternetCheck& internet;
   std::function<QDateTime()> clock;
   core::FederationYardstickSource federationYardsticks;
   core::IniFile trgIni;
@@ -228,6 +229,7 @@ TTRGMain::Private::Private(TTRGMain& window, const MainWindowContext& context)
       programFolder(context.programFolder),
       dialogs(context.dialogs),
       shell(context.shell),
+      internet(context.internet),
       clock(context.clock),
       federationYardsticks(context.federationYardsticks),
       trgIni(context.programFolder + QStringLiteral("trg.ini")) {}

@@ -24,6 +24,7 @@ struct MainWindowContext {
   QStringList arguments;  // the command line after the program name
   Dialogs& dialogs;
   core::Shell& shell;
+  core::InternetCheck& internet;
   // The PC clock the race window takes finishes by.
   std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
   // The federation's yardstick list for the yardstick table window.

@@ -1,5 +1,6 @@
 // What every window works with, handed over by the main window: the open
-// regatta, trg.ini, the dialogs, the desktop shell and the program folder.
+// regatta, trg.ini, the dialogs, the desktop shell, the program folder and
+// the question whether the machine is online.
 // A window's own context adds what only it needs.
 #pragma once
 
@@ -18,6 +19,7 @@ struct WindowServices {
   Dialogs& dialogs;
   core::Shell& shell;
   QString programFolder;  // ends with "/"
+  core::InternetCheck& internet;
 };
 
 }  // namespace trg::gui

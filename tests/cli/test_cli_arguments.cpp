@@ -59,7 +59,8 @@ TEST_F(CliArguments, HelpAndVersion) {
       {{u"--help"_qs}, u"Usage: trg-cli COMMAND"_qs, {}},
       {{u"help"_qs, u"score"_qs}, u"Usage: trg-cli score FILE"_qs, u"--duration"_qs},
       {{u"list"_qs, u"--help"_qs}, u"Usage: trg-cli list FILE"_qs, u"--format"_qs},
-      {{u"dump"_qs, file(), u"--help"_qs}, u"Usage: trg-cli dump FILE\n"_qs, u"Options"_qs},
+      {{u"keys"_qs, u"--help"_qs}, u"Usage: trg-cli keys\n"_qs, u"Options"_qs},
+      {{u"dump"_qs, file(), u"--help"_qs}, u"Usage: trg-cli dump FILE [--show-secrets]\n"_qs, u"--format"_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(u' ').toStdString());

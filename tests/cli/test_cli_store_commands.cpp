@@ -73,6 +73,45 @@ TEST_F(CliStoreCommands, TextOutputShowsControlCharactersEscapedAndKeysAsTheyAre
   }
 }
 
+TEST_F(CliStoreCommands, PasswordsAreMaskedUnlessShowSecretsIsGiven) {
+  // The portal keeps login and password Base64-coded in "TalvoUserName" (1,0) and (2,0).
+  folder.write(QStringLiteral("s.trg"),
+               "[STAMMDATEN]\r\nOeSV_Account=ycw\r\nOeSV_PW=geheim\r\ntalvousername=\xFF"
+               "bG9naW4=\xFF"
+               "cGFzcw==\r\n");
+  const QString path = folder.path(QStringLiteral("s.trg"));
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    QString shown;
+    QString hidden;  // never in the output
+  };
+  const QString stamm = QStringLiteral("STAMMDATEN");
+  const Case cases[] = {
+      {"federation password", {u"get"_qs, path, stamm, u"OeSV_PW"_qs}, u"********\n"_qs, u"geheim"_qs},
+      {"federation password shown", {u"get"_qs, path, stamm, u"OeSV_PW"_qs, u"--show-secrets"_qs}, u"geheim\n"_qs, {}},
+      {"federation account", {u"get"_qs, path, stamm, u"OeSV_Account"_qs}, u"ycw\n"_qs, {}},
+      {"portal password", {u"get"_qs, path, stamm, u"TalvoUserName"_qs, u"2"_qs}, u"********\n"_qs, u"cGFzcw"_qs},
+      {"portal login", {u"get"_qs, path, stamm, u"TalvoUserName"_qs, u"1"_qs}, u"bG9naW4=\n"_qs, {}},
+      {"dump",
+       {u"dump"_qs, path},
+       u"  OeSV_PW = ********\n  talvousername (1,0) = bG9naW4=\n  talvousername (2,0) = ********\n"_qs,
+       u"geheim"_qs},
+      {"dump shown", {u"dump"_qs, path, u"--show-secrets"_qs}, u"  talvousername (2,0) = cGFzcw==\n"_qs, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun run = runCli(c.arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(c.shown)) << run.out.toStdString();
+    if (!c.hidden.isEmpty()) {
+      EXPECT_FALSE(run.out.contains(c.hidden)) << run.out.toStdString();
+    }
+  }
+  const CliRun refused = runCli({u"keys"_qs, u"--show-secrets"_qs});
+  EXPECT_EQ(refused.exitCode, 2);
+}
+
 TEST_F(CliStoreCommands, BadArgumentsFailWithStatusTwoAndLeaveTheFile) {
   struct Case {
     const char* name;

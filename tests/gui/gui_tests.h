@@ -78,6 +78,20 @@ class RecordingShell final : public core::Shell {
   QStringList opened;
 };
 
+// An internet check a test switches on and off; off at first, since a
+// loopback fake server is not the internet.
+class SwitchableInternet final : public core::InternetCheck {
+ public:
+  bool isConnected() override { return connected; }
+  bool connected = false;
+};
+
+// The check of the windows that do not ask it: always offline.
+inline core::InternetCheck& Offline() {
+  static SwitchableInternet offline;
+  return offline;
+}
+
 // A program folder in a temporary directory.
 class ProgramFolder {
  public:
@@ -98,8 +112,9 @@ class ProgramFolder {
 };
 
 // The main window's context that opens "r.trg" of the program folder.
-inline gui::MainWindowContext RegattaContext(const ProgramFolder& folder, gui::Dialogs& dialogs, core::Shell& shell) {
-  return gui::MainWindowContext{folder.path(), {folder.path(QStringLiteral("r.trg"))}, dialogs, shell};
+inline gui::MainWindowContext RegattaContext(const ProgramFolder& folder, gui::Dialogs& dialogs, core::Shell& shell,
+                                             core::InternetCheck& internet = Offline()) {
+  return gui::MainWindowContext{folder.path(), {folder.path(QStringLiteral("r.trg"))}, dialogs, shell, internet};
 }
 
 // Two groups, three entries, three races with results.

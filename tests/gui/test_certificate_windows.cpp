@@ -126,8 +126,8 @@ class CertificateWindowTest : public QObject {
     const auto main = start();
     keepCertificateFiles();
     const core::IniFile settings = trgIni();
-    gui::TTRGMessbrief07 search(
-        {{main->store(), settings, *dialogs, shell, folder->path()}, {.sailNo = u"GER 47"_qs, .name = u"Adler"_qs}});
+    gui::TTRGMessbrief07 search({{main->store(), settings, *dialogs, shell, folder->path(), Offline()},
+                                 {.sailNo = u"GER 47"_qs, .name = u"Adler"_qs}});
     search.show();
     QCOMPARE(search.windowTitle(), QStringLiteral("Talvo Regatta Certificate Search (ORCInt & ORC Club)"));
     auto* files = child<QListWidget>(search, QStringLiteral("files"));
@@ -245,7 +245,7 @@ class CertificateWindowTest : public QObject {
     const auto main = start();
     core::TData_RaceFile& store = main->store();
     const core::IniFile settings = trgIni();
-    const gui::WindowServices services{store, settings, *dialogs, shell, folder->path()};
+    const gui::WindowServices services{store, settings, *dialogs, shell, folder->path(), Offline()};
     {
       gui::TtrgIMSORCEdit view({services, u"M 1"_qs, true});
       QCOMPARE(view.windowTitle(), QStringLiteral("TalvoNG ORCint Certificate Edit"));
@@ -286,7 +286,8 @@ class CertificateWindowTest : public QObject {
                                                  IrcLine(u"Red Sky"_qs, u"GBR 1"_qs, u"C2"_qs, u"0.998"_qs));
     const core::IniFile settings = trgIni();
     QVERIFY(!core::WriteIRCListPath(settings, folder->path(u"irc.csv"_qs)));
-    gui::TTRGIRCSearch search({{main->store(), settings, *dialogs, shell, folder->path()}, {.sailNo = u"GBR 1"_qs}});
+    gui::TTRGIRCSearch search(
+        {{main->store(), settings, *dialogs, shell, folder->path(), Offline()}, {.sailNo = u"GBR 1"_qs}});
     QCOMPARE(search.windowTitle(), QStringLiteral("Talvo RS  IRC Search"));
     auto* results = child<QTableWidget>(search, QStringLiteral("results"));
     QCOMPARE(column(*results, 2), (QStringList{u"Red Sky"_qs, u"Blue Moon"_qs}));
@@ -306,7 +307,7 @@ class CertificateWindowTest : public QObject {
     const auto main = start();
     keepCertificateFiles();
     const core::IniFile settings = trgIni();
-    gui::TTRGMessbriefRefresh refresh({main->store(), settings, *dialogs, shell, folder->path()});
+    gui::TTRGMessbriefRefresh refresh({main->store(), settings, *dialogs, shell, folder->path(), Offline()});
     QCOMPARE(child<QListWidget>(refresh, QStringLiteral("files"))->count(), 2);
     child<QPushButton>(refresh, QStringLiteral("Refresh"))->click();
     const QString report = child<QPlainTextEdit>(refresh, QStringLiteral("report"))->toPlainText();

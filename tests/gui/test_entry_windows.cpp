@@ -294,7 +294,7 @@ class EntryWindowTest : public QObject {
     }
     dialogs->yesNo.push_back(true);  // use the working copy
     const auto reopened = std::make_unique<gui::TTRGMain>(
-        gui::MainWindowContext{second.path(), {second.path(QStringLiteral("r.trg"))}, *dialogs, shell});
+        gui::MainWindowContext{second.path(), {second.path(QStringLiteral("r.trg"))}, *dialogs, shell, Offline()});
     QCOMPARE(reopened->store().Getkey(u"M 4", u"SegelNr"), QStringLiteral("808"));
     QCOMPARE(reopened->store().Getkey(u"M 4", u"Bootsname"), QStringLiteral("Gischt"));
   }

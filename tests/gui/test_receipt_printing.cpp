@@ -28,7 +28,7 @@ class ReceiptPrintTest : public QObject {
     folder.write(QStringLiteral("Vorlagen/Quittung.html"),
                  "<html><body><p>$$Segelnummer$$ $$Regatta$$: $$Meldegeld$$ ($$BetraginWorten$$)</p></body></html>\n");
     folder.write(QStringLiteral("r.trg"), kRegatta);
-    gui::TTRGMain main({folder.path(), {folder.path(QStringLiteral("r.trg"))}, dialogs, shell});
+    gui::TTRGMain main({folder.path(), {folder.path(QStringLiteral("r.trg"))}, dialogs, shell, Offline()});
     main.store().Setkey(u"M 1", u"Meldung_AmountPaid", 0, 0, QStringLiteral("25"));
     main.findChild<QAction*>(QStringLiteral("tool Meldungen"))->trigger();
     auto* window = qobject_cast<gui::TTRGMeldeliste*>(main.mdiArea().subWindowList().front()->widget());

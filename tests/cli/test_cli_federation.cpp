@@ -1,0 +1,113 @@
+// The federation commands end to end against the fake federation: what they
+// print, their exit status for each kind of failure, and that the password
+// of the regatta file shows nowhere.
+#include "support/cli_runner.h"
+#include "support/fake_federation.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace trg::test {
+namespace {
+
+using core::oesv::Operation;
+
+class CliFederation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeSettings(fake.url());
+    folder.write(u"r.trg"_qs, "[STAMMDATEN]\r\nregatta=Herbstpreis\r\nOeSV_Account=ycw\r\nOeSV_PW=" +
+                                  QString::fromUtf16(kFakePassword).toUtf8() + "\r\n");
+  }
+  void writeSettings(const QString& url) const {
+    folder.write(u"trg.ini"_qs, "[Network]\r\nFederationUrl=" + url.toUtf8() +
+                                    "\r\nAllowPlainHttp=1\r\nTimeoutMs=300\r\nConnectTimeoutMs=300\r\n");
+  }
+  CliRun run(QStringList arguments) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"TRG_PROGRAM_FOLDER"_qs, folder.path());
+    arguments.insert(1, folder.path(u"r.trg"_qs));
+    const CliRun done = runCli(arguments, environment);
+    EXPECT_FALSE(done.out.contains(QString::fromUtf16(kFakePassword)) ||
+                 done.err.contains(QString::fromUtf16(kFakePassword)));
+    return done;
+  }
+
+  TempFolder folder;
+  FakeFederation fake;
+};
+
+TEST_F(CliFederation, ListsPrintTextAndJson) {
+  const CliRun classes = run({u"federation-classes"_qs, u"--format"_qs, u"json"_qs});
+  EXPECT_EQ(classes.exitCode, 0) << classes.err.toStdString();
+  EXPECT_TRUE(classes.out.startsWith(u"{\"classes\":[{\"code\":\"LAS\",\"name\":\"Laser\",\"squad\":1,\"olympic\":1,"
+                                     "\"crew\":1,\"youth\":0}"_qs))
+      << classes.out.toStdString();
+
+  const CliRun calendar = run({u"federation-calendar"_qs});
+  EXPECT_EQ(calendar.exitCode, 0) << calendar.err.toStdString();
+  const QStringList lines = calendar.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_EQ(lines[0], u"id\tdate\tdateTo\tname\tclub\tclasses\ttype");
+  EXPECT_EQ(lines[1], u"4711\t2024-09-14\t2024-09-15\tHerbstpreis; Attersee\tYCW\tLaser\tKR");
+  EXPECT_EQ(lines[3], u"4713\t\t2024-05-15\tFrühjahrsregatta\tYCW\tPirat\tKR");
+  EXPECT_EQ(lines[4], u"Count:3");
+  EXPECT_EQ(fake.lastValues(Operation::getregatten).value(2), u"2024-01-01");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            (QStringList{u"r.trg"_qs, u"trg.ini"_qs}));
+
+  const CliRun persons = run({u"federation-person"_qs, QString(), u"Huber"_qs, u"--format"_qs, u"json"_qs});
+  EXPECT_EQ(persons.exitCode, 0) << persons.err.toStdString();
+  EXPECT_EQ(persons.out, u"{\"persons\":[{\"id\":1001,\"firstName\":\"Franz\",\"surname\":\"Huber\",\"nation\":\"AUT\","
+                         "\"birthYear\":\"1988\",\"club\":\"YCW\",\"clubId\":\"7\"}]}"_qs);
+}
+
+TEST_F(CliFederation, ExitStatusFollowsTheResult) {
+  folder.write(u"result.xml"_qs, "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<regatten>M\xFChlsee</regatten>\r\n");
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    QString message;
+  };
+  const Case cases[] = {
+      {"sent", {u"federation-send"_qs, folder.path(u"result.xml"_qs)}, 0, {}},
+      {"search text too short", {u"federation-person"_qs, u"A"_qs, u"Hu"_qs}, 2, u"too short"_qs},
+      {"bad format", {u"federation-yardsticks"_qs, u"--format"_qs, u"csv"_qs}, 2, u"unknown format"_qs},
+      {"missing result file", {u"federation-send"_qs, folder.path(u"none.xml"_qs)}, 2, u"cannot read"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun done = run(c.arguments);
+    EXPECT_EQ(done.exitCode, c.exitCode) << done.err.toStdString();
+    EXPECT_TRUE(done.err.contains(c.message)) << done.err.toStdString();
+  }
+  EXPECT_TRUE(fake.lastValues(Operation::importregatten).value(2).contains(u"Mühlsee"));
+
+  fake.setImportAnswer(u"Regatta nicht geschrieben"_qs);
+  EXPECT_EQ(run({u"federation-send"_qs, folder.path(u"result.xml"_qs)}).exitCode, 1);
+  fake.setScenario(FederationScenario::Malformed);
+  EXPECT_EQ(run({u"federation-classes"_qs}).exitCode, 1);
+}
+
+TEST_F(CliFederation, AccountAndEndpointComeFromTheFiles) {
+  folder.write(u"r.trg"_qs, "[STAMMDATEN]\r\nOeSV_Account=ycw\r\nOeSV_PW=falsch\r\n");
+  const CliRun refused = run({u"federation-classes"_qs});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.err.contains(u"refused the account")) << refused.err.toStdString();
+  EXPECT_FALSE(refused.err.contains(u"falsch"));
+
+  writeSettings(QString());
+  const CliRun unset = run({u"federation-classes"_qs});
+  EXPECT_EQ(unset.exitCode, 2);
+  EXPECT_TRUE(unset.err.contains(u"FederationUrl")) << unset.err.toStdString();
+
+  folder.write(u"r.trg"_qs, "[STAMMDATEN]\r\nregatta=x\r\n");
+  EXPECT_EQ(run({u"federation-calendar"_qs}).exitCode, 2);
+  EXPECT_EQ(fake.received().size(), 1u);
+}
+
+}  // namespace
+}  // namespace trg::test
