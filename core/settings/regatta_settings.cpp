@@ -11,23 +11,25 @@ namespace trg::core {
 namespace {
 
 constexpr std::array kTextFields{
-    SettingsTextField{SettingsText::Club, u"Club", {u"yachtclub"}, false},
-    SettingsTextField{SettingsText::Regatta, u"Regatta", {u"regatta", 0, 0}, false},
-    SettingsTextField{SettingsText::RegattaSecondLine, u"", {u"regatta", 0, 1}, false},
+    SettingsTextField{SettingsText::Club, u"Club", {u"yachtclub"}, Editing::Always},
+    SettingsTextField{SettingsText::Regatta, u"Regatta", {u"regatta", 0, 0}, Editing::Always},
+    SettingsTextField{SettingsText::RegattaSecondLine, u"", {u"regatta", 0, 1}, Editing::Always},
     SettingsTextField{SettingsText::Description,
                       u"Beschreibung der Regatta, z.B.: \"5 Wettfahrten mit 2 Streichern\"",
                       {u"ausgesch_wf"},
-                      false},
-    SettingsTextField{SettingsText::BoatClass, u"Bootsklasse", {u"HeaderBoatType"}, false},
-    SettingsTextField{SettingsText::RankingFactor, u"Ranglistenpkt.", {u"Ranglistenpunkte"}, false},
-    SettingsTextField{SettingsText::FederationRegattaId, u"OeSV Regatta ID", {u"regatta", 2, 0}, false},
+                      Editing::Always},
+    SettingsTextField{SettingsText::BoatClass, u"Bootsklasse", {u"HeaderBoatType"}, Editing::Always},
+    SettingsTextField{SettingsText::RankingFactor, u"Ranglistenpkt.", {u"Ranglistenpunkte"}, Editing::Always},
+    SettingsTextField{SettingsText::FederationRegattaId, u"OeSV Regatta ID", {u"regatta", 2, 0}, Editing::Always},
+    SettingsTextField{SettingsText::FederationAccount, u"OeSV Account", {u"OeSV_Account"}, Editing::Always},
+    SettingsTextField{SettingsText::FederationPassword, u"OeSV Passwort", {u"OeSV_PW"}, Editing::Always},
     SettingsTextField{SettingsText::KeyWord,
                       u"KeyWord (individuell Key for defined User",
                       {u"StammdatenDataGruppensegeln", 1, 0},
-                      false},
-    SettingsTextField{SettingsText::Federation, u"Landesverband", {u"Verband"}, true},
-    SettingsTextField{SettingsText::ClubCode, u"Clubkürzel", {u"Zentral_VerbandID", 0, 0}, true},
-    SettingsTextField{SettingsText::ClubId, u"Club-ID", {u"Zentral_Verbandsclub"}, true},
+                      Editing::Always},
+    SettingsTextField{SettingsText::Federation, u"Landesverband", {u"Verband"}, Editing::Never},
+    SettingsTextField{SettingsText::ClubCode, u"Clubkürzel", {u"Zentral_VerbandID", 0, 0}, Editing::WithAccount},
+    SettingsTextField{SettingsText::ClubId, u"Club-ID", {u"Zentral_Verbandsclub"}, Editing::WithAccount},
 };
 
 constexpr std::array kSwitches{
@@ -111,10 +113,21 @@ const SettingsTextField& TextField(SettingsText id) {
 
 QString ReadText(const TData_RaceFile& store, SettingsText id) { return readKey(store, TextField(id).key); }
 
+bool IsEditable(const TData_RaceFile& store, SettingsText id) {
+  switch (TextField(id).editing) {
+    case Editing::Always:
+      return true;
+    case Editing::Never:
+      return false;
+    case Editing::WithAccount:
+      return ReadFederationAccount(store).isSet();
+  }
+  return false;
+}
+
 void WriteText(TData_RaceFile& store, SettingsText id, const QString& text) {
-  const SettingsTextField& field = TextField(id);
-  if (!field.readOnly) {
-    writeKey(store, field.key, text);
+  if (IsEditable(store, id)) {
+    writeKey(store, TextField(id).key, text);
   }
 }
 

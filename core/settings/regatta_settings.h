@@ -30,24 +30,31 @@ enum class SettingsText {
   BoatClass,
   RankingFactor,
   FederationRegattaId,
+  FederationAccount,
+  FederationPassword,  // shown masked
   KeyWord,
-  // Shown only; the federation selection sets them.
-  Federation,
+  Federation,  // shown only
+  // The federation club: editable while the regatta has a federation
+  // account, else shown only.
   ClubCode,
   ClubId,
 };
+
+enum class Editing { Always, Never, WithAccount };
 
 struct SettingsTextField {
   SettingsText id;
   QStringView caption;
   MasterDataKey key;
-  bool readOnly;
+  Editing editing;
 };
 
 std::span<const SettingsTextField> SettingsTextFields();
 const SettingsTextField& TextField(SettingsText id);
 QString ReadText(const TData_RaceFile& store, SettingsText id);
-// Does nothing for the read-only fields.
+// Whether the field takes typing now.
+bool IsEditable(const TData_RaceFile& store, SettingsText id);
+// Does nothing for a field that is not editable now.
 void WriteText(TData_RaceFile& store, SettingsText id, const QString& text);
 
 // Check boxes that each stand for one "Y"/"N" switch.

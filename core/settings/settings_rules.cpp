@@ -48,9 +48,10 @@ SettingsView ApplySettingsRules(TData_RaceFile& store) {
       WriteSwitch(store, id, false);
     }
   }
-  view.federation = !master(u"OeSV_Account").isEmpty() && !master(u"OeSV_PW").isEmpty();
-  view.clubCode = !ReadText(store, SettingsText::ClubCode).isEmpty();
-  view.clubId = !ReadText(store, SettingsText::ClubId).isEmpty();
+  view.federation = ReadFederationAccount(store).isSet();
+  view.clubEditable = IsEditable(store, SettingsText::ClubCode);
+  view.clubCode = view.clubEditable || !ReadText(store, SettingsText::ClubCode).isEmpty();
+  view.clubId = view.clubEditable || !ReadText(store, SettingsText::ClubId).isEmpty();
   view.certificateFiles = ReadSwitch(store, SettingsSwitch::OrcClub) || ReadSwitch(store, SettingsSwitch::OrcInt);
   return view;
 }

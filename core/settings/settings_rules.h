@@ -36,9 +36,11 @@ struct SettingsView {
   TypeRules rules;
   // "OeSV" and "OeSV Regatta ID": only with a federation account and password.
   bool federation = false;
-  // "Clubkürzel" and "Club-ID": only when they hold something.
+  // "Clubkürzel" and "Club-ID": when they hold something or an account is
+  // set (then they are editable).
   bool clubCode = false;
   bool clubId = false;
+  bool clubEditable = false;
   // "RMS Files": while ORC Club or ORCInt is on.
   bool certificateFiles = false;
 };

@@ -21,6 +21,19 @@ QString YesNo(bool on);
 // A switch of the master data.
 bool MasterSwitch(const TData_RaceFile& store, QStringView key, int idx1 = 0, int idx2 = 0);
 
+// The federation account of the regatta ("OeSV_Account", "OeSV_PW"), as
+// typed by the user. Set when both are filled.
+struct FederationAccount {
+  QString name;
+  QString password;
+  bool isSet() const { return !name.isEmpty() && !password.isEmpty(); }
+};
+FederationAccount ReadFederationAccount(const TData_RaceFile& store);
+// Whether the regatta names its federation club: "Zentral_Verbandsclub" and
+// "Zentral_VerbandID" (0,0) both set. The member search and the federation
+// result file need it.
+bool HasFederationClub(const TData_RaceFile& store);
+
 // Finish times are times of day unless the race runs over several days
 // ("Zentral_EintaegigeWf" of the race, "Y" by default).
 bool IsOneDayRace(const TData_RaceFile& store, int race);

@@ -28,6 +28,8 @@
 #include "gui/certificates/TRG_Messbrief07.h"
 #include "gui/certificates/TRG_MessbriefRefresh.h"
 #include "gui/entries/receipt_printing.h"
+#include "gui/federation/TRG_OeSV.h"
+#include "gui/federation/TRG_oesvSucheMitglied.h"
 #include "gui/imports/TRG_Import.h"
 #include "gui/imports/TRG_SwissSailing.h"
 #include "gui/imports/trg_dbimport.h"
@@ -133,6 +135,8 @@ class TTRGMeldeliste::Private {
   QString selectedId() const;
   QString participationGroup() const;
   QStringList listedIds() const;
+  void openFederationUpdate();
+  void searchMember(bool crew);
 
   void newEntry();
   void newOrcEntry(core::CertificateSearchKind kind);
@@ -222,6 +226,9 @@ class TTRGMeldeliste::Private {
   QComboBox* yachtType = nullptr;
   QLabel* certificateKind = nullptr;
   QWidget* crewPage = nullptr;
+  QPushButton* federationUpdate = nullptr;
+  QPushButton* helmSearch = nullptr;
+  QPushButton* crewSearch = nullptr;
   QGridLayout* crewGrid = nullptr;
   QWidget* crewRows = nullptr;
   QGroupBox* groupsBox = nullptr;
@@ -331,6 +338,8 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
   buttonQuittung = button(QStringLiteral("Quittung"), [this] { print(core::ReceiptKind::Receipt); });
   buttonHaftung = button(QStringLiteral("Haftung"), [this] { print(core::ReceiptKind::Waiver); });
   button(QStringLiteral("Mail an Segler"), [this] { mailSailor(); });
+  federationUpdate = button(QStringLiteral("OeSV Update"), [this] { openFederationUpdate(); });
+  helmSearch = button(QStringLiteral("OeSV Segler Suchen"), [this] { searchMember(false); });
   row->addStretch();
   button(QStringLiteral("&Hilfe"), [this] { core::ShowHelpPage(c.shell, c.dialogs, c.programFolder); });
   button(QStringLiteral("&Schließen"), [this] { FrameOf(q).close(); });
@@ -559,6 +568,10 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   });
   auto* crewButtons = new QHBoxLayout;
   crewButtons->addWidget(newCrew);
+  crewSearch = new QPushButton(QStringLiteral("OeSV Segler suchen und hinzufügen"), crewPage);
+  crewSearch->setObjectName(QStringLiteral("OeSV Segler suchen und hinzufügen"));
+  connect(crewSearch, &QPushButton::clicked, &q, [this] { searchMember(true); });
+  crewButtons->addWidget(crewSearch);
   crewButtons->addStretch();
   crewLayout->addLayout(crewButtons);
   crewLayout->addStretch();
@@ -920,6 +933,45 @@ QStringList TTRGMeldeliste::Private::listedIds() const {
     ids.append(line.id);
   }
   return ids;
+}
+
+void TTRGMeldeliste::Private::openFederationUpdate() {
+  core::RunGuarded(
+      c.dialogs, QStringLiteral("Create OeSV Info"),
+      [this] {
+        store.flushfile();
+        OeSVContext opening{c};
+        opening.page = OeSVContext::Page::Update;
+        opening.entryIds = listedIds();
+        TTRGOeSV window(std::move(opening), &q);
+        ApplyFontSize(window, c.fontSize());
+        window.exec();
+      },
+      kUnit);
+}
+
+void TTRGMeldeliste::Private::searchMember(bool crew) {
+  if (currentId.isEmpty()) {
+    return;
+  }
+  core::RunGuarded(
+      c.dialogs, QStringLiteral("Create OeSV Suche Mitglied:"),
+      [this, crew] {
+        store.flushfile();
+        MemberSearchContext opening{c};
+        opening.memberId = store.Getkey(currentId, u"SwissSailingMitgliedsID");
+        opening.surname = store.Getkey(currentId, u"Steuermann", 0, 0);
+        opening.firstName = store.Getkey(currentId, u"Steuermann", 1, 0);
+        TTRGoesvsuchemitglied search(std::move(opening), &q);
+        ApplyFontSize(search, c.fontSize());
+        if (search.exec() != QDialog::Accepted) {
+          return;
+        }
+        core::TakeMemberIntoEntry(store, currentId, search.chosen(), crew);
+        committed();
+        showEntry();
+      },
+      kUnit);
 }
 
 QString TTRGMeldeliste::Private::selectedId() const {
@@ -1314,6 +1366,10 @@ void TTRGMeldeliste::Private::applySwitches() {
   refreshButton->setVisible(view.orc);
   formOf.at(edits.at(QStringLiteral("EditClubNr")))
       ->setRowVisible(helmClub, core::EntryFieldIsShown(store, view, *fieldOf.at(QStringLiteral("EditClubNr"))));
+  const bool federationClub = core::HasFederationClub(store);
+  for (QPushButton* federation : {federationUpdate, helmSearch, crewSearch}) {
+    federation->setVisible(federationClub);
+  }
   lowerTabs->setTabVisible(0, view.crew);
   lowerTabs->setTabVisible(1, view.orc || view.irc);
   lowerTabs->setVisible(view.crew || view.orc || view.irc);

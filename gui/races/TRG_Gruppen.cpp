@@ -5,6 +5,7 @@
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 #include "gui/app/window_helpers.h"
+#include "gui/federation/TRG_OeSV.h"
 #include "gui/races/masked_cell_delegate.h"
 
 #include <QApplication>
@@ -132,6 +133,24 @@ void TTRGGruppen::buildGroupPage() {
     });
     otherWindows->addWidget(button);
   }
+  // The federation's calendar, for this group; offered with an account.
+  auto* federation = new QPushButton(QStringLiteral("OeSV"), page);
+  federation->setObjectName(QStringLiteral("OeSV"));
+  federation->setVisible(core::ReadFederationAccount(context_.store).isSet());
+  otherWindows->addWidget(federation);
+  connect(federation, &QPushButton::clicked, this, [this] {
+    const QString group = currentGroup();
+    if (group.isEmpty()) {
+      return;
+    }
+    context_.store.flushfile();
+    OeSVContext opening{context_};
+    opening.searchText = context_.store.Getkey(group, u"Name", 0, 1);
+    opening.target.groupId = group;
+    TTRGOeSV window(std::move(opening), this);
+    window.exec();
+    showGroup();
+  });
   left->addLayout(otherWindows);
   layout->addLayout(left, 2);
 

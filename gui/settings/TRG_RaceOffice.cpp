@@ -14,6 +14,7 @@ struct TFormRaceOffice::Controls {
   QLineEdit* name = nullptr;
   QLineEdit* club = nullptr;
   QLineEdit* licence = nullptr;
+  QPushButton* memberSearch = nullptr;
 };
 
 TFormRaceOffice::TFormRaceOffice(QWidget* parent) : QDialog(parent), ui(std::make_unique<Controls>()) {
@@ -41,6 +42,18 @@ TFormRaceOffice::TFormRaceOffice(QWidget* parent) : QDialog(parent), ui(std::mak
   form->addRow(QStringLiteral("Name"), ui->name);
   form->addRow(QStringLiteral("Club"), ui->club);
   form->addRow(QStringLiteral("Lizenznr"), ui->licence);
+  ui->memberSearch = new QPushButton(QStringLiteral("OeSV Mitgleid suchen"), this);
+  ui->memberSearch->setObjectName(QStringLiteral("OeSV Mitgleid suchen"));
+  ui->memberSearch->hide();
+  form->addRow(ui->memberSearch);
+  connect(ui->memberSearch, &QPushButton::clicked, this, [this] {
+    // The licence stays: the federation's answer holds none.
+    if (const auto member = search_(ui->firstName->text().trimmed(), ui->name->text().trimmed())) {
+      ui->firstName->setText(member->firstName);
+      ui->name->setText(member->surname);
+      ui->club->setText(member->club);
+    }
+  });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
   form->addRow(buttons);
@@ -61,6 +74,11 @@ void TFormRaceOffice::setOfficial(const core::Official& official) {
   ui->name->setText(official.name);
   ui->club->setText(official.club);
   ui->licence->setText(official.licence);
+}
+
+void TFormRaceOffice::setMemberSearch(MemberSearch search) {
+  search_ = std::move(search);
+  ui->memberSearch->setVisible(static_cast<bool>(search_));
 }
 
 }  // namespace trg::gui

@@ -9,8 +9,11 @@
 #include "core/settings/regatta_days.h"
 #include "core/settings/regatta_settings.h"
 #include "core/settings/settings_rules.h"
+#include "core/store/master_data.h"
 #include "gui/app/window_helpers.h"
 #include "gui/certificates/TRG_rmsFileAddRemove.h"
+#include "gui/federation/TRG_OeSV.h"
+#include "gui/federation/TRG_oesvSucheMitglied.h"
 #include "gui/settings/TRG_RaceOffice.h"
 #include "gui/settings/trg_DatenVerein.h"
 #include "gui/widgets/EnhEdit.h"
@@ -117,7 +120,10 @@ void TTRGStammdaten::build() {
     const core::SettingsTextField& declared = core::TextField(id);
     auto* edit = field != nullptr ? static_cast<QLineEdit*>(field) : new QLineEdit(master);
     edit->setObjectName(KeyName(declared.key));
-    edit->setReadOnly(declared.readOnly);
+    edit->setReadOnly(!core::IsEditable(context_.store, id));
+    if (id == SettingsText::FederationPassword) {
+      edit->setEchoMode(QLineEdit::Password);
+    }
     auto* label = new QLabel(declared.caption.toString(), master);
     ui->texts[id] = edit;
     ui->textLabels[id] = label;
@@ -164,9 +170,10 @@ void TTRGStammdaten::build() {
   addRow(textField(SettingsText::Federation));
   addRow(textField(SettingsText::ClubCode));
   addRow(textField(SettingsText::ClubId));
+  addRow(textField(SettingsText::FederationAccount));
+  addRow(textField(SettingsText::FederationPassword));
   ui->federation = new QPushButton(QStringLiteral("OeSV"), master);
   ui->federation->setObjectName(QStringLiteral("OeSV"));
-  ui->federation->setEnabled(false);  // the federation selection comes later
   addRow(textField(SettingsText::FederationRegattaId), ui->federation);
   const auto keyWord = textField(SettingsText::KeyWord);
   keyWord.first->setWordWrap(true);
@@ -366,6 +373,9 @@ void TTRGStammdaten::connectControls() {
   for (const auto& [id, edit] : ui->texts) {
     connect(edit, &QLineEdit::textEdited, this, [this, &store, id = id](const QString& text) {
       core::WriteText(store, id, text);
+      if (id == core::SettingsText::FederationAccount || id == core::SettingsText::FederationPassword) {
+        reload();  // the account decides what the federation fields offer
+      }
       edited();
     });
   }
@@ -415,6 +425,16 @@ void TTRGStammdaten::connectControls() {
     });
   }
   connect(ui->club, &QPushButton::clicked, this, &TTRGStammdaten::openClubData);
+  connect(ui->federation, &QPushButton::clicked, this, [this] {
+    context_.store.flushfile();
+    OeSVContext federation{context_};
+    federation.searchText = core::ReadText(context_.store, core::SettingsText::FederationRegattaId);
+    TTRGOeSV window(std::move(federation), this);
+    ApplyFontSize(window, context_.fontSize());
+    window.exec();
+    reload();
+    edited();
+  });
 }
 
 void TTRGStammdaten::edited() {
@@ -431,6 +451,7 @@ void TTRGStammdaten::reload() {
     const core::SettingsView view = core::ApplySettingsRules(store);
     core::MigrateOfficials(store);
     for (const auto& [id, edit] : ui->texts) {
+      edit->setReadOnly(!core::IsEditable(store, id));
       const QString text = core::ReadText(store, id);
       if (edit->text() != text) {
         edit->setText(text);
@@ -498,6 +519,7 @@ void TTRGStammdaten::addOfficial() {
       [this] {
         TFormRaceOffice dialog(this);
         ApplyFontSize(dialog, context_.fontSize());
+        offerMemberSearch(dialog);
         if (dialog.exec() != QDialog::Accepted) {
           return;
         }
@@ -509,6 +531,20 @@ void TTRGStammdaten::addOfficial() {
         edited();
       },
       kUnit.toString());
+}
+
+void TTRGStammdaten::offerMemberSearch(TFormRaceOffice& dialog) {
+  if (!core::ReadFederationAccount(context_.store).isSet()) {
+    return;
+  }
+  dialog.setMemberSearch([this, &dialog](const QString& firstName, const QString& surname) {
+    MemberSearchContext opening{context_};
+    opening.firstName = firstName;
+    opening.surname = surname;
+    TTRGoesvsuchemitglied search(std::move(opening), &dialog);
+    ApplyFontSize(search, context_.fontSize());
+    return search.exec() == QDialog::Accepted ? std::optional(search.chosen()) : std::nullopt;
+  });
 }
 
 void TTRGStammdaten::editOfficial() {
@@ -523,6 +559,7 @@ void TTRGStammdaten::editOfficial() {
       [&] {
         TFormRaceOffice dialog(this);
         ApplyFontSize(dialog, context_.fontSize());
+        offerMemberSearch(dialog);
         dialog.setOfficial(rows[row]);
         if (dialog.exec() == QDialog::Accepted) {
           rows[row] = dialog.official();

@@ -22,6 +22,8 @@ struct StammdatenContext : WindowServices {
   std::function<void()> openFees;  // the "Meldegeld" button
 };
 
+class TFormRaceOffice;
+
 class TTRGStammdaten final : public QWidget {
   Q_OBJECT
 
@@ -47,6 +49,7 @@ class TTRGStammdaten final : public QWidget {
   void addOfficial();
   void editOfficial();
   void deleteOfficial();
+  void offerMemberSearch(TFormRaceOffice& dialog);
   void moveOfficial(int step);
   void openClubData();
   void restoreSplitters();

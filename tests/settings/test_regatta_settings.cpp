@@ -159,6 +159,24 @@ TEST(RegattaSettings, FederationFieldsNeedAccountAndPassword) {
   EXPECT_TRUE(ApplySettingsRules(file.store()).federation);
 }
 
+TEST(RegattaSettings, FederationClubIsEditableOnlyWithAnAccount) {
+  SettingsFile file("[STAMMDATEN]\r\nOeSV_Account=scm\r\n");
+  WriteText(file.store(), SettingsText::ClubId, QStringLiteral("SCM"));
+  EXPECT_EQ(file.master(u"Zentral_Verbandsclub"), QString());
+  EXPECT_FALSE(ApplySettingsRules(file.store()).clubEditable);
+
+  WriteText(file.store(), SettingsText::FederationPassword, QStringLiteral("geheim"));
+  const SettingsView view = ApplySettingsRules(file.store());
+  EXPECT_TRUE(view.clubEditable);
+  EXPECT_TRUE(view.clubCode);
+  EXPECT_TRUE(view.clubId);
+  WriteText(file.store(), SettingsText::ClubId, QStringLiteral("SCM"));
+  WriteText(file.store(), SettingsText::ClubCode, QStringLiteral("4711"));
+  EXPECT_EQ(file.master(u"Zentral_Verbandsclub"), QStringLiteral("SCM"));
+  EXPECT_EQ(file.master(u"Zentral_VerbandID"), QStringLiteral("4711"));
+  EXPECT_EQ(file.master(u"OeSV_PW"), QStringLiteral("geheim"));
+}
+
 TEST(RegattaSettings, TextFieldsWriteTheirKeysButNotTheFederationOnes) {
   SettingsFile file("[STAMMDATEN]\r\nVerband=OSVBW\r\n");
   WriteText(file.store(), SettingsText::RegattaSecondLine, QStringLiteral("Landesmeisterschaft"));

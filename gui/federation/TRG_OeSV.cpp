@@ -1,0 +1,398 @@
+// The calendar is not refreshed on opening: a refresh replaces the calendar
+// file and reports with a message, so it waits for "Kalender Aktualisieren".
+// The grid shows dates in the system's short form and keeps the stored line
+// in its hidden ninth column.
+#include "gui/federation/TRG_OeSV.h"
+
+#include "core/base/atomic_file.h"
+#include "core/base/codepages.h"
+#include "core/federation/member_search.h"
+#include "core/federation/network_settings.h"
+#include "core/federation/oesv_connector.h"
+#include "core/store/master_data.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cstdint>
+#include <optional>
+
+namespace trg::gui {
+namespace {
+
+const QStringList kCalendarHeaders{QStringLiteral("OeSV No"),     QStringLiteral("Regatta"),
+                                   QStringLiteral("Club"),        QStringLiteral("Datum (von)"),
+                                   QStringLiteral("Datum (Bis)"), QStringLiteral("Klasse"),
+                                   QStringLiteral("Type"),        QStringLiteral("MS"),
+                                   QString()};
+constexpr int kCalendarWidths[] = {70, 240, 120, 110, 110, 120, 60, 60, 0};
+constexpr int kLineColumn = 8;
+
+QPushButton* namedButton(const QString& caption, const QString& name, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  return button;
+}
+
+}  // namespace
+
+class TTRGOeSV::Private {
+ public:
+  Private(TTRGOeSV& q, OeSVContext context) : q(q), c(std::move(context)) {}
+
+  void build();
+  QWidget* buildCalendarPage();
+  QWidget* buildSendPage();
+  QWidget* buildUpdatePage();
+  void showInfo();
+  QString path(const char16_t* name) const { return c.programFolder + QString::fromUtf16(name); }
+  // The connector with the regatta's account when the machine is online, the
+  // endpoint is set and the service accepts the account; else nullopt after
+  // saying why.
+  std::optional<core::COeSVConnector> connectToService();
+  void loadCalendar();
+  void refreshCalendar();
+  void takeOver();
+  void send();
+  void compare();
+
+  TTRGOeSV& q;
+  OeSVContext c;
+  core::ErrLogger log;
+  QPlainTextEdit* info = nullptr;
+  QLabel* internet = nullptr;
+  QLabel* account = nullptr;
+  QTabWidget* pages = nullptr;
+  QWidget* calendarPage = nullptr;
+  QWidget* sendPage = nullptr;
+  QWidget* updatePage = nullptr;
+  QLineEdit* search = nullptr;
+  QPushButton* refresh = nullptr;
+  QTableWidget* calendar = nullptr;
+  QPushButton* sendButton = nullptr;
+  QTableWidget* comparison = nullptr;
+  QPlainTextEdit* compared = nullptr;
+};
+
+void TTRGOeSV::Private::build() {
+  auto* layout = new QVBoxLayout(&q);
+  auto* top = new QHBoxLayout;
+  auto* indicators = new QVBoxLayout;
+  internet = new QLabel(&q);
+  internet->setObjectName(QStringLiteral("ImageInternet"));
+  account = new QLabel(QStringLiteral("Account: ?"), &q);
+  account->setObjectName(QStringLiteral("ImageAccount"));
+  indicators->addWidget(internet);
+  indicators->addWidget(account);
+  indicators->addStretch();
+  top->addLayout(indicators);
+  info = new QPlainTextEdit(&q);
+  info->setObjectName(QStringLiteral("MemoOesVInfo"));
+  info->setReadOnly(true);
+  info->setMaximumHeight(110);
+  top->addWidget(info, 1);
+  layout->addLayout(top);
+
+  pages = new QTabWidget(&q);
+  pages->setObjectName(QStringLiteral("PageControl"));
+  sendPage = buildSendPage();
+  calendarPage = buildCalendarPage();
+  updatePage = buildUpdatePage();
+  pages->addTab(sendPage, QStringLiteral("XML an OeSV senden"));
+  pages->addTab(calendarPage, QStringLiteral("OeSV Kalender"));
+  pages->addTab(updatePage, QStringLiteral("Update Teilnehmer"));
+  layout->addWidget(pages, 1);
+  auto* close = namedButton(QStringLiteral("schliessen"), QStringLiteral("schliessen"), &q);
+  auto* closeRow = new QHBoxLayout;
+  closeRow->addStretch();
+  closeRow->addWidget(close);
+  layout->addLayout(closeRow);
+  QObject::connect(close, &QPushButton::clicked, &q, &QDialog::reject);
+
+  const bool online = c.internet.isConnected();
+  internet->setText(online ? QStringLiteral("Internet: an") : QStringLiteral("Internet: aus"));
+  refresh->setEnabled(online);
+  sendButton->setEnabled(online);
+  // The page the caller asked for shows; the calendar also beside the comparison.
+  const std::pair<QWidget*, OeSVContext::Page> shown[] = {{sendPage, OeSVContext::Page::Send},
+                                                          {calendarPage, OeSVContext::Page::Calendar},
+                                                          {updatePage, OeSVContext::Page::Update}};
+  for (const auto& [page, which] : shown) {
+    pages->setTabVisible(pages->indexOf(page), which == c.page || (page == calendarPage &&
+                                                                   c.page == OeSVContext::Page::Update));
+  }
+  pages->setCurrentWidget(c.page == OeSVContext::Page::Send     ? sendPage
+                          : c.page == OeSVContext::Page::Update ? updatePage
+                                                                : calendarPage);
+  showInfo();
+}
+
+QWidget* TTRGOeSV::Private::buildCalendarPage() {
+  auto* page = new QWidget(pages);
+  auto* layout = new QVBoxLayout(page);
+  auto* row = new QHBoxLayout;
+  search = new QLineEdit(c.searchText, page);
+  search->setObjectName(QStringLiteral("EditSuchen"));
+  auto* find = namedButton(QStringLiteral("Suchen"), QStringLiteral("Suchen"), page);
+  refresh = namedButton(QStringLiteral("Kalender Aktualisieren"), QStringLiteral("Kalender Aktualisieren"), page);
+  auto* take = namedButton(QStringLiteral("übernehmen"), QStringLiteral("übernehmen"), page);
+  row->addWidget(new QLabel(QStringLiteral("Suchen"), page));
+  row->addWidget(search, 1);
+  row->addWidget(find);
+  row->addWidget(refresh);
+  row->addWidget(take);
+  layout->addLayout(row);
+  calendar = new QTableWidget(0, static_cast<int>(kCalendarHeaders.size()), page);
+  calendar->setObjectName(QStringLiteral("StringGridKal"));
+  calendar->setHorizontalHeaderLabels(kCalendarHeaders);
+  calendar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  calendar->setSelectionBehavior(QAbstractItemView::SelectRows);
+  calendar->setSelectionMode(QAbstractItemView::SingleSelection);
+  calendar->verticalHeader()->hide();
+  for (int column = 0; column < calendar->columnCount(); ++column) {
+    calendar->setColumnWidth(column, kCalendarWidths[column]);
+  }
+  calendar->setColumnHidden(kLineColumn, true);
+  layout->addWidget(calendar, 1);
+  QObject::connect(search, &QLineEdit::returnPressed, &q, [this] { loadCalendar(); });
+  QObject::connect(find, &QPushButton::clicked, &q, [this] { loadCalendar(); });
+  QObject::connect(refresh, &QPushButton::clicked, &q, [this] { refreshCalendar(); });
+  QObject::connect(take, &QPushButton::clicked, &q, [this] { takeOver(); });
+  QObject::connect(calendar, &QTableWidget::cellDoubleClicked, &q, [this] { takeOver(); });
+  return page;
+}
+
+QWidget* TTRGOeSV::Private::buildSendPage() {
+  auto* page = new QWidget(pages);
+  auto* layout = new QVBoxLayout(page);
+  auto* file = new QLabel(c.sendFile, page);
+  file->setObjectName(QStringLiteral("PanelSendenTop"));
+  layout->addWidget(file);
+  auto* shown = new QPlainTextEdit(page);
+  shown->setObjectName(QStringLiteral("WebBrowserOESV"));
+  shown->setReadOnly(true);
+  if (!c.sendFile.isEmpty()) {
+    shown->setPlainText(core::DecodeUtf8OrWindows1252(core::ReadWholeFile(c.sendFile).bytes));
+  }
+  layout->addWidget(shown, 1);
+  sendButton = namedButton(QStringLiteral("Ergebnis zum OeSV senden"), QStringLiteral("BitBtnsenden"), page);
+  layout->addWidget(sendButton);
+  QObject::connect(sendButton, &QPushButton::clicked, &q, [this] { send(); });
+  return page;
+}
+
+QWidget* TTRGOeSV::Private::buildUpdatePage() {
+  auto* page = new QWidget(pages);
+  auto* layout = new QVBoxLayout(page);
+  auto* row = new QHBoxLayout;
+  auto* count = new QLabel(QStringLiteral("%1 Meldungen").arg(c.entryIds.size()), page);
+  count->setObjectName(QStringLiteral("PanelVglTop"));
+  auto* start = namedButton(QStringLiteral("Start Update"), QStringLiteral("Start Update"), page);
+  row->addWidget(count, 1);
+  row->addWidget(start);
+  layout->addLayout(row);
+  comparison = new QTableWidget(6, 3, page);
+  comparison->setObjectName(QStringLiteral("StringGridvgl"));
+  comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  comparison->horizontalHeader()->hide();
+  comparison->verticalHeader()->hide();
+  comparison->setColumnWidth(1, 100);
+  comparison->hide();
+  layout->addWidget(comparison);
+  compared = new QPlainTextEdit(page);
+  compared->setObjectName(QStringLiteral("Memovgl"));
+  compared->setReadOnly(true);
+  layout->addWidget(compared, 1);
+  QObject::connect(start, &QPushButton::clicked, &q, [this] { compare(); });
+  return page;
+}
+
+void TTRGOeSV::Private::showInfo() {
+  const core::FileBytes text = core::ReadWholeFile(path(core::kCalendarInfoFile));
+  info->setPlainText(text.bytes.isEmpty() ? QStringLiteral("Leider fehlt der Infotext!")
+                                          : core::DecodeUtf8OrWindows1252(text.bytes));
+  const core::CalendarFile file = core::ReadCalendarFile(path(core::kCalendarFile));
+  if (file.exists) {
+    info->appendPlainText(
+        QStringLiteral("OeSV Kalender ist offline verfügbar (..\\oesv\\OeSVKalender.csv).[Datum der Datei:") +
+        file.modified.toString(QStringLiteral("dd.MM.yyyy hh:mm")) + u']');
+    loadCalendar();
+  } else {
+    info->appendPlainText(QStringLiteral("OeSV Kalender ist nicht verfügbar und muss aktualisiert werden."));
+  }
+}
+
+std::optional<core::COeSVConnector> TTRGOeSV::Private::connectToService() {
+  if (!c.internet.isConnected()) {
+    c.dialogs.message(QStringLiteral("Keine Internetverbindung! Abgleich nicht möglich"));
+    return std::nullopt;
+  }
+  const core::NetworkSettings settings = core::ReadNetworkSettings(c.trgIni);
+  if (const auto problem = core::FederationEndpointProblem(settings)) {
+    c.dialogs.message(*problem);
+    return std::nullopt;
+  }
+  const core::FederationAccount stored = core::ReadFederationAccount(c.store);
+  core::COeSVConnector connector(settings, stored.name, stored.password, log);
+  const int checked = connector.checkUserCredentials(stored.name, stored.password);
+  if (checked != core::kOesvOk) {
+    account->setText(QStringLiteral("Account: aus"));
+    c.dialogs.message(checked == core::kOesvLoginError
+                          ? core::RefusedAccountText(stored.name)
+                          : QStringLiteral("OeSV ZUgriff ist nicht möglich! (Returncode:%1)").arg(checked));
+    return std::nullopt;
+  }
+  account->setText(QStringLiteral("Account: ein"));
+  return connector;
+}
+
+void TTRGOeSV::Private::loadCalendar() {
+  const core::CalendarFile file = core::ReadCalendarFile(path(core::kCalendarFile));
+  if (!file.exists || file.error) {
+    calendar->hide();
+    c.dialogs.message(file.error ? QStringLiteral("ERROR: Kalender erzeugen! (ActionKalExecute)\n") + *file.error
+                                 : QStringLiteral("Der OeSV Kalender steht nicht zur Verfügung"));
+    return;
+  }
+  calendar->show();
+  const std::vector<core::CalendarLine> rows = core::FilterCalendar(file.lines, search->text());
+  calendar->setRowCount(0);
+  calendar->setRowCount(static_cast<int>(rows.size()));
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    const core::CalendarLine& line = rows[static_cast<std::size_t>(row)];
+    for (int column = 0; column < kLineColumn; ++column) {
+      const QString& field = line.fields[column];
+      calendar->setItem(row, column, new QTableWidgetItem(column == 3 || column == 4 ? core::CalendarDisplayDate(field)
+                                                                                     : field));
+    }
+    calendar->setItem(row, kLineColumn, new QTableWidgetItem(line.line));
+  }
+  if (rows.empty()) {
+    c.dialogs.message(QStringLiteral("Kein Suchergebnis erhalten!"));
+  }
+}
+
+void TTRGOeSV::Private::refreshCalendar() {
+  auto connector = connectToService();
+  if (!connector) {
+    return;
+  }
+  core::Coesv_RegattaListe regattas;
+  const int result = connector->requestRegatten(core::CalendarStart(), &regattas);
+  if (result != core::kOesvOk) {
+    c.dialogs.message(QStringLiteral("OeSV ZUgriff ist nicht möglich! (Returncode:%1)").arg(result));
+    return;
+  }
+  QDir(c.programFolder).mkpath(QStringLiteral("oesv"));
+  if (const auto error = core::WriteCalendarFile(path(core::kCalendarFile), regattas)) {
+    c.dialogs.error(*error);
+    return;
+  }
+  info->appendPlainText(core::CalendarCountText(regattas.size()));
+  c.dialogs.message(QStringLiteral("OeSV Kalender ist aktualisiert!"));
+  loadCalendar();
+}
+
+void TTRGOeSV::Private::takeOver() {
+  const int row = calendar->currentRow();
+  if (row < 0 || calendar->item(row, kLineColumn) == nullptr) {
+    c.dialogs.message(QStringLiteral("Keine Regatta ausgewählt!"));
+    return;
+  }
+  const core::CalendarLine line = core::ReadCalendarLine(calendar->item(row, kLineColumn)->text());
+  if (const auto refusal = core::TakeOverCalendarEntry(c.store, line, c.target)) {
+    c.dialogs.message(*refusal);
+    return;
+  }
+  c.dialogs.message(QStringLiteral("Regatta wurde übernommen"));
+  q.accept();
+}
+
+void TTRGOeSV::Private::send() {
+  if (c.sendFileWithoutNumber) {
+    c.dialogs.message(QStringLiteral("ACHTUNG: Datei enthält keine OeSV Regattanummer!\nDas senden der Datei ist nicht "
+                                     "möglich!\n(OeSV Regatta in den Stammdaten auswählen)"));
+    sendButton->hide();
+    return;
+  }
+  if (!QFileInfo::exists(c.sendFile)) {
+    c.dialogs.message(QStringLiteral("Fehler: xml-Datei (") + c.sendFile + QStringLiteral(") existiert nicht!"));
+    return;
+  }
+  auto connector = connectToService();
+  if (!connector) {
+    return;
+  }
+  const int result =
+      connector->sendRegatta(core::DecodeUtf8OrWindows1252(core::ReadWholeFile(c.sendFile).bytes), false);
+  if (result != core::kOesvOk) {
+    // The button stays, so the user can try again.
+    c.dialogs.message(QStringLiteral("xml-Datei:\n(") + c.sendFile +
+                      QStringLiteral(") konnte nicht an den OeSV gesendet werden!\n (Returncode:%1)").arg(result));
+    return;
+  }
+  c.dialogs.message(QStringLiteral("xml-Datei:\n(") + c.sendFile +
+                    QStringLiteral(") an den OeSV gesendet!\n (Returncode:0)"));
+  sendButton->hide();
+}
+
+void TTRGOeSV::Private::compare() {
+  auto connector = connectToService();
+  if (!connector) {
+    return;
+  }
+  const QString labels[] = {QStringLiteral("Vorname"), QStringLiteral("Name"), QStringLiteral("OeSVID"),
+                            QStringLiteral("Club"), QStringLiteral("Jahrgang")};
+  comparison->clearContents();
+  comparison->setItem(0, 0, new QTableWidgetItem(QStringLiteral("alte Daten")));
+  comparison->setItem(0, 2, new QTableWidgetItem(QStringLiteral("neue OeSV Daten")));
+  for (int row = 0; row < 5; ++row) {
+    comparison->setItem(row + 1, 1, new QTableWidgetItem(labels[row]));
+  }
+  comparison->show();
+  compared->clear();
+  for (const QString& id : c.entryIds) {
+    const QString firstName = c.store.Getkey(id, u"Steuermann", 1, 0);
+    const QString surname = c.store.Getkey(id, u"Steuermann", 0, 0);
+    const QString old[] = {firstName, surname, c.store.Getkey(id, u"SwissSailingMitgliedsID"),
+                           c.store.Getkey(id, u"Club"), c.store.Getkey(id, u"SteuermannJG")};
+    for (int row = 0; row < 5; ++row) {
+      comparison->setItem(row + 1, 0, new QTableWidgetItem(old[row]));
+    }
+    const std::int64_t memberId = old[2].trimmed().toLongLong();
+    if (memberId == 0) {
+      compared->appendPlainText(QStringLiteral("keine OeSVID - ") + surname + QStringLiteral(", ") + firstName);
+      continue;
+    }
+    core::Coesv_MitgliedListe persons;
+    if (connector->requestPerson(memberId, surname, &persons) == core::kOesvOk && !persons.isEmpty()) {
+      const core::Coesv_MitgliedDO& person = persons.first();
+      const QString found[] = {person.AD_Vorname, person.AD_Nachname, QString::number(person.AD_AdrID),
+                               person.ADYC_YCKBez, person.AD_Geburtsd.isValid() ? QString::number(person.AD_Geburtsd.year()) : QString()};
+      for (int row = 0; row < 5; ++row) {
+        comparison->setItem(row + 1, 2, new QTableWidgetItem(found[row]));
+      }
+    }
+    compared->appendPlainText(surname + QStringLiteral(", ") + firstName);
+  }
+}
+
+TTRGOeSV::TTRGOeSV(OeSVContext context, QWidget* parent)
+    : QDialog(parent), d(std::make_unique<Private>(*this, std::move(context))) {
+  setWindowTitle(QStringLiteral("Talvo RS OeSV "));
+  d->build();
+  resize(1000, 640);
+}
+
+TTRGOeSV::~TTRGOeSV() = default;
+
+}  // namespace trg::gui

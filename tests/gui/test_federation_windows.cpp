@@ -1,0 +1,242 @@
+// The federation windows against the fake federation: the calendar offline
+// and refreshed, taking an entry over into the master data and into a group,
+// sending a result file, the member search, the settings window's account
+// fields, and that no message shows the password.
+#include "gui_tests.h"
+
+#include "core/store/ini_file.h"
+#include "gui/federation/TRG_OeSV.h"
+#include "gui/federation/TRG_oesvSucheMitglied.h"
+#include "gui/settings/TRG_Stammdaten.h"
+#include "support/fake_federation.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace trg::test {
+
+class FederationWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<ScriptedDialogs> dialogs;
+  std::unique_ptr<FakeFederation> fake;
+  RecordingShell shell;
+  SwitchableInternet internet;
+  std::unique_ptr<gui::TTRGMain> main;
+  std::unique_ptr<core::IniFile> trgIni;
+
+  // A regatta of the club "YCW" with the fake's account.
+  void start(const QByteArray& account = "OeSV_Account=ycw\r\nOeSV_PW=Geheim-42\r\n") {
+    QByteArray regatta = kRegatta;
+    regatta.replace("anzahl_wettfahrten=3\r\n", "anzahl_wettfahrten=3\r\n" + account +
+                                                    "Zentral_Verbandsclub=YCW\r\nZentral_VerbandID=12\r\n");
+    folder->write(u"r.trg"_qs, regatta);
+    folder->write(u"trg.ini"_qs, "[Network]\r\nFederationUrl=" + fake->url().toUtf8() +
+                                     "\r\nAllowPlainHttp=1\r\nTimeoutMs=500\r\nConnectTimeoutMs=500\r\n");
+    main = std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell, internet));
+    trgIni = std::make_unique<core::IniFile>(folder->path(u"trg.ini"_qs));
+  }
+  gui::WindowServices services() { return {main->store(), *trgIni, *dialogs, shell, folder->path(), internet}; }
+  gui::OeSVContext calendarContext() { return {services()}; }
+  QString master(QStringView key, int idx1 = 0, int idx2 = 0) const {
+    return main->store().Getkey(u"STAMMDATEN", key, idx1, idx2);
+  }
+  void writeCalendar() const {
+    QDir(folder->path()).mkpath(u"oesv"_qs);
+    folder->write(u"oesv/OeSVKalender.csv"_qs,
+                  "4711;Herbstpreis, Attersee;YCW;2024-09-14;2024-09-15;Laser;KR\r\n"
+                  "4712;W\xC3\xB6rthersee;UYC Wien;2024-06-01;2024-06-02;Yardstick;YST\r\n"
+                  "4714;Sommer;YCW;2024-07-01;2024-07-02;Yardstick;YST\r\n");
+  }
+  static QTableWidget* calendarGrid(gui::TTRGOeSV& window) { return child<QTableWidget>(window, u"StringGridKal"_qs); }
+  static void click(QWidget& window, const QString& name) { child<QPushButton>(window, name)->click(); }
+
+ private Q_SLOTS:
+  void init() {
+    folder = std::make_unique<ProgramFolder>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    fake = std::make_unique<FakeFederation>();
+    internet.connected = false;
+  }
+  void cleanup() {
+    for (const QString& shown : dialogs->messages + dialogs->errors + dialogs->questions) {
+      QVERIFY2(!shown.contains(u"Geheim-42") && !shown.contains(u"falsch"), qPrintable(shown));
+    }
+    main.reset();
+  }
+
+  void offlineCalendarIsBrowsedWithoutTheService() {
+    start();
+    {
+      gui::TTRGOeSV window(calendarContext());
+      const QString info = child<QPlainTextEdit>(window, u"MemoOesVInfo"_qs)->toPlainText();
+      QVERIFY(info.startsWith(u"Leider fehlt der Infotext!"));
+      QVERIFY(info.contains(u"OeSV Kalender ist nicht verfügbar und muss aktualisiert werden."));
+      QVERIFY(!child<QPushButton>(window, u"Kalender Aktualisieren"_qs)->isEnabled());
+      QVERIFY(!child<QPushButton>(window, u"BitBtnsenden"_qs)->isEnabled());
+      QCOMPARE(child<QLabel>(window, u"ImageInternet"_qs)->text(), u"Internet: aus"_qs);
+    }
+    writeCalendar();
+    gui::OeSVContext filtered = calendarContext();
+    filtered.searchText = u"wien"_qs;
+    gui::TTRGOeSV window(filtered);
+    QVERIFY(child<QPlainTextEdit>(window, u"MemoOesVInfo"_qs)->toPlainText().contains(u"[Datum der Datei:"));
+    QTableWidget* grid = calendarGrid(window);
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->item(0, 2)->text(), u"UYC Wien"_qs);
+    QCOMPARE(grid->item(0, 3)->text(), u"01.06.24"_qs);  // the German short form
+    child<QLineEdit>(window, u"EditSuchen"_qs)->setText(u"Segelflug"_qs);
+    click(window, u"Suchen"_qs);
+    QCOMPARE(dialogs->messages.last(), u"Kein Suchergebnis erhalten!"_qs);
+    QVERIFY(fake->received().empty());
+  }
+
+  void refreshWritesTheCalendarAndTakingOverFillsTheMasterData() {
+    start();
+    internet.connected = true;
+    gui::TTRGOeSV window(calendarContext());
+    QCOMPARE(child<QLabel>(window, u"ImageInternet"_qs)->text(), u"Internet: an"_qs);
+    click(window, u"Kalender Aktualisieren"_qs);
+    QCOMPARE(dialogs->messages.last(), u"OeSV Kalender ist aktualisiert!"_qs);
+    QCOMPARE(fake->lastValues(core::oesv::Operation::getregatten).value(2), u"2024-01-01"_qs);
+    const QByteArray file = folder->read(u"oesv/OeSVKalender.csv"_qs);
+    QVERIFY(file.startsWith("4711;Herbstpreis, Attersee;YCW;2024-09-14;2024-09-15;Laser;KR\r\n"));
+    QVERIFY(file.contains("4713;Fr\xC3\xBChjahrsregatta;YCW;;2024-05-15;Pirat;KR"));
+    QVERIFY(child<QPlainTextEdit>(window, u"MemoOesVInfo"_qs)
+                ->toPlainText()
+                .contains(u"Kalender wurde aktualisiert: 3 Events wurden aktualisiert."));
+    QCOMPARE(child<QLabel>(window, u"ImageAccount"_qs)->text(), u"Account: ein"_qs);
+
+    QTableWidget* grid = calendarGrid(window);
+    QCOMPARE(grid->rowCount(), 3);
+    grid->setCurrentCell(1, 0);  // "UYC Wien" is not the regatta's club
+    click(window, u"übernehmen"_qs);
+    QCOMPARE(dialogs->messages.last(), u"Du kannst nur Deinen Club (YCW) auswählen!"_qs);
+    QCOMPARE(master(u"regatta", 2), QString());
+    grid->setCurrentCell(0, 0);
+    click(window, u"übernehmen"_qs);
+    QCOMPARE(dialogs->messages.last(), u"Regatta wurde übernommen"_qs);
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(master(u"regatta", 2), u"4711"_qs);
+    QCOMPARE(master(u"regatta"), u"Herbstpreis, Attersee"_qs);
+    QCOMPARE(master(u"ueberschrift", 1), u"2024-09-14"_qs);
+    QCOMPARE(master(u"ueberschrift", 2), u"2024-09-15"_qs);
+    QCOMPARE(master(u"HeaderBoatType"), u"Laser"_qs);
+    QCOMPARE(master(u"Zentral_TRGTyp"), u"Klasse"_qs);
+    QCOMPARE(master(u"Zentral_YSZFunktionen", 0, 1), u"N"_qs);
+  }
+
+  void takingOverIntoAGroupLeavesTheRegattaType() {
+    start();
+    writeCalendar();
+    const QString typeBefore = master(u"Zentral_TRGTyp");
+    gui::OeSVContext forGroup = calendarContext();
+    forGroup.target.groupId = u"G 2"_qs;
+    gui::TTRGOeSV window(forGroup);
+    calendarGrid(window)->setCurrentCell(2, 0);  // a yardstick regatta of the club
+    click(window, u"übernehmen"_qs);
+    QCOMPARE(main->store().Getkey(u"G 2", u"Name", 0, 1), u"4714"_qs);
+    QCOMPARE(main->store().Getkey(u"G 2", u"Name", 0, 3), u"Sommer"_qs);
+    QCOMPARE(main->store().Getkey(u"G 2", u"Name", 0, 5), u"2024-07-01"_qs);
+    QCOMPARE(master(u"Zentral_TRGTyp"), typeBefore);
+    QVERIFY(main->store().document().value(u"STAMMDATEN", u"Zentral_YSZFunktionen") == nullptr);  // never written
+  }
+
+  void refusedAccountShowsTheNameOnly() {
+    start("OeSV_Account=ycw\r\nOeSV_PW=falsch\r\n");
+    internet.connected = true;
+    gui::TTRGOeSV window(calendarContext());
+    click(window, u"Kalender Aktualisieren"_qs);
+    QVERIFY(dialogs->messages.last().startsWith(u"OeSV Account ungültig."));
+    QVERIFY(dialogs->messages.last().endsWith(u"\nycw"));
+    QCOMPARE(child<QLabel>(window, u"ImageAccount"_qs)->text(), u"Account: aus"_qs);
+    QVERIFY(folder->read(u"oesv/OeSVKalender.csv"_qs).isEmpty());
+  }
+
+  void aFailedSendKeepsTheButton() {
+    start();
+    internet.connected = true;
+    folder->write(u"result.xml"_qs, "<regatten><RH_No>4711</RH_No></regatten>");
+    gui::OeSVContext sending{services()};
+    sending.page = gui::OeSVContext::Page::Send;
+    sending.sendFile = folder->path(u"result.xml"_qs);
+    gui::TTRGOeSV window(sending);
+    window.show();
+    auto* send = child<QPushButton>(window, u"BitBtnsenden"_qs);
+    fake->setImportAnswer(u"Regatta nicht geschrieben"_qs);
+    send->click();
+    QVERIFY(dialogs->messages.last().contains(u"konnte nicht an den OeSV gesendet werden"));
+    QVERIFY(dialogs->messages.last().contains(u"(Returncode:1)"));
+    QVERIFY(send->isVisible());
+    fake->setImportAnswer(u"Regatta geschrieben"_qs);
+    send->click();
+    QVERIFY(dialogs->messages.last().contains(u"an den OeSV gesendet!"));
+    QVERIFY(!send->isVisible());
+    QCOMPARE(fake->lastValues(core::oesv::Operation::importregatten).value(2),
+             u"<regatten><RH_No>4711</RH_No></regatten>"_qs);
+  }
+
+  void memberSearchShowsItsResultsAndHandsOverTheYear() {
+    start();
+    gui::MemberSearchContext opening{services()};
+    opening.surname = u"Mayer"_qs;
+    gui::TTRGoesvsuchemitglied search(opening);
+    click(search, u"BitBtnSuch"_qs);
+    QCOMPARE(dialogs->messages.last(), u"Keine Internetverbindung! Suche nicht möglich"_qs);
+    QVERIFY(fake->received().empty());
+
+    internet.connected = true;
+    click(search, u"BitBtnSuch"_qs);
+    auto* label = child<QLabel>(search, u"LabelMeldung"_qs);
+    QCOMPARE(label->text(), u"OeSV Datensatz gefunden!"_qs);
+    auto* grid = child<QTableWidget>(search, u"StringGridOeSV"_qs);
+    QCOMPARE(grid->rowCount(), 3);
+    QVERIFY(grid->isColumnHidden(5));
+    grid->setCurrentCell(0, 2);
+    QCOMPARE(child<QLineEdit>(search, u"EditJahrgang"_qs)->text(), u"2001"_qs);
+    QCOMPARE(search.chosen().surname, u"Mayer"_qs);
+    QCOMPARE(search.chosen().firstName, u"Anna"_qs);
+    QVERIFY(child<QPushButton>(search, u"Übernehmen"_qs)->isVisibleTo(&search));
+
+    child<QLineEdit>(search, u"EditSuchName"_qs)->setText(u"Hu"_qs);
+    click(search, u"BitBtnSuch"_qs);
+    QCOMPARE(label->text(), u"Suchtext zu kurz, min. 3 Zeichen!"_qs);
+    QVERIFY(!child<QPushButton>(search, u"Übernehmen"_qs)->isVisibleTo(&search));
+    fake->setScenario(FederationScenario::EmptyAnswer);
+    child<QLineEdit>(search, u"EditSuchName"_qs)->setText(u"Huber"_qs);
+    click(search, u"BitBtnSuch"_qs);
+    QCOMPARE(label->text(), u"Fehler beim Zugriff auf die OeSV DB! (1)"_qs);
+  }
+
+  void settingsWindowTakesTheAccountAndThenTheClub() {
+    start("");
+    main->findChild<QAction*>(u"tool Stammdaten"_qs)->trigger();
+    auto* settings = childWindow<gui::TTRGStammdaten>(main->mdiArea());
+    auto* password = child<QLineEdit>(*settings, u"OeSV_PW"_qs);
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    auto* club = child<QLineEdit>(*settings, u"Zentral_Verbandsclub"_qs);
+    QVERIFY(club->isReadOnly());
+    QVERIFY(!child<QPushButton>(*settings, u"OeSV"_qs)->isVisibleTo(settings));
+    QTest::keyClicks(child<QLineEdit>(*settings, u"OeSV_Account"_qs), u"ycw"_qs);
+    QTest::keyClicks(password, u"Geheim-42"_qs);
+    QVERIFY(!club->isReadOnly());
+    QVERIFY(child<QPushButton>(*settings, u"OeSV"_qs)->isVisibleTo(settings));
+    club->selectAll();
+    QTest::keyClicks(club, u"SCM"_qs);
+    QCOMPARE(master(u"Zentral_Verbandsclub"), u"SCM"_qs);
+    QCOMPARE(master(u"OeSV_PW"), u"Geheim-42"_qs);
+  }
+};
+
+TRG_GUI_TEST(FederationWindowTest);
+
+}  // namespace trg::test
+
+#include "test_federation_windows.moc"
