@@ -3,7 +3,10 @@
 #include "core/app/main_window_view.h"
 #include "core/app/single_instance.h"
 #include "core/base/program_folder.h"
+#include "core/base/program_folder_files.h"
 #include "core/base/system_services.h"
+#include "core/federation/oesv_connector.h"
+#include "core/settings/yardstick_table.h"
 #include "gui/app/TRG_Main.h"
 #include "gui/app/dialogs.h"
 #include "gui/app/termination_signals.h"
@@ -94,7 +97,33 @@ int main(int argc, char** argv) {
   trg::gui::MessageBoxDialogs dialogs;
   trg::gui::DesktopServicesShell shell;
   trg::core::SystemInternetCheck internet;
-  trg::gui::TTRGMain window({folder.path, QCoreApplication::arguments().mid(1), dialogs, shell, internet});
+  const trg::core::ErrLogger federationLog;
+  // The yardstick table's federation list, asked of the federation's web
+  // service when the machine is online.
+  const auto federationYardsticks =
+      [&](const QString& account,
+          const QString& password) -> std::optional<std::vector<trg::core::FederationYardstick>> {
+    if (!internet.isConnected()) {
+      return std::nullopt;
+    }
+    const trg::core::IniFile trgIni(trg::core::FindPathIgnoringCase(folder.path, QStringLiteral("trg.ini")));
+    trg::core::COeSVConnector connector(trg::core::ReadNetworkSettings(trgIni), account, password, federationLog);
+    trg::core::Coesv_YardStickListe list;
+    if (connector.requestYardstick(&list) != trg::core::kOesvOk) {
+      return std::nullopt;
+    }
+    std::vector<trg::core::FederationYardstick> rows;
+    for (const trg::core::Coesv_YardStickDO& yardstick : list) {
+      rows.push_back({yardstick.YS_Klasse, yardstick.YS_Tiefwasser, yardstick.YS_NeusiedlerSee});
+    }
+    return rows;
+  };
+  trg::gui::TTRGMain window({.programFolder = folder.path,
+                             .arguments = QCoreApplication::arguments().mid(1),
+                             .dialogs = dialogs,
+                             .shell = shell,
+                             .internet = internet,
+                             .federationYardsticks = federationYardsticks});
   dialogs.setParent(&window);
   window.show();
   splash.close();

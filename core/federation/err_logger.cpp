@@ -29,8 +29,7 @@ QString levelName(LogLevel level) {
 
 }  // namespace
 
-ErrLogger::ErrLogger()
-    : ErrLogger([](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); }) {}
+ErrLogger::ErrLogger() : ErrLogger([](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); }) {}
 
 ErrLogger::ErrLogger(Sink sink, int threshold) : sink_(std::move(sink)), threshold_(threshold) {}
 
@@ -45,8 +44,9 @@ void ErrLogger::dump(const QString& title, const QString& text, LogLevel level) 
   if (static_cast<int>(level) > threshold_) {
     return;
   }
-  const QString path = QDir::temp().filePath(
-      QStringLiteral("trg-dump-%1.txt").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz"))));
+  const QString path =
+      QDir::temp().filePath(QStringLiteral("trg-dump-%1.txt")
+                                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz"))));
   if (const auto error = WriteFileAtomically(path, text.toUtf8())) {
     log(*error, LogLevel::Error);
     return;

@@ -90,8 +90,8 @@ HttpResponse SendHttp(const HttpRequest& request, const NetworkSettings& setting
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs));
   curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs) + settings.timeoutMs);
   // libcurl counts bytes per second over whole seconds.
-  const long perSecond =
-      std::max(1L, static_cast<long>((1000LL * settings.lowSpeedBytes + settings.lowSpeedMs - 1) / settings.lowSpeedMs));
+  const long perSecond = std::max(
+      1L, static_cast<long>((1000LL * settings.lowSpeedBytes + settings.lowSpeedMs - 1) / settings.lowSpeedMs));
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, perSecond);
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(settings.lowSpeedMs / 1000)));
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
@@ -108,8 +108,8 @@ HttpResponse SendHttp(const HttpRequest& request, const NetworkSettings& setting
     return failed(QStringLiteral("the answer is larger than %1 bytes").arg(kMaxAnswerBytes), request, log);
   }
   if (code != CURLE_OK) {
-    const QString detail = errorText[0] != '\0' ? QString::fromLocal8Bit(errorText)
-                                                : QString::fromLatin1(curl_easy_strerror(code));
+    const QString detail =
+        errorText[0] != '\0' ? QString::fromLocal8Bit(errorText) : QString::fromLatin1(curl_easy_strerror(code));
     return failed(detail, request, log);
   }
   long status = 0;

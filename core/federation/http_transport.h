@@ -29,9 +29,9 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-  int status = 0;      // the HTTP status; 0 when no answer came
-  QByteArray body;     // the answer, at most kMaxAnswerBytes
-  QString error;       // why the transfer failed; empty when an answer came
+  int status = 0;   // the HTTP status; 0 when no answer came
+  QByteArray body;  // the answer, at most kMaxAnswerBytes
+  QString error;    // why the transfer failed; empty when an answer came
   bool transferred() const { return error.isEmpty(); }
 };
 

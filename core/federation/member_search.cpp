@@ -28,8 +28,8 @@ QString RefusedAccountText(const QString& accountName) {
          QStringLiteral("!\n") + accountName;
 }
 
-MemberSearchOutcome SearchMembers(COeSVConnector& connector, const FederationAccount& account,
-                                  const QString& firstName, const QString& surname) {
+MemberSearchOutcome SearchMembers(COeSVConnector& connector, const FederationAccount& account, const QString& firstName,
+                                  const QString& surname) {
   MemberSearchOutcome outcome;
   outcome.result = connector.checkUserCredentials(account.name, account.password);
   if (outcome.result != kOesvOk) {
@@ -50,8 +50,7 @@ MemberSearchOutcome SearchMembers(COeSVConnector& connector, const FederationAcc
   }
   for (const Coesv_MitgliedDO& person : persons) {
     const bool dated = person.AD_Geburtsd.isValid();
-    outcome.rows.push_back({QString::number(person.AD_AdrID), person.AD_Vorname, person.AD_Nachname,
-                            person.ADYC_YCKBez,
+    outcome.rows.push_back({QString::number(person.AD_AdrID), person.AD_Vorname, person.AD_Nachname, person.ADYC_YCKBez,
                             dated ? person.AD_Geburtsd.toString(SystemShortDateFormat()) : QString(),
                             dated ? QString::number(person.AD_Geburtsd.year()) : QString(), person.AD_Anrede,
                             person.MA_Geschlecht});

@@ -34,8 +34,8 @@ struct MemberSearchOutcome {
 
 // Searches with the connector's account (checked first). A refused account
 // gives result 4 and the account message, without the password.
-MemberSearchOutcome SearchMembers(COeSVConnector& connector, const FederationAccount& account,
-                                  const QString& firstName, const QString& surname);
+MemberSearchOutcome SearchMembers(COeSVConnector& connector, const FederationAccount& account, const QString& firstName,
+                                  const QString& surname);
 
 // "OeSV Account ungültig. Bitte melde dich bei <support>!" and the account
 // name: what a refused account shows.

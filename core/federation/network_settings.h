@@ -12,10 +12,10 @@ namespace trg::core {
 inline constexpr char16_t kNetworkSection[] = u"Network";
 
 struct NetworkSettings {
-  QString federationUrl;   // "FederationUrl": the federation's SOAP address
-  QString portalUrl;       // "PortalUrl": the regatta portal's web service
-  QString caFile;          // "CAFile": certificates to trust instead of the system's
-  int timeoutMs = 3000;    // "TimeoutMs": reading the answer
+  QString federationUrl;        // "FederationUrl": the federation's SOAP address
+  QString portalUrl;            // "PortalUrl": the regatta portal's web service
+  QString caFile;               // "CAFile": certificates to trust instead of the system's
+  int timeoutMs = 3000;         // "TimeoutMs": reading the answer
   int connectTimeoutMs = 5000;  // "ConnectTimeoutMs"
   int lowSpeedBytes = 1;        // "LowSpeedBytes" per "LowSpeedMs": slower ends the transfer
   int lowSpeedMs = 10000;

@@ -17,7 +17,7 @@ constexpr std::array<QStringView, 3> kGetRegatten{u"username", u"password", u"da
 constexpr std::array<QStringView, 2> kAccount{u"username", u"password"};
 constexpr std::array<QStringView, 2> kGetPerson{u"adrid", u"nachname"};
 constexpr std::array<QStringView, 4> kSearchPerson{u"username", u"password", u"vorname", u"nachname"};
-constexpr std::array<QStringView, 6> kSetUser{u"username", u"passwort",     u"userid",
+constexpr std::array<QStringView, 6> kSetUser{u"username",  u"passwort",     u"userid",
                                               u"useradrid", u"userusername", u"userpassword"};
 constexpr std::array<QStringView, 3> kImportRegatten{u"username", u"passwort", u"xml"};
 
@@ -93,8 +93,9 @@ QByteArray RequestEnvelope(Operation operation, const QStringList& values) {
   return envelope([&](QXmlStreamWriter& writer) {
     writer.writeStartElement(QString::fromUtf16(kNamespace), binding.name.toString());
     for (std::size_t i = 0; i < binding.parameters.size(); ++i) {
-      writer.writeTextElement(binding.parameters[i].toString(),
-                              static_cast<qsizetype>(i) < values.size() ? values[static_cast<qsizetype>(i)] : QString());
+      writer.writeTextElement(binding.parameters[i].toString(), static_cast<qsizetype>(i) < values.size()
+                                                                    ? values[static_cast<qsizetype>(i)]
+                                                                    : QString());
     }
     writer.writeEndElement();
   });

@@ -36,12 +36,8 @@ QString storedDate(const QDate& date) { return date.isValid() ? date.toString(Qt
 QDate CalendarStart() { return QDate(2024, 1, 1); }
 
 QString CalendarLineText(const Coesv_RegattaDO& regatta) {
-  return QStringList{QString::number(regatta.RH_No),
-                     field(regatta.RH_Bezeichnung),
-                     field(regatta.RH_YCKBez),
-                     storedDate(regatta.RH_DatVon),
-                     storedDate(regatta.RH_DatBis),
-                     field(regatta.RH_KLKBez),
+  return QStringList{QString::number(regatta.RH_No), field(regatta.RH_Bezeichnung), field(regatta.RH_YCKBez),
+                     storedDate(regatta.RH_DatVon),  storedDate(regatta.RH_DatBis), field(regatta.RH_KLKBez),
                      field(regatta.RH_Type)}
       .join(u';');
 }

@@ -43,7 +43,8 @@ COeSVConnector::Call COeSVConnector::call(oesv::Operation operation, const QStri
   }
   HttpRequest request;
   request.url = settings_.federationUrl;
-  request.headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", '"' + oesv::SoapAction(operation) + '"'}};
+  request.headers = {{"Content-Type", "text/xml; charset=utf-8"},
+                     {"SOAPAction", '"' + oesv::SoapAction(operation) + '"'}};
   request.body = oesv::RequestEnvelope(operation, values);
   request.carriesCredentials = operation != oesv::Operation::getperson;
   request.urlSetting = QStringLiteral("FederationUrl");
@@ -97,8 +98,7 @@ int COeSVConnector::readList(oesv::Operation operation, const QString& name, con
 }
 
 int COeSVConnector::requestKlassen(Coesv_KlassenListe* list) {
-  return readList(oesv::Operation::getklassen, QStringLiteral("getKlassen"), {userName_, passWord_}, list,
-                  ReadKlassen);
+  return readList(oesv::Operation::getklassen, QStringLiteral("getKlassen"), {userName_, passWord_}, list, ReadKlassen);
 }
 
 int COeSVConnector::requestYardstick(Coesv_YardStickListe* list) {
@@ -115,8 +115,7 @@ int COeSVConnector::requestClubs(Coesv_ClubListe* list) {
   return readList(oesv::Operation::getclubs, QStringLiteral("getClubs"), {userName_, passWord_}, list, ReadClubs);
 }
 
-int COeSVConnector::readPersons(oesv::Operation operation, const QStringList& values,
-                                Coesv_MitgliedListe* list) const {
+int COeSVConnector::readPersons(oesv::Operation operation, const QStringList& values, Coesv_MitgliedListe* list) const {
   if (list != nullptr) {
     list->clear();
   }

@@ -58,19 +58,18 @@ QDate ReadOesvDate(const QString& text) {
 }
 
 int ReadKlassen(const QString& document, Coesv_KlassenListe& list) {
-  return readItems<Coesv_KlasseDO>(document, QStringLiteral("Klassen"), QStringLiteral("Klasse"), list,
-                                   [](const Item& item) {
-                                     Coesv_KlasseDO data;
-                                     data.KL_KLKBez = item.text(QStringLiteral("KL_KLKBez"));
-                                     data.KL_Bez = item.has(QStringLiteral("KL_Bez"))
-                                                       ? item.text(QStringLiteral("KL_Bez"))
-                                                       : item.text(QStringLiteral("KL_BEZ"));
-                                     data.KL_LKader = item.integer(QStringLiteral("KL_LKader"));
-                                     data.KL_Oly = item.integer(QStringLiteral("KL_Oly"));
-                                     data.KL_Crew = item.integer(QStringLiteral("KL_Crew"));
-                                     data.KL_Jugend = item.integer(QStringLiteral("KL_Jugend"));
-                                     return data;
-                                   });
+  return readItems<Coesv_KlasseDO>(
+      document, QStringLiteral("Klassen"), QStringLiteral("Klasse"), list, [](const Item& item) {
+        Coesv_KlasseDO data;
+        data.KL_KLKBez = item.text(QStringLiteral("KL_KLKBez"));
+        data.KL_Bez = item.has(QStringLiteral("KL_Bez")) ? item.text(QStringLiteral("KL_Bez"))
+                                                         : item.text(QStringLiteral("KL_BEZ"));
+        data.KL_LKader = item.integer(QStringLiteral("KL_LKader"));
+        data.KL_Oly = item.integer(QStringLiteral("KL_Oly"));
+        data.KL_Crew = item.integer(QStringLiteral("KL_Crew"));
+        data.KL_Jugend = item.integer(QStringLiteral("KL_Jugend"));
+        return data;
+      });
 }
 
 int ReadYardsticks(const QString& document, Coesv_YardStickListe& list) {
@@ -100,17 +99,16 @@ int ReadRegatten(const QString& document, Coesv_RegattaListe& list) {
 }
 
 int ReadClubs(const QString& document, Coesv_ClubListe& list) {
-  return readItems<Coesv_ClubDO>(document, QStringLiteral("Clubs"), QStringLiteral("Club"), list,
-                                 [](const Item& item) {
-                                   Coesv_ClubDO data;
-                                   data.AD_AdrId = item.integer(QStringLiteral("AD_AdrId"));
-                                   data.YC_YCKBez = item.text(QStringLiteral("YC_YCKBez"));
-                                   data.YC_LVKBez = item.integer(QStringLiteral("YC_LVKbez"));
-                                   data.AD_Nachname = item.text(QStringLiteral("AD_Nachname"));
-                                   data.AD_Vorname = item.text(QStringLiteral("AD_Vorname"));
-                                   data.YC_Revier = item.text(QStringLiteral("YC_Revier"));
-                                   return data;
-                                 });
+  return readItems<Coesv_ClubDO>(document, QStringLiteral("Clubs"), QStringLiteral("Club"), list, [](const Item& item) {
+    Coesv_ClubDO data;
+    data.AD_AdrId = item.integer(QStringLiteral("AD_AdrId"));
+    data.YC_YCKBez = item.text(QStringLiteral("YC_YCKBez"));
+    data.YC_LVKBez = item.integer(QStringLiteral("YC_LVKbez"));
+    data.AD_Nachname = item.text(QStringLiteral("AD_Nachname"));
+    data.AD_Vorname = item.text(QStringLiteral("AD_Vorname"));
+    data.YC_Revier = item.text(QStringLiteral("YC_Revier"));
+    return data;
+  });
 }
 
 int ReadPersonen(const QString& document, Coesv_MitgliedListe& list) {

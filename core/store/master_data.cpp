@@ -19,11 +19,6 @@ FederationAccount ReadFederationAccount(const TData_RaceFile& store) {
   return {store.Getkey(kMasterDataSection, u"OeSV_Account"), store.Getkey(kMasterDataSection, u"OeSV_PW")};
 }
 
-bool HasFederationClub(const TData_RaceFile& store) {
-  return !store.Getkey(kMasterDataSection, u"Zentral_Verbandsclub").isEmpty() &&
-         !store.Getkey(kMasterDataSection, u"Zentral_VerbandID").isEmpty();
-}
-
 bool IsOneDayRace(const TData_RaceFile& store, int race) { return MasterSwitch(store, u"Zentral_EintaegigeWf", race); }
 
 bool HasFederationClub(const TData_RaceFile& store) {

@@ -29,17 +29,14 @@ struct FederationAccount {
   bool isSet() const { return !name.isEmpty() && !password.isEmpty(); }
 };
 FederationAccount ReadFederationAccount(const TData_RaceFile& store);
-// Whether the regatta names its federation club: "Zentral_Verbandsclub" and
-// "Zentral_VerbandID" (0,0) both set. The member search and the federation
-// result file need it.
-bool HasFederationClub(const TData_RaceFile& store);
 
 // Finish times are times of day unless the race runs over several days
 // ("Zentral_EintaegigeWf" of the race, "Y" by default).
 bool IsOneDayRace(const TData_RaceFile& store, int race);
 
 // The regatta is run by a federation club ("Zentral_Verbandsclub" and
-// "Zentral_VerbandID" both set): the federation's yardsticks are offered.
+// "Zentral_VerbandID" both set): the federation's yardsticks and the member
+// search are offered.
 bool HasFederationClub(const TData_RaceFile& store);
 
 }  // namespace trg::core

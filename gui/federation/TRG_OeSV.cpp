@@ -29,11 +29,10 @@
 namespace trg::gui {
 namespace {
 
-const QStringList kCalendarHeaders{QStringLiteral("OeSV No"),     QStringLiteral("Regatta"),
-                                   QStringLiteral("Club"),        QStringLiteral("Datum (von)"),
-                                   QStringLiteral("Datum (Bis)"), QStringLiteral("Klasse"),
-                                   QStringLiteral("Type"),        QStringLiteral("MS"),
-                                   QString()};
+const QStringList kCalendarHeaders{
+    QStringLiteral("OeSV No"),     QStringLiteral("Regatta"),     QStringLiteral("Club"),
+    QStringLiteral("Datum (von)"), QStringLiteral("Datum (Bis)"), QStringLiteral("Klasse"),
+    QStringLiteral("Type"),        QStringLiteral("MS"),          QString()};
 constexpr int kCalendarWidths[] = {70, 240, 120, 110, 110, 120, 60, 60, 0};
 constexpr int kLineColumn = 8;
 
@@ -127,8 +126,8 @@ void TTRGOeSV::Private::build() {
                                                           {calendarPage, OeSVContext::Page::Calendar},
                                                           {updatePage, OeSVContext::Page::Update}};
   for (const auto& [page, which] : shown) {
-    pages->setTabVisible(pages->indexOf(page), which == c.page || (page == calendarPage &&
-                                                                   c.page == OeSVContext::Page::Update));
+    pages->setTabVisible(pages->indexOf(page),
+                         which == c.page || (page == calendarPage && c.page == OeSVContext::Page::Update));
   }
   pages->setCurrentWidget(c.page == OeSVContext::Page::Send     ? sendPage
                           : c.page == OeSVContext::Page::Update ? updatePage
@@ -271,8 +270,8 @@ void TTRGOeSV::Private::loadCalendar() {
     const core::CalendarLine& line = rows[static_cast<std::size_t>(row)];
     for (int column = 0; column < kLineColumn; ++column) {
       const QString& field = line.fields[column];
-      calendar->setItem(row, column, new QTableWidgetItem(column == 3 || column == 4 ? core::CalendarDisplayDate(field)
-                                                                                     : field));
+      calendar->setItem(row, column,
+                        new QTableWidgetItem(column == 3 || column == 4 ? core::CalendarDisplayDate(field) : field));
     }
     calendar->setItem(row, kLineColumn, new QTableWidgetItem(line.line));
   }
@@ -319,8 +318,9 @@ void TTRGOeSV::Private::takeOver() {
 
 void TTRGOeSV::Private::send() {
   if (c.sendFileWithoutNumber) {
-    c.dialogs.message(QStringLiteral("ACHTUNG: Datei enthält keine OeSV Regattanummer!\nDas senden der Datei ist nicht "
-                                     "möglich!\n(OeSV Regatta in den Stammdaten auswählen)"));
+    c.dialogs.message(
+        QStringLiteral("ACHTUNG: Datei enthält keine OeSV Regattanummer!\nDas senden der Datei ist nicht "
+                       "möglich!\n(OeSV Regatta in den Stammdaten auswählen)"));
     sendButton->hide();
     return;
   }
@@ -377,7 +377,8 @@ void TTRGOeSV::Private::compare() {
     if (connector->requestPerson(memberId, surname, &persons) == core::kOesvOk && !persons.isEmpty()) {
       const core::Coesv_MitgliedDO& person = persons.first();
       const QString found[] = {person.AD_Vorname, person.AD_Nachname, QString::number(person.AD_AdrID),
-                               person.ADYC_YCKBez, person.AD_Geburtsd.isValid() ? QString::number(person.AD_Geburtsd.year()) : QString()};
+                               person.ADYC_YCKBez,
+                               person.AD_Geburtsd.isValid() ? QString::number(person.AD_Geburtsd.year()) : QString()};
       for (int row = 0; row < 5; ++row) {
         comparison->setItem(row + 1, 2, new QTableWidgetItem(found[row]));
       }

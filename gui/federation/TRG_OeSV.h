@@ -20,10 +20,10 @@ namespace trg::gui {
 struct OeSVContext : WindowServices {
   enum class Page { Calendar, Update, Send };
   Page page = Page::Calendar;
-  QString searchText{};          // the calendar's filter when opened
-  core::CalendarTarget target{};  // where "übernehmen" writes
-  QStringList entryIds{};         // the entries compared on "Update Teilnehmer"
-  QString sendFile{};             // the federation result file of "XML an OeSV senden"
+  QString searchText{};                // the calendar's filter when opened
+  core::CalendarTarget target{};       // where "übernehmen" writes
+  QStringList entryIds{};              // the entries compared on "Update Teilnehmer"
+  QString sendFile{};                  // the federation result file of "XML an OeSV senden"
   bool sendFileWithoutNumber = false;  // its regatta number is "NULL"
 };
 

@@ -18,9 +18,14 @@
 namespace trg::gui {
 namespace {
 
-const QStringList kHeaders{QStringLiteral("Nr."),  QStringLiteral("AdrID"), QStringLiteral("Vorname"),
-                           QStringLiteral("Name"), QStringLiteral("Club"),  QString(),
-                           QString(),              QString()};
+const QStringList kHeaders{QStringLiteral("Nr."),
+                           QStringLiteral("AdrID"),
+                           QStringLiteral("Vorname"),
+                           QStringLiteral("Name"),
+                           QStringLiteral("Club"),
+                           QString(),
+                           QString(),
+                           QString()};
 constexpr int kWidths[] = {30, 60, 120, 120, 80, 0, 0, 0};
 
 QLineEdit* namedEdit(const QString& name, const QString& text, QWidget* parent) {
@@ -158,8 +163,8 @@ void TTRGoesvsuchemitglied::Private::search() {
   grid->setRowCount(static_cast<int>(rows.size()));
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     const core::MemberRow& member = rows[static_cast<std::size_t>(row)];
-    const QString cells[] = {QString::number(row + 1), member.memberId,  member.firstName,  member.surname,
-                             member.club,              member.birthDate, member.salutation, member.gender};
+    const QString cells[] = {QString::number(row + 1), member.memberId,   member.firstName, member.surname, member.club,
+                             member.birthDate,         member.salutation, member.gender};
     for (int column = 0; column < grid->columnCount(); ++column) {
       grid->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

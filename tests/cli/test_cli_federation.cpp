@@ -42,8 +42,9 @@ class CliFederation : public ::testing::Test {
 TEST_F(CliFederation, ListsPrintTextAndJson) {
   const CliRun classes = run({u"federation-classes"_qs, u"--format"_qs, u"json"_qs});
   EXPECT_EQ(classes.exitCode, 0) << classes.err.toStdString();
-  EXPECT_TRUE(classes.out.startsWith(u"{\"classes\":[{\"code\":\"LAS\",\"name\":\"Laser\",\"squad\":1,\"olympic\":1,"
-                                     "\"crew\":1,\"youth\":0}"_qs))
+  EXPECT_TRUE(
+      classes.out.startsWith(u"{\"classes\":[{\"code\":\"LAS\",\"name\":\"Laser\",\"squad\":1,\"olympic\":1,"
+                             "\"crew\":1,\"youth\":0}"_qs))
       << classes.out.toStdString();
 
   const CliRun calendar = run({u"federation-calendar"_qs});
@@ -60,12 +61,14 @@ TEST_F(CliFederation, ListsPrintTextAndJson) {
 
   const CliRun persons = run({u"federation-person"_qs, QString(), u"Huber"_qs, u"--format"_qs, u"json"_qs});
   EXPECT_EQ(persons.exitCode, 0) << persons.err.toStdString();
-  EXPECT_EQ(persons.out, u"{\"persons\":[{\"id\":1001,\"firstName\":\"Franz\",\"surname\":\"Huber\",\"nation\":\"AUT\","
-                         "\"birthYear\":\"1988\",\"club\":\"YCW\",\"clubId\":\"7\"}]}"_qs);
+  EXPECT_EQ(persons.out,
+            u"{\"persons\":[{\"id\":1001,\"firstName\":\"Franz\",\"surname\":\"Huber\",\"nation\":\"AUT\","
+            "\"birthYear\":\"1988\",\"club\":\"YCW\",\"clubId\":\"7\"}]}"_qs);
 }
 
 TEST_F(CliFederation, ExitStatusFollowsTheResult) {
-  folder.write(u"result.xml"_qs, "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<regatten>M\xFChlsee</regatten>\r\n");
+  folder.write(u"result.xml"_qs,
+               "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<regatten>M\xFChlsee</regatten>\r\n");
   struct Case {
     const char* name;
     QStringList arguments;

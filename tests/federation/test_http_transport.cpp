@@ -35,8 +35,8 @@ class HttpTransportTest : public ::testing::Test {
   }
 
   HttpResponse send(const QString& url, const core::NetworkSettings& settings, bool credentials = false) {
-    HttpRequest request{url,        "POST", {{"Content-Type", "text/xml"}, {"SOAPAction", "\"urn:x#op\""}},
-                        "body",     credentials, u"FederationUrl"_qs};
+    HttpRequest request{url,    "POST",      {{"Content-Type", "text/xml"}, {"SOAPAction", "\"urn:x#op\""}},
+                        "body", credentials, u"FederationUrl"_qs};
     return SendHttp(request, settings, log.logger);
   }
 

@@ -30,12 +30,15 @@ TEST(OesvCalendar, LinesKeepEightFieldsWhateverTheyHold) {
     QStringList fields;
   };
   const Case cases[] = {
-      {"written line", line,
+      {"written line",
+       line,
        {u"4711"_qs, u"Herbstpreis, Attersee zweite Zeile"_qs, u"UYC Wörthersee"_qs, u"2024-09-14"_qs, QString(),
         u"Laser,Pirat"_qs, u"KR"_qs, QString()}},
-      {"short line", u"4712;Kurz"_qs,
+      {"short line",
+       u"4712;Kurz"_qs,
        {u"4712"_qs, u"Kurz"_qs, QString(), QString(), QString(), QString(), QString(), QString()}},
-      {"more fields", u"1;2;3;4;5;6;7;8;9"_qs,
+      {"more fields",
+       u"1;2;3;4;5;6;7;8;9"_qs,
        {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs, u"8;9"_qs}},
   };
   for (const Case& c : cases) {
@@ -99,9 +102,11 @@ TEST(OesvCalendar, OnlyTheRegattasOwnClubIsTakenOver) {
 }
 
 TEST(MemberSearch, AChosenMemberFillsTheHelmOrTheNextFreeCrewRow) {
-  SettingsFile file("[M 1]\r\nSegelNr=1\r\nVorschoter=\xFF" "Eva Berg\r\n");
-  const core::MemberRow member{u"1002"_qs, u"Anna"_qs, u"Mayer"_qs, u"UYCAS"_qs, u"30.11.01"_qs,
-                               u"2001"_qs, u"Frau"_qs,  u"W"_qs};
+  SettingsFile file(
+      "[M 1]\r\nSegelNr=1\r\nVorschoter=\xFF"
+      "Eva Berg\r\n");
+  const core::MemberRow member{u"1002"_qs,     u"Anna"_qs, u"Mayer"_qs, u"UYCAS"_qs,
+                               u"30.11.01"_qs, u"2001"_qs, u"Frau"_qs,  u"W"_qs};
   EXPECT_EQ(core::TakeMemberIntoEntry(file.store(), u"M 1"_qs, member, false), 0);
   const core::TData_RaceFile& store = file.store();
   EXPECT_EQ(store.Getkey(u"M 1", u"Steuermann", 0, 0), u"Mayer");

@@ -20,8 +20,7 @@ class OesvConnectorTest : public ::testing::Test {
   }
   void TearDown() override {
     for (const QString& line : log.lines) {
-      EXPECT_FALSE(line.contains(QString::fromUtf16(kFakePassword)) || line.contains(u"falsch"))
-          << line.toStdString();
+      EXPECT_FALSE(line.contains(QString::fromUtf16(kFakePassword)) || line.contains(u"falsch")) << line.toStdString();
     }
   }
 
@@ -60,8 +59,8 @@ TEST_F(OesvConnectorTest, ScenariosGiveTheirResultCodes) {
 
 TEST_F(OesvConnectorTest, BrokenConnectionsGiveResultOne) {
   const ClosingListener closing;
-  for (const QString& url : {u"http://127.0.0.1:%1/"_qs.arg(RefusedPort()), u"http://127.0.0.1:%1/"_qs.arg(closing.port()),
-                             QString()}) {
+  for (const QString& url :
+       {u"http://127.0.0.1:%1/"_qs.arg(RefusedPort()), u"http://127.0.0.1:%1/"_qs.arg(closing.port()), QString()}) {
     SCOPED_TRACE(url.toStdString());
     core::NetworkSettings settings = FakeFederationSettings(fake);
     settings.federationUrl = url;

@@ -35,8 +35,8 @@ class FederationWindowTest : public QObject {
   // A regatta of the club "YCW" with the fake's account.
   void start(const QByteArray& account = "OeSV_Account=ycw\r\nOeSV_PW=Geheim-42\r\n") {
     QByteArray regatta = kRegatta;
-    regatta.replace("anzahl_wettfahrten=3\r\n", "anzahl_wettfahrten=3\r\n" + account +
-                                                    "Zentral_Verbandsclub=YCW\r\nZentral_VerbandID=12\r\n");
+    regatta.replace("anzahl_wettfahrten=3\r\n",
+                    "anzahl_wettfahrten=3\r\n" + account + "Zentral_Verbandsclub=YCW\r\nZentral_VerbandID=12\r\n");
     folder->write(u"r.trg"_qs, regatta);
     folder->write(u"trg.ini"_qs, "[Network]\r\nFederationUrl=" + fake->url().toUtf8() +
                                      "\r\nAllowPlainHttp=1\r\nTimeoutMs=500\r\nConnectTimeoutMs=500\r\n");

@@ -78,7 +78,7 @@ class YardstickWindowTest : public QObject {
   }
   std::unique_ptr<gui::TTRGYardstick> open(gui::TTRGMain& main, const QString& searchText = {}) {
     gui::YardstickContext context{
-        {main.store(), *trgIni, *dialogs, shell, folder->path()}, searchText, false, federation()};
+        {main.store(), *trgIni, *dialogs, shell, folder->path(), Offline()}, searchText, false, federation()};
     auto window = std::make_unique<gui::TTRGYardstick>(context);
     window->show();
     return window;

@@ -65,8 +65,9 @@ QString FakeFederation::classes(bool upperCaseName) {
   QString xml = QStringLiteral("<?xml version=\"1.0\"?><Klassen>");
   const char16_t* rows[][3] = {{u"LAS", u"Laser", u"1"}, {u"470", u"470er", u""}, {u"OPT", u"Optimist", u"0"}};
   for (const auto& row : rows) {
-    xml += QStringLiteral("<Klasse><KL_KLKBez>%1</KL_KLKBez><%4>%2</%4><KL_LKader>1</KL_LKader><KL_Oly>%3</KL_Oly>"
-                          "<KL_Crew>1</KL_Crew><KL_Jugend>0</KL_Jugend></Klasse>")
+    xml += QStringLiteral(
+               "<Klasse><KL_KLKBez>%1</KL_KLKBez><%4>%2</%4><KL_LKader>1</KL_LKader><KL_Oly>%3</KL_Oly>"
+               "<KL_Crew>1</KL_Crew><KL_Jugend>0</KL_Jugend></Klasse>")
                .arg(QString::fromUtf16(row[0]), QString::fromUtf16(row[1]), QString::fromUtf16(row[2]), name);
   }
   return xml + QStringLiteral("</Klassen>");

@@ -76,13 +76,15 @@ FakeHttpServer::FakeHttpServer(Handler handler, const std::optional<TestCertific
     d->server = std::make_unique<httplib::Server>();
   }
   const auto serve = [handler](const httplib::Request& request, httplib::Response& response) {
-    FakeRequest seen{QByteArray::fromStdString(request.method), QByteArray::fromStdString(request.path), {},
+    FakeRequest seen{QByteArray::fromStdString(request.method),
+                     QByteArray::fromStdString(request.path),
+                     {},
                      QByteArray::fromStdString(request.get_header_value("SOAPAction")),
                      QByteArray::fromStdString(request.body)};
     seen.soapAction.replace('"', QByteArray());
     for (const auto& [key, value] : request.params) {
-      seen.query += (seen.query.isEmpty() ? "" : "&") + QByteArray::fromStdString(key) + '=' +
-                    QByteArray::fromStdString(value);
+      seen.query +=
+          (seen.query.isEmpty() ? "" : "&") + QByteArray::fromStdString(key) + '=' + QByteArray::fromStdString(value);
     }
     const FakeAnswer answer = handler(seen);
     if (answer.delayMs > 0) {
