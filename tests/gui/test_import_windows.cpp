@@ -39,7 +39,9 @@ class ImportWindowsTest : public QObject {
     folder->write(QStringLiteral("r.trg"), kRegatta);
     return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
   }
-  gui::WindowServices services(gui::TTRGMain& main) { return {main.store(), *trgIni, *dialogs, shell, folder->path()}; }
+  gui::WindowServices services(gui::TTRGMain& main) {
+    return {main.store(), *trgIni, *dialogs, shell, folder->path(), Offline()};
+  }
   int entryCount(gui::TTRGMain& main) { return static_cast<int>(main.store().document().sectionNames(u"M ").size()); }
 
  private Q_SLOTS:
