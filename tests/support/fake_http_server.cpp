@@ -18,6 +18,7 @@ namespace trg::test {
 namespace {
 
 constexpr int kOpensslTimeoutMs = 30000;
+constexpr int kStartTimeoutMs = 10000;
 
 // A socket bound to a free port of 127.0.0.1; -1 on failure.
 int boundSocket(int* port) {
@@ -104,6 +105,11 @@ FakeHttpServer::FakeHttpServer(Handler handler, const std::optional<TestCertific
   }
   d->port = port;
   d->thread = std::thread([server = d->server.get()] { server->listen_after_bind(); });
+  // stop() does nothing until the server runs: a server stopped before that
+  // would wait in accept for ever.
+  for (int waited = 0; !d->server->is_running() && waited < kStartTimeoutMs; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 FakeHttpServer::~FakeHttpServer() {
