@@ -46,5 +46,6 @@ int runFederationYardsticks(const Invocation& invocation);
 int runFederationCalendar(const Invocation& invocation);
 int runFederationPerson(const Invocation& invocation);
 int runFederationSend(const Invocation& invocation);
+int runPublish(const Invocation& invocation);
 
 }  // namespace trg::cli

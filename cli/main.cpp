@@ -151,6 +151,11 @@ constexpr Command kCommands[] = {
      "the federation's members of that name (\"\" for none; 3 characters at least)", trg::cli::runFederationPerson},
     {"federation-send", "federation-send FILE RESULTFILE", "send a federation result file to the federation",
      trg::cli::runFederationSend},
+    {"publish", "publish FILE [--group ID]... [--races LIST]",
+     "send the series result to the regatta portal: the page as trg-cli list --list series writes it, the\n"
+     "      portal's result file in ~/RaceOffice, the upload to PortalUrl of trg.ini's [Network] section with\n"
+     "      the login, password and event ID of FILE; prints the file and the HTTP status",
+     trg::cli::runPublish},
 };
 
 // Where an option goes: a switch, a value, or a value that may be repeated.
@@ -177,7 +182,7 @@ const Option kOptions[] = {
     {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
      "write even while the file is open in the desktop program"},
     {"--group", "ID", &Invocation::groups,
-     "entries score course export-federation assign split-fleets list:entries " TRG_RESULT_LISTS,
+     "entries score course export-federation publish assign split-fleets list:entries " TRG_RESULT_LISTS,
      "only this scoring group (repeatable); assign: the group to assign to; split-fleets: the\n"
      "target groups, in order"},
     {"--sort", "ITEM[,ITEM]", &Invocation::sort, "entries split-fleets list:entries",
@@ -187,7 +192,7 @@ const Option kOptions[] = {
      "Catstick LW (entries also takes key names: SegelNr, Steuermann, ...)"},
     {"--descending", nullptr, &Invocation::descending, "entries", "sort the other way round"},
     {"--search", "TEXT", &Invocation::search, "entries", "only entries holding every word of TEXT"},
-    {"--races", "LIST", &Invocation::races, "entries score split-fleets list:series list:team list:press",
+    {"--races", "LIST", &Invocation::races, "entries score publish split-fleets list:series list:team list:press",
      "these races ('1..3, 5'); entries: sailing one of them; score: without it the races\n"
      "sailed so far"},
     {"--race", "N", &Invocation::race, "score course list:finish list:race list:handicap list:scratch list:kangaroo",

@@ -1,7 +1,11 @@
-// trg-cli export-federation end to end on a copy of the sample regatta.
+// trg-cli publish (against the fake portal on 127.0.0.1) and trg-cli
+// export-federation end to end on a copy of the sample regatta.
+#include "core/base/base64_text.h"
 #include "support/cli_runner.h"
+#include "support/fake_portal.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -70,6 +74,83 @@ TEST_F(CliExportFederation, WritesTheGroupOrTheMasterDataAndRefusesBadArguments)
     EXPECT_FALSE(folder.exists(u"x.xml"_qs));
   }
   EXPECT_EQ(folder.read(u"r.trg"_qs), before) << "the regatta file is only read";
+}
+
+class CliPublish : public SampleRegattaTest {
+ protected:
+  void SetUp() override {
+    SampleRegattaTest::SetUp();
+    certificate = MakeTestCertificate(folder.path(), u"portal"_qs);
+    ASSERT_TRUE(certificate);
+    portal.emplace(certificate);
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"program"_qs));
+    folder.write(u"program/trg.ini"_qs, QStringLiteral("[Network]\r\nPortalUrl=%1\r\nCAFile=%2\r\nTimeoutMs=300\r\n"
+                                                       "ConnectTimeoutMs=300\r\n")
+                                            .arg(portal->url(), certificate->certificateFile)
+                                            .toUtf8());
+    environment.insert(u"TRG_PROGRAM_FOLDER"_qs, folder.path(u"program"_qs));
+    environment.insert(u"HOME"_qs, folder.path(u"home"_qs));
+  }
+
+  void store(int idx1, const QString& key, const QString& value) {
+    const CliRun run = runCli({u"set"_qs, file(), u"STAMMDATEN"_qs, key, QString::number(idx1), u"0"_qs, value});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  }
+
+  CliRun publish(const QStringList& groups) {
+    QStringList arguments{u"publish"_qs, file()};
+    for (const QString& group : groups) {
+      arguments << u"--group"_qs << group;
+    }
+    return runCli(arguments, environment);
+  }
+
+  std::optional<TestCertificate> certificate;
+  std::optional<FakePortal> portal;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_F(CliPublish, SendsTheSeriesOfOneGroupAndSaysWhyOtherwise) {
+  const QString password = QString::fromUtf16(kPortalPassword);
+  CliRun run = publish({u"G 3"_qs});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.err.contains(u"Login oder Passwort nicht definiert!"_qs)) << run.err.toStdString();
+
+  store(1, u"TalvoUserName"_qs, core::Base64EncodeText(QString::fromUtf16(kPortalLogin)));
+  store(2, u"TalvoUserName"_qs, core::Base64EncodeText(password));
+  run = publish({u"G 3"_qs});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.err.contains(u"Es gibt keine RaceOffice Event ID"_qs)) << run.err.toStdString();
+
+  store(1, u"regatta"_qs, QString::fromUtf16(kPortalEventId));
+  run = publish({u"G 3"_qs, u"G 2"_qs});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(
+      run.err.contains(u"ACHTUNG: Es kann immer nur eine Wertungsgruppe gewählt werden für die Übertragung "
+                       u"zu 127.0.0.1!"_qs))
+      << run.err.toStdString();
+  EXPECT_TRUE(portal->uploads().empty()) << "nothing sent";
+
+  run = publish({u"G 3"_qs});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QStringList lines = run.out.trimmed().split(u'\n');
+  ASSERT_EQ(lines.size(), 2) << run.out.toStdString();
+  EXPECT_TRUE(lines[0].startsWith(folder.path(u"home/RaceOffice/r_"_qs))) << lines[0].toStdString();
+  EXPECT_EQ(lines[1], u"HTTP 200"_qs);
+  ASSERT_EQ(portal->uploads().size(), 1u);
+  QFile sent(lines[0]);
+  ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+  EXPECT_EQ(portal->uploads()[0].body, sent.readAll());
+  EXPECT_EQ(portal->uploads()[0].password, password);
+
+  store(2, u"TalvoUserName"_qs, core::Base64EncodeText(u"falsch"_qs));
+  run = publish({u"G 3"_qs});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains(u"Ergebnisdatei ist nicht übertragen: HTTP 401"_qs)) << run.err.toStdString();
+  for (const QString& output : {run.out, run.err}) {
+    EXPECT_FALSE(output.contains(u"falsch"_qs)) << output.toStdString();
+    EXPECT_FALSE(output.contains(core::Base64EncodeText(u"falsch"_qs))) << output.toStdString();
+  }
 }
 
 }  // namespace
