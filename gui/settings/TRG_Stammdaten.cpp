@@ -168,10 +168,12 @@ void TTRGStammdaten::build() {
 
   const auto ranking = textField(SettingsText::RankingFactor, new TEnhancedEdit(master));
   addRow(textField(SettingsText::Federation));
-  addRow(textField(SettingsText::ClubCode));
-  addRow(textField(SettingsText::ClubId));
+  // The account first: typing it shows the club rows, which then appear
+  // below the password field instead of moving it.
   addRow(textField(SettingsText::FederationAccount));
   addRow(textField(SettingsText::FederationPassword));
+  addRow(textField(SettingsText::ClubCode));
+  addRow(textField(SettingsText::ClubId));
   ui->federation = new QPushButton(QStringLiteral("OeSV"), master);
   ui->federation->setObjectName(QStringLiteral("OeSV"));
   addRow(textField(SettingsText::FederationRegattaId), ui->federation);
