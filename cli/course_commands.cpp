@@ -1,4 +1,4 @@
-// The course commands: a group's stored course specification for one race
+// The course commands: a group's stored course settings for one race
 // (core/courses/course_specs), and the GPS geometry between positions
 // (core/courses/trg_gpscalculation), which takes no regatta.
 #include "cli/commands.h"

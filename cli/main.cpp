@@ -91,7 +91,7 @@ constexpr Command kCommands[] = {
      "      JSON at /api/results) until Ctrl+C; follows the desktop program's working copy",
      trg::cli::runServe},
     {"course", "course FILE --group ID --race N [--format text|json]",
-     "a group's stored course specification for one race: kind, method, wind, course lengths per mark and\n"
+     "a group's stored course settings for one race: kind, method, wind, course lengths per mark and\n"
      "      the legs of a constructed course (set it with set and the keys of the course windows)",
      trg::cli::runCourse},
     {"gps-distance", "gps-distance LAT1 LON1 LAT2 LON2 [--format text|json]",

@@ -1,7 +1,7 @@
-// Course specifications per scoring group and race, as the course windows
+// Course settings per scoring group and race, as the course windows
 // and trg-cli course handle them: the groups and races they list, which
 // fields show for a kind and method, the constructed course's keys, the
-// copies to other groups and races, and the stored specification described.
+// copies to other groups and races, and the stored settings described.
 // The scoring engine reads the same keys (core/scoring); the grid's
 // computations and file are in course_grid.h.
 #pragma once
@@ -144,7 +144,7 @@ struct OrcClubSpecification {
 void CopyOrcClubSpecification(TData_RaceFile& store, const QString& sourceGroup, int sourceRace,
                               const OrcClubSpecification& shown, const CourseCopyTargets& targets);
 
-// The stored specification of a group's race, by the group's method.
+// The stored course settings of a group's race, by the group's method.
 struct CourseDescription {
   QString scoring;  // "Wertungsart"
   QString kind;

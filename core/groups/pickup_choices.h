@@ -1,4 +1,4 @@
-// The pick-up specification: for each race of a pick-up group (method
+// The pick-up sources: for each race of a pick-up group (method
 // "PickUp") the source groups it takes, kept as "PickUp_Spez_GroupsToPick"
 // (r, 0), "G 3;G 5;". The engine scores them (series_calculation.cpp); the
 // window is gui/races/TRG_PickUpSpez.cpp, the CLI sets the key with `set`.

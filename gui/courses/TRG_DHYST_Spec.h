@@ -1,5 +1,5 @@
 // `Ttrg_Spez_DHYST` (the race window's "YS"): the yardstick course
-// specification of each yardstick and B.A.Z. group and race: time-on-time or
+// settings of each yardstick and B.A.Z. group and race: time-on-time or
 // time-on-distance, the sea-mile factor and the course length per mark.
 // Every change is stored at once (core/courses/course_specs.h).
 #pragma once

@@ -1,4 +1,4 @@
-// `TTRGIMSCourseSpez` ("ORCint"): the ORCint course specification of each
+// `TTRGIMSCourseSpez` ("ORCint"): the ORCint course settings of each
 // ORCint group and race: the handicap kind and method, wind, scratch boat,
 // the course length per mark or a constructed course of legs, copied to
 // other groups and races; a view of every group's races. Every change is

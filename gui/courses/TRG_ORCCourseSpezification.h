@@ -1,4 +1,4 @@
-// `TTRGORCCourseSpez` ("ORC Spez"): the ORC club course specification of
+// `TTRGORCCourseSpez` ("ORC Spez"): the ORC club course settings of
 // each ORC club group and race: handicap kind, method, wind range and the
 // course length per mark, copied to other groups and races; a view of every
 // group's races. Every change is stored at once (core/courses/course_specs.h).

@@ -1,5 +1,5 @@
 // The copy panel of the ORC course windows: the groups and races to copy a
-// specification to, each list with its "All" box, and for ORCint the three
+// course's settings to, each list with its "All" box, and for ORCint the three
 // copy options; it checks a copy's choice and names its targets
 // (core/courses/course_specs.h).
 #pragma once

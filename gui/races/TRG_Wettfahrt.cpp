@@ -525,7 +525,7 @@ void TTRGWettfahrt::reload() {
 void TTRGWettfahrt::raceChosen() {
   const bool placeMode = race() >= 1 && core::IsPlaceMode(context_.store, race());
   ui->pcTime->setVisible(!placeMode);
-  // The course specifications are for timed races.
+  // The course windows are for timed races.
   const core::CommandSwitches switches = core::ReadCommandSwitches(context_.store);
   for (const auto& [button, on] :
        {std::pair{ui->orcIntCourses, switches.orcInt}, std::pair{ui->orcCourses, switches.orc},

@@ -23,7 +23,7 @@ struct WettfahrtContext : WindowServices {
   std::function<QDateTime()> now;        // the PC clock
   std::function<void()> openStartTimes;  // the groups window on its start-time page
   std::function<void()> changed;         // after every change
-  // The course specification windows: ORCint, ORC club, yardstick.
+  // The course windows: ORCint, ORC club, yardstick.
   std::function<void()> openOrcIntCourses;
   std::function<void()> openOrcCourses;
   std::function<void()> openYardstickCourses;

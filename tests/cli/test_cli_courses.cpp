@@ -1,4 +1,4 @@
-// trg-cli end to end: a course specification set with `set` and shown with
+// trg-cli end to end: a course set with `set` and shown with
 // `course`, and the GPS geometry commands.
 #include "support/cli_runner.h"
 

@@ -1,5 +1,5 @@
 // The course windows' rules over a regatta: lists, shown fields, the stored
-// constructed course, the copies, and the stored specification described.
+// constructed course, the copies, and the stored settings described.
 #include "core/courses/course_specs.h"
 
 #include "core/scoring/single_race.h"

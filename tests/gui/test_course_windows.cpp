@@ -280,7 +280,7 @@ class CourseWindowsTest : public QObject {
     QVERIFY(!child<QPushButton>(*race, QStringLiteral("ORC Spez"))->isEnabled());
     QVERIFY(child<QPushButton>(*race, QStringLiteral("ORCint"))->isEnabled());
     QVERIFY(!child<QPushButton>(*race, QStringLiteral("YS"))->isHidden());
-    // A pursuit race takes places: no course specification.
+    // A pursuit race takes places: no course settings.
     main->store().Setkey(u"STAMMDATEN", u"KanguruhStart", 1, 0, QStringLiteral("Y"));
     race->reload();
     QVERIFY(child<QPushButton>(*race, QStringLiteral("YS"))->isHidden());

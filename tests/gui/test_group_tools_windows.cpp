@@ -1,6 +1,6 @@
 // The group tools' windows: the automatic assignment opened from the groups
 // window with its group chosen, bounds typed and run; the pick-up
-// specification's check lists and what they store.
+// window's check lists and what they store.
 #include "gui_tests.h"
 
 #include "gui/app/TRG_Main.h"
