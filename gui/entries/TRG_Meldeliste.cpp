@@ -967,7 +967,9 @@ void TTRGMeldeliste::Private::searchMember(bool crew) {
         if (search.exec() != QDialog::Accepted) {
           return;
         }
-        core::TakeMemberIntoEntry(store, currentId, search.chosen(), crew);
+        const int row = core::TakeMemberIntoEntry(store, currentId, search.chosen(), crew);
+        reportAll(row == 0 ? core::FillClubOfEntry(store, currentId, c.programFolder, true)
+                           : core::FillClubOfCrewRow(store, currentId, row, c.programFolder));
         committed();
         showEntry();
       },

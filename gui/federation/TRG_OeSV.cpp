@@ -6,6 +6,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/codepages.h"
+#include "core/entries/club_lookup.h"
 #include "core/federation/member_search.h"
 #include "core/federation/network_settings.h"
 #include "core/federation/oesv_connector.h"
@@ -13,17 +14,21 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cstdint>
+#include <algorithm>
 #include <optional>
 
 namespace trg::gui {
@@ -63,6 +68,10 @@ class TTRGOeSV::Private {
   void takeOver();
   void send();
   void compare();
+  void showComparisonLines();
+  void showComparison(int row);
+  void keepOldData();
+  void takeNewData();
 
   TTRGOeSV& q;
   OeSVContext c;
@@ -79,7 +88,11 @@ class TTRGOeSV::Private {
   QTableWidget* calendar = nullptr;
   QPushButton* sendButton = nullptr;
   QTableWidget* comparison = nullptr;
-  QPlainTextEdit* compared = nullptr;
+  QListWidget* compared = nullptr;
+  QRadioButton* overwriteAll = nullptr;
+  QPushButton* keepOld = nullptr;
+  QPushButton* takeNew = nullptr;
+  std::vector<core::MemberComparison> comparisons;  // the federation's answers of the last "Start Update"
 };
 
 void TTRGOeSV::Private::build() {
@@ -195,8 +208,18 @@ QWidget* TTRGOeSV::Private::buildUpdatePage() {
   auto* row = new QHBoxLayout;
   auto* count = new QLabel(QStringLiteral("%1 Meldungen").arg(c.entryIds.size()), page);
   count->setObjectName(QStringLiteral("PanelVglTop"));
+  auto* option = new QGroupBox(QStringLiteral("Option"), page);
+  auto* options = new QHBoxLayout(option);
+  overwriteAll = new QRadioButton(QStringLiteral("Alle Überschreiben"), option);
+  overwriteAll->setObjectName(QStringLiteral("Alle Überschreiben"));
+  auto* askEach = new QRadioButton(QStringLiteral("Update Rückfrage"), option);
+  askEach->setObjectName(QStringLiteral("Update Rückfrage"));
+  askEach->setChecked(true);
+  options->addWidget(overwriteAll);
+  options->addWidget(askEach);
   auto* start = namedButton(QStringLiteral("Start Update"), QStringLiteral("Start Update"), page);
   row->addWidget(count, 1);
+  row->addWidget(option);
   row->addWidget(start);
   layout->addLayout(row);
   comparison = new QTableWidget(6, 3, page);
@@ -204,14 +227,27 @@ QWidget* TTRGOeSV::Private::buildUpdatePage() {
   comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
   comparison->horizontalHeader()->hide();
   comparison->verticalHeader()->hide();
+  comparison->setColumnWidth(0, 200);
   comparison->setColumnWidth(1, 100);
+  comparison->setColumnWidth(2, 200);
   comparison->hide();
   layout->addWidget(comparison);
-  compared = new QPlainTextEdit(page);
+  compared = new QListWidget(page);
   compared->setObjectName(QStringLiteral("Memovgl"));
-  compared->setReadOnly(true);
   layout->addWidget(compared, 1);
+  auto* takeRow = new QHBoxLayout;
+  keepOld = namedButton(QStringLiteral("alte Daten übernehmen"), QStringLiteral("alte Daten übernehmen"), page);
+  takeNew = namedButton(QStringLiteral("neu Daten übernehmen"), QStringLiteral("neu Daten übernehmen"), page);
+  keepOld->setEnabled(false);
+  takeNew->setEnabled(false);
+  takeRow->addStretch();
+  takeRow->addWidget(keepOld);
+  takeRow->addWidget(takeNew);
+  layout->addLayout(takeRow);
   QObject::connect(start, &QPushButton::clicked, &q, [this] { compare(); });
+  QObject::connect(compared, &QListWidget::currentRowChanged, &q, [this](int row) { showComparison(row); });
+  QObject::connect(keepOld, &QPushButton::clicked, &q, [this] { keepOldData(); });
+  QObject::connect(takeNew, &QPushButton::clicked, &q, [this] { takeNewData(); });
   return page;
 }
 
@@ -350,41 +386,93 @@ void TTRGOeSV::Private::compare() {
   if (!connector) {
     return;
   }
-  const QString labels[] = {QStringLiteral("Vorname"), QStringLiteral("Name"), QStringLiteral("OeSVID"),
-                            QStringLiteral("Club"), QStringLiteral("Jahrgang")};
+  comparisons = core::CompareMembers(*connector, c.store, c.entryIds);
+  comparison->show();
+  showComparisonLines();
+  // The first entry whose data differ is shown first.
+  const auto differing = std::find_if(comparisons.begin(), comparisons.end(), [this](const auto& each) {
+    return !core::FieldsToTakeOver(c.store, each).empty();
+  });
+  compared->setCurrentRow(differing == comparisons.end() ? static_cast<int>(comparisons.size()) - 1
+                                                         : static_cast<int>(differing - comparisons.begin()));
+  keepOld->setEnabled(!comparisons.empty());
+  takeNew->setEnabled(!comparisons.empty());
+}
+
+void TTRGOeSV::Private::showComparisonLines() {
+  const int current = compared->currentRow();
+  const QSignalBlocker blocker(compared);
+  compared->clear();
+  for (const core::MemberComparison& each : comparisons) {
+    compared->addItem(core::ComparisonLine(c.store, each));
+  }
+  compared->setCurrentRow(current);
+}
+
+void TTRGOeSV::Private::showComparison(int row) {
   comparison->clearContents();
   comparison->setItem(0, 0, new QTableWidgetItem(QStringLiteral("alte Daten")));
   comparison->setItem(0, 2, new QTableWidgetItem(QStringLiteral("neue OeSV Daten")));
-  for (int row = 0; row < 5; ++row) {
-    comparison->setItem(row + 1, 1, new QTableWidgetItem(labels[row]));
+  if (row < 0 || row >= static_cast<int>(comparisons.size())) {
+    return;
   }
-  comparison->show();
-  compared->clear();
-  for (const QString& id : c.entryIds) {
-    const QString firstName = c.store.Getkey(id, u"Steuermann", 1, 0);
-    const QString surname = c.store.Getkey(id, u"Steuermann", 0, 0);
-    const QString old[] = {firstName, surname, c.store.Getkey(id, u"SwissSailingMitgliedsID"),
-                           c.store.Getkey(id, u"Club"), c.store.Getkey(id, u"SteuermannJG")};
-    for (int row = 0; row < 5; ++row) {
-      comparison->setItem(row + 1, 0, new QTableWidgetItem(old[row]));
+  const core::MemberComparison& shown = comparisons[static_cast<std::size_t>(row)];
+  const core::MemberValues old = core::HelmValues(c.store, shown.entryId);
+  for (const core::MemberField field : core::kMemberFields) {
+    const auto at = static_cast<std::size_t>(field);
+    const int line = static_cast<int>(at) + 1;
+    comparison->setItem(line, 0, new QTableWidgetItem(old[at]));
+    comparison->setItem(line, 1, new QTableWidgetItem(core::MemberFieldLabel(field)));
+    if (shown.federation) {
+      comparison->setItem(line, 2, new QTableWidgetItem((*shown.federation)[at]));
     }
-    const std::int64_t memberId = old[2].trimmed().toLongLong();
-    if (memberId == 0) {
-      compared->appendPlainText(QStringLiteral("keine OeSVID - ") + surname + QStringLiteral(", ") + firstName);
+  }
+}
+
+void TTRGOeSV::Private::keepOldData() {
+  const int row = compared->currentRow();
+  if (row < 0 || row >= static_cast<int>(comparisons.size())) {
+    return;
+  }
+  comparisons[static_cast<std::size_t>(row)].kept = true;
+  showComparisonLines();
+}
+
+void TTRGOeSV::Private::takeNewData() {
+  // Every answer is given before anything is written, so a cancel changes nothing.
+  std::vector<std::pair<const core::MemberComparison*, std::vector<core::MemberField>>> chosen;
+  for (const core::MemberComparison& each : comparisons) {
+    std::vector<core::MemberField> fields = core::FieldsToTakeOver(c.store, each);
+    if (fields.empty()) {
       continue;
     }
-    core::Coesv_MitgliedListe persons;
-    if (connector->requestPerson(memberId, surname, &persons) == core::kOesvOk && !persons.isEmpty()) {
-      const core::Coesv_MitgliedDO& person = persons.first();
-      const QString found[] = {person.AD_Vorname, person.AD_Nachname, QString::number(person.AD_AdrID),
-                               person.ADYC_YCKBez,
-                               person.AD_Geburtsd.isValid() ? QString::number(person.AD_Geburtsd.year()) : QString()};
-      for (int row = 0; row < 5; ++row) {
-        comparison->setItem(row + 1, 2, new QTableWidgetItem(found[row]));
+    if (!overwriteAll->isChecked()) {
+      const Answer answer = c.dialogs.askYesNoCancel(core::TakeOverQuestion(c.store, each));
+      if (answer == Answer::Cancel) {
+        return;
+      }
+      if (answer == Answer::No) {
+        continue;
       }
     }
-    compared->appendPlainText(surname + QStringLiteral(", ") + firstName);
+    chosen.emplace_back(&each, std::move(fields));
   }
+  if (chosen.empty()) {
+    c.dialogs.message(QStringLiteral("Keine abweichenden Daten zu übernehmen."));
+    return;
+  }
+  for (const auto& [each, fields] : chosen) {
+    core::TakeOverFederationValues(c.store, *each, fields);
+    if (std::find(fields.begin(), fields.end(), core::MemberField::Club) != fields.end()) {
+      for (const QString& error : core::FillClubOfEntry(c.store, each->entryId, c.programFolder, true)) {
+        c.dialogs.error(error);
+      }
+    }
+  }
+  c.store.flushfile();
+  showComparisonLines();
+  showComparison(compared->currentRow());
+  c.dialogs.message(QStringLiteral("%1 Meldungen wurden aktualisiert.").arg(chosen.size()));
 }
 
 TTRGOeSV::TTRGOeSV(OeSVContext context, QWidget* parent)

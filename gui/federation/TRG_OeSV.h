@@ -1,7 +1,8 @@
 // `TTRGOeSV`: the federation window, a modal dialog. It keeps the offline
 // copy of the federation's regatta calendar and takes an entry over into
 // the master data or a group, sends a federation result file, and compares
-// the helms of an entry list with the federation's member records. Every
+// the helms of an entry list with the federation's member records, taking
+// the federation's data over into the entries the user confirms. Every
 // call to the service asks the internet check first; the calendar can be
 // browsed offline. The rules are in core/federation (oesv_calendar,
 // oesv_connector).

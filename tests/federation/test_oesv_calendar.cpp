@@ -114,6 +114,7 @@ TEST(MemberSearch, AChosenMemberFillsTheHelmOrTheNextFreeCrewRow) {
   EXPECT_EQ(store.Getkey(u"M 1", u"SteuermannJG"), u"2001");
   EXPECT_EQ(store.Getkey(u"M 1", u"SwissSailingMitgliedsID"), u"1002");
   EXPECT_EQ(store.Getkey(u"M 1", u"ClubKz"), u"UYCAS");
+  EXPECT_EQ(store.Getkey(u"M 1", u"Club"), u"UYCAS");
 
   EXPECT_EQ(core::TakeMemberIntoEntry(file.store(), u"M 1"_qs, member, true), 2);
   EXPECT_EQ(store.Getkey(u"M 1", u"Vorschoter", 1, 0), u"Eva Berg");
@@ -121,6 +122,7 @@ TEST(MemberSearch, AChosenMemberFillsTheHelmOrTheNextFreeCrewRow) {
   EXPECT_EQ(store.Getkey(u"M 1", u"Vorschoter", 2, 3), u"1002");
   EXPECT_EQ(store.Getkey(u"M 1", u"VorschoterJG", 2, 0), u"2001");
   EXPECT_EQ(store.Getkey(u"M 1", u"VorschoterClubKz", 2, 0), u"UYCAS");
+  EXPECT_EQ(store.Getkey(u"M 1", u"VorschoterClub", 2, 0), u"UYCAS");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The federation windows against the fake federation: the calendar offline
 // and refreshed, taking an entry over into the master data and into a group,
-// sending a result file, the member search, the settings window's account
-// fields, and that no message shows the password.
+// sending a result file, the member search and the comparison with their
+// take-overs, the settings window's account fields, and that no message
+// shows the password.
 #include "gui_tests.h"
 
 #include "core/store/ini_file.h"
+#include "gui/entries/TRG_Meldeliste.h"
 #include "gui/federation/TRG_OeSV.h"
 #include "gui/federation/TRG_oesvSucheMitglied.h"
 #include "gui/settings/TRG_Stammdaten.h"
@@ -14,8 +16,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 namespace trg::test {
@@ -54,6 +58,21 @@ class FederationWindowTest : public QObject {
                   "4711;Herbstpreis, Attersee;YCW;2024-09-14;2024-09-15;Laser;KR\r\n"
                   "4712;W\xC3\xB6rthersee;UYC Wien;2024-06-01;2024-06-02;Yardstick;YST\r\n"
                   "4714;Sommer;YCW;2024-07-01;2024-07-02;Yardstick;YST\r\n");
+  }
+  // The federation's club file: "YCW" and "UYC AS" (found as "UYCAS").
+  void writeClubFile() const {
+    QDir(folder->path()).mkpath(u"clubs"_qs);
+    folder->write(u"clubs/TRG_DBCLUBS_OESV.TXT"_qs,
+                  "7\tYacht Club Wolfgangsee\tYCW\n12\tUnion Yacht Club Attersee\tUYC AS\n");
+  }
+  // First name, surname, member ID, club number and year of birth of the helm.
+  void setHelm(const QString& id, const core::MemberValues& values) const {
+    core::TData_RaceFile& store = main->store();
+    store.Setkey(id, u"Steuermann", 1, 0, values[0]);
+    store.Setkey(id, u"Steuermann", 0, 0, values[1]);
+    store.Setkey(id, u"SwissSailingMitgliedsID", 0, 0, values[2]);
+    store.Setkey(id, u"Club", 0, 0, values[3]);
+    store.Setkey(id, u"SteuermannJG", 0, 0, values[4]);
   }
   static QTableWidget* calendarGrid(gui::TTRGOeSV& window) { return child<QTableWidget>(window, u"StringGridKal"_qs); }
   static void click(QWidget& window, const QString& name) { child<QPushButton>(window, name)->click(); }
@@ -103,15 +122,14 @@ class FederationWindowTest : public QObject {
     internet.connected = true;
     gui::TTRGOeSV window(calendarContext());
     QCOMPARE(child<QLabel>(window, u"ImageInternet"_qs)->text(), u"Internet: an"_qs);
+    auto* info = child<QPlainTextEdit>(window, u"MemoOesVInfo"_qs);
     click(window, u"Kalender Aktualisieren"_qs);
     QCOMPARE(dialogs->messages.last(), u"OeSV Kalender ist aktualisiert!"_qs);
     QCOMPARE(fake->lastValues(core::oesv::Operation::getregatten).value(2), u"2024-01-01"_qs);
     const QByteArray file = folder->read(u"oesv/OeSVKalender.csv"_qs);
     QVERIFY(file.startsWith("4711;Herbstpreis, Attersee;YCW;2024-09-14;2024-09-15;Laser;KR\r\n"));
     QVERIFY(file.contains("4713;Fr\xC3\xBChjahrsregatta;YCW;;2024-05-15;Pirat;KR"));
-    QVERIFY(child<QPlainTextEdit>(window, u"MemoOesVInfo"_qs)
-                ->toPlainText()
-                .contains(u"Kalender wurde aktualisiert: 3 Events wurden aktualisiert."));
+    QVERIFY(info->toPlainText().contains(u"Kalender wurde aktualisiert: 3 Events wurden aktualisiert."));
     QCOMPARE(child<QLabel>(window, u"ImageAccount"_qs)->text(), u"Account: ein"_qs);
 
     QTableWidget* grid = calendarGrid(window);
@@ -213,6 +231,92 @@ class FederationWindowTest : public QObject {
     child<QLineEdit>(search, u"EditSuchName"_qs)->setText(u"Huber"_qs);
     click(search, u"BitBtnSuch"_qs);
     QCOMPARE(label->text(), u"Fehler beim Zugriff auf die OeSV DB! (1)"_qs);
+  }
+
+  void comparisonTakesOverTheFederationsDataWhenConfirmed() {
+    start();
+    writeClubFile();
+    core::TData_RaceFile& store = main->store();
+    setHelm(u"M 1"_qs, {u"Franz"_qs, u"Huber"_qs, u"1001"_qs, u"UYCAS"_qs, u"1987"_qs});
+    setHelm(u"M 2"_qs, {u"Anna"_qs, u"Mayer"_qs, u"1002"_qs, u"UYCAS"_qs, u"2001"_qs});
+    setHelm(u"M 3"_qs, {u"Eva"_qs, u"Berg"_qs, QString(), QString(), QString()});
+    store.Setkey(u"M 1", u"ClubLangname", 0, 0, u"Union Yacht Club Attersee"_qs);
+    store.flushfile();
+    internet.connected = true;
+    gui::OeSVContext update{services()};
+    update.page = gui::OeSVContext::Page::Update;
+    update.entryIds = QStringList{u"M 1"_qs, u"M 2"_qs, u"M 3"_qs};
+    gui::TTRGOeSV window(update);
+    click(window, u"Start Update"_qs);
+    auto* lines = child<QListWidget>(window, u"Memovgl"_qs);
+    QCOMPARE(lines->count(), 3);
+    QCOMPARE(lines->item(0)->text(), u"Huber, Franz - abweichend: Club, Jahrgang"_qs);
+    QCOMPARE(lines->item(1)->text(), u"Mayer, Anna - gleich"_qs);
+    QCOMPARE(lines->item(2)->text(), u"keine OeSVID - Berg, Eva"_qs);
+    auto* grid = child<QTableWidget>(window, u"StringGridvgl"_qs);
+    QCOMPARE(grid->item(4, 1)->text(), u"Club"_qs);
+    QCOMPARE(grid->item(4, 0)->text(), u"UYCAS"_qs);
+    QCOMPARE(grid->item(4, 2)->text(), u"YCW"_qs);
+    const QByteArray compared = folder->read(u"r.~trg"_qs);
+    QVERIFY(!compared.isEmpty());
+
+    dialogs->threeWay = {gui::Answer::No};
+    click(window, u"neu Daten übernehmen"_qs);
+    QCOMPARE(dialogs->questions.last(),
+             u"Neue OeSV Daten übernehmen für Huber, Franz?\nClub: UYCAS -> YCW\nJahrgang: 1987 -> 1988"_qs);
+    QCOMPARE(dialogs->messages.last(), u"Keine abweichenden Daten zu übernehmen."_qs);
+    lines->setCurrentRow(0);
+    click(window, u"alte Daten übernehmen"_qs);
+    QCOMPARE(lines->item(0)->text(), u"Huber, Franz - alte Daten behalten"_qs);
+    child<QRadioButton>(window, u"Alle Überschreiben"_qs)->setChecked(true);
+    click(window, u"neu Daten übernehmen"_qs);
+    QCOMPARE(folder->read(u"r.~trg"_qs), compared);  // nothing written so far
+
+    click(window, u"Start Update"_qs);
+    const qsizetype asked = dialogs->questions.size();
+    click(window, u"neu Daten übernehmen"_qs);
+    QCOMPARE(dialogs->questions.size(), asked);
+    QCOMPARE(dialogs->messages.last(), u"1 Meldungen wurden aktualisiert."_qs);
+    QCOMPARE(store.Getkey(u"M 1", u"Club"), u"YCW"_qs);
+    QCOMPARE(store.Getkey(u"M 1", u"ClubKz"), u"YCW"_qs);
+    QCOMPARE(store.Getkey(u"M 1", u"ClubLangname"), u"Yacht Club Wolfgangsee"_qs);
+    QCOMPARE(store.Getkey(u"M 1", u"SteuermannJG"), u"1988"_qs);
+    QVERIFY(folder->read(u"r.~trg"_qs).contains("SteuermannJG=1988"));
+    QCOMPARE(lines->item(0)->text(), u"Huber, Franz - gleich"_qs);
+    QCOMPARE(grid->item(4, 0)->text(), u"YCW"_qs);
+  }
+
+  void memberTakenIntoAnEntryGetsItsClubFromTheClubFiles() {
+    start();
+    writeClubFile();
+    setHelm(u"M 1"_qs, {QString(), u"Huber"_qs, QString(), QString(), QString()});
+    internet.connected = true;
+    main->findChild<QAction*>(u"tool Meldungen"_qs)->trigger();
+    auto* entries = childWindow<gui::TTRGMeldeliste>(main->mdiArea());
+    QVERIFY(entries != nullptr);
+    const auto choose = [](int row) {
+      answerModal<gui::TTRGoesvsuchemitglied>([row](gui::TTRGoesvsuchemitglied& search) {
+        click(search, u"BitBtnSuch"_qs);
+        child<QTableWidget>(search, u"StringGridOeSV"_qs)->setCurrentCell(row, 2);
+        click(search, u"Übernehmen"_qs);
+      });
+    };
+    choose(0);
+    click(*entries, u"OeSV Segler Suchen"_qs);
+    core::TData_RaceFile& store = main->store();
+    QCOMPARE(store.Getkey(u"M 1", u"Steuermann", 1, 0), u"Franz"_qs);
+    QCOMPARE(store.Getkey(u"M 1", u"Club"), u"YCW"_qs);
+    QCOMPARE(store.Getkey(u"M 1", u"ClubLangname"), u"Yacht Club Wolfgangsee"_qs);
+    QCOMPARE(child<QLineEdit>(*entries, u"EditVereinsname"_qs)->text(), u"Yacht Club Wolfgangsee"_qs);
+
+    store.Setkey(u"M 1", u"Steuermann", 0, 0, u"Mayer"_qs);
+    store.Setkey(u"M 1", u"Steuermann", 1, 0, u"Anna"_qs);
+    choose(0);
+    click(*entries, u"OeSV Segler suchen und hinzufügen"_qs);
+    QCOMPARE(store.Getkey(u"M 1", u"Vorschoter", 1, 0), u"Anna Mayer"_qs);
+    QCOMPARE(store.Getkey(u"M 1", u"VorschoterClub", 1, 0), u"UYCAS"_qs);
+    QCOMPARE(store.Getkey(u"M 1", u"VorschoterClubKz", 1, 0), u"UYC AS"_qs);  // as the club file writes it
+    QCOMPARE(store.Getkey(u"M 1", u"ClubLangname"), u"Yacht Club Wolfgangsee"_qs);
   }
 
   void settingsWindowTakesTheAccountAndThenTheClub() {
