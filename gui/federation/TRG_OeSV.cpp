@@ -332,9 +332,10 @@ void TTRGOeSV::Private::refreshCalendar() {
     c.dialogs.error(*error);
     return;
   }
+  // The box is written afresh: it said the calendar was missing or gave the old file's date.
+  showInfo();
   info->appendPlainText(core::CalendarCountText(regattas.size()));
   c.dialogs.message(QStringLiteral("OeSV Kalender ist aktualisiert!"));
-  loadCalendar();
 }
 
 void TTRGOeSV::Private::takeOver() {

@@ -123,8 +123,11 @@ class FederationWindowTest : public QObject {
     gui::TTRGOeSV window(calendarContext());
     QCOMPARE(child<QLabel>(window, u"ImageInternet"_qs)->text(), u"Internet: an"_qs);
     auto* info = child<QPlainTextEdit>(window, u"MemoOesVInfo"_qs);
+    QVERIFY(info->toPlainText().contains(u"nicht verfügbar"));
     click(window, u"Kalender Aktualisieren"_qs);
     QCOMPARE(dialogs->messages.last(), u"OeSV Kalender ist aktualisiert!"_qs);
+    QVERIFY2(!info->toPlainText().contains(u"nicht verfügbar"), qPrintable(info->toPlainText()));
+    QVERIFY(info->toPlainText().contains(u"OeSV Kalender ist offline verfügbar"));
     QCOMPARE(fake->lastValues(core::oesv::Operation::getregatten).value(2), u"2024-01-01"_qs);
     const QByteArray file = folder->read(u"oesv/OeSVKalender.csv"_qs);
     QVERIFY(file.startsWith("4711;Herbstpreis, Attersee;YCW;2024-09-14;2024-09-15;Laser;KR\r\n"));
