@@ -64,9 +64,10 @@ core::TextImportOptions textOptions(const Invocation& invocation) {
   options.columns = invocation.map.isEmpty() ? saved.columns : invocation.map.split(u',');
   for (QString& name : options.columns) {
     name = name.trimmed();
-    if (!core::IsTextColumnName(name)) {
-      throw CommandError(kExitUsage, QStringLiteral("unknown column name \"%1\"; the names: %2")
-                                         .arg(name, core::TextColumnNames().join(QStringLiteral(", "))));
+    if (!core::TextColumnNamed(name)) {
+      throw CommandError(kExitUsage, QStringLiteral("unknown column name \"%1\"; the names: %2; in English: %3")
+                                         .arg(name, core::TextColumnNames(core::Language::German).join(u", "_qs),
+                                              core::TextColumnNames(core::Language::English).join(u", "_qs)));
     }
   }
   if (options.columns.isEmpty()) {

@@ -250,7 +250,8 @@ const Option kOptions[] = {
      "inside included; \"none\" for none (default: the saved one, else the double quote)"},
     {"--map", "NAME[,NAME]", &Invocation::map, "import-text",
      // The names come from the text import's table (see helpLines).
-     "the names of the file's columns, in order: {text-columns}"},
+     "the names of the file's columns, in order: {text-columns}; or their English names:\n"
+     "{text-columns-english}"},
     {"--from-line", "N", &Invocation::fromLine, "import-text", "the first line that holds data (default 1)"},
     {"--entry", "ID", &Invocation::entries, "import-trg", "only this entry of the other file (repeatable)"},
     {"--new-only", nullptr, &Invocation::newOnly, "import-portal-export",
@@ -338,7 +339,10 @@ QStringList helpLines(const Option& option) {
   help.replace(u'\n', u' ');
   help.replace(QStringLiteral("{entry-columns}"), trg::core::EntryColumnNames().join(QStringLiteral(", ")));
   help.replace(QStringLiteral("{result-columns}"), trg::core::ResultColumnNames().join(QStringLiteral(", ")));
-  help.replace(QStringLiteral("{text-columns}"), trg::core::TextColumnNames().join(QStringLiteral(", ")));
+  help.replace(QStringLiteral("{text-columns}"),
+               trg::core::TextColumnNames(trg::core::Language::German).join(QStringLiteral(", ")));
+  help.replace(QStringLiteral("{text-columns-english}"),
+               trg::core::TextColumnNames(trg::core::Language::English).join(QStringLiteral(", ")));
   QStringList lines{QString()};
   for (const QString& word : help.split(u' ', Qt::SkipEmptyParts)) {
     if (!lines.last().isEmpty() && lines.last().size() + 1 + word.size() > kWidth) {

@@ -1,6 +1,9 @@
-// The column table: each name fills one entry key at (idx1, 0); a few names
-// combine their value with another one of the same line (nation and sail
-// number in one cell, a crew member's first name put before the surname).
+// The column table: each column has a German and an English name and fills
+// one entry key at (idx1, 0); a few columns combine their value with another
+// one of the same line (nation and sail number in one cell, a crew member's
+// first name put before the surname). Either name finds its column, and no
+// name of one language is another column's name in the other, so a name
+// means the same whatever the language; the German name is the one kept.
 // Names are looked up once per import, not once per cell.
 #include "core/imports/text_import.h"
 
@@ -8,77 +11,80 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace trg::core {
 namespace {
 
 enum class ColumnKind { Plain, NationAndSail, Tcf, CrewFirstName };
 
 struct TextColumn {
-  const char16_t* name;
+  const char16_t* german;
+  const char16_t* english;
   const char16_t* key;
   int idx1;
   ColumnKind kind;
 };
 
 constexpr TextColumn kColumns[] = {
-    {u"Nation", u"Nation", 0, ColumnKind::Plain},
-    {u"Startnr", u"StartNr", 0, ColumnKind::Plain},
-    {u"Segelnr", u"SegelNr", 0, ColumnKind::Plain},
-    {u"Nat+Segelnr", u"", 0, ColumnKind::NationAndSail},
-    {u"Eigner", u"Eigner", 0, ColumnKind::Plain},
-    {u"Steuerm.Name", u"Steuermann", 0, ColumnKind::Plain},
-    {u"Akkreditierung", u"CrewAkreditierungen", 0, ColumnKind::Plain},
-    {u"Jahrgang", u"SteuermannJG", 0, ColumnKind::Plain},
-    {u"Club-Nr", u"Club", 0, ColumnKind::Plain},
-    {u"Club-Kz", u"ClubKz", 0, ColumnKind::Plain},
-    {u"Home", u"Herkunft", 0, ColumnKind::Plain},
-    {u"Meldedatum", u"Meldedatum", 0, ColumnKind::Plain},
-    {u"Bootsklasse", u"Bootsklasse", 0, ColumnKind::Plain},
-    {u"Bootsname", u"Bootsname", 0, ColumnKind::Plain},
-    {u"LoA", u"Bootslaenge", 0, ColumnKind::Plain},
-    {u"Bootsfarbe", u"Bootsfarbe", 0, ColumnKind::Plain},
-    {u"Strasse", u"Strasse", 0, ColumnKind::Plain},
-    {u"Plz", u"PLZ", 0, ColumnKind::Plain},
-    {u"Ort", u"Ort", 0, ColumnKind::Plain},
-    {u"Land", u"Land", 0, ColumnKind::Plain},
-    {u"E-Mail", u"Email", 0, ColumnKind::Plain},
-    {u"Yardstick", u"Yardstick", 0, ColumnKind::Plain},
-    {u"Schiffsfarbe", u"Bootsfarbe", 0, ColumnKind::Plain},
-    {u"VS-Name #1", u"Vorschoter", 1, ColumnKind::Plain},
-    {u"VS-Club #1", u"VorschoterClubKz", 1, ColumnKind::Plain},
-    {u"VS-Jahrgang #1", u"VorschoterJG", 1, ColumnKind::Plain},
-    {u"VS.Name #2", u"Vorschoter", 2, ColumnKind::Plain},
-    {u"VS-Club #2", u"VorschoterClubKz", 2, ColumnKind::Plain},
-    {u"VS-Jahrgang #2", u"VorschoterJG", 2, ColumnKind::Plain},
-    {u"VS-Akkreditierung #1", u"CrewAkreditierungen", 1, ColumnKind::Plain},
-    {u"VS-Akkreditierung #2", u"CrewAkreditierungen", 2, ColumnKind::Plain},
-    {u"Team", u"Mannschaftskennung", 0, ColumnKind::Plain},
-    {u"amtl. Kz", u"AmtKennz", 0, ColumnKind::Plain},
-    {u"Memo", u"Notiz", 0, ColumnKind::Plain},
-    {u"TCF", u"TCFScoringFactor", 0, ColumnKind::Tcf},
-    {u"Steuerm.Vorname", u"Steuermann", 1, ColumnKind::Plain},
-    {u"VS-Vorname #1", u"Vorschoter", 1, ColumnKind::CrewFirstName},
-    {u"VS-Vorname #2", u"Vorschoter", 2, ColumnKind::CrewFirstName},
-    {u"Tel", u"Telefon", 0, ColumnKind::Plain},
-    {u"Mobil", u"Mobiltelefon", 0, ColumnKind::Plain},
-    {u"Clubname-lang", u"ClubLangname", 0, ColumnKind::Plain},
-    {u"VS-Name #3", u"Vorschoter", 3, ColumnKind::Plain},
-    {u"VS-Club #3", u"VorschoterClubKz", 3, ColumnKind::Plain},
-    {u"VS-Jahrgang #3", u"VorschoterJG", 3, ColumnKind::Plain},
-    {u"VS-Name #4", u"Vorschoter", 4, ColumnKind::Plain},
-    {u"VS-Club #4", u"VorschoterClubKz", 4, ColumnKind::Plain},
-    {u"VS-Jahrgang #4", u"VorschoterJG", 4, ColumnKind::Plain},
-    {u"Steuerm. Vorname", u"Steuermann", 1, ColumnKind::Plain},
-    {u"VS-Vorname #3", u"Vorschoter", 3, ColumnKind::CrewFirstName},
-    {u"VS-Vorname #4", u"Vorschoter", 4, ColumnKind::CrewFirstName},
-    {u"VS-Akkreditierung #3", u"CrewAkreditierungen", 3, ColumnKind::Plain},
-    {u"VS-Akkreditierung #4", u"CrewAkreditierungen", 4, ColumnKind::Plain},
-    {u"bezahlt", u"Meldung_AmountPaid", 0, ColumnKind::Plain},
+    {u"Nation", u"Nation", u"Nation", 0, ColumnKind::Plain},
+    {u"Startnr", u"Start#", u"StartNr", 0, ColumnKind::Plain},
+    {u"Segelnr", u"Sail#", u"SegelNr", 0, ColumnKind::Plain},
+    {u"Nat+Segelnr", u"Nat+Sailn#", u"", 0, ColumnKind::NationAndSail},
+    {u"Eigner", u"Owner", u"Eigner", 0, ColumnKind::Plain},
+    {u"Steuerm.Name", u"Helmsman", u"Steuermann", 0, ColumnKind::Plain},
+    {u"Akkreditierung", u"Accreditation", u"CrewAkreditierungen", 0, ColumnKind::Plain},
+    {u"Jahrgang", u"Age", u"SteuermannJG", 0, ColumnKind::Plain},
+    {u"Club-Nr", u"Club#", u"Club", 0, ColumnKind::Plain},
+    {u"Club-Kz", u"Club-Code", u"ClubKz", 0, ColumnKind::Plain},
+    {u"Home", u"Home", u"Herkunft", 0, ColumnKind::Plain},
+    {u"Meldedatum", u"Reg.-Date", u"Meldedatum", 0, ColumnKind::Plain},
+    {u"Bootsklasse", u"Class", u"Bootsklasse", 0, ColumnKind::Plain},
+    {u"Bootsname", u"Boatname", u"Bootsname", 0, ColumnKind::Plain},
+    {u"LoA", u"LoA", u"Bootslaenge", 0, ColumnKind::Plain},
+    {u"Bootsfarbe", u"Color of Boat", u"Bootsfarbe", 0, ColumnKind::Plain},
+    {u"Strasse", u"Street", u"Strasse", 0, ColumnKind::Plain},
+    {u"Plz", u"Zip-Code", u"PLZ", 0, ColumnKind::Plain},
+    {u"Ort", u"City", u"Ort", 0, ColumnKind::Plain},
+    {u"Land", u"Country", u"Land", 0, ColumnKind::Plain},
+    {u"E-Mail", u"E-Mail", u"Email", 0, ColumnKind::Plain},
+    {u"Yardstick", u"Yardstick", u"Yardstick", 0, ColumnKind::Plain},
+    {u"Schiffsfarbe", u"Color of Ship", u"Bootsfarbe", 0, ColumnKind::Plain},
+    {u"VS-Name #1", u"Name Team #1", u"Vorschoter", 1, ColumnKind::Plain},
+    {u"VS-Club #1", u"Club Team #1", u"VorschoterClubKz", 1, ColumnKind::Plain},
+    {u"VS-Jahrgang #1", u"Age Team #1", u"VorschoterJG", 1, ColumnKind::Plain},
+    {u"VS.Name #2", u"Name Team #2", u"Vorschoter", 2, ColumnKind::Plain},
+    {u"VS-Club #2", u"Club Team #2", u"VorschoterClubKz", 2, ColumnKind::Plain},
+    {u"VS-Jahrgang #2", u"Age Team #2", u"VorschoterJG", 2, ColumnKind::Plain},
+    {u"VS-Akkreditierung #1", u"Accreditation Team #1", u"CrewAkreditierungen", 1, ColumnKind::Plain},
+    {u"VS-Akkreditierung #2", u"Accreditation Team #2", u"CrewAkreditierungen", 2, ColumnKind::Plain},
+    {u"Team", u"Team", u"Mannschaftskennung", 0, ColumnKind::Plain},
+    {u"amtl. Kz", u"Official Reg.", u"AmtKennz", 0, ColumnKind::Plain},
+    {u"Memo", u"Memo", u"Notiz", 0, ColumnKind::Plain},
+    {u"TCF", u"TCF", u"TCFScoringFactor", 0, ColumnKind::Tcf},
+    {u"Steuerm.Vorname", u"Helmsman Firstname", u"Steuermann", 1, ColumnKind::Plain},
+    {u"VS-Vorname #1", u"Firstname Team #1", u"Vorschoter", 1, ColumnKind::CrewFirstName},
+    {u"VS-Vorname #2", u"Firstname Team #2", u"Vorschoter", 2, ColumnKind::CrewFirstName},
+    {u"Tel", u"Phone", u"Telefon", 0, ColumnKind::Plain},
+    {u"Mobil", u"Mobile", u"Mobiltelefon", 0, ColumnKind::Plain},
+    {u"Clubname-lang", u"Clubname-long", u"ClubLangname", 0, ColumnKind::Plain},
+    {u"VS-Name #3", u"Name Team #3", u"Vorschoter", 3, ColumnKind::Plain},
+    {u"VS-Club #3", u"Club Team #3", u"VorschoterClubKz", 3, ColumnKind::Plain},
+    {u"VS-Jahrgang #3", u"Age Team #3", u"VorschoterJG", 3, ColumnKind::Plain},
+    {u"VS-Name #4", u"Name Team #4", u"Vorschoter", 4, ColumnKind::Plain},
+    {u"VS-Club #4", u"Club Team #4", u"VorschoterClubKz", 4, ColumnKind::Plain},
+    {u"VS-Jahrgang #4", u"Age Team #4", u"VorschoterJG", 4, ColumnKind::Plain},
+    {u"Steuerm. Vorname", u"Helmsman First Name", u"Steuermann", 1, ColumnKind::Plain},
+    {u"VS-Vorname #3", u"Firstname Team #3", u"Vorschoter", 3, ColumnKind::CrewFirstName},
+    {u"VS-Vorname #4", u"Firstname Team #4", u"Vorschoter", 4, ColumnKind::CrewFirstName},
+    {u"VS-Akkreditierung #3", u"Accreditation Team #3", u"CrewAkreditierungen", 3, ColumnKind::Plain},
+    {u"VS-Akkreditierung #4", u"Accreditation Team #4", u"CrewAkreditierungen", 4, ColumnKind::Plain},
+    {u"bezahlt", u"Paid", u"Meldung_AmountPaid", 0, ColumnKind::Plain},
 };
 
 const TextColumn* columnNamed(const QString& name) {
   for (const TextColumn& column : kColumns) {
-    if (name == QStringView(column.name)) {
+    if (name == QStringView(column.german) || name == QStringView(column.english)) {
       return &column;
     }
   }
@@ -114,18 +120,30 @@ QString columnKey(int position) { return QStringLiteral("IMPTXT%1I").arg(positio
 
 }  // namespace
 
-const QStringList& TextColumnNames() {
-  static const QStringList names = [] {
-    QStringList all;
+const QStringList& TextColumnNames(Language language) {
+  static const std::array<QStringList, 2> names = [] {
+    std::array<QStringList, 2> all;
     for (const TextColumn& column : kColumns) {
-      all.append(QString::fromUtf16(column.name));
+      all[0].append(QString::fromUtf16(column.german));
+      all[1].append(QString::fromUtf16(column.english));
     }
     return all;
   }();
-  return names;
+  return names[language == Language::English ? 1 : 0];
 }
 
-bool IsTextColumnName(const QString& name) { return columnNamed(name) != nullptr; }
+std::optional<QString> TextColumnNamed(const QString& name) {
+  const TextColumn* column = columnNamed(name);
+  return column == nullptr ? std::nullopt : std::optional<QString>(QString::fromUtf16(column->german));
+}
+
+QString TextColumnName(const QString& name, Language language) {
+  const TextColumn* column = columnNamed(name);
+  if (column == nullptr) {
+    return name;
+  }
+  return QString::fromUtf16(language == Language::English ? column->english : column->german);
+}
 
 QChar TextSeparator(int index) {
   constexpr char16_t separators[kTextSeparatorCount] = {u'\t', u',', u';', u' '};
@@ -217,10 +235,10 @@ TextImportSettings ReadTextImportSettings(const IniFile& settings) {
       settings.readString(kSettingsSection, QStringLiteral("TEXTERKENNUNG"), QStringLiteral("\"")).left(1);
   values.file = settings.readString(kSettingsSection, QStringLiteral("TEXTDATEI"));
   values.firstLine = std::max(1, settings.readInteger(kSettingsSection, QStringLiteral("ABZEILE"), 1));
-  for (int position = 0; position < TextColumnNames().size(); ++position) {
-    const QString name = settings.readString(kSettingsSection, columnKey(position));
-    if (IsTextColumnName(name) && !values.columns.contains(name)) {
-      values.columns.append(name);
+  for (int position = 0; position < std::ssize(kColumns); ++position) {
+    const std::optional<QString> name = TextColumnNamed(settings.readString(kSettingsSection, columnKey(position)));
+    if (name && !values.columns.contains(*name)) {
+      values.columns.append(*name);
     }
   }
   return values;
@@ -237,8 +255,8 @@ std::optional<QString> WriteTextImportSettings(const IniFile& settings, const Te
   write(QStringLiteral("TEXTERKENNUNG"), values.qualifier);
   write(QStringLiteral("TEXTDATEI"), values.file);
   write(QStringLiteral("ABZEILE"), QString::number(values.firstLine));
-  for (int position = 0; position < TextColumnNames().size(); ++position) {
-    write(columnKey(position), values.columns.value(position));
+  for (int position = 0; position < std::ssize(kColumns); ++position) {
+    write(columnKey(position), TextColumnNamed(values.columns.value(position)).value_or(QString()));
   }
   return error;
 }
@@ -246,11 +264,12 @@ std::optional<QString> WriteTextImportSettings(const IniFile& settings, const Te
 QStringList TextColumnList(const QStringList& saved) {
   QStringList list;
   for (const QString& name : saved) {
-    if (IsTextColumnName(name) && !list.contains(name)) {
-      list.append(name);
+    const std::optional<QString> german = TextColumnNamed(name);
+    if (german && !list.contains(*german)) {
+      list.append(*german);
     }
   }
-  for (const QString& name : TextColumnNames()) {
+  for (const QString& name : TextColumnNames(Language::German)) {
     if (!list.contains(name)) {
       list.append(name);
     }

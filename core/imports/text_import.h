@@ -4,6 +4,7 @@
 // gui/imports/TRG_Import; the other pages are portal_export and regatta_copy.
 #pragma once
 
+#include "core/base/language.h"
 #include "core/imports/imported_entries.h"
 #include "core/store/ini_file.h"
 
@@ -17,10 +18,16 @@
 
 namespace trg::core {
 
-// The column names in table order (the order the column list offers them).
-const QStringList& TextColumnNames();
-// Whether `name` is one of them.
-bool IsTextColumnName(const QString& name);
+// The column names in `language`, in table order (the order the column list
+// offers them).
+const QStringList& TextColumnNames(Language language);
+// The German name of the column that `name` names in either language, or
+// nothing. The German name is how the column is kept in trg.ini and passed
+// between the functions below, whatever the language shown.
+std::optional<QString> TextColumnNamed(const QString& name);
+// The name in `language` of the column that `name` names; an unknown name
+// comes back as it is.
+QString TextColumnName(const QString& name, Language language);
 
 // The delimiter choices in their order: Tab, Komma, Semikolon, Leer.
 inline constexpr int kTextSeparatorCount = 4;
@@ -42,7 +49,7 @@ struct TextImportOptions {
   QChar separator = u';';
   QChar qualifier = u'"';
   int firstLine = 1;    // the first line (1-based) that holds data
-  QStringList columns;  // column names for the file's columns 0, 1, ...
+  QStringList columns;  // column names (either language) for the file's columns 0, 1, ...
 };
 
 struct TextImportPlan {
@@ -61,11 +68,14 @@ struct TextImportSettings {
   QString qualifier;  // one character or empty; the double quote until one is saved
   QString file;
   int firstLine = 1;
-  QStringList columns;  // the checked column names in list order
+  QStringList columns;  // the checked column names in list order, German
 };
+// Names kept in either language are read as the German ones, and the German
+// ones are written, so a column order outlasts a change of language.
 TextImportSettings ReadTextImportSettings(const IniFile& settings);
 [[nodiscard]] std::optional<QString> WriteTextImportSettings(const IniFile& settings, const TextImportSettings& values);
-// The column list: `saved` first, then every other column name in table order.
+// The column list in German names: `saved` first, then every other column in
+// table order.
 QStringList TextColumnList(const QStringList& saved);
 // The list after `name` was checked or unchecked, so that names checked one
 // after the other in the file's column order stand in that order: the other

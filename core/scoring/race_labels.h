@@ -3,14 +3,12 @@
 // statistics.
 #pragma once
 
+#include "core/base/language.h"
 #include "core/store/race_file.h"
 
 #include <QString>
 
 namespace trg::core {
-
-// The user interface language; the engine names races in it.
-enum class Language { German = 0, English = 1 };
 
 // The long name: the race's name, else "3. Wettfahrt" / "3. Race";
 // "Pre-. Wettfahrten" for race -1.

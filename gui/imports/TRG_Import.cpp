@@ -1,10 +1,13 @@
 // The pages read their files when a file is chosen, the page is entered or
 // the settings change; "Import" reads and checks the shown page's whole input
 // again before it writes, so a fault changes nothing. The text grid shows
-// the file's columns under the names assigned to them.
+// the file's columns under the names assigned to them. The column list shows
+// the names in the language chosen in trg.ini and keeps each column's German
+// name beside it, which is what the core functions and trg.ini take.
 #include "gui/imports/TRG_Import.h"
 
 #include "core/app/regatta_file_list.h"
+#include "core/app/window_geometry.h"
 #include "core/imports/portal_export.h"
 #include "core/imports/regatta_copy.h"
 #include "core/imports/text_import.h"
@@ -60,16 +63,17 @@ void fillTable(QTableWidget& table, const QStringList& headers, const QList<QStr
 
 class TTRGImport::Private {
  public:
-  Private(TTRGImport& window, WindowServices services) : q(window), s(std::move(services)) {}
+  Private(TTRGImport& window, WindowServices services)
+      : q(window), s(std::move(services)), language(static_cast<core::Language>(core::ReadLanguageIndex(s.trgIni))) {}
 
   QWidget* buildTextPage();
   QWidget* buildPortalPage();
   QWidget* buildRegattaPage();
   void fillColumns(const QStringList& names, const QStringList& checked);
+  QStringList listedColumns(bool checkedOnly) const;
   void chooseFile(QLineEdit* edit);
   void readTextFile();
   void assignColumns();
-  QStringList checkedColumns() const;
   core::TextImportOptions textOptions() const;
   void readPortalFile();
   void searchRegattas();
@@ -81,6 +85,7 @@ class TTRGImport::Private {
 
   TTRGImport& q;
   WindowServices s;
+  core::Language language;
   QTabWidget* pages = nullptr;
   QPushButton* importButton = nullptr;
   // Text page
@@ -160,15 +165,11 @@ QWidget* TTRGImport::Private::buildTextPage() {
   // A name checked joins the names checked before it, so checking them in
   // the file's column order puts them in that order.
   connect(columns, &QListWidget::itemChanged, &q, [this](QListWidgetItem* item) {
-    const QStringList checked = checkedColumns();
-    QStringList list;
-    for (int row = 0; row < columns->count(); ++row) {
-      list.append(columns->item(row)->text());
-    }
-    const QString name = item->text();
+    const QStringList checked = listedColumns(true);
+    const QString name = item->data(Qt::UserRole).toString();
     QStringList others = checked;
     others.removeOne(name);
-    const QStringList arranged = core::ArrangeTextColumns(list, others, name);
+    const QStringList arranged = core::ArrangeTextColumns(listedColumns(false), others, name);
     fillColumns(arranged, checked);
     columns->setCurrentRow(static_cast<int>(arranged.indexOf(name)));
     // Names being given: they are shown over the file's columns.
@@ -279,9 +280,21 @@ void TTRGImport::Private::fillColumns(const QStringList& names, const QStringLis
   const QSignalBlocker blocker(columns);
   columns->clear();
   for (const QString& name : names) {
-    auto* item = new QListWidgetItem(name, columns);
+    auto* item = new QListWidgetItem(core::TextColumnName(name, language), columns);
+    item->setData(Qt::UserRole, name);
     item->setCheckState(checked.contains(name) ? Qt::Checked : Qt::Unchecked);
   }
+}
+
+// The German names of the list, all or the checked ones, in list order.
+QStringList TTRGImport::Private::listedColumns(bool checkedOnly) const {
+  QStringList names;
+  for (int row = 0; row < columns->count(); ++row) {
+    if (!checkedOnly || columns->item(row)->checkState() == Qt::Checked) {
+      names.append(columns->item(row)->data(Qt::UserRole).toString());
+    }
+  }
+  return names;
 }
 
 void TTRGImport::Private::chooseFile(QLineEdit* edit) {
@@ -298,22 +311,12 @@ void TTRGImport::Private::chooseFile(QLineEdit* edit) {
 }
 
 core::TextImportSettings TTRGImport::Private::textSettings() const {
-  return {separator->currentIndex(), qualifier->text(), textFile->text(), firstLine->value(), checkedColumns()};
-}
-
-QStringList TTRGImport::Private::checkedColumns() const {
-  QStringList names;
-  for (int row = 0; row < columns->count(); ++row) {
-    if (columns->item(row)->checkState() == Qt::Checked) {
-      names.append(columns->item(row)->text());
-    }
-  }
-  return names;
+  return {separator->currentIndex(), qualifier->text(), textFile->text(), firstLine->value(), listedColumns(true)};
 }
 
 core::TextImportOptions TTRGImport::Private::textOptions() const {
   return {core::TextSeparator(separator->currentIndex()),
-          qualifier->text().isEmpty() ? QChar() : qualifier->text().front(), firstLine->value(), checkedColumns()};
+          qualifier->text().isEmpty() ? QChar() : qualifier->text().front(), firstLine->value(), listedColumns(true)};
 }
 
 void TTRGImport::Private::readTextFile() {
@@ -331,7 +334,8 @@ void TTRGImport::Private::readTextFile() {
   }
   QStringList headers;
   for (int column = 0; column < width; ++column) {
-    headers.append(header->isChecked() ? options.columns.value(column) : QString::number(column + 1));
+    headers.append(header->isChecked() ? core::TextColumnName(options.columns.value(column), language)
+                                       : QString::number(column + 1));
   }
   fillTable(*textGrid, headers, rows);
 }

@@ -60,6 +60,31 @@ TEST_F(CliImports, TextLinesBecomeEntriesAndABadLineTakesNothing) {
   EXPECT_TRUE(unknown.err.contains(u"unknown column name \"Nope\""_qs));
 }
 
+// --map takes the English names as well; the order saved by a window that
+// showed English names is read too.
+TEST_F(CliImports, TextColumnsAreNamedInEitherLanguage) {
+  folder.write(u"boats.csv"_qs, "GER 5;Hans;Huber;Eva\r\n");
+  const CliRun english =
+      run({u"import-text"_qs, regatta(), folder.path(u"boats.csv"_qs), u"--separator"_qs, u"semicolon"_qs, u"--map"_qs,
+           u"Nat+Sailn#,Helmsman Firstname,VS-Name #1,Firstname Team #1"_qs});
+  ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
+  EXPECT_EQ(get(u"M 1"_qs, u"SegelNr"_qs), u"5"_qs);
+  EXPECT_EQ(get(u"M 1"_qs, u"Steuermann"_qs, u"1"_qs), u"Hans"_qs);
+  EXPECT_EQ(get(u"M 1"_qs, u"Vorschoter"_qs, u"1"_qs), u"Eva Huber"_qs);
+
+  programFolder.write(u"trg.ini"_qs,
+                      "[IMPORT]\r\nTEXTTRENNER=2\r\nIMPTXT0I=Nat+Sailn#\r\nIMPTXT1I=Steuerm.Vorname\r\n");
+  const CliRun saved = run({u"import-text"_qs, regatta(), folder.path(u"boats.csv"_qs)});
+  ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+  EXPECT_EQ(get(u"M 2"_qs, u"Nation"_qs), u"GER"_qs);
+  EXPECT_EQ(get(u"M 2"_qs, u"Steuermann"_qs, u"1"_qs), u"Hans"_qs);
+
+  const CliRun unknown = run({u"import-text"_qs, regatta(), folder.path(u"boats.csv"_qs), u"--map"_qs, u"Sailno"_qs});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_TRUE(unknown.err.contains(u"; in English: Nation, Start#, Sail#, Nat+Sailn#,"_qs))
+      << unknown.err.toStdString();
+}
+
 TEST_F(CliImports, PortalExportUpdatesOnASecondImport) {
   folder.write(u"p.csv"_qs, "h\n17;GER;101;Meier;Hans\n18;AUT;7;Wolf\n");
   const QStringList arguments{u"import-portal-export"_qs, regatta(), folder.path(u"p.csv"_qs)};

@@ -93,6 +93,42 @@ class ImportWindowsTest : public QObject {
     QCOMPARE(entryCount(*main), 3);
   }
 
+  // With English chosen the list and the grid show the English names, and
+  // the order given there comes back in German after the language changes.
+  void textColumnsInEnglishKeepTheirOrderInGerman() {
+    folder->write(QStringLiteral("boats.csv"), "GER 7;Hans\r\n");
+    folder->write(QStringLiteral("trg.ini"),
+                  "[Language]\r\nSelect=1\r\n[IMPORT]\r\nTEXTTRENNER=2\r\n"
+                  "IMPTXT0I=Nat+Segelnr\r\nTEXTDATEI=" +
+                      folder->path(QStringLiteral("boats.csv")).toUtf8() + "\r\n");
+    const auto main = start();
+    {
+      gui::TTRGImport window(services(*main), gui::TTRGImport::Page::Text);
+      auto* columns = child<QListWidget>(window, QStringLiteral("columns"));
+      QCOMPARE(columns->item(0)->text(), QStringLiteral("Nat+Sailn#"));
+      QCOMPARE(columns->item(2)->text(), QStringLiteral("Start#"));
+      const auto helmFirstName = columns->findItems(QStringLiteral("Helmsman Firstname"), Qt::MatchExactly);
+      QCOMPARE(helmFirstName.size(), 1);
+      helmFirstName.front()->setCheckState(Qt::Checked);
+      QCOMPARE(columns->item(1)->text(), QStringLiteral("Helmsman Firstname"));
+      auto* grid = child<QTableWidget>(window, QStringLiteral("textGrid"));
+      QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Helmsman Firstname"));
+      child<QPushButton>(window, QStringLiteral("assign"))->click();
+    }
+    QCOMPARE(trgIni->readString(QStringLiteral("IMPORT"), QStringLiteral("IMPTXT1I")),
+             QStringLiteral("Steuerm.Vorname"));
+    QVERIFY(!trgIni->writeInteger(QStringLiteral("Language"), QStringLiteral("Select"), 0).has_value());
+    gui::TTRGImport window(services(*main), gui::TTRGImport::Page::Text);
+    auto* columns = child<QListWidget>(window, QStringLiteral("columns"));
+    QCOMPARE(columns->item(0)->text(), QStringLiteral("Nat+Segelnr"));
+    QCOMPARE(columns->item(1)->text(), QStringLiteral("Steuerm.Vorname"));
+    QCOMPARE(columns->item(1)->checkState(), Qt::Checked);
+    QCOMPARE(columns->item(2)->checkState(), Qt::Unchecked);
+    child<QPushButton>(window, QStringLiteral("Import"))->click();
+    QCOMPARE(main->store().Getkey(u"M 4", u"SegelNr"), QStringLiteral("7"));
+    QCOMPARE(main->store().Getkey(u"M 4", u"Steuermann", 1, 0), QStringLiteral("Hans"));
+  }
+
   void portalEntryFileTwice() {
     const QString path = folder->path(QStringLiteral("entries.csv"));
     folder->write(QStringLiteral("entries.csv"),

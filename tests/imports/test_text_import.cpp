@@ -38,6 +38,43 @@ TEST(TextImport, LinesAreCutAtTheSeparatorOutsideTheQualifier) {
   }
 }
 
+TEST(TextImport, EveryColumnHasOneNameInEachLanguage) {
+  const QStringList& german = TextColumnNames(Language::German);
+  const QStringList& english = TextColumnNames(Language::English);
+  ASSERT_EQ(english.size(), german.size());
+  for (qsizetype row = 0; row < german.size(); ++row) {
+    SCOPED_TRACE(german[row].toStdString());
+    // Either name finds this column and no other: first matches win, so a
+    // name that another row carries in the other language would fail here.
+    EXPECT_EQ(TextColumnNamed(german[row]), german[row]);
+    EXPECT_EQ(TextColumnNamed(english[row]), german[row]);
+    EXPECT_EQ(TextColumnName(german[row], Language::English), english[row]);
+    EXPECT_EQ(TextColumnName(english[row], Language::German), german[row]);
+  }
+  EXPECT_EQ(TextColumnNamed(u"Nope"_qs), std::nullopt);
+  // The English names the program has always shown for these columns.
+  const std::pair<const char16_t*, const char16_t*> known[] = {
+      {u"Startnr", u"Start#"},
+      {u"Segelnr", u"Sail#"},
+      {u"Nat+Segelnr", u"Nat+Sailn#"},
+      {u"Eigner", u"Owner"},
+      {u"Steuerm.Name", u"Helmsman"},
+      {u"Jahrgang", u"Age"},
+      {u"Club-Nr", u"Club#"},
+      {u"Meldedatum", u"Reg.-Date"},
+      {u"Bootsklasse", u"Class"},
+      {u"Bootsname", u"Boatname"},
+      {u"Bootsfarbe", u"Color of Boat"},
+      {u"Strasse", u"Street"},
+      {u"Plz", u"Zip-Code"},
+      {u"Ort", u"City"},
+      {u"VS-Name #1", u"Name Team #1"},
+  };
+  for (const auto& [inGerman, inEnglish] : known) {
+    EXPECT_EQ(TextColumnName(QString::fromUtf16(inGerman), Language::English), QString::fromUtf16(inEnglish));
+  }
+}
+
 QString planned(const PlannedEntry& entry, const char* key, int idx1 = 0) {
   return PlannedValue(entry.values, QString::fromLatin1(key), idx1);
 }
@@ -71,6 +108,10 @@ TEST(TextImport, EachFileColumnIsReadUnderItsName) {
        {{"Nation", 0, u"AUT"}, {"SegelNr", 0, u""}, {"Bootsname", 0, u""}}},
       {"a TCF that is no number", u"abc", {u"TCF"_qs}, {{"TCFScoringFactor", 0, u""}}},
       {"a TCF that is a number", u"1", {u"TCF"_qs}, {{"TCFScoringFactor", 0, u"1"}}},
+      {"English names",
+       u"GER 123;Hans;Huber;Eva",
+       {u"Nat+Sailn#"_qs, u"Helmsman Firstname"_qs, u"Name Team #1"_qs, u"Firstname Team #1"_qs},
+       {{"Nation", 0, u"GER"}, {"SegelNr", 0, u"123"}, {"Steuermann", 1, u"Hans"}, {"Vorschoter", 1, u"Eva Huber"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,7 +158,25 @@ TEST(TextImport, SettingsRoundTripThroughTrgIni) {
   EXPECT_EQ(read.columns, written.columns);
   const QStringList list = TextColumnList(read.columns);
   EXPECT_EQ(list.mid(0, 3), (QStringList{u"Segelnr"_qs, u"Nation"_qs, u"Startnr"_qs}));
-  EXPECT_EQ(list.size(), TextColumnNames().size());
+  EXPECT_EQ(list.size(), TextColumnNames(Language::German).size());
+}
+
+// The column order outlasts a change of language: names are kept in German,
+// and names an English-speaking window kept in English are read as well.
+TEST(TextImport, SavedColumnsAreTheSameInEitherLanguage) {
+  test::TempFolder folder;
+  const IniFile ini(folder.path(u"trg.ini"_qs));
+  ASSERT_FALSE(
+      WriteTextImportSettings(ini, {0, u"\""_qs, {}, 1, {u"Sail#"_qs, u"Nation"_qs, u"Helmsman"_qs}}).has_value());
+  EXPECT_EQ(ini.readString(u"IMPORT"_qs, u"IMPTXT0I"_qs), u"Segelnr"_qs);
+  EXPECT_EQ(ini.readString(u"IMPORT"_qs, u"IMPTXT2I"_qs), u"Steuerm.Name"_qs);
+  const QStringList german{u"Segelnr"_qs, u"Nation"_qs, u"Steuerm.Name"_qs};
+  EXPECT_EQ(ReadTextImportSettings(ini).columns, german);
+
+  ASSERT_FALSE(ini.writeString(u"IMPORT"_qs, u"IMPTXT0I"_qs, u"Sail#"_qs).has_value());
+  ASSERT_FALSE(ini.writeString(u"IMPORT"_qs, u"IMPTXT2I"_qs, u"Helmsman"_qs).has_value());
+  EXPECT_EQ(ReadTextImportSettings(ini).columns, german);
+  EXPECT_EQ(TextColumnList({u"Sail#"_qs, u"Segelnr"_qs}).mid(0, 2), (QStringList{u"Segelnr"_qs, u"Nation"_qs}));
 }
 
 TEST(TextImport, NamesCheckedOneAfterTheOtherStandInThatOrder) {
