@@ -164,13 +164,7 @@ EntryFileRead ReadEntryFile(const QString& fileName, const QString& text) {
 }
 
 const QStringList& EntryFileColumns() {
-  static const QStringList captions = [] {
-    QStringList all;
-    for (const EntryField& field : kFields) {
-      all.append(QString::fromUtf16(field.caption));
-    }
-    return all;
-  }();
+  static const QStringList captions = TableTexts(kFields, &EntryField::caption);
   return captions;
 }
 

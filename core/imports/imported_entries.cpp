@@ -11,15 +11,20 @@ QString ImportError::message() const {
   return line > 0 ? QStringLiteral("%1: line %2: %3").arg(file).arg(line).arg(text) : file + u": "_qs + text;
 }
 
-ImportText ReadImportText(const QString& path) {
+ImportBytes ReadImportBytes(const QString& path) {
   if (!QFileInfo(path).isFile()) {
     return {{}, ImportError{path, 0, QStringLiteral("no such file")}};
   }
-  const FileBytes read = ReadWholeFile(path);
+  FileBytes read = ReadWholeFile(path);
   if (read.error) {
     return {{}, ImportError{path, 0, *read.error}};
   }
-  return {DecodeUtf8OrWindows1252(read.bytes), std::nullopt};
+  return {std::move(read.bytes), std::nullopt};
+}
+
+ImportText ReadImportText(const QString& path) {
+  const ImportBytes read = ReadImportBytes(path);
+  return {DecodeUtf8OrWindows1252(read.bytes), read.error};
 }
 
 QStringList TextLines(const QString& text) {

@@ -6,10 +6,12 @@
 
 #include "core/store/race_file.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
 
 namespace trg::core {
@@ -22,6 +24,13 @@ struct ImportError {
   QString message() const;
 };
 
+struct ImportBytes {
+  QByteArray bytes;
+  std::optional<ImportError> error;
+};
+// The file's bytes. A missing or unreadable file is an error.
+ImportBytes ReadImportBytes(const QString& path);
+
 struct ImportText {
   QString text;
   std::optional<ImportError> error;
@@ -32,6 +41,17 @@ ImportText ReadImportText(const QString& path);
 
 // The lines of a text, any line ends; a last empty line is dropped.
 QStringList TextLines(const QString& text);
+
+// One text field of every row of a reader's table, in row order: the names
+// of its columns.
+template <typename Row, std::size_t N>
+QStringList TableTexts(const Row (&rows)[N], const char16_t* const Row::*field) {
+  QStringList texts;
+  for (const Row& row : rows) {
+    texts.append(QString::fromUtf16(row.*field));
+  }
+  return texts;
+}
 
 struct EntryValue {
   QString key;

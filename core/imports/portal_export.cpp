@@ -46,13 +46,7 @@ constexpr PortalField kFields[kFieldCount] = {
 }  // namespace
 
 const QStringList& PortalExportColumns() {
-  static const QStringList names = [] {
-    QStringList all;
-    for (const PortalField& field : kFields) {
-      all.append(QString::fromUtf16(field.name));
-    }
-    return all;
-  }();
+  static const QStringList names = TableTexts(kFields, &PortalField::name);
   return names;
 }
 

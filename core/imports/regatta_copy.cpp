@@ -1,6 +1,5 @@
 #include "core/imports/regatta_copy.h"
 
-#include "core/base/atomic_file.h"
 #include "core/store/packed_value.h"
 
 #include <QFileInfo>
@@ -83,12 +82,9 @@ bool IsKeyLeftBehind(QStringView key) {
 }
 
 OtherRegatta ReadOtherRegatta(const QString& file) {
-  if (!QFileInfo(file).isFile()) {
-    return {{}, ImportError{file, 0, QStringLiteral("no such file")}};
-  }
-  const FileBytes read = ReadWholeFile(file);
+  const ImportBytes read = ReadImportBytes(file);
   if (read.error) {
-    return {{}, ImportError{file, 0, *read.error}};
+    return {{}, read.error};
   }
   return {entriesOf(file, IniDocument::parse(read.bytes)), std::nullopt};
 }

@@ -3,12 +3,10 @@
 // and of a person are not looked at, only their position.
 #include "core/imports/swiss_import.h"
 
-#include "core/base/atomic_file.h"
 #include "core/store/master_data.h"
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QFileInfo>
 
 namespace trg::core {
 namespace {
@@ -130,14 +128,11 @@ SwissRead ReadSwissXml(const QString& fileName, const QByteArray& bytes) {
 }
 
 SwissRead ReadSwissFile(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
-    return {{}, ImportError{path, 0, QStringLiteral("no such file")}};
+  const ImportBytes read = ReadImportBytes(path);
+  if (read.error) {
+    return {{}, read.error};
   }
-  const FileBytes bytes = ReadWholeFile(path);
-  if (bytes.error) {
-    return {{}, ImportError{path, 0, *bytes.error}};
-  }
-  return ReadSwissXml(path, bytes.bytes);
+  return ReadSwissXml(path, read.bytes);
 }
 
 std::optional<QString> SwissEarlierImportQuestion(const TData_RaceFile& store) {

@@ -121,14 +121,8 @@ QString columnKey(int position) { return QStringLiteral("IMPTXT%1I").arg(positio
 }  // namespace
 
 const QStringList& TextColumnNames(Language language) {
-  static const std::array<QStringList, 2> names = [] {
-    std::array<QStringList, 2> all;
-    for (const TextColumn& column : kColumns) {
-      all[0].append(QString::fromUtf16(column.german));
-      all[1].append(QString::fromUtf16(column.english));
-    }
-    return all;
-  }();
+  static const std::array<QStringList, 2> names{TableTexts(kColumns, &TextColumn::german),
+                                                TableTexts(kColumns, &TextColumn::english)};
   return names[language == Language::English ? 1 : 0];
 }
 
