@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -419,13 +420,21 @@ void TTRGOeSV::Private::showComparison(int row) {
   }
   const core::MemberComparison& shown = comparisons[static_cast<std::size_t>(row)];
   const core::MemberValues old = core::HelmValues(c.store, shown.entryId);
+  const std::vector<core::MemberField> differing = core::FieldsToTakeOver(c.store, shown);
   for (const core::MemberField field : core::kMemberFields) {
     const auto at = static_cast<std::size_t>(field);
     const int line = static_cast<int>(at) + 1;
     comparison->setItem(line, 0, new QTableWidgetItem(old[at]));
     comparison->setItem(line, 1, new QTableWidgetItem(core::MemberFieldLabel(field)));
     if (shown.federation) {
-      comparison->setItem(line, 2, new QTableWidgetItem((*shown.federation)[at]));
+      auto* federation = new QTableWidgetItem((*shown.federation)[at]);
+      // What "neu Daten übernehmen" would write stands out.
+      if (std::find(differing.begin(), differing.end(), field) != differing.end()) {
+        QFont bold = federation->font();
+        bold.setBold(true);
+        federation->setFont(bold);
+      }
+      comparison->setItem(line, 2, federation);
     }
   }
 }
@@ -473,7 +482,8 @@ void TTRGOeSV::Private::takeNewData() {
   c.store.flushfile();
   showComparisonLines();
   showComparison(compared->currentRow());
-  c.dialogs.message(QStringLiteral("%1 Meldungen wurden aktualisiert.").arg(chosen.size()));
+  c.dialogs.message(chosen.size() == 1 ? QStringLiteral("1 Meldung wurde aktualisiert.")
+                                       : QStringLiteral("%1 Meldungen wurden aktualisiert.").arg(chosen.size()));
 }
 
 TTRGOeSV::TTRGOeSV(OeSVContext context, QWidget* parent)

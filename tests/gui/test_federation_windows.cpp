@@ -260,6 +260,8 @@ class FederationWindowTest : public QObject {
     QCOMPARE(grid->item(4, 1)->text(), u"Club"_qs);
     QCOMPARE(grid->item(4, 0)->text(), u"UYCAS"_qs);
     QCOMPARE(grid->item(4, 2)->text(), u"YCW"_qs);
+    QVERIFY(grid->item(4, 2)->font().bold());
+    QVERIFY(!grid->item(3, 2)->font().bold());  // the same member ID
     const QByteArray compared = folder->read(u"r.~trg"_qs);
     QVERIFY(!compared.isEmpty());
 
@@ -279,7 +281,7 @@ class FederationWindowTest : public QObject {
     const qsizetype asked = dialogs->questions.size();
     click(window, u"neu Daten übernehmen"_qs);
     QCOMPARE(dialogs->questions.size(), asked);
-    QCOMPARE(dialogs->messages.last(), u"1 Meldungen wurden aktualisiert."_qs);
+    QCOMPARE(dialogs->messages.last(), u"1 Meldung wurde aktualisiert."_qs);
     QCOMPARE(store.Getkey(u"M 1", u"Club"), u"YCW"_qs);
     QCOMPARE(store.Getkey(u"M 1", u"ClubKz"), u"YCW"_qs);
     QCOMPARE(store.Getkey(u"M 1", u"ClubLangname"), u"Yacht Club Wolfgangsee"_qs);
