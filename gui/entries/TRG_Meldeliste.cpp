@@ -57,6 +57,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -289,6 +290,10 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
     auto* b = new QPushButton(caption, bar);
     b->setObjectName(QString(caption).remove(u'&'));
     b->setToolTip(hint);
+    // Short captions may give up the style's least button width, so that in a
+    // narrow window the long ones stay whole.
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) +
+                       2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + 8);
     row->addWidget(b);
     if (handler) {
       connect(b, &QPushButton::clicked, &q, handler);
@@ -339,7 +344,6 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
   buttonHaftung = button(QStringLiteral("Haftung"), [this] { print(core::ReceiptKind::Waiver); });
   button(QStringLiteral("Mail an Segler"), [this] { mailSailor(); });
   federationUpdate = button(QStringLiteral("OeSV Update"), [this] { openFederationUpdate(); });
-  helmSearch = button(QStringLiteral("OeSV Segler Suchen"), [this] { searchMember(false); });
   row->addStretch();
   button(QStringLiteral("&Hilfe"), [this] { core::ShowHelpPage(c.shell, c.dialogs, c.programFolder); });
   button(QStringLiteral("&Schließen"), [this] { FrameOf(q).close(); });
@@ -498,6 +502,13 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   helmForm->getWidgetPosition(edits.at(QStringLiteral("EditClubNr")), &clubNumberRow, &role);
   helmForm->insertRow(clubNumberRow + 1, QString(), helmClub);
   connect(helmClub, &QPushButton::clicked, &q, [this] { openClubs(0); });
+  // At the helm's names, which it searches by and fills; the tool bar has no room left for it.
+  helmSearch = new QPushButton(QStringLiteral("OeSV Segler Suchen"), helmBox);
+  helmSearch->setObjectName(QStringLiteral("OeSV Segler Suchen"));
+  int firstNameRow = 0;
+  helmForm->getWidgetPosition(edits.at(QStringLiteral("EditVorname")), &firstNameRow, &role);
+  helmForm->insertRow(firstNameRow + 1, QString(), helmSearch);
+  connect(helmSearch, &QPushButton::clicked, &q, [this] { searchMember(false); });
   leftColumn->addWidget(helmBox);
 
   boatBox = new QGroupBox(QStringLiteral("Boot"), panel);
@@ -1369,9 +1380,10 @@ void TTRGMeldeliste::Private::applySwitches() {
   formOf.at(edits.at(QStringLiteral("EditClubNr")))
       ->setRowVisible(helmClub, core::EntryFieldIsShown(store, view, *fieldOf.at(QStringLiteral("EditClubNr"))));
   const bool federationClub = core::HasFederationClub(store);
-  for (QPushButton* federation : {federationUpdate, helmSearch, crewSearch}) {
+  for (QPushButton* federation : {federationUpdate, crewSearch}) {
     federation->setVisible(federationClub);
   }
+  formOf.at(edits.at(QStringLiteral("EditVorname")))->setRowVisible(helmSearch, federationClub);
   lowerTabs->setTabVisible(0, view.crew);
   lowerTabs->setTabVisible(1, view.orc || view.irc);
   lowerTabs->setVisible(view.crew || view.orc || view.irc);
