@@ -81,15 +81,7 @@ QStringList splitSource(const Invocation& invocation, const core::TData_RaceFile
   for (const QString& error : build.errors) {
     printErrorLine(u"trg-cli split-fleets: "_qs + quoted(error));
   }
-  if (entries) {
-    return build.entries;
-  }
-  QStringList ids;
-  const int count = qMin(build.series.gesamtzahl, static_cast<int>(build.seriesBoats.size()));
-  for (int i = 0; i < count; ++i) {
-    ids.append(build.seriesBoats[static_cast<std::size_t>(i)].ID);
-  }
-  return ids;
+  return entries ? build.entries : core::SeriesOrder(build.series, build.seriesBoats);
 }
 
 }  // namespace

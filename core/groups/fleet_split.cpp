@@ -1,6 +1,8 @@
 #include "core/groups/fleet_split.h"
 
 #include "core/groups/group_ids.h"
+#include "core/store/master_data.h"
+#include "core/store/race_file_lists.h"
 
 // The loop runs 1, 2, ..., k, k, ..., 1, 1, 2, ...: the end groups take two
 // boats in a row, so the sum of places evens out over the groups.
@@ -9,6 +11,37 @@ namespace trg::core {
 
 int SplitGroupCount(const FleetSplitOptions& options) {
   return options.source == SplitSource::GoldSilver ? 2 : static_cast<int>(options.targets.size());
+}
+
+FleetSplitPage FleetSplitPageOf(const TData_RaceFile& store, SplitSource source, int count, const QString& sortItem) {
+  FleetSplitPage page;
+  page.shown = MasterSwitch(store, u"StammdatenDataGruppensegeln");
+  const bool gold = source == SplitSource::GoldSilver;
+  page.groupCount = gold ? 2 : qBound(2, count, 6);
+  page.goldShown = gold;
+  page.orderShown = !gold;
+  page.sortShown = source == SplitSource::EntryList;
+  page.sortLabel = QStringLiteral("Sort:  ") + sortItem;
+  return page;
+}
+
+QStringList FleetSplitGroupItems(const TData_RaceFile& store) {
+  TData_Wertungsgruppenliste groups(store);
+  groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+  QStringList items;
+  for (const QString& group : groups.ids()) {
+    items.append(group + u';' + store.Getkey(group, u"Name"));
+  }
+  return items;
+}
+
+QStringList SeriesOrder(const gDataType& series, const gErgType& boats) {
+  QStringList ids;
+  const int count = qMin(series.gesamtzahl, static_cast<int>(boats.size()));
+  for (int i = 0; i < count; ++i) {
+    ids.append(boats[static_cast<std::size_t>(i)].ID);
+  }
+  return ids;
 }
 
 std::vector<int> SplitTargets(int rows, const FleetSplitOptions& options) {

@@ -6,6 +6,7 @@
 // entry's "ClassesAssignedToYacht" (group_ids.h).
 #pragma once
 
+#include "core/scoring/race_calculation_types.h"
 #include "core/store/race_file.h"
 
 #include <QString>
@@ -28,6 +29,26 @@ struct FleetSplitOptions {
 
 // The number of groups the split deals into: the targets, two for gold and silver.
 int SplitGroupCount(const FleetSplitOptions& options);
+
+// The page "Gruppensegeln" of the list window as its controls decide it.
+struct FleetSplitPage {
+  bool shown = false;  // only with the regatta's switch "Gruppensegeln"
+  int groupCount = 2;  // "Anz. Gruppen:": the group boxes shown; two for gold and silver
+  bool goldShown = false;
+  bool orderShown = false;  // "Richtung"
+  bool sortShown = false;   // the sort item of the entry list, for an entry list source
+  QString sortLabel;        // "Sort:  " and the item
+};
+// `count` is the number of groups asked for (kept within 2 to 6), `sortItem`
+// the entry list's sort item.
+FleetSplitPage FleetSplitPageOf(const TData_RaceFile& store, SplitSource source, int count, const QString& sortItem);
+
+// What the group boxes offer: every scoring group in file order, as its ID,
+// ";" and its name.
+QStringList FleetSplitGroupItems(const TData_RaceFile& store);
+
+// The source rows of a series result: its boats' entry IDs in list order.
+QStringList SeriesOrder(const gDataType& series, const gErgType& boats);
 
 // The target (1-based) of each of `rows` source rows, in source order.
 std::vector<int> SplitTargets(int rows, const FleetSplitOptions& options);

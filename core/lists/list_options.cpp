@@ -14,6 +14,7 @@ using F = DataFields;
 using P = PageSettings;
 using B = ProtocolBoxes;
 using K = KangarooInputs;
+using S = FleetSplitChoices;
 
 using enum Form;
 using enum OptionBox;
@@ -257,6 +258,16 @@ constexpr ListOption kOptions[] = {
     {.member = &K::keepZeroBoat, .kept = {u"VSChalterNullboot", 74}},
     {.member = &K::zeroYardstick, .kept = {u"KNullboot", 75}, .fallback = u"100"},
     {.member = &K::start, .kept = {u"KStart", 76}, .fallback = u""},
+
+    // The fleet split of the "Gruppensegeln" tab: item indexes, -1 for a
+    // group box without a choice.
+    {.member = &S::box1, .kept = {u"GSBox1", 96}, .fallback = -1},
+    {.member = &S::box2, .kept = {u"GSBox2", 97}, .fallback = -1},
+    {.member = &S::box3, .kept = {u"GSBox3", 98}, .fallback = -1},
+    {.member = &S::box4, .kept = {u"GSBox4", 99}, .fallback = -1},
+    {.member = &S::source, .kept = {u"GSListe", 100}, .fallback = 0},
+    {.member = &S::order, .kept = {u"GSRichtung", 101}, .fallback = 0},
+    {.member = &S::count, .kept = {u"GSAnz", 102}, .fallback = 2},
 };
 
 // The options that exclude each other; the first wins where both are on.
@@ -279,6 +290,8 @@ Part& partOf(ListViewSettings& settings) {
     return settings.page;
   } else if constexpr (std::is_same_v<Part, ProtocolBoxes>) {
     return settings.protocol;
+  } else if constexpr (std::is_same_v<Part, FleetSplitChoices>) {
+    return settings.fleetSplit;
   } else {
     static_assert(std::is_same_v<Part, KangarooInputs>);
     return settings.kangarooInputs;

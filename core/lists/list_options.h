@@ -25,9 +25,9 @@ struct FreeColumn {
 };
 
 // Where an option's value lives in ListViewSettings.
-using OptionMember =
-    std::variant<bool DataFields::*, bool PageSettings::*, bool ProtocolBoxes::*, bool KangarooInputs::*,
-                 int PageSettings::*, QString PageSettings::*, QString KangarooInputs::*, FreeColumn>;
+using OptionMember = std::variant<bool DataFields::*, bool PageSettings::*, bool ProtocolBoxes::*,
+                                  bool KangarooInputs::*, int PageSettings::*, int FleetSplitChoices::*,
+                                  QString PageSettings::*, QString KangarooInputs::*, FreeColumn>;
 
 // A default of the member's type: bool, int or a text.
 using OptionValue = std::variant<bool, int, QStringView>;

@@ -150,6 +150,22 @@ struct KangarooInputs {
   bool operator==(const KangarooInputs&) const = default;
 };
 
+// The fleet split of the "Gruppensegeln" tab (core/groups/fleet_split.h):
+// the item indexes of the group boxes 1 to 4 (-1: none chosen; boxes 5 and
+// 6 are not kept), the items of the source ("Einteilung der Gruppen in ")
+// and of the direction ("Richtung"), and the number of groups.
+struct FleetSplitChoices {
+  int box1{};
+  int box2{};
+  int box3{};
+  int box4{};
+  int source{};
+  int order{};
+  int count{};
+
+  bool operator==(const FleetSplitChoices&) const = default;
+};
+
 struct ListViewSettings {
   ListViewSettings();  // every list option at its default
 
@@ -174,6 +190,7 @@ struct ListViewSettings {
   QStringList columnOrder;
   PageSettings page;
   ProtocolBoxes protocol;
+  FleetSplitChoices fleetSplit;
 
   bool operator==(const ListViewSettings&) const = default;
 };

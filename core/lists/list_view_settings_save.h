@@ -15,9 +15,8 @@ namespace trg::core {
 // Writes `settings` into trg.ini (`trgIni`, section ViewSectionName of its
 // list, marked as the one saved last in "Default0"/"LastSaveString" and
 // "Desktop"/"Aktuell") and into the regatta's "DialogDataWerte" slots and
-// "DiaDataSelectedClasses". Settings the struct does not hold (the amount
-// due and fee total boxes, fleet split) keep their stored values. Loading the result with
-// LoadListViewSettings gives back every stored field.
+// "DiaDataSelectedClasses". Loading the result with LoadListViewSettings
+// gives back every stored field.
 void SaveListViewSettings(const ListViewSettings& settings, IniDocument& trgIni, TData_RaceFile& store);
 
 // The list the window opens with: the item named by the last character of

@@ -5,13 +5,16 @@
 // What the controls decide is core's: which inputs a list shows and what a
 // change rebuilds (list_selection.h), which builder and files a list takes
 // (list_files.h), what survives the window's reload
-// (list_view_settings_save.h).
+// (list_view_settings_save.h), and the fleet split of the "Gruppensegeln"
+// tab (fleet_split.h), which deals the entries of the entry list or series
+// result the window built last without building again.
 #include "gui/lists/TRG_view.h"
 
 #include "gui/settings/trg_Logos.h"
 
 #include "core/app/help_page.h"
 #include "core/base/atomic_file.h"
+#include "core/groups/fleet_split.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_files.h"
 #include "core/lists/list_groups.h"
@@ -79,6 +82,10 @@ const QString kCaption = QStringLiteral("Talvo RS Listen");
 const char* const kColorNames[] = {"Schwarz",  "Kastanienbraun", "Grün",   "Oliv", "Marineblau", "Purpur",
                                    "Blaugrün", "Grau",           "Silber", "Rot",  "Hellgrün",   "Gelb",
                                    "Blau",     "Fuchsia",        "Aqua",   "Weiß"};
+
+// The fleet split's group boxes the settings keep; boxes 5 and 6 are not kept.
+constexpr std::array kKeptFleetBoxes = {&core::FleetSplitChoices::box1, &core::FleetSplitChoices::box2,
+                                        &core::FleetSplitChoices::box3, &core::FleetSplitChoices::box4};
 
 // A check box of the list window and the list option it shows.
 struct BoxControl {
@@ -211,6 +218,8 @@ class TTRGView::Private {
   QGroupBox* buildMemoBox(QWidget* tab);
   QWidget* buildSpecialTab();
   QGroupBox* buildKangarooBox(QWidget* tab);
+  QWidget* buildFleetSplitTab();
+  QFormLayout* buildFleetGroupBoxes(QWidget* box);
   QWidget* buildBrowserTab();
 
   // The state of the window's controls as settings, over `loaded`.
@@ -236,6 +245,13 @@ class TTRGView::Private {
   void chooseFont();
   void yardstickChosen(int id);
   void showSpecialTab();
+  // On every change of tab: the "Gruppensegeln" tab only with the regatta's
+  // switch; its group boxes refilled when it is the one shown.
+  void showFleetSplitTab();
+  void fillFleetGroupBoxes();
+  void showFleetSplitControls();
+  core::FleetSplitOptions fleetSplitFromControls() const;
+  void splitFleet();
   void refresh();
   // Builds `settings` into its page file and shows it; false when nothing was built.
   bool buildAndShow(const core::ListViewSettings& settings);
@@ -313,6 +329,21 @@ class TTRGView::Private {
   QButtonGroup* yardstickChoice = nullptr;
   QButtonGroup* timeFormatChoice = nullptr;
   QCheckBox* keepZeroBoatBox = nullptr;
+  QWidget* fleetTab = nullptr;
+  QButtonGroup* fleetSourceChoice = nullptr;
+  QSpinBox* fleetCountSpin = nullptr;
+  QFormLayout* fleetGroupForm = nullptr;
+  std::array<QComboBox*, 6> fleetGroupBoxes{};
+  QGroupBox* fleetOrderFrame = nullptr;
+  QButtonGroup* fleetOrderChoice = nullptr;
+  QWidget* goldPanel = nullptr;
+  QSpinBox* goldSpin = nullptr;
+  QLabel* fleetSortLabel = nullptr;
+  QPlainTextEdit* fleetLog = nullptr;
+  // What the split deals: the entries of the entry list built last and the
+  // boats of the series result built last, each in list order.
+  QStringList builtEntries;
+  QStringList builtSeries;
   std::vector<BoxControl> boxes;
   QCheckBox* bannerBox = nullptr;
   QSpinBox* normValueSpin = nullptr;
@@ -346,10 +377,13 @@ void TTRGView::Private::build() {
   tabs->addTab(buildPageTab(), QStringLiteral("Layout"));
   specialTab = buildSpecialTab();
   tabs->addTab(specialTab, QStringLiteral("Spezial"));
+  fleetTab = buildFleetSplitTab();
+  tabs->addTab(fleetTab, QStringLiteral("Gruppensegeln"));
   connect(tabs, &QTabWidget::currentChanged, &q, [this](int index) {
     if (tabs->widget(index) == specialTab) {
       showSpecialTab();
     }
+    showFleetSplitTab();
   });
   viewTab = buildBrowserTab();
   tabs->addTab(viewTab, QStringLiteral("Ansicht"));
@@ -712,6 +746,75 @@ QGroupBox* TTRGView::Private::buildKangarooBox(QWidget* tab) {
   return frame;
 }
 
+// The fleet split: where the entries come from and into how many groups,
+// the groups, the direction of dealing, and the log of the last split.
+QWidget* TTRGView::Private::buildFleetSplitTab() {
+  fleetTab = new QWidget(&q);
+  fleetTab->setObjectName(QStringLiteral("TabSheetGruppensegeln"));
+  auto* outer = new QHBoxLayout(fleetTab);
+  auto* frame = new QGroupBox(QStringLiteral("Gruppensegeln  "), fleetTab);
+  auto* columns = new QHBoxLayout(frame);
+  auto* choices = new QVBoxLayout;
+  QGroupBox* sourceFrame = nullptr;
+  fleetSourceChoice = radioGroup(QStringLiteral("Einteilung der Gruppen in "),
+                                 {QStringLiteral("Einteilung Meldeliste"), QStringLiteral("Einteilung Ergebnis"),
+                                  QStringLiteral("Einteilung Gold/Silber (z.B. Platz 1 - x in Gold!)")},
+                                 frame, &sourceFrame);
+  sourceFrame->setObjectName(QStringLiteral("RadioGroupListe"));
+  choices->addWidget(sourceFrame);
+  auto* countForm = new QFormLayout;
+  fleetCountSpin = new QSpinBox(frame);
+  fleetCountSpin->setObjectName(QStringLiteral("SpinEditAntGruppen"));
+  fleetCountSpin->setRange(2, 6);
+  countForm->addRow(QStringLiteral("Anz. Gruppen:"), fleetCountSpin);
+  choices->addLayout(countForm);
+  goldPanel = new QWidget(frame);
+  goldSpin = new QSpinBox(goldPanel);
+  goldSpin->setObjectName(QStringLiteral("SpinEditTeilnehmer"));
+  goldSpin->setRange(1, 9999);
+  panelForm(goldPanel)->addRow(QStringLiteral("Gold Platz 1 - "), goldSpin);
+  choices->addWidget(goldPanel);
+  choices->addLayout(buildFleetGroupBoxes(frame));
+  fleetOrderChoice = radioGroup(QStringLiteral("Richtung"),
+                                {QStringLiteral("1-2-3-4...(6)  1-2-3-4...(6) (Zick-Zack)"),
+                                 QStringLiteral("1-2-3-4...(6)  (6) ...4-3-2-1 (Schleife)")},
+                                frame, &fleetOrderFrame);
+  fleetOrderFrame->setObjectName(QStringLiteral("RadioGroupEinteilung"));
+  choices->addWidget(fleetOrderFrame);
+  fleetSortLabel = new QLabel(QStringLiteral("Sort: Rangliste"), frame);
+  fleetSortLabel->setObjectName(QStringLiteral("LabelSort"));
+  choices->addWidget(fleetSortLabel);
+  auto* split = new QPushButton(QStringLiteral("Meldung einteilen"), frame);
+  split->setObjectName(QStringLiteral("ButtonMeldung"));
+  choices->addWidget(split, 0, Qt::AlignLeft);
+  choices->addStretch(1);
+  columns->addLayout(choices);
+  fleetLog = new QPlainTextEdit(frame);
+  fleetLog->setObjectName(QStringLiteral("MemoInfo"));
+  fleetLog->setReadOnly(true);
+  fleetLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+  fleetLog->hide();
+  columns->addWidget(fleetLog, 1);
+  outer->addWidget(frame, 1);
+
+  connect(fleetSourceChoice, &QButtonGroup::idClicked, &q, [this] { showFleetSplitControls(); });
+  connect(fleetCountSpin, &QSpinBox::valueChanged, &q, [this] { showFleetSplitControls(); });
+  connect(split, &QPushButton::clicked, &q, [this] { splitFleet(); });
+  return fleetTab;
+}
+
+QFormLayout* TTRGView::Private::buildFleetGroupBoxes(QWidget* box) {
+  fleetGroupForm = new QFormLayout;
+  for (std::size_t i = 0; i < fleetGroupBoxes.size(); ++i) {
+    QComboBox*& choice = fleetGroupBoxes[i];
+    choice = new QComboBox(box);
+    choice->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fleetGroupForm->addRow(QStringLiteral("Gruppe %1:").arg(i + 1), choice);
+  }
+  return fleetGroupForm;
+}
+
 QWidget* TTRGView::Private::buildBrowserTab() {
   browser = new QWebEngineView(&q);
   browser->setObjectName(QStringLiteral("WebBrowserTalvo"));
@@ -772,6 +875,13 @@ core::ListViewSettings TTRGView::Private::settingsFromControls() const {
   }
   s.fields.cdl = orcCellChoice->checkedId() == 1;
   s.kangarooInputs = kangarooFromControls();
+  core::FleetSplitChoices& split = s.fleetSplit;
+  for (std::size_t i = 0; i < kKeptFleetBoxes.size(); ++i) {
+    split.*kKeptFleetBoxes[i] = fleetGroupBoxes[i]->currentIndex();
+  }
+  split.source = qMax(0, fleetSourceChoice->checkedId());
+  split.order = qMax(0, fleetOrderChoice->checkedId());
+  split.count = fleetCountSpin->value();
   return s;
 }
 
@@ -848,6 +958,19 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
   zeroYardstickEdit->setEnabled(!k.provisional);
   checkId(timeFormatChoice, k.seconds ? 1 : 0);
   tabs->setTabVisible(tabs->indexOf(specialTab), core::HasKangarooRace(store));
+  const core::FleetSplitChoices& split = s.fleetSplit;
+  fillFleetGroupBoxes();
+  for (std::size_t i = 0; i < kKeptFleetBoxes.size(); ++i) {
+    const int kept = split.*kKeptFleetBoxes[i];
+    fleetGroupBoxes[i]->setCurrentIndex(kept < fleetGroupBoxes[i]->count() ? kept : -1);
+  }
+  checkId(fleetSourceChoice, split.source);
+  checkId(fleetOrderChoice, split.order);
+  {
+    const QSignalBlocker countBlock(fleetCountSpin);
+    fleetCountSpin->setValue(split.count);
+  }
+  showFleetSplitTab();
 
   {
     const QSignalBlocker groupingBlock(groupingChoice);
@@ -1028,6 +1151,70 @@ void TTRGView::Private::showSpecialTab() {
   checkId(timeFormatChoice, offered.seconds ? 1 : 0);
 }
 
+void TTRGView::Private::showFleetSplitTab() {
+  const core::FleetSplitPage page =
+      core::FleetSplitPageOf(store, core::SplitSource::EntryList, fleetCountSpin->value(), sortChoice->currentText());
+  tabs->setTabVisible(tabs->indexOf(fleetTab), page.shown);
+  fleetSortLabel->setText(page.sortLabel);
+  if (tabs->currentWidget() == fleetTab) {
+    fillFleetGroupBoxes();
+  }
+  showFleetSplitControls();
+}
+
+// Every group in each box; each box keeps the item it had.
+void TTRGView::Private::fillFleetGroupBoxes() {
+  const QStringList items = core::FleetSplitGroupItems(store);
+  for (QComboBox* choice : fleetGroupBoxes) {
+    const int kept = choice->currentIndex();
+    choice->clear();
+    for (const QString& item : items) {
+      choice->addItem(item, item.section(u';', 0, 0));
+    }
+    choice->setCurrentIndex(kept < choice->count() ? kept : -1);
+  }
+}
+
+void TTRGView::Private::showFleetSplitControls() {
+  const auto source = static_cast<core::SplitSource>(qMax(0, fleetSourceChoice->checkedId()));
+  const core::FleetSplitPage page =
+      core::FleetSplitPageOf(store, source, fleetCountSpin->value(), sortChoice->currentText());
+  {
+    const QSignalBlocker countBlock(fleetCountSpin);
+    fleetCountSpin->setValue(page.groupCount);
+  }
+  for (std::size_t i = 2; i < fleetGroupBoxes.size(); ++i) {
+    fleetGroupForm->setRowVisible(fleetGroupBoxes[i], static_cast<int>(i) < page.groupCount);
+  }
+  goldPanel->setVisible(page.goldShown);
+  fleetOrderFrame->setVisible(page.orderShown);
+  fleetSortLabel->setVisible(page.sortShown);
+}
+
+core::FleetSplitOptions TTRGView::Private::fleetSplitFromControls() const {
+  core::FleetSplitOptions options;
+  options.source = static_cast<core::SplitSource>(qMax(0, fleetSourceChoice->checkedId()));
+  options.order = static_cast<core::SplitOrder>(qMax(0, fleetOrderChoice->checkedId()));
+  options.gold = goldSpin->value();
+  for (int i = 0; i < fleetCountSpin->value(); ++i) {
+    options.targets.append(fleetGroupBoxes[static_cast<std::size_t>(i)]->currentData().toString());
+  }
+  return options;
+}
+
+void TTRGView::Private::splitFleet() {
+  const core::FleetSplitOptions options = fleetSplitFromControls();
+  const QStringList& source = options.source == core::SplitSource::EntryList ? builtEntries : builtSeries;
+  if (const std::optional<QString> problem = core::FleetSplitProblem(static_cast<int>(source.size()), options)) {
+    c.dialogs.message(*problem);
+    return;
+  }
+  const bool cleanUp = c.dialogs.askYesNo(core::FleetSplitQuestion());
+  fleetLog->show();
+  fleetLog->setPlainText(core::SplitFleet(store, source, options, cleanUp).join(u'\n'));
+  c.dialogs.message(QStringLiteral("Gruppen neu eingeteilt!"));
+}
+
 void TTRGView::Private::refresh() {
   try {
     core::ListViewSettings settings = settingsFromControls();
@@ -1055,6 +1242,11 @@ bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
   const core::ResultListBuild build = core::BuildList(store, settings, environment, ini, false, c.dialogs);
   if (!build.built) {
     return false;
+  }
+  if (settings.list == ListKind::Meldeliste) {
+    builtEntries = build.entries;
+  } else if (settings.list == ListKind::Gesamtergebnis) {
+    builtSeries = core::SeriesOrder(build.series, build.seriesBoats);
   }
   const QString path = core::WindowPageFile(c.programFolder, settings);
   if (const std::optional<QString> error = core::WriteFileAtomically(path, core::PageBytes(build.output))) {

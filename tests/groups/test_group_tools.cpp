@@ -307,6 +307,37 @@ TEST(FleetSplit, ChecksSourceAndTargetsAndLogsEachRow) {
   EXPECT_EQ(log, QStringList{u"ID:M 1 Segelnr: 7 Name: Anna; helpstr:G 7;G 3;; g:1/2; IDgr:G 3"_qs});
 }
 
+TEST(FleetSplit, PageFollowsTheSwitchTheSourceAndTheCount) {
+  RegattaBuilder regatta(1);
+  regatta.group(u"G 1"_qs, u"Class"_qs).group(u"G 2"_qs, u"Class"_qs);
+  EXPECT_FALSE(FleetSplitPageOf(regatta.store(), SplitSource::EntryList, 2, {}).shown);
+  regatta.set(u"STAMMDATEN", u"StammdatenDataGruppensegeln", 0, 0, u"Y"_qs);
+  struct Case {
+    const char* name;
+    SplitSource source;
+    int count;
+    int groups;
+    bool gold, order, sort;
+  };
+  const Case cases[] = {
+      {"entry list", SplitSource::EntryList, 4, 4, false, true, true},
+      {"result", SplitSource::SeriesResult, 6, 6, false, true, false},
+      {"gold and silver take two", SplitSource::GoldSilver, 5, 2, true, false, false},
+      {"count kept within 2 to 6", SplitSource::EntryList, 9, 6, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FleetSplitPage page = FleetSplitPageOf(regatta.store(), c.source, c.count, u"Segelnr"_qs);
+    EXPECT_TRUE(page.shown);
+    EXPECT_EQ(page.groupCount, c.groups);
+    EXPECT_EQ(page.goldShown, c.gold);
+    EXPECT_EQ(page.orderShown, c.order);
+    EXPECT_EQ(page.sortShown, c.sort);
+    EXPECT_EQ(page.sortLabel, u"Sort:  Segelnr"_qs);
+  }
+  EXPECT_EQ(FleetSplitGroupItems(regatta.store()), (QStringList{u"G 1;Gruppe G 1"_qs, u"G 2;Gruppe G 2"_qs}));
+}
+
 // ---- Pick-up sources ----
 
 TEST(PickUpChoices, OffersReleasedGroupsButNotItselfAndStoresTheChecks) {

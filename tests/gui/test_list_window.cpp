@@ -10,19 +10,24 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWebEngineView>
 
 namespace trg::test {
@@ -188,6 +193,143 @@ class ListWindowTest : public QObject {
     QCOMPARE(second->findChild<QComboBox*>(QStringLiteral("ComboBoxSortMeldungen"))->currentText(),
              QStringLiteral("Segelnr"));
     QCOMPARE(second->findChild<QLineEdit*>(QStringLiteral("EditWfDauer"))->text(), QStringLiteral("60"));
+  }
+
+  // A class regatta sailed in fleets ("Gruppensegeln"): a qualifying race
+  // of four boats, finished in the order 3, 2, 4, 1, and the two fleets
+  // "Gold" and "Silber".
+  static QByteArray fleetRegatta() {
+    QByteArray regatta =
+        "[STAMMDATEN]\r\nregatta=Herbstpreis\r\nanzahl_wettfahrten=1\r\nwettfahrtname=\xFF"
+        "Quali\r\nwettfahrtstart=\xFF"
+        "10:00:00\r\nZentral_TRGTyp=Klasse\r\nStammdatenDataGruppensegeln=Y\r\n\r\n"
+        "[G 1]\r\nName=Quali\r\nWertungsart=Class\r\n\r\n"
+        "[G 2]\r\nName=Gold\r\nWertungsart=Class\r\n\r\n"
+        "[G 3]\r\nName=Silber\r\nWertungsart=Class\r\n\r\n";
+    const int places[] = {4, 2, 1, 3};
+    for (int i = 0; i < 4; ++i) {
+      regatta += QStringLiteral(
+                     "[M %1]\r\nSegelNr=%1\r\nClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\u00FFG "
+                     "1\r\nZielplatz=\u00FF%2\r\n\r\n")
+                     .arg(i + 1)
+                     .arg(places[i])
+                     .toLatin1();
+    }
+    regatta +=
+        "[Counter]\r\nMeldungen=4\r\nGruppen=3\r\n\r\n"
+        "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n";
+    return regatta;
+  }
+
+  // The groups of M 1 to M 4.
+  static QStringList groupsOfEntries(gui::TTRGMain& main) {
+    QStringList groups;
+    for (int i = 1; i <= 4; ++i) {
+      groups.append(main.store().Getkey(QStringLiteral("M %1").arg(i), u"ClassesAssignedToYacht"));
+    }
+    return groups;
+  }
+
+  void fleetSplitDealsTheEntryListAndGoldAndSilverFromTheResult() {
+    folder->write(QStringLiteral("r.trg"), fleetRegatta());
+    const auto main = start();
+    gui::TTRGView* view = openListWindow(*main);
+    QVERIFY(view != nullptr);
+    auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("PageControlSelect"));
+    QWidget* fleetTab = view->findChild<QWidget*>(QStringLiteral("TabSheetGruppensegeln"));
+    QVERIFY(tabs->isTabVisible(tabs->indexOf(fleetTab)));
+    auto* split = view->findChild<QPushButton*>(QStringLiteral("ButtonMeldung"));
+    split->click();
+    QCOMPARE(dialogs->messages.last(), QStringLiteral("Bitte zuerste eine Meldeliste erzeugen!"));
+
+    view->findChild<QComboBox*>(QStringLiteral("ComboBoxSortMeldungen"))->setCurrentText(QStringLiteral("Segelnr"));
+    QVERIFY(showList(*view, 0, 0));
+    tabs->setCurrentWidget(fleetTab);
+    QCOMPARE(view->findChild<QLabel*>(QStringLiteral("LabelSort"))->text(), QStringLiteral("Sort:  Segelnr"));
+    auto* box1 = view->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* box2 = view->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    QCOMPARE(box1->count(), 3);
+    QCOMPARE(box1->itemText(1), QStringLiteral("G 2;Gold"));
+    QVERIFY(!view->findChild<QComboBox*>(QStringLiteral("ComboBox3"))->isVisibleTo(view));
+    split->click();
+    QCOMPARE(dialogs->messages.last(), QStringLiteral("Gruppe1 ist nicht belegt"));
+    box1->setCurrentIndex(1);
+    box2->setCurrentIndex(2);
+
+    // Zigzag over the entry list, the earlier groups kept.
+    dialogs->yesNo = {false};
+    split->click();
+    QCOMPARE(dialogs->questions.last(), QStringLiteral("Sollen die Gruppenverknüpfungen vorher gelöscht werden?:"));
+    QCOMPARE(dialogs->messages.last(), QStringLiteral("Gruppen neu eingeteilt!"));
+    QCOMPARE(groupsOfEntries(*main), (QStringList{QStringLiteral("G 1;G 2;"), QStringLiteral("G 1;G 3;"),
+                                                  QStringLiteral("G 1;G 2;"), QStringLiteral("G 1;G 3;")}));
+    QCOMPARE(view->findChild<QPlainTextEdit*>(QStringLiteral("MemoInfo"))->toPlainText().count(u'\n'), 3);
+
+    // Gold and silver from the qualifying race's series: places 1 and 2 in gold.
+    view->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->setCurrentRow(3);
+    view->findChild<QListWidget*>(QStringLiteral("CheckListBoxMeldungen"))->setCurrentRow(1);
+    view->findChild<QPushButton*>(QStringLiteral("ButtonkeineGruppen"))->click();
+    auto* groupList = view->findChild<QTreeWidget*>(QStringLiteral("CheckListBoxgruppen"));
+    groupList->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    QSignalSpy shown(view, &gui::TTRGView::pageShown);
+    view->findChild<QAction*>(QStringLiteral("Aktualisieren"))->trigger();
+    QVERIFY(shown.wait(kBrowserWaitMs));
+    tabs->setCurrentWidget(fleetTab);
+    view->findChild<QRadioButton*>(QStringLiteral("Einteilung Gold/Silber (z.B. Platz 1 - x in Gold!)"))->click();
+    QVERIFY(view->findChild<QSpinBox*>(QStringLiteral("SpinEditTeilnehmer"))->isVisibleTo(view));
+    QVERIFY(!view->findChild<QWidget*>(QStringLiteral("RadioGroupEinteilung"))->isVisibleTo(view));
+    QVERIFY(!view->findChild<QLabel*>(QStringLiteral("LabelSort"))->isVisibleTo(view));
+    view->findChild<QSpinBox*>(QStringLiteral("SpinEditTeilnehmer"))->setValue(2);
+    dialogs->yesNo = {true};
+    split->click();
+    QCOMPARE(dialogs->messages.last(), QStringLiteral("Gruppen neu eingeteilt!"));
+    QCOMPARE(groupsOfEntries(*main), (QStringList{QStringLiteral("G 1;G 3;"), QStringLiteral("G 1;G 2;"),
+                                                  QStringLiteral("G 1;G 2;"), QStringLiteral("G 1;G 3;")}));
+    QCOMPARE(dialogs->errors, QStringList());
+  }
+
+  // Coming to the front rebuilds the tab from what is stored, out-of-range
+  // choices included, and writes neither the regatta nor trg.ini.
+  void showingTheFleetSplitTabWritesNothing() {
+    QByteArray regatta = fleetRegatta();
+    regatta.replace("StammdatenDataGruppensegeln=Y\r\n",
+                    "StammdatenDataGruppensegeln=Y\r\nDialogDataWerte=\xFF\xFF\xFF\xFF"
+                    "0\r\n");
+    folder->write(QStringLiteral("r.trg"), regatta);
+    folder->write(QStringLiteral("trg.ini"),
+                  "[Default0]\r\nLastSaveString=Default\r\n[Default]\r\nGSBox1=7\r\nGSBox2="
+                  "2\r\nGSListe=2\r\nGSAnz=5\r\n");
+    const auto main = start();
+    const auto hideFirst = qScopeGuard([&main] { main->hide(); });
+    main->show();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    main->findChild<QAction*>(QStringLiteral("Einstellungen"))->trigger();
+    gui::TTRGView* view = openListWindow(*main);
+    QVERIFY(view != nullptr);
+    auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("PageControlSelect"));
+    tabs->setCurrentWidget(view->findChild<QWidget*>(QStringLiteral("TabSheetGruppensegeln")));
+    QCOMPARE(view->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex(), -1);
+    QCOMPARE(view->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->currentText(), QStringLiteral("G 3;Silber"));
+    QCOMPARE(view->findChild<QSpinBox*>(QStringLiteral("SpinEditAntGruppen"))->value(), 2);
+    main->store().flushfile();
+    const QString copy =
+        QFileInfo::exists(folder->path(QStringLiteral("r.~trg"))) ? QStringLiteral("r.~trg") : QStringLiteral("r.trg");
+    const QByteArray before = folder->read(copy);
+    const QByteArray iniBefore = folder->read(QStringLiteral("trg.ini"));
+
+    QMdiArea& area = main->mdiArea();
+    const QList<QMdiSubWindow*> frames = area.subWindowList();
+    QCOMPARE(frames.size(), 2);
+    for (int twice = 0; twice < 2; ++twice) {
+      area.setActiveSubWindow(frames.front());
+      area.setActiveSubWindow(frames.back());
+      QCOMPARE(area.activeSubWindow()->widget(), view);
+    }
+    main->store().flushfile();
+    QCOMPARE(folder->read(copy), before);
+    QCOMPARE(folder->read(QStringLiteral("trg.ini")), iniBefore);
+    QVERIFY(tabs->isTabVisible(tabs->indexOf(view->findChild<QWidget*>(QStringLiteral("TabSheetGruppensegeln")))));
   }
 
   void pageIsSavedUnderTheChosenNameAndPrintedToPdf() {

@@ -158,6 +158,23 @@ TEST_F(SavedSettings, EntryListSortFeesAndKangarooInputsSurvive) {
   EXPECT_EQ(*ini.value(u"Default0", u"LastSaveString"), u"Default"_qs);
 }
 
+TEST_F(SavedSettings, FleetSplitChoicesStartAtTheirDefaultsAndSurviveInSlots96To102) {
+  IniDocument ini;
+  ListViewSettings saved = LoadWindowViewSettings(*store, ini);
+  EXPECT_EQ(saved.fleetSplit, (FleetSplitChoices{-1, -1, -1, -1, 0, 0, 2}));
+  saved.fleetSplit = {1, 0, -1, 1, 2, 1, 4};
+  SaveListViewSettings(saved, ini, *store);
+
+  EXPECT_EQ(LoadWindowViewSettings(*store, ini).fleetSplit, saved.fleetSplit);
+  QStringList slots;
+  for (int n = 96; n <= 102; ++n) {
+    slots.append(store->Getkey(u"STAMMDATEN", u"DialogDataWerte", n, 0));
+  }
+  EXPECT_EQ(slots.join(u' '), u"1 0 -1 1 2 1 4"_qs);
+  EXPECT_EQ(*ini.value(u"Default", u"GSBox1"), u"1"_qs);
+  EXPECT_EQ(*ini.value(u"Default", u"GSAnz"), u"4"_qs);
+}
+
 TEST(ListViewSettingsSave, TheListSavedLastIsNamedByItsSection) {
   const struct {
     const char* name;
