@@ -117,6 +117,9 @@ float StoredBound(const TData_RaceFile& store, const QString& group, QStringView
 }  // namespace
 
 GroupBounds StoredBounds(const TData_RaceFile& store, const QString& group) {
+  if (group.isEmpty()) {
+    return {};
+  }
   return {StoredBound(store, group, u"grenzeLo"), StoredBound(store, group, u"grenzeHi")};
 }
 

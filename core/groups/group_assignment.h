@@ -33,7 +33,7 @@ struct AssignmentOptions {
 };
 
 // A group's rating bounds as stored; -1 where the text does not read as a
-// number (an unset bound, shown "<all>").
+// number (an unset bound, shown "<all>"), and both for no group (empty ID).
 struct GroupBounds {
   float low = -1;
   float high = -1;

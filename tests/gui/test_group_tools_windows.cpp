@@ -1,6 +1,6 @@
 // The group tools' windows: the automatic assignment opened from the groups
-// window with its group chosen, bounds typed and run; the pick-up
-// window's check lists and what they store.
+// window with its group chosen, bounds typed and run, and from the main menu
+// without a group; the pick-up window's check lists and what they store.
 #include "gui_tests.h"
 
 #include "gui/app/TRG_Main.h"
@@ -92,6 +92,18 @@ class GroupToolsWindowsTest : public QObject {
     child<QPushButton>(*window, QStringLiteral("Jetzt Ausführen!"))->click();
     QCOMPARE(dialogs->questions.last(), QStringLiteral("This will assign all yachts to this class! Continue?"));
     QCOMPARE(store.Getkey(u"M 1", u"ClassesAssignedToYacht"), QString());
+  }
+
+  // From the main menu no group is chosen yet: nothing to read, nothing to run.
+  void assignmentFromTheMenuStartsWithoutAGroup() {
+    const auto main = start();
+    main->findChild<QAction*>(QStringLiteral("Automatische Gruppen Zuordnung"))->trigger();
+    auto* window = childWindow<gui::TTRGGruppenAutoZuord>(main->mdiArea());
+    QVERIFY(window != nullptr);
+    QCOMPARE(child<QComboBox>(*window, QStringLiteral("Wertungsgruppe"))->currentIndex(), -1);
+    QVERIFY(!child<QPushButton>(*window, QStringLiteral("Jetzt Ausführen!"))->isEnabled());
+    QVERIFY(!child<QLineEdit>(*window, QStringLiteral("von"))->isVisibleTo(window));
+    QCOMPARE(dialogs->errors, QStringList());
   }
 
   void pickUpChecksAreStored() {
