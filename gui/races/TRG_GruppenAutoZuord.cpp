@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -115,6 +116,14 @@ void TTRGGruppenAutoZuord::build() {
   ui->high = new QLineEdit(ui->range);
   ui->high->setObjectName(QStringLiteral("bis"));
   range->addWidget(ui->high);
+  // Wide enough for the longest method and for a bound with decimals, so
+  // that a crowded top row squeezes the stretch, not the values.
+  const QFontMetrics metrics = fontMetrics();
+  const int padding = metrics.horizontalAdvance(u'0') * 3;
+  ui->method->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("Yardstick ÖSV")) + padding);
+  for (QLineEdit* bound : {ui->low, ui->high}) {
+    bound->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("9999.999")) + padding);
+  }
   top->addWidget(ui->range);
   ui->rating = new QComboBox(this);
   ui->rating->setObjectName(QStringLiteral("GPH / CDL"));

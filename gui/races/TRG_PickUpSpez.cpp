@@ -111,6 +111,7 @@ void TTRGPickUpSpez::showRaces() {
     header->setFlags(Qt::ItemIsEnabled);
     for (const core::PickUpSource& source : race.sources) {
       auto* item = new QListWidgetItem(source.text, list);
+      item->setToolTip(source.text);  // a long name is cut at the list's fixed width
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
       item->setCheckState(source.checked ? Qt::Checked : Qt::Unchecked);
     }
