@@ -57,10 +57,10 @@ int runList(const Invocation& invocation) {
     throw CommandError(result.badRequest ? kExitUsage : kExitFailure, result.error);
   }
   printLine(QFileInfo(out).absoluteFilePath());
-  for (const QString& error : result.errors) {
+  for (const QString& error : result.build.errors) {
     printErrorLine(u"trg-cli list: "_qs + quoted(error));
   }
-  if (!result.errors.isEmpty()) {
+  if (!result.build.errors.isEmpty()) {
     printErrorLine(u"trg-cli list: the list was written, but it holds the scoring errors above"_qs);
     return kExitFailure;
   }

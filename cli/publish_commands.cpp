@@ -12,8 +12,7 @@
 #include "core/lists/federation_result.h"
 #include "core/lists/list_request.h"
 #include "core/lists/portal_result.h"
-#include "core/scoring/scoring_request.h"
-#include "core/store/master_data.h"
+#include "core/lists/result_lists.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,26 +21,14 @@
 namespace trg::cli {
 namespace {
 
-// The series of `group` (empty: all entries) as the series list scores it:
-// a group by itself, all entries by the regatta's kind. Exit 2 when the
-// engine refuses or no race was sailed.
-core::ScoredGroup scoredSeries(const core::TData_RaceFile& store, const core::ListViewSettings& settings,
-                               const QString& group) {
-  core::ScoringRequest request;
-  request.races = settings.races;
-  if (group.isEmpty()) {
-    request.special = store.Getkey(core::kMasterDataSection, u"Zentral_TRGTyp") == u"Klasse"
-                          ? core::SpecialCalculation::ClassOverall
-                          : core::SpecialCalculation::YardOverall;
+// The series the list builder worked on while building a series list: exit
+// 2 when it scored none (the engine's error, or no race sailed yet).
+const core::gDataType& keptSeries(const core::ResultListBuild& build) {
+  if (build.series.gesamtzahl > 0) {
+    return build.series;
   }
-  core::ScoredGroup scored = core::ScoreGroup(store, group, request);
-  if (!scored.error.isEmpty()) {
-    throw CommandError(kExitUsage, u"no series result: "_qs + quoted(scored.error));
-  }
-  if (scored.series.gesamtzahl == 0) {
-    throw CommandError(kExitUsage, u"no series result: no race sailed yet"_qs);
-  }
-  return scored;
+  throw CommandError(kExitUsage, build.errors.isEmpty() ? u"no series result: no race sailed yet"_qs
+                                                        : u"no series result: "_qs + quoted(build.errors.front()));
 }
 
 }  // namespace
@@ -65,9 +52,8 @@ int runPublish(const Invocation& invocation) {
   if (!written.written) {
     throw CommandError(written.badRequest ? kExitUsage : kExitFailure, written.error);
   }
-  core::PortalListChoice choice = core::PortalChoiceOf(*store, settings, 0, page);
-  const QString firstGroup = choice.grouped ? choice.checkedGroups.value(0).section(u';', 0, 0) : QString();
-  choice.starters = scoredSeries(*store, settings, firstGroup).series.gesamtzahl;
+  const core::PortalListChoice choice =
+      core::PortalChoiceOf(*store, settings, keptSeries(written.build).gesamtzahl, page);
 
   const core::NetworkSettings network =
       core::ReadNetworkSettings(core::IniFile(core::FindPathIgnoringCase(programFolder.path, u"trg.ini"_qs)));
@@ -98,11 +84,17 @@ int runExportFederation(const Invocation& invocation) {
   if (!group.isEmpty()) {
     listRequest.groups = {group};
   }
-  const auto settings =
-      core::RequestSettings(*store, core::ReadProgramSettings(programFolder.path), listRequest).value();
-
-  const core::ScoredGroup scored = scoredSeries(*store, settings, group);
-  const core::FederationResultFile file = core::FederationResultXml(*store, group, scored.series, scored.seriesBoats);
+  const core::IniDocument trgIni = core::ReadProgramSettings(programFolder.path);
+  auto settings = core::RequestSettings(*store, trgIni, listRequest).value();
+  if (group.isEmpty()) {
+    settings.grouping = core::Grouping::AlleMeldungen;  // the master data's series: all entries
+  }
+  // The series list is built, not written: the file takes the series it scored.
+  const core::ListEnvironment environment{programFolder.path, QDateTime::currentDateTime(), core::Language::German};
+  const core::ResultListBuild build =
+      core::BuildResultList(*store, settings, environment, trgIni, false, invocation.reporter);
+  const core::gDataType& series = keptSeries(build);
+  const core::FederationResultFile file = core::FederationResultXml(*store, group, series, build.seriesBoats);
   const QString out = invocation.out.isEmpty() ? core::FederationResultPath(programFolder.path, store->filename(),
                                                                             QDateTime::currentDateTime())
                                                : invocation.out;

@@ -284,16 +284,19 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
   if (const std::optional<QString> error = missingGroupsError(store, *settings)) {
     return {false, *error, true};
   }
-  const ResultListBuild build = BuildList(store, *settings, environment, trgIni, request.csv, reporter);
-  if (!build.built) {
+  ListFileResult result;
+  result.build = BuildList(store, *settings, environment, trgIni, request.csv, reporter);
+  if (!result.build.built) {
     return {false, QStringLiteral("no list was built for \"%1\"").arg(path), true};
   }
-  if (const std::optional<QString> error = WriteFileAtomically(path, PageBytes(build.output))) {
-    return {false, *error};
+  if (const std::optional<QString> error = WriteFileAtomically(path, PageBytes(result.build.output))) {
+    result.error = *error;
+    return result;
   }
   // A page shown from elsewhere finds its logos beside it.
-  CopyLogosBeside(path, build.output.logoFiles, reporter);
-  return {true, {}, false, build.errors};
+  CopyLogosBeside(path, result.build.output.logoFiles, reporter);
+  result.written = true;
+  return result;
 }
 
 }  // namespace trg::core

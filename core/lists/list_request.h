@@ -6,6 +6,7 @@
 #include "core/base/services.h"
 #include "core/lists/list_page.h"
 #include "core/lists/list_view_settings.h"
+#include "core/lists/result_lists.h"
 #include "core/store/race_file.h"
 
 #include <QString>
@@ -74,7 +75,9 @@ struct ListFileResult {
   bool written = false;
   QString error;            // names the file when the write failed
   bool badRequest = false;  // the request itself was at fault, nothing was written
-  QStringList errors{};     // the engine's errors the written list holds
+  // The list as built: the engine's errors it holds and the series it
+  // worked on, which what is published from it reads instead of scoring again.
+  ResultListBuild build{};
 };
 
 // Builds the list of `request` (an entry list with BuildEntryList, the
