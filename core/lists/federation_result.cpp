@@ -178,6 +178,28 @@ class FederationXml {
 
 }  // namespace
 
+FederationSource FederationSourceOf(int starters, bool grouped, const QStringList& checkedGroups) {
+  if (starters == 0) {
+    return {QStringLiteral("Bitte zuerste eine Ergebnisliste erzeugen!")};
+  }
+  if (!grouped) {
+    return {};
+  }
+  if (checkedGroups.size() > 1) {
+    return {QStringLiteral("Es darf nur einen Gruppe markiert sein!")};
+  }
+  if (checkedGroups.isEmpty()) {
+    return {QStringLiteral("Gruppenergebnisse nicht gefunden [ERROR OesV Execute 1] ]!")};
+  }
+  const QString id = checkedGroups[0].section(u';', 0, 0).trimmed();
+  if (id.isEmpty()) {
+    return {QStringLiteral("GruppenID ist leer, Übertragung nicht möglich!")};
+  }
+  return {std::nullopt, id,
+          QStringLiteral("Die Gruppe: ") + checkedGroups[0].section(u';', 1) +
+              QStringLiteral(" soll zum OeSV übertragen werden!")};
+}
+
 FederationResultFile FederationResultXml(const TData_RaceFile& store, const QString& groupId, const gDataType& series,
                                          const gErgType& rows) {
   return FederationXml(store, groupId, series).build(rows);

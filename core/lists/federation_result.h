@@ -10,6 +10,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace trg::core {
 
@@ -17,6 +20,18 @@ struct FederationResultFile {
   QString text;                  // the XML lines, each ended by CR LF
   bool noRegattaNumber = false;  // "<RH_No>NULL</RH_No>": no federation regatta number is stored
 };
+
+// Which series "zum OeSV senden" writes, from the kept series build: its
+// `starters` (0: none built), whether it was listed by groups and the items
+// of its checked groups ("G 1;Laser"). A list of all entries goes out from
+// the master data at once; a list by groups needs exactly one group with an
+// ID, and the user is asked first.
+struct FederationSource {
+  std::optional<QString> refusal;  // why nothing is written
+  QString groupId{};               // empty: the master data
+  QString question{};              // to ask before writing (Yes goes on); empty: ask nothing
+};
+FederationSource FederationSourceOf(int starters, bool grouped, const QStringList& checkedGroups);
 
 // The XML of the series `series`/`rows` (a successful series calculation) of
 // the group `groupId`, or of the master data when it is empty (the list of all

@@ -31,6 +31,16 @@ QString WindowPageFile(const QString& programFolder, const ListViewSettings& set
   return FindPathIgnoringCase(programFolder, PageFileName(IsEntryList(settings) ? 0 : 1));
 }
 
+CsvExportChoice CsvExportOf(ListKind list, bool specialTab) {
+  if (specialTab) {
+    return {QStringLiteral("Export to csv for \"Special\" ist not possible")};
+  }
+  if (list <= ListKind::ScratchSheets) {
+    return {std::nullopt, list, false};
+  }
+  return {std::nullopt, ListKind::Meldeliste, true};
+}
+
 bool PrintsSheetBySheet(const ListViewSettings& settings) {
   return !IsEntryList(settings) && settings.list == ListKind::ScratchSheets;
 }

@@ -29,6 +29,18 @@ ResultListBuild BuildList(const TData_RaceFile& store, const ListViewSettings& s
 // PageFileName in `programFolder`, found without regard to case.
 QString WindowPageFile(const QString& programFolder, const ListViewSettings& settings);
 
+// What "Export > csv" of the list window writes for the list `list`, chosen
+// with the "Spezial" tab in front or not (`specialTab`): the kangaroo list of
+// that tab is refused; the entry list and the result lists up to the scratch
+// sheets are written as chosen; any other list (the team result) writes the
+// entry list instead and puts the window's choice back on it.
+struct CsvExportChoice {
+  std::optional<QString> refusal;
+  ListKind list = ListKind::Meldeliste;
+  bool resetsChoice = false;
+};
+CsvExportChoice CsvExportOf(ListKind list, bool specialTab);
+
 // Scratch sheets are printed sheet by sheet (scratch_sheet_pieces.h), every
 // other list as one page.
 bool PrintsSheetBySheet(const ListViewSettings& settings);

@@ -7,21 +7,28 @@
 // (list_files.h), what survives the window's reload
 // (list_view_settings_save.h), and the fleet split of the "Gruppensegeln"
 // tab (fleet_split.h), which deals the entries of the entry list or series
-// result the window built last without building again.
+// result the window built last without building again. The portal's send
+// panel and the federation's result file read that same series build and
+// never score again (portal_result.h, federation_result.h).
 #include "gui/lists/TRG_view.h"
 
+#include "gui/federation/TRG_OeSV.h"
 #include "gui/settings/trg_Logos.h"
 
 #include "core/app/help_page.h"
 #include "core/base/atomic_file.h"
+#include "core/federation/network_settings.h"
 #include "core/groups/fleet_split.h"
+#include "core/lists/federation_result.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_files.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/list_options.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/list_view_settings_save.h"
+#include "core/lists/portal_result.h"
 #include "core/lists/scratch_sheet_pieces.h"
+#include "core/settings/command_switches.h"
 #include "core/settings/regatta_settings.h"
 #include "core/store/master_data.h"
 #include "gui/app/window_helpers.h"
@@ -34,6 +41,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -189,6 +197,25 @@ void checkId(QButtonGroup* group, int id) {
   }
 }
 
+// Holds a build's messages ("Export erfolgreich:") until its file is
+// written, so that success is never shown for a file that failed.
+class HeldMessages final : public core::Reporter {
+ public:
+  explicit HeldMessages(core::Reporter& to) : to_(to) {}
+  void error(const QString& text) override { to_.error(text); }
+  void message(const QString& text) override { held_.append(text); }
+  void release() {
+    for (const QString& text : std::as_const(held_)) {
+      to_.message(text);
+    }
+    held_.clear();
+  }
+
+ private:
+  core::Reporter& to_;
+  QStringList held_;
+};
+
 }  // namespace
 
 class TTRGView::Private {
@@ -221,6 +248,7 @@ class TTRGView::Private {
   QWidget* buildFleetSplitTab();
   QFormLayout* buildFleetGroupBoxes(QWidget* box);
   QWidget* buildBrowserTab();
+  QGroupBox* buildSendPanel(QWidget* tab);
 
   // The state of the window's controls as settings, over `loaded`.
   core::ListViewSettings settingsFromControls() const;
@@ -266,6 +294,14 @@ class TTRGView::Private {
   QPageLayout listLayout(QPageLayout layout) const;
   bool sendToPrinter(const QString& pdf);
   void exportHtml();
+  void exportCsv();
+  // The commands that publish the kept series, offered as the master data says.
+  void showPublishing();
+  // The kept series build as the portal and the federation name it.
+  core::PortalListChoice keptSeriesChoice() const;
+  void openSendPanel();
+  void sendToPortal();
+  void sendToFederation();
   void showHelp();
   void closeWindow();
   void showPage();
@@ -283,6 +319,13 @@ class TTRGView::Private {
   core::ListViewSettings loaded;
   QStringList selectedGroups;
   QString pageFile;
+  // The last series list built: its build (the series the engine scored,
+  // read by the fleet split, the portal and the federation), the settings it
+  // was built with, and its page file while that still holds it.
+  core::ResultListBuild seriesBuild;
+  core::ListViewSettings seriesSettings;
+  QString seriesPage;
+  core::ErrLogger transferLog;      // the upload's own log lines, on standard error
   bool scratchSheetsShown = false;  // the page holds scratch sheets, printed sheet by sheet
   QStringList logoFiles;            // of the page shown
   bool applying = false;            // the controls are being set from settings, not by the user
@@ -340,10 +383,9 @@ class TTRGView::Private {
   QSpinBox* goldSpin = nullptr;
   QLabel* fleetSortLabel = nullptr;
   QPlainTextEdit* fleetLog = nullptr;
-  // What the split deals: the entries of the entry list built last and the
-  // boats of the series result built last, each in list order.
+  // What the split deals: the entries of the entry list built last, in
+  // list order, or the boats of the series built last (seriesBuild).
   QStringList builtEntries;
-  QStringList builtSeries;
   std::vector<BoxControl> boxes;
   QCheckBox* bannerBox = nullptr;
   QSpinBox* normValueSpin = nullptr;
@@ -363,6 +405,14 @@ class TTRGView::Private {
   QPlainTextEdit* memoTop = nullptr;
   QPlainTextEdit* memoBottom = nullptr;
   QWebEngineView* browser = nullptr;
+  QAction* portalAction = nullptr;
+  QAction* federationAction = nullptr;
+  QGroupBox* sendPanel = nullptr;
+  QPlainTextEdit* sendLog = nullptr;
+  QComboBox* listTypeChoice = nullptr;
+  QLineEdit* loginEdit = nullptr;
+  QLineEdit* passwordEdit = nullptr;
+  QLineEdit* eventIdEdit = nullptr;
 };
 
 void TTRGView::Private::build() {
@@ -408,11 +458,21 @@ QToolBar* TTRGView::Private::buildToolBar() {
   QAction* html = exportMenu->addAction(QStringLiteral("html"));
   html->setObjectName(QStringLiteral("html"));
   connect(html, &QAction::triggered, &q, [this] { exportHtml(); });
+  QAction* csv = exportMenu->addAction(QStringLiteral("csv"));
+  csv->setObjectName(QStringLiteral("Actioncsv"));
+  connect(csv, &QAction::triggered, &q, [this] { exportCsv(); });
+  federationAction = exportMenu->addAction(QStringLiteral("zum OeSV senden"));
+  federationAction->setObjectName(QStringLiteral("ActionSendtoOeSV"));
+  connect(federationAction, &QAction::triggered, &q, [this] { sendToFederation(); });
   auto* exportButton = new QToolButton(bar);
   exportButton->setText(QStringLiteral("Export"));
   exportButton->setMenu(exportMenu);
   exportButton->setPopupMode(QToolButton::InstantPopup);
   bar->addWidget(exportButton);
+  portalAction = add(QStringLiteral("zu RO senden"), &Private::openSendPanel);
+  portalAction->setObjectName(QStringLiteral("ActionSenttoRO"));
+  portalAction->setToolTip(QStringLiteral("Liste zu RO senden"));
+  bar->addAction(federationAction);
   QAction* logos = bar->addAction(QStringLiteral("Logos"));
   logos->setObjectName(QStringLiteral("SpeedButtonLogo"));
   logos->setToolTip(QStringLiteral("Logos"));
@@ -815,8 +875,12 @@ QFormLayout* TTRGView::Private::buildFleetGroupBoxes(QWidget* box) {
   return fleetGroupForm;
 }
 
+// The page, and beside it the portal's send panel, hidden until "zu RO senden" opens it.
 QWidget* TTRGView::Private::buildBrowserTab() {
-  browser = new QWebEngineView(&q);
+  auto* tab = new QWidget(&q);
+  auto* layout = new QHBoxLayout(tab);
+  layout->setContentsMargins(0, 0, 0, 0);
+  browser = new QWebEngineView(tab);
   browser->setObjectName(QStringLiteral("WebBrowserTalvo"));
   // A list page is data from the regatta file: nothing in it may run.
   browser->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -827,7 +891,50 @@ QWidget* TTRGView::Private::buildBrowserTab() {
   });
   connect(browser->page(), &QWebEnginePage::pdfPrintingFinished, &q,
           [this](const QString& path, bool ok) { pdfFinished(path, ok); });
-  return browser;
+  layout->addWidget(browser, 1);
+  layout->addWidget(buildSendPanel(tab));
+  return tab;
+}
+
+// The account, the event and the log of a transfer to the portal. Each edit
+// stores what is typed at once; filling them in stores nothing.
+QGroupBox* TTRGView::Private::buildSendPanel(QWidget* tab) {
+  sendPanel = new QGroupBox(QStringLiteral("Regattaportal"), tab);
+  sendPanel->setObjectName(QStringLiteral("GroupBoxSichtRO"));
+  sendPanel->setMaximumWidth(sendPanel->fontMetrics().horizontalAdvance(u'x') * 60);
+  auto* layout = new QVBoxLayout(sendPanel);
+  auto* form = new QFormLayout;
+  listTypeChoice = new QComboBox(sendPanel);
+  listTypeChoice->setObjectName(QStringLiteral("ComboBoxListentyp"));
+  listTypeChoice->setEnabled(false);  // the list name the kept series was built with
+  form->addRow(QStringLiteral("Listentyp"), listTypeChoice);
+  loginEdit = new QLineEdit(sendPanel);
+  loginEdit->setObjectName(QStringLiteral("EditLogin"));
+  form->addRow(QStringLiteral("Login"), loginEdit);
+  passwordEdit = new QLineEdit(sendPanel);
+  passwordEdit->setObjectName(QStringLiteral("EditPW"));
+  passwordEdit->setEchoMode(QLineEdit::Password);
+  form->addRow(QStringLiteral("Passwort"), passwordEdit);
+  eventIdEdit = new QLineEdit(sendPanel);
+  eventIdEdit->setObjectName(QStringLiteral("EditEventID"));
+  form->addRow(QStringLiteral("Event ID"), eventIdEdit);
+  layout->addLayout(form);
+  auto* send = new QPushButton(QStringLiteral("Ergebnisliste zu RO senden"), sendPanel);
+  send->setObjectName(QStringLiteral("BitBtnSend"));
+  layout->addWidget(send);
+  sendLog = new QPlainTextEdit(sendPanel);
+  sendLog->setObjectName(QStringLiteral("MemoSend"));
+  sendLog->setReadOnly(true);
+  layout->addWidget(sendLog, 1);
+  sendPanel->hide();
+
+  connect(loginEdit, &QLineEdit::textEdited, &q, [this](const QString& text) { core::StorePortalLogin(store, text); });
+  connect(passwordEdit, &QLineEdit::textEdited, &q,
+          [this](const QString& text) { core::StorePortalPassword(store, text); });
+  connect(eventIdEdit, &QLineEdit::textEdited, &q,
+          [this](const QString& text) { core::StorePortalEventId(store, text); });
+  connect(send, &QPushButton::clicked, &q, [this] { sendToPortal(); });
+  return sendPanel;
 }
 
 ListKind TTRGView::Private::currentList() const {
@@ -997,6 +1104,12 @@ void TTRGView::Private::activate() {
   memoBottom->setPlainText(core::ReadMemoLines(store, u"memoBottom").join(u'\n'));
   applying = wasApplying;
   lastStored = settingsFromControls();
+  showPublishing();
+}
+
+void TTRGView::Private::showPublishing() {
+  portalAction->setVisible(core::ReadCommandSwitches(store).portal);
+  federationAction->setVisible(core::HasFederationClub(store));
 }
 
 void TTRGView::Private::deactivate() {
@@ -1204,7 +1317,9 @@ core::FleetSplitOptions TTRGView::Private::fleetSplitFromControls() const {
 
 void TTRGView::Private::splitFleet() {
   const core::FleetSplitOptions options = fleetSplitFromControls();
-  const QStringList& source = options.source == core::SplitSource::EntryList ? builtEntries : builtSeries;
+  const QStringList source = options.source == core::SplitSource::EntryList
+                                 ? builtEntries
+                                 : core::SeriesOrder(seriesBuild.series, seriesBuild.seriesBoats);
   if (const std::optional<QString> problem = core::FleetSplitProblem(static_cast<int>(source.size()), options)) {
     c.dialogs.message(*problem);
     return;
@@ -1246,7 +1361,8 @@ bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
   if (settings.list == ListKind::Meldeliste) {
     builtEntries = build.entries;
   } else if (settings.list == ListKind::Gesamtergebnis) {
-    builtSeries = core::SeriesOrder(build.series, build.seriesBoats);
+    seriesBuild = build;
+    seriesSettings = settings;
   }
   const QString path = core::WindowPageFile(c.programFolder, settings);
   if (const std::optional<QString> error = core::WriteFileAtomically(path, core::PageBytes(build.output))) {
@@ -1254,6 +1370,11 @@ bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
     return true;
   }
   pageFile = path;
+  if (settings.list == ListKind::Gesamtergebnis && !core::IsEntryList(settings)) {
+    seriesPage = path;
+  } else if (path == seriesPage) {
+    seriesPage.clear();  // another list took the series' page file
+  }
   scratchSheetsShown = core::PrintsSheetBySheet(settings);
   logoFiles = build.output.logoFiles;
   tabs->setCurrentWidget(viewTab);
@@ -1407,6 +1528,124 @@ void TTRGView::Private::exportHtml() {
           core::ExportPage(pageFile, chosen.front(), logoFiles, c.programFolder, c.dialogs)) {
     c.dialogs.message(*note);
   }
+}
+
+void TTRGView::Private::exportCsv() {
+  const core::CsvExportChoice choice = core::CsvExportOf(currentList(), tabs->currentWidget() == specialTab);
+  tabs->setCurrentWidget(viewTab);
+  if (choice.refusal) {
+    c.dialogs.message(*choice.refusal);
+    return;
+  }
+  if (choice.resetsChoice) {
+    listChoice->setCurrentRow(static_cast<int>(choice.list));
+  }
+  try {
+    core::ListViewSettings settings = settingsFromControls();
+    settings.list = choice.list;
+    settings.kangaroo = false;
+    const QStringList chosen =
+        c.dialogs.chooseFiles({FileRequest::Mode::Save, QStringLiteral("CSV-Export"),
+                               QFileInfo(store.filename()).absolutePath(), QStringLiteral("CSV-Export (*.csv)|*.csv")});
+    if (chosen.isEmpty()) {
+      return;
+    }
+    const QString file = chosen.front();
+    if (QFileInfo::exists(file) && !c.dialogs.askYesNo(QStringLiteral("Overwrite existing file:\r") + file)) {
+      return;
+    }
+    const core::ListEnvironment environment{c.programFolder, QDateTime::currentDateTime(), c.language};
+    HeldMessages held(c.dialogs);
+    const core::ResultListBuild build = core::BuildList(store, settings, environment, trgIniDocument(), true, held);
+    if (build.built) {
+      if (const std::optional<QString> error = core::WriteFileAtomically(file, core::PageBytes(build.output))) {
+        c.dialogs.error(QStringLiteral("Fehler beim Erzeugen des Exports csv !\n") + *error);
+        return;
+      }
+    }
+    held.release();
+  } catch (const std::exception& error) {
+    qWarning().noquote() << "csv export:" << error.what();
+    c.dialogs.error(QStringLiteral("Fehler beim Erzeugen des Exports csv !"));
+  }
+}
+
+core::PortalListChoice TTRGView::Private::keptSeriesChoice() const {
+  return core::PortalChoiceOf(store, seriesSettings, seriesBuild.series.gesamtzahl, seriesPage);
+}
+
+void TTRGView::Private::openSendPanel() {
+  sendPanel->hide();
+  const QString host = core::PortalHost(core::ReadNetworkSettings(c.trgIni).portalUrl);
+  const core::PortalListChoice chosen =
+      core::PortalChoiceOf(store, settingsFromControls(), seriesBuild.series.gesamtzahl, seriesPage);
+  if (const std::optional<QString> refusal = core::PortalPanelRefusal(chosen, host)) {
+    c.dialogs.message(*refusal);
+    return;
+  }
+  sendLog->setPlainText(
+      QStringLiteral("HINWEIS:\n"
+                     "1.) Ein Abgleich der Meldedaten mit RO ist noch nicht möglich\n"
+                     "2.) Es wird nur die Ergebnisliste übertragen"));
+  listTypeChoice->clear();
+  for (int i = 0; i < listNameChoice->count(); ++i) {
+    listTypeChoice->addItem(listNameChoice->itemText(i));
+  }
+  listTypeChoice->setCurrentIndex(listNameChoice->currentIndex());
+  const core::PortalAccount account = core::ReadPortalAccount(store);
+  loginEdit->setText(account.login);
+  passwordEdit->setText(account.password);
+  eventIdEdit->setText(account.eventId);
+  tabs->setCurrentWidget(viewTab);
+  sendPanel->show();
+}
+
+void TTRGView::Private::sendToPortal() {
+  const core::NetworkSettings network = core::ReadNetworkSettings(c.trgIni);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const core::PortalSendResult sent = core::SendPortalResult(
+      store, keptSeriesChoice(), core::ReadPortalAccount(store), network, transferLog, QDir::homePath(),
+      QDateTime::currentDateTime(), [this](const QString& line) { sendLog->appendPlainText(line); });
+  QApplication::restoreOverrideCursor();
+  if (sent.refused) {
+    return;  // the panel's log says why
+  }
+  const QString caption = QStringLiteral("Connect To ") + core::PortalHost(network.portalUrl) + QStringLiteral("\n\n");
+  if (sent.sent) {
+    c.dialogs.message(caption + QStringLiteral("Ergebnis erfolgreich zu RaceOffice übertragen!"));
+  } else {
+    c.dialogs.error(caption + QStringLiteral("Ergebnis nicht erfolgreich übertragen!\n") + sent.failure);
+  }
+}
+
+void TTRGView::Private::sendToFederation() {
+  const core::PortalListChoice kept = keptSeriesChoice();
+  const core::FederationSource source = core::FederationSourceOf(
+      kept.starters, seriesSettings.grouping != core::Grouping::AlleMeldungen, kept.checkedGroups);
+  if (source.refusal) {
+    c.dialogs.message(*source.refusal);
+    return;
+  }
+  if (!source.question.isEmpty() && !c.dialogs.askYesNo(source.question)) {
+    return;
+  }
+  const core::FederationResultFile file =
+      core::FederationResultXml(store, source.groupId, seriesBuild.series, seriesBuild.seriesBoats);
+  const QString path = core::FederationResultPath(c.programFolder, store.filename(), QDateTime::currentDateTime());
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    c.dialogs.error(QStringLiteral("Der Ordner kann nicht angelegt werden: ") + QFileInfo(path).absolutePath());
+    return;
+  }
+  if (const std::optional<QString> error = core::WriteFileAtomically(path, core::FederationResultBytes(file))) {
+    c.dialogs.error(*error);
+    return;
+  }
+  OeSVContext opening{c};
+  opening.page = OeSVContext::Page::Send;
+  opening.sendFile = path;
+  opening.sendFileWithoutNumber = file.noRegattaNumber;
+  TTRGOeSV window(std::move(opening), &q);
+  window.exec();
 }
 
 void TTRGView::Private::showHelp() {

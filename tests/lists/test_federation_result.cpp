@@ -100,6 +100,43 @@ TEST(FederationResult, MasterDataOfAClassRegattaWithoutRegattaNumber) {
   EXPECT_EQ(readBack(FederationResultBytes(file), u"RH_Bezeichnung"), QStringList{QStringLiteral("Pokal <Mondsee>")});
 }
 
+TEST(FederationResult, SourceIsTheMasterDataOrTheOneCheckedGroupAskedFor) {
+  const struct {
+    const char* name;
+    int starters;
+    bool grouped;
+    QStringList checked;
+    core::FederationSource expected;
+  } cases[] = {
+      {"no series built", 0, false, {}, {QStringLiteral("Bitte zuerste eine Ergebnisliste erzeugen!")}},
+      {"all entries: the master data, asked nothing", 5, false, {QStringLiteral("G 1;Laser")}, {}},
+      {"one group",
+       5,
+       true,
+       {QStringLiteral("G 2;Yardstick & Co")},
+       {std::nullopt, QStringLiteral("G 2"),
+        QStringLiteral("Die Gruppe: Yardstick & Co soll zum OeSV übertragen werden!")}},
+      {"two groups",
+       5,
+       true,
+       {QStringLiteral("G 1;Laser"), QStringLiteral("G 2;Yardstick")},
+       {QStringLiteral("Es darf nur einen Gruppe markiert sein!")}},
+      {"none checked", 5, true, {}, {QStringLiteral("Gruppenergebnisse nicht gefunden [ERROR OesV Execute 1] ]!")}},
+      {"an item without ID",
+       5,
+       true,
+       {QStringLiteral(";Laser")},
+       {QStringLiteral("GruppenID ist leer, Übertragung nicht möglich!")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const core::FederationSource source = core::FederationSourceOf(c.starters, c.grouped, c.checked);
+    EXPECT_EQ(source.refusal, c.expected.refusal);
+    EXPECT_EQ(source.groupId, c.expected.groupId);
+    EXPECT_EQ(source.question, c.expected.question);
+  }
+}
+
 TEST(FederationResult, FileGoesIntoTheOesvFolderNamedAfterTheRegatta) {
   EXPECT_EQ(core::FederationResultPath(QStringLiteral("/p/"), QStringLiteral("/r/Herbst.preis.trg"),
                                        QDateTime(QDate(2026, 6, 13), QTime(14, 25, 1))),

@@ -40,6 +40,33 @@ TEST(ListFiles, EntryAndKangarooListsTakeTheEntryBuilderAndItsPageFile) {
   }
 }
 
+TEST(ListFiles, CsvExportRefusesTheSpecialTabAndWritesTheEntryListForTheTeamResult) {
+  const QString refused = QStringLiteral("Export to csv for \"Special\" ist not possible");
+  const struct {
+    const char* name;
+    ListKind list;
+    bool specialTab;
+    std::optional<QString> refusal;
+    ListKind written;
+    bool resetsChoice;
+  } cases[] = {
+      {"entry list", ListKind::Meldeliste, false, std::nullopt, ListKind::Meldeliste, false},
+      {"race result", ListKind::Wettfahrtergebnis, false, std::nullopt, ListKind::Wettfahrtergebnis, false},
+      {"scratch sheets, the last list the result builder writes", ListKind::ScratchSheets, false, std::nullopt,
+       ListKind::ScratchSheets, false},
+      {"team result: the entry list, and the choice goes back to it", ListKind::TeamErgebnis, false, std::nullopt,
+       ListKind::Meldeliste, true},
+      {"the kangaroo list of the Spezial tab", ListKind::Gesamtergebnis, true, refused, ListKind::Meldeliste, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CsvExportChoice choice = CsvExportOf(c.list, c.specialTab);
+    EXPECT_EQ(choice.refusal, c.refusal);
+    EXPECT_EQ(choice.list, c.written);
+    EXPECT_EQ(choice.resetsChoice, c.resetsChoice);
+  }
+}
+
 TEST(ListFiles, PdfsStandBesideThePage) {
   EXPECT_EQ(PreviewPdfPath(u"/data/trg/tempE.html"_qs), u"/data/trg/tempE.pdf"_qs);
   EXPECT_EQ(PrinterPdfPath(u"/data/trg/tempE.html"_qs), u"/data/trg/tempE-druck.pdf"_qs);
