@@ -67,12 +67,16 @@ QStringList CopyLogosBeside(const QString& page, const QStringList& logoFiles, R
   return copies;
 }
 
+QString ExportTarget(const QString& chosen, QStringView suffix) {
+  if (QFileInfo(chosen).suffix().compare(u"trg", Qt::CaseInsensitive) == 0) {
+    return chosen.left(chosen.size() - 3) + suffix.toString();
+  }
+  return chosen;
+}
+
 std::optional<QString> ExportPage(const QString& page, const QString& chosen, const QStringList& logoFiles,
                                   const QString& programFolder, Reporter& reporter) {
-  QString target = chosen;
-  if (QFileInfo(target).suffix().compare(u"trg", Qt::CaseInsensitive) == 0) {
-    target = target.left(target.size() - 3) + QStringLiteral("html");
-  }
+  const QString target = ExportTarget(chosen, u"html");
   if (const std::optional<QString> error = CopyFileAtomically(page, target)) {
     reporter.error(*error);
     return std::nullopt;

@@ -60,6 +60,11 @@ QString SheetPdfPath(const QString& page, const QString& printedTo, int sheet);
 // cannot be copied is reported and left out, never the file already there.
 QStringList CopyLogosBeside(const QString& page, const QStringList& logoFiles, Reporter& reporter);
 
+// The name a save dialog gave for an export (`chosen`), its ".trg" (in any
+// case) turned into "." + `suffix`, so that an export never replaces a
+// regatta file.
+QString ExportTarget(const QString& chosen, QStringView suffix);
+
 // "Export > html": copies page file `page` to `chosen`, the name the save
 // dialog gave (which adds ".trg" to a bare name: that becomes ".html", so
 // that a page never replaces a regatta file), and its logos beside it.

@@ -66,6 +66,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -204,9 +205,10 @@ class HeldMessages final : public core::Reporter {
   explicit HeldMessages(core::Reporter& to) : to_(to) {}
   void error(const QString& text) override { to_.error(text); }
   void message(const QString& text) override { held_.append(text); }
-  void release() {
+  // Shows the held messages, each followed by `tail`.
+  void release(const QString& tail = {}) {
     for (const QString& text : std::as_const(held_)) {
-      to_.message(text);
+      to_.message(text + tail);
     }
     held_.clear();
   }
@@ -1550,20 +1552,22 @@ void TTRGView::Private::exportCsv() {
     if (chosen.isEmpty()) {
       return;
     }
-    const QString file = chosen.front();
+    const QString file = core::ExportTarget(chosen.front(), u"csv");
     if (QFileInfo::exists(file) && !c.dialogs.askYesNo(QStringLiteral("Overwrite existing file:\r") + file)) {
       return;
     }
     const core::ListEnvironment environment{c.programFolder, QDateTime::currentDateTime(), c.language};
     HeldMessages held(c.dialogs);
     const core::ResultListBuild build = core::BuildList(store, settings, environment, trgIniDocument(), true, held);
-    if (build.built) {
-      if (const std::optional<QString> error = core::WriteFileAtomically(file, core::PageBytes(build.output))) {
-        c.dialogs.error(QStringLiteral("Fehler beim Erzeugen des Exports csv !\n") + *error);
-        return;
-      }
+    if (!build.built) {
+      held.release();
+      return;
     }
-    held.release();
+    if (const std::optional<QString> error = core::WriteFileAtomically(file, core::PageBytes(build.output))) {
+      c.dialogs.error(QStringLiteral("Fehler beim Erzeugen des Exports csv !\n") + *error);
+      return;
+    }
+    held.release(u' ' + file);  // "Export erfolgreich:" names the file
   } catch (const std::exception& error) {
     qWarning().noquote() << "csv export:" << error.what();
     c.dialogs.error(QStringLiteral("Fehler beim Erzeugen des Exports csv !"));
@@ -1603,9 +1607,12 @@ void TTRGView::Private::openSendPanel() {
 void TTRGView::Private::sendToPortal() {
   const core::NetworkSettings network = core::ReadNetworkSettings(c.trgIni);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const core::PortalSendResult sent = core::SendPortalResult(
-      store, keptSeriesChoice(), core::ReadPortalAccount(store), network, transferLog, QDir::homePath(),
-      QDateTime::currentDateTime(), [this](const QString& line) { sendLog->appendPlainText(line); });
+  const core::PortalSendResult sent =
+      core::SendPortalResult(store, keptSeriesChoice(), core::ReadPortalAccount(store), network, transferLog,
+                             QDir::homePath(), QDateTime::currentDateTime(), [this](const QString& line) {
+                               sendLog->appendPlainText(line);
+                               sendLog->moveCursor(QTextCursor::End);  // the last line in view
+                             });
   QApplication::restoreOverrideCursor();
   if (sent.refused) {
     return;  // the panel's log says why

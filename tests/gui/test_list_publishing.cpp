@@ -49,11 +49,12 @@ class ListPublishingTest : public QObject {
                     "00:00:00\xFF"
                     "00:00:00\xFF"
                     "00:00:00\r\n");
-    regatta.replace("Zielzeit=\xFF"
-                    "10:40:00\r\n",
-                    "Zielzeit=\xFF"
-                    "10:40:00\r\nZielplatz=\xFF"
-                    "1\r\n");
+    regatta.replace(
+        "Zielzeit=\xFF"
+        "10:40:00\r\n",
+        "Zielzeit=\xFF"
+        "10:40:00\r\nZielplatz=\xFF"
+        "1\r\n");
     regatta.replace("anzahl_wettfahrten=3\r\n",
                     "anzahl_wettfahrten=3\r\nwettfahrtstart=\xFF"
                     "10:00:00\xFF"
@@ -114,17 +115,21 @@ class ListPublishingTest : public QObject {
     QVERIFY(view != nullptr);
     auto* lists = view->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"));
     chooseSeriesOfFirstGroup(*view);
-    const QString csv = folder->path(QStringLiteral("serie.csv"));
-    dialogs->files = {{csv}};
+    // The regatta file chosen by mistake: the list goes beside it as ".csv".
+    const QByteArray regatta = folder->read(QStringLiteral("r.trg"));
+    dialogs->files = {{folder->path(QStringLiteral("r.trg"))}};
     view->findChild<QAction*>(QStringLiteral("Actioncsv"))->trigger();
     QCOMPARE(dialogs->errors, QStringList());
-    QCOMPARE(dialogs->messages, QStringList{QStringLiteral("Export erfolgreich:")});
-    const QByteArray written = folder->read(QStringLiteral("serie.csv"));
+    const QString csv = folder->path(QStringLiteral("r.csv"));
+    QCOMPARE(dialogs->messages, QStringList{QStringLiteral("Export erfolgreich: ") + csv});
+    QCOMPARE(folder->read(QStringLiteral("r.trg")), regatta);
+    const QByteArray written = folder->read(QStringLiteral("r.csv"));
     QVERIFY2(written.contains("Laser") && !written.contains("ERROR"), written.constData());
     // The heading row and the boat's row, every value followed by ";".
     const QList<QByteArray> rows = written.split('\n');
     const auto row = [&rows](const char* start) {
-      const auto found = std::find_if(rows.begin(), rows.end(), [start](const QByteArray& r) { return r.startsWith(start); });
+      const auto found =
+          std::find_if(rows.begin(), rows.end(), [start](const QByteArray& r) { return r.startsWith(start); });
       return found == rows.end() ? QByteArray() : found->trimmed();
     };
     QVERIFY2(row("G-PL;SEGELNR;").endsWith(";G-PKT;G-PL;"), written.constData());
@@ -147,8 +152,8 @@ class ListPublishingTest : public QObject {
       QVERIFY2(dialogs->questions == QStringList{QStringLiteral("Overwrite existing file:\r") + csv}, c.name);
       QCOMPARE(lists->currentRow(), c.listAfter);
     }
-    QVERIFY(folder->read(QStringLiteral("serie.csv")) != written);
-    QVERIFY(folder->read(QStringLiteral("serie.csv")).contains("Meldungen"));
+    QVERIFY(folder->read(QStringLiteral("r.csv")) != written);
+    QVERIFY(folder->read(QStringLiteral("r.csv")).contains("Meldungen"));
 
     auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("PageControlSelect"));
     tabs->setCurrentWidget(view->findChild<QWidget*>(QStringLiteral("TabSheetSpezial")));
@@ -163,10 +168,11 @@ class ListPublishingTest : public QObject {
     const std::optional<TestCertificate> certificate = MakeTestCertificate(folder->path(), QStringLiteral("portal"));
     QVERIFY(certificate);
     FakePortal portal(certificate);
-    folder->write(QStringLiteral("trg.ini"), QStringLiteral("[Network]\r\nPortalUrl=%1\r\nCAFile=%2\r\nTimeoutMs=300\r\n"
-                                                            "ConnectTimeoutMs=300\r\n")
-                                                 .arg(portal.url(), certificate->certificateFile)
-                                                 .toUtf8());
+    folder->write(QStringLiteral("trg.ini"),
+                  QStringLiteral("[Network]\r\nPortalUrl=%1\r\nCAFile=%2\r\nTimeoutMs=300\r\n"
+                                 "ConnectTimeoutMs=300\r\n")
+                      .arg(portal.url(), certificate->certificateFile)
+                      .toUtf8());
     const auto main = start();
     gui::TTRGView* view = openListWindow(*main);
     QVERIFY(view != nullptr);
@@ -198,7 +204,8 @@ class ListPublishingTest : public QObject {
     retype(*view, QStringLiteral("EditEventID"), QString::fromUtf16(kPortalEventId));
     view->findChild<QPushButton*>(QStringLiteral("BitBtnSend"))->click();
     QCOMPARE(dialogs->errors, QStringList());
-    QVERIFY2(log->toPlainText().endsWith(QStringLiteral("Ergebnisdatei ist übertragen!")), qPrintable(log->toPlainText()));
+    QVERIFY2(log->toPlainText().endsWith(QStringLiteral("Ergebnisdatei ist übertragen!")),
+             qPrintable(log->toPlainText()));
     QCOMPARE(dialogs->messages.last(),
              QStringLiteral("Connect To 127.0.0.1\n\nErgebnis erfolgreich zu RaceOffice übertragen!"));
     QCOMPARE(portal.uploads().size(), std::size_t{1});
@@ -259,11 +266,13 @@ class ListPublishingTest : public QObject {
   // Bringing the window to the front again, its panel filled, stores nothing.
   void showingTheWindowAndItsPanelWritesNothing() {
     QByteArray regatta = publishedRegatta();
-    regatta.replace("regatta=Herbstpreis\r\n", "regatta=Herbstpreis\xFF" "4711\r\n");
+    regatta.replace("regatta=Herbstpreis\r\n",
+                    "regatta=Herbstpreis\xFF"
+                    "4711\r\n");
     // The login's Base64 with stray bits in its last character: an edit that
     // stored what it is filled with would write "QW5uYQ==".
-    regatta.replace("[G 1]", "TalvoUserName=\xFFQW5uYR==\xFF" + core::Base64EncodeText(QStringLiteral("geheim")).toLatin1() +
-                                 "\r\n\r\n[G 1]");
+    regatta.replace("[G 1]", "TalvoUserName=\xFFQW5uYR==\xFF" +
+                                 core::Base64EncodeText(QStringLiteral("geheim")).toLatin1() + "\r\n\r\n[G 1]");
     folder->write(QStringLiteral("r.trg"), regatta);
     const auto main = start();
     const auto hideFirst = qScopeGuard([&main] { main->hide(); });
