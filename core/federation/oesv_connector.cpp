@@ -163,6 +163,11 @@ int COeSVConnector::sendRegatta(const QString& regattaXml, bool acceptOnlyTest) 
     log_.log(QStringLiteral("OESV Konnektor. Es fehlt der Test-Tag"), LogLevel::Error);
     return kOesvNoAnswer;
   }
+  // What the service receives: a UTF-8 SOAP envelope whose "xml" string
+  // element holds the file's text, escaped once more by the envelope's
+  // writer. Unescaped, it is the document as the file holds it: its own
+  // "&amp;" and numeric references stay, its umlauts are characters again
+  // (the ISO-8859-1 of the file no longer matters once it is text).
   const Call result = call(oesv::Operation::importregatten, {userName_, passWord_, regattaXml});
   if (!result.answer) {
     return result.failure;

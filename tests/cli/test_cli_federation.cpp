@@ -1,6 +1,8 @@
 // The federation commands end to end against the fake federation: what they
 // print, their exit status for each kind of failure, and that the password
 // of the regatta file shows nowhere.
+#include "core/base/html_text.h"
+#include "core/lists/federation_result.h"
 #include "support/cli_runner.h"
 #include "support/fake_federation.h"
 #include "support/temp_folder.h"
@@ -93,6 +95,24 @@ TEST_F(CliFederation, ExitStatusFollowsTheResult) {
   EXPECT_EQ(run({u"federation-send"_qs, folder.path(u"result.xml"_qs)}).exitCode, 1);
   fake.setScenario(FederationScenario::Malformed);
   EXPECT_EQ(run({u"federation-classes"_qs}).exitCode, 1);
+}
+
+// The file as export-federation writes it (ISO-8859-1, "&" escaped, "€"
+// beyond it as a reference) arrives at the service with its texts intact.
+TEST_F(CliFederation, ResultFileTextsArriveIntact) {
+  const QString club = u"Segel- & Yachtclub Österreich €"_qs;
+  const core::FederationResultFile file{
+      u"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<regatten>\r\n   <RC_Club>"_qs + core::XmlEscape(club) +
+          u"</RC_Club>\r\n</regatten>\r\n"_qs,
+      false};
+  folder.write(u"result.xml"_qs, core::FederationResultBytes(file));
+  const CliRun sent = run({u"federation-send"_qs, folder.path(u"result.xml"_qs)});
+  EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+  EXPECT_EQ(fake.lastResultTexts(u"RC_Club"), QStringList{club});
+
+  // A file that is no XML is not written by the service.
+  folder.write(u"result.xml"_qs, "<regatten><RC_Club>Segel- & Yachtclub</RC_Club></regatten>");
+  EXPECT_EQ(run({u"federation-send"_qs, folder.path(u"result.xml"_qs)}).exitCode, 1);
 }
 
 TEST_F(CliFederation, AccountAndEndpointComeFromTheFiles) {

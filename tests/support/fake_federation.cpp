@@ -1,5 +1,7 @@
 #include "support/fake_federation.h"
 
+#include <QXmlStreamReader>
+
 #include <algorithm>
 
 namespace trg::test {
@@ -26,6 +28,19 @@ const Person kPersons[] = {
 bool accountOk(const QStringList& values) {
   return values.size() >= 2 && values[0] == QString::fromUtf16(kFakeAccount) &&
          values[1] == QString::fromUtf16(kFakePassword);
+}
+
+// The texts of the elements named `name` in result file `document`, read as
+// the service reads it; nothing when it is no well-formed XML.
+std::optional<QStringList> resultTexts(const QString& document, QStringView name) {
+  QXmlStreamReader reader(document);
+  QStringList texts;
+  while (!reader.atEnd()) {
+    if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name) {
+      texts.append(reader.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+  }
+  return reader.hasError() ? std::nullopt : std::optional<QStringList>(texts);
 }
 
 }  // namespace
@@ -113,6 +128,10 @@ QString FakeFederation::persons(const QString& vorname, const QString& nachname)
   return xml + QStringLiteral("</Personen>");
 }
 
+QStringList FakeFederation::lastResultTexts(QStringView name) const {
+  return resultTexts(lastValues(Operation::importregatten).value(2), name).value_or(QStringList());
+}
+
 FakeAnswer FakeFederation::answer(const FakeRequest& request) {
   const std::optional<Operation> operation = core::oesv::OperationOfSoapAction(request.soapAction);
   if (!operation) {
@@ -179,7 +198,7 @@ FakeAnswer FakeFederation::answer(const FakeRequest& request) {
       return reply(found + QStringLiteral("</Personen>"));
     }
     case Operation::importregatten:
-      return reply(importAnswer);
+      return reply(resultTexts(values->value(2), {}) ? importAnswer : QStringLiteral("Fehler: XML nicht lesbar"));
     case Operation::setuser:
       return reply(QStringLiteral("OK"));
     case Operation::getpersonen:

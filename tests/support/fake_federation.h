@@ -3,7 +3,8 @@
 // and answers from small data sets: classes, yardsticks, a calendar with a
 // ";", an umlaut and a bad date, and members with zero, one and several
 // hits. It accepts the account kAccount/kPassword only, and records every
-// request it received.
+// request it received. A result file ("importregatten") is read as the
+// service reads it: one that is no well-formed XML is not written.
 #pragma once
 
 #include "core/federation/oesv_binding.h"
@@ -49,6 +50,9 @@ class FakeFederation {
   std::vector<Received> received() const;
   // The values of the last request of `operation`; empty when none came.
   QStringList lastValues(core::oesv::Operation operation) const;
+  // The texts of the elements named `name` in the last result file received,
+  // as the service reads them; empty when none came.
+  QStringList lastResultTexts(QStringView name) const;
 
   // The answer documents of the data sets.
   static QString classes(bool upperCaseName);
