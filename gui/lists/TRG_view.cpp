@@ -64,9 +64,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTextCursor>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -1607,13 +1607,13 @@ void TTRGView::Private::openSendPanel() {
 void TTRGView::Private::sendToPortal() {
   const core::NetworkSettings network = core::ReadNetworkSettings(c.trgIni);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const core::PortalSendResult sent =
-      core::SendPortalResult(store, keptSeriesChoice(), core::ReadPortalAccount(store), network, transferLog,
-                             QDir::homePath(), QDateTime::currentDateTime(), [this](const QString& line) {
-                               sendLog->appendPlainText(line);
-                               sendLog->moveCursor(QTextCursor::End);  // the last line in view
-                             });
+  const core::PortalSendResult sent = core::SendPortalResult(
+      store, keptSeriesChoice(), core::ReadPortalAccount(store), network, transferLog, QDir::homePath(),
+      QDateTime::currentDateTime(), [this](const QString& line) { sendLog->appendPlainText(line); });
   QApplication::restoreOverrideCursor();
+  // The last line, which says how it ended, in view: with wrapped lines the
+  // text cursor's own scrolling stops short of it.
+  sendLog->verticalScrollBar()->setValue(sendLog->verticalScrollBar()->maximum());
   if (sent.refused) {
     return;  // the panel's log says why
   }
