@@ -66,10 +66,10 @@ class ListPublishingTest : public QObject {
   std::unique_ptr<gui::TTRGMain> start() {
     return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
   }
-  static gui::TTRGView* openListWindow(gui::TTRGMain& window) {
-    window.findChild<QAction*>(QStringLiteral("Listen"))->trigger();
-    const QList<QMdiSubWindow*> windows = window.mdiArea().subWindowList();
-    return windows.isEmpty() ? nullptr : qobject_cast<gui::TTRGView*>(windows.last()->widget());
+  // The list window "Listen" opens (each test opens one).
+  static gui::TTRGView* openListWindow(gui::TTRGMain& main) {
+    main.findChild<QAction*>(QStringLiteral("Listen"))->trigger();
+    return childWindow<gui::TTRGView>(main.mdiArea());
   }
   // The series of group "G 1" alone, over the two races sailed.
   static void chooseSeriesOfFirstGroup(gui::TTRGView& view) {
