@@ -927,6 +927,7 @@ QGroupBox* TTRGView::Private::buildSendPanel(QWidget* tab) {
   sendLog = new QPlainTextEdit(sendPanel);
   sendLog->setObjectName(QStringLiteral("MemoSend"));
   sendLog->setReadOnly(true);
+  sendLog->setLineWrapMode(QPlainTextEdit::NoWrap);  // one line a step, so that the last one can be scrolled to
   layout->addWidget(sendLog, 1);
   sendPanel->hide();
 
@@ -1611,8 +1612,7 @@ void TTRGView::Private::sendToPortal() {
       store, keptSeriesChoice(), core::ReadPortalAccount(store), network, transferLog, QDir::homePath(),
       QDateTime::currentDateTime(), [this](const QString& line) { sendLog->appendPlainText(line); });
   QApplication::restoreOverrideCursor();
-  // The last line, which says how it ended, in view: with wrapped lines the
-  // text cursor's own scrolling stops short of it.
+  // The last line, which says how it ended, in view.
   sendLog->verticalScrollBar()->setValue(sendLog->verticalScrollBar()->maximum());
   if (sent.refused) {
     return;  // the panel's log says why
