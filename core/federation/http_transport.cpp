@@ -1,15 +1,14 @@
-// libcurl is used through its easy interface, one handle per transfer; the
-// global initialisation runs once. Signals are off so that a time-out does
-// not need SIGALRM (the desktop program runs other threads).
+// libcurl is used through its easy interface, one handle per transfer.
+// Signals are off so that a time-out does not need SIGALRM (the desktop
+// program runs other threads).
 #include "core/federation/http_transport.h"
+
+#include "core/federation/curl_library.h"
 
 #include <QUrl>
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <memory>
-#include <mutex>
 
 namespace trg::core {
 namespace {
@@ -28,11 +27,6 @@ size_t collect(char* data, size_t size, size_t count, void* target) {
   }
   answer->body.append(data, static_cast<qsizetype>(bytes));
   return bytes;
-}
-
-void initialiseOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 HttpResponse failed(const QString& reason, const HttpRequest& request, const ErrLogger& log) {
@@ -63,57 +57,62 @@ HttpResponse SendHttp(const HttpRequest& request, const NetworkSettings& setting
     }
     log.log(QStringLiteral("%1 goes over plain http, unencrypted").arg(AddressForLog(request.url)), LogLevel::Warning);
   }
-  initialiseOnce();
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  QString loadError;
+  const CurlLibrary* const library = LoadCurlLibrary(loadError);
+  if (library == nullptr) {
+    return failed(loadError, request, log);
+  }
+  const CurlLibrary& api = *library;
+  const std::unique_ptr<CURL, decltype(api.easyCleanup)> curl(api.easyInit(), api.easyCleanup);
   if (!curl) {
     return failed(QStringLiteral("libcurl could not start a transfer"), request, log);
   }
   curl_slist* headerList = nullptr;
   for (const auto& [name, value] : request.headers) {
-    headerList = curl_slist_append(headerList, (name + ": " + value).constData());
+    headerList = api.slistAppend(headerList, (name + ": " + value).constData());
   }
-  const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(headerList, curl_slist_free_all);
+  const std::unique_ptr<curl_slist, decltype(api.slistFreeAll)> headers(headerList, api.slistFreeAll);
   const QByteArray address = request.url.toUtf8();
   const QByteArray caFile = settings.caFile.toLocal8Bit();
   Answer answer;
   char errorText[CURL_ERROR_SIZE] = {};
   CURL* handle = curl.get();
-  curl_easy_setopt(handle, CURLOPT_URL, address.constData());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  api.easySetopt(handle, CURLOPT_URL, address.constData());
+  api.easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  api.easySetopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+  api.easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+  api.easySetopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  api.easySetopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!caFile.isEmpty()) {
-    curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
+    api.easySetopt(handle, CURLOPT_CAINFO, caFile.constData());
   }
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs));
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs) + settings.timeoutMs);
+  api.easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs));
+  api.easySetopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs) + settings.timeoutMs);
   // libcurl counts bytes per second over whole seconds.
   const long perSecond = std::max(
       1L, static_cast<long>((1000LL * settings.lowSpeedBytes + settings.lowSpeedMs - 1) / settings.lowSpeedMs));
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, perSecond);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(settings.lowSpeedMs / 1000)));
-  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &answer);
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+  api.easySetopt(handle, CURLOPT_LOW_SPEED_LIMIT, perSecond);
+  api.easySetopt(handle, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(settings.lowSpeedMs / 1000)));
+  api.easySetopt(handle, CURLOPT_HTTPHEADER, headers.get());
+  api.easySetopt(handle, CURLOPT_WRITEFUNCTION, collect);
+  api.easySetopt(handle, CURLOPT_WRITEDATA, &answer);
+  api.easySetopt(handle, CURLOPT_ERRORBUFFER, errorText);
   if (request.method == "POST") {
-    curl_easy_setopt(handle, CURLOPT_POST, 1L);
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.constData());
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    api.easySetopt(handle, CURLOPT_POST, 1L);
+    api.easySetopt(handle, CURLOPT_POSTFIELDS, request.body.constData());
+    api.easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   }
-  const CURLcode code = curl_easy_perform(handle);
+  const CURLcode code = api.easyPerform(handle);
   if (answer.tooLarge) {
     return failed(QStringLiteral("the answer is larger than %1 bytes").arg(kMaxAnswerBytes), request, log);
   }
   if (code != CURLE_OK) {
     const QString detail =
-        errorText[0] != '\0' ? QString::fromLocal8Bit(errorText) : QString::fromLatin1(curl_easy_strerror(code));
+        errorText[0] != '\0' ? QString::fromLocal8Bit(errorText) : QString::fromLatin1(api.easyStrerror(code));
     return failed(detail, request, log);
   }
   long status = 0;
-  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  api.easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
   return {static_cast<int>(status), answer.body, {}};
 }
 

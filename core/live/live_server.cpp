@@ -11,11 +11,13 @@
 #include "core/store/regatta_locks.h"
 
 #include <QFileInfo>
-#include <QHostAddress>
-#include <QNetworkInterface>
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <atomic>
@@ -292,17 +294,21 @@ QStringList LiveAddresses(const std::string& bind, int port) {
     return {url(QString::fromStdString(bind))};
   }
   QStringList addresses;
-  for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
-    if (!interface.flags().testFlag(QNetworkInterface::IsUp) ||
-        !interface.flags().testFlag(QNetworkInterface::IsRunning) ||
-        interface.flags().testFlag(QNetworkInterface::IsLoopBack)) {
-      continue;
-    }
-    for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
-      if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
-        addresses.append(url(entry.ip().toString()));
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) == 0) {
+    for (const ifaddrs* entry = interfaces; entry != nullptr; entry = entry->ifa_next) {
+      const unsigned flags = entry->ifa_flags;
+      if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET || !(flags & IFF_UP) ||
+          !(flags & IFF_RUNNING) || (flags & IFF_LOOPBACK)) {
+        continue;
+      }
+      char text[INET_ADDRSTRLEN] = {};
+      const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+      if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) != nullptr) {
+        addresses.append(url(QString::fromLatin1(text)));
       }
     }
+    freeifaddrs(interfaces);
   }
   addresses.append(url(QStringLiteral("127.0.0.1")));
   return addresses;
