@@ -1,10 +1,15 @@
 // trg-print-pdf: prints a list page to PDF the way the list window does
-// (the web view's own PDF output, A4 with 10 mm margins) and reports how
-// long the browser took and how large the PDF is. Not a test: the figures
-// go to the notes of a change.
+// (the page as printed, through the web view's own PDF output, A4 with 10 mm
+// margins) and reports how long the browser took and how large the PDF is.
+// Not a test: the figures go to the notes of a change.
+#include "core/base/atomic_file.h"
+#include "core/lists/list_files.h"
+#include "core/lists/list_page.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -33,7 +38,14 @@ int main(int argc, char** argv) {
   });
   QElapsedTimer timer;
   timer.start();
-  view.load(QUrl::fromLocalFile(QFileInfo(arguments[1]).absoluteFilePath()));
+  QFile page(arguments[1]);
+  const QString printed = trg::core::PrintRenditionPath(arguments[1]);
+  if (!page.open(QIODevice::ReadOnly) ||
+      trg::core::WriteFileAtomically(printed, trg::core::PrintRendition(page.readAll()))) {
+    std::fprintf(stderr, "trg-print-pdf: cannot read %s or write %s\n", qPrintable(arguments[1]), qPrintable(printed));
+    return 1;
+  }
+  view.load(QUrl::fromLocalFile(printed));
   loop.exec();
   const qint64 loadMs = timer.elapsed();
   if (!ok) {

@@ -49,6 +49,8 @@ QString PreviewPdfPath(const QString& page) { return besidePage(page, QStringLit
 
 QString PrinterPdfPath(const QString& page) { return besidePage(page, QStringLiteral("-druck.pdf")); }
 
+QString PrintRenditionPath(const QString& page) { return besidePage(page, QStringLiteral("-druck.html")); }
+
 QString SheetPdfPath(const QString& page, const QString& printedTo, int sheet) {
   return printedTo.isEmpty() ? PrinterPdfPath(page) : NumberedPiecePath(printedTo, sheet);
 }

@@ -49,6 +49,8 @@ bool PrintsSheetBySheet(const ListViewSettings& settings);
 // ("…/tempE.pdf") and the one handed to the print system ("…/tempE-druck.pdf").
 QString PreviewPdfPath(const QString& page);
 QString PrinterPdfPath(const QString& page);
+// The page as printed (PrintRendition), beside it ("…/tempE-druck.html").
+QString PrintRenditionPath(const QString& page);
 // The PDF of scratch sheet `sheet` (counted from 1) of page file `page`:
 // printed to PDF file `printedTo`, one file per sheet numbered as the pieces
 // are (NumberedPiecePath); printed on paper (`printedTo` empty), each in turn

@@ -165,6 +165,32 @@ void ListPage::writeStyleSheet(int listMode) {
   line(QStringLiteral("</style>"));
 }
 
+void ListPage::writeScreenOnlyStart() { line(QString::fromLatin1(kScreenOnlyStart)); }
+
+void ListPage::writePrintOnlyStart() {
+  line(QStringLiteral("</div>"));
+  line(QString::fromLatin1(kPrintOnlyStart));
+}
+
+QByteArray PrintRendition(const QByteArray& page) {
+  QByteArray printed;
+  qsizetype from = 0;
+  for (;;) {
+    const qsizetype screen = page.indexOf(kScreenOnlyStart, from);
+    const qsizetype print = screen < 0 ? -1 : page.indexOf(kPrintOnlyStart, screen);
+    if (print < 0) {
+      break;
+    }
+    printed += QByteArrayView(page).sliced(from, screen - from);
+    from = print;
+  }
+  if (from == 0) {
+    return page;
+  }
+  printed += QByteArrayView(page).sliced(from);
+  return printed;
+}
+
 QString ListPage::printZoomStart(double zoom) const {
   return QStringLiteral("<div class=\"druckbreite\" style=\"--druckzoom:") + QString::number(zoom, 'f', 3) +
          QStringLiteral("\">");

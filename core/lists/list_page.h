@@ -45,6 +45,17 @@ struct ListOutput {
 // "ISO-8859-1" and every other label. CSV files are Windows-1252.
 QByteArray PageBytes(const ListOutput& output);
 
+// The lines that open the screen form of a table too wide for paper and,
+// after it, the table's printed blocks. Data never forms them: its "<" is
+// escaped.
+inline constexpr char kScreenOnlyStart[] = "<div class=\"nurbildschirm\">";
+inline constexpr char kPrintOnlyStart[] = "<div class=\"nurdruck\">";
+
+// The page bytes without the screen forms of wide tables, for printing: the
+// browser then lays out only what goes on paper, and a long series prints in
+// about half the time. Pages without such tables come back unchanged.
+QByteArray PrintRendition(const QByteArray& page);
+
 class ListPage {
  public:
   // `trgIni` is trg.ini as read at the start of the build.
@@ -95,6 +106,10 @@ class ListPage {
   // Opens the block of a table that paper shows at `zoom` (below 1 for a
   // table wider than the page); the caller closes it with "</div>".
   QString printZoomStart(double zoom) const;
+  // A table too wide for paper: its screen form, then its printed blocks.
+  // Each writer writes its tables; these write the two blocks around them.
+  void writeScreenOnlyStart();
+  void writePrintOnlyStart();
   // The rule and page break after a group.
   void writeGroupEnd();
   // The horizontal rule between blocks, unless the tables have grids.

@@ -698,10 +698,9 @@ class ResultListBuilder {
       }
       return;
     }
-    page_.line(QStringLiteral("<div class=\"nurbildschirm\">"));
+    page_.writeScreenOnlyStart();
     writeRows(columns, shown, rows);
-    page_.line(QStringLiteral("</div>"));
-    page_.line(QStringLiteral("<div class=\"nurdruck\">"));
+    page_.writePrintOnlyStart();
     // The blocks after the first name the boat in one line, so that a long
     // series takes as few pages as its races need.
     for (const PrintBlock& block : blocks) {
@@ -897,10 +896,9 @@ class ResultListBuilder {
       writeProtocolTable(table, all, blocks.front().zoom);
       return;
     }
-    page_.line(QStringLiteral("<div class=\"nurbildschirm\">"));
+    page_.writeScreenOnlyStart();
     writeProtocolTable(table, all, 1.0);
-    page_.line(QStringLiteral("</div>"));
-    page_.line(QStringLiteral("<div class=\"nurdruck\">"));
+    page_.writePrintOnlyStart();
     for (const PrintBlock& block : blocks) {
       writeProtocolTable(table, block.columns, block.zoom);
     }

@@ -24,6 +24,7 @@
 #include "core/lists/list_files.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/list_options.h"
+#include "core/lists/list_page.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/list_view_settings_save.h"
 #include "core/lists/portal_result.h"
@@ -415,6 +416,8 @@ class TTRGView::Private {
   QLineEdit* loginEdit = nullptr;
   QLineEdit* passwordEdit = nullptr;
   QLineEdit* eventIdEdit = nullptr;
+  // Loads the page as printed (core::PrintRendition); never shown.
+  QWebEngineView* printView = nullptr;
 };
 
 void TTRGView::Private::build() {
@@ -894,6 +897,11 @@ QWidget* TTRGView::Private::buildBrowserTab() {
   connect(browser->page(), &QWebEnginePage::pdfPrintingFinished, &q,
           [this](const QString& path, bool ok) { pdfFinished(path, ok); });
   layout->addWidget(browser, 1);
+  printView = new QWebEngineView(&q);
+  printView->hide();
+  printView->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  connect(printView->page(), &QWebEnginePage::pdfPrintingFinished, &q,
+          [this](const QString& path, bool ok) { pdfFinished(path, ok); });
   layout->addWidget(buildSendPanel(tab));
   return tab;
 }
@@ -1448,10 +1456,20 @@ void TTRGView::Private::preview() {
   writePdf(core::PreviewPdfPath(pageFile), PdfUse::Preview, printer.pageLayout());
 }
 
+// Printed from the page without the screen forms of tables too wide for
+// paper (their printed blocks stay), in a view of its own, so that the list
+// shown stays as it is.
 void TTRGView::Private::writePdf(const QString& path, PdfUse use, QPageLayout layout) {
   printing = true;
   pdfUse = use;
-  browser->page()->printToPdf(path, listLayout(layout));
+  QFile page(pageFile);
+  const QString printed = core::PrintRenditionPath(pageFile);
+  if (!page.open(QIODevice::ReadOnly) || core::WriteFileAtomically(printed, core::PrintRendition(page.readAll())) ||
+      !LoadPageAndWait(*printView, printed)) {
+    pdfFinished(path, false);
+    return;
+  }
+  printView->page()->printToPdf(path, listLayout(layout));
 }
 
 // The paper the printer has, in the list's orientation, with the 10 mm

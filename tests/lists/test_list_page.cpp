@@ -214,5 +214,18 @@ TEST(ListPage, FootEndsThePage) {
   EXPECT_EQ(lines[2], u"</body></html>"_qs);
 }
 
+// Printed without the screen forms of wide tables: each goes up to the
+// printed blocks that follow it, which stay, as does every other line.
+TEST(ListPage, PrintRenditionLeavesOutOnlyTheScreenForms) {
+  const QByteArray head = "<p>head</p>\r\n";
+  const QByteArray screen = QByteArray(kScreenOnlyStart) + "\r\n<table>screen</table>\r\n</div>\r\n";
+  const QByteArray printed = QByteArray(kPrintOnlyStart) + "\r\n<table>block</table>\r\n</div>\r\n";
+  const QByteArray between = "<hr>\r\n";
+  EXPECT_EQ(PrintRendition(head + screen + printed + between + screen + printed), head + printed + between + printed);
+  for (const QByteArray& unchanged : {head + between, head + screen, head + printed}) {
+    EXPECT_EQ(PrintRendition(unchanged), unchanged);
+  }
+}
+
 }  // namespace
 }  // namespace trg::core
