@@ -122,8 +122,11 @@ int indexArgument(const QString& text, const char* what);
 // missing (unless `mayCreate`), a directory, unreadable, binary or not INI
 // text; `writing` also needs its folder writable.
 void requireRegattaFile(const QString& path, bool writing, bool mayCreate);
-// Opens for reading: no working copy, trg.ini untouched.
-std::unique_ptr<core::TData_RaceFile> openForReading(const Invocation& invocation, const QString& path);
+// Opens for reading: no working copy, trg.ini untouched. The store stays
+// until the process ends and is never freed: the command ends once it has
+// read it, and freeing a large regatta's lines and scoring data piece by
+// piece took a tenth of a `score` call.
+core::TData_RaceFile* openForReading(const Invocation& invocation, const QString& path);
 // Opens for a change that is saved at once, holding the file's write-lock
 // until the store goes (exit 1 when another writer keeps it). Unless --force
 // was given, refuses while the desktop program has the file open, or a
