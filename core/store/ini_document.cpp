@@ -129,13 +129,16 @@ void IniDocument::addParsedLine(Section*& current, QStringView rawLine) {
     return;
   }
   const QStringView key = TrimControl(line.left(equals));
-  if (key.isEmpty() || current->index.find(key) != current->index.end()) {
+  if (key.isEmpty()) {
+    return;
+  }
+  // One copy of the name serves the index and the entry (shared text); one
+  // lookup both finds a repeated key and files a new one.
+  QString name = key.toString();
+  if (!current->index.try_emplace(name, current->entries.size()).second) {
     return;
   }
   current->byTag.clear();
-  // One copy of the name serves the index and the entry (shared text).
-  QString name = key.toString();
-  current->index.emplace(name, current->entries.size());
   current->entries.push_back({std::move(name), TrimControl(line.mid(equals + 1)).toString()});
 }
 
