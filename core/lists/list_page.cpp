@@ -122,15 +122,17 @@ QString ListPage::rowStart(int rowIndex) const {
   return QStringLiteral("<TR BGCOLOR=\"") + StandardColorHtml(colour) + QStringLiteral("\">");
 }
 
+// CSV keeps the rule's row, empty: the markup would be a row of its own in
+// a spreadsheet.
 void ListPage::writeRule() {
   if (!settings_.page.gitter) {
-    line(kRule.toString());
+    line(csv_ ? QString() : kRule.toString());
   }
 }
 
 void ListPage::writeGroupEnd() {
   writeRule();
-  if (settings_.page.pageBreakPerGroup) {
+  if (settings_.page.pageBreakPerGroup && !csv_) {
     line(QStringLiteral("<p style=\"page-break-before:always\"></p>"));
   }
 }
