@@ -819,41 +819,46 @@ QWidget* TTRGView::Private::buildFleetSplitTab() {
   auto* outer = new QHBoxLayout(fleetTab);
   auto* frame = new QGroupBox(QStringLiteral("Gruppensegeln  "), fleetTab);
   auto* columns = new QHBoxLayout(frame);
-  auto* choices = new QVBoxLayout;
+  // The choices as wide as their longest caption allows; the log takes the rest.
+  auto* choicesPanel = new QWidget(frame);
+  const QString widest = QStringLiteral("Einteilung Gold/Silber (z.B. Platz 1 - x in Gold!)");
+  choicesPanel->setMaximumWidth(choicesPanel->fontMetrics().horizontalAdvance(widest) * 3 / 2);
+  auto* choices = new QVBoxLayout(choicesPanel);
+  choices->setContentsMargins(0, 0, 0, 0);
   QGroupBox* sourceFrame = nullptr;
-  fleetSourceChoice = radioGroup(QStringLiteral("Einteilung der Gruppen in "),
-                                 {QStringLiteral("Einteilung Meldeliste"), QStringLiteral("Einteilung Ergebnis"),
-                                  QStringLiteral("Einteilung Gold/Silber (z.B. Platz 1 - x in Gold!)")},
-                                 frame, &sourceFrame);
+  fleetSourceChoice =
+      radioGroup(QStringLiteral("Einteilung der Gruppen in "),
+                 {QStringLiteral("Einteilung Meldeliste"), QStringLiteral("Einteilung Ergebnis"), widest}, choicesPanel,
+                 &sourceFrame);
   sourceFrame->setObjectName(QStringLiteral("RadioGroupListe"));
   choices->addWidget(sourceFrame);
   auto* countForm = new QFormLayout;
-  fleetCountSpin = new QSpinBox(frame);
+  fleetCountSpin = new QSpinBox(choicesPanel);
   fleetCountSpin->setObjectName(QStringLiteral("SpinEditAntGruppen"));
   fleetCountSpin->setRange(2, 6);
   countForm->addRow(QStringLiteral("Anz. Gruppen:"), fleetCountSpin);
   choices->addLayout(countForm);
-  goldPanel = new QWidget(frame);
+  goldPanel = new QWidget(choicesPanel);
   goldSpin = new QSpinBox(goldPanel);
   goldSpin->setObjectName(QStringLiteral("SpinEditTeilnehmer"));
   goldSpin->setRange(1, 9999);
   panelForm(goldPanel)->addRow(QStringLiteral("Gold Platz 1 - "), goldSpin);
   choices->addWidget(goldPanel);
-  choices->addLayout(buildFleetGroupBoxes(frame));
+  choices->addLayout(buildFleetGroupBoxes(choicesPanel));
   fleetOrderChoice = radioGroup(QStringLiteral("Richtung"),
                                 {QStringLiteral("1-2-3-4...(6)  1-2-3-4...(6) (Zick-Zack)"),
                                  QStringLiteral("1-2-3-4...(6)  (6) ...4-3-2-1 (Schleife)")},
-                                frame, &fleetOrderFrame);
+                                choicesPanel, &fleetOrderFrame);
   fleetOrderFrame->setObjectName(QStringLiteral("RadioGroupEinteilung"));
   choices->addWidget(fleetOrderFrame);
-  fleetSortLabel = new QLabel(QStringLiteral("Sort: Rangliste"), frame);
+  fleetSortLabel = new QLabel(QStringLiteral("Sort: Rangliste"), choicesPanel);
   fleetSortLabel->setObjectName(QStringLiteral("LabelSort"));
   choices->addWidget(fleetSortLabel);
-  auto* split = new QPushButton(QStringLiteral("Meldung einteilen"), frame);
+  auto* split = new QPushButton(QStringLiteral("Meldung einteilen"), choicesPanel);
   split->setObjectName(QStringLiteral("ButtonMeldung"));
   choices->addWidget(split, 0, Qt::AlignLeft);
   choices->addStretch(1);
-  columns->addLayout(choices);
+  columns->addWidget(choicesPanel, 0, Qt::AlignLeft);
   fleetLog = new QPlainTextEdit(frame);
   fleetLog->setObjectName(QStringLiteral("MemoInfo"));
   fleetLog->setReadOnly(true);

@@ -83,8 +83,9 @@ TTRGGruppenAutoZuord::TTRGGruppenAutoZuord(GruppenAutoZuordContext context, QWid
   setObjectName(kComponentName);
   setWindowTitle(QStringLiteral("Talvo RS Automatische Gruppen Zuordnung"));
   build();
+  // As wide as the top row with all its controls, as an ORC group shows them.
+  resize(qMax(760, sizeHint().width()), 520);
   reload();
-  resize(760, 520);
 }
 
 TTRGGruppenAutoZuord::~TTRGGruppenAutoZuord() = default;
@@ -116,14 +117,16 @@ void TTRGGruppenAutoZuord::build() {
   ui->high = new QLineEdit(ui->range);
   ui->high->setObjectName(QStringLiteral("bis"));
   range->addWidget(ui->high);
-  // Wide enough for the longest method and for a bound with decimals, so
-  // that a crowded top row squeezes the stretch, not the values.
+  // As wide as the longest method, range label and a bound with decimals,
+  // and the group list as wide as a long name: the values are never cut.
   const QFontMetrics metrics = fontMetrics();
   const int padding = metrics.horizontalAdvance(u'0') * 3;
-  ui->method->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("Yardstick ÖSV")) + padding);
+  ui->method->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("Yardstick ÖSV")) + padding);
+  ui->rangeLabel->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("CDL (ORC Club)")));
   for (QLineEdit* bound : {ui->low, ui->high}) {
-    bound->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("9999.999")) + padding);
+    bound->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("9999.999")) + padding);
   }
+  ui->group->setMinimumContentsLength(20);
   top->addWidget(ui->range);
   ui->rating = new QComboBox(this);
   ui->rating->setObjectName(QStringLiteral("GPH / CDL"));

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -57,6 +58,7 @@ void TTRGPickUpSpez::build() {
   ui->scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ui->races = new QWidget;
   ui->scroll->setWidget(ui->races);
+  ui->scroll->viewport()->installEventFilter(this);
   layout->addWidget(ui->scroll, 1);
   auto* buttons = new QHBoxLayout;
   auto* help = new QPushButton(QStringLiteral("&Hilfe"), this);
@@ -102,11 +104,11 @@ void TTRGPickUpSpez::showRaces() {
   qDeleteAll(ui->races->findChildren<QListWidget*>(Qt::FindDirectChildrenOnly));
   const QString group = ui->group->currentIndex() > 0 ? chosenGroup() : QString();
   const std::vector<core::PickUpRace> races = core::PickUpRaces(context_.store, group, context_.language);
-  const int height = qMax(ui->scroll->viewport()->height(), 120);
   for (const core::PickUpRace& race : races) {
     auto* list = new QListWidget(ui->races);
     list->setObjectName(kListName + QString::number(race.race - 1));
-    list->setGeometry(kListStep * (race.race - 1), 0, kListStep - 1, height);
+    list->setGeometry(kListStep * (race.race - 1), 0, kListStep - 1, 0);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* header = new QListWidgetItem(race.header, list);
     header->setFlags(Qt::ItemIsEnabled);
     for (const core::PickUpSource& source : race.sources) {
@@ -118,9 +120,25 @@ void TTRGPickUpSpez::showRaces() {
     connect(list, &QListWidget::itemChanged, this, [this, list] { checked(list); });
     list->show();
   }
-  ui->races->resize(kListStep * static_cast<int>(races.size()), height);
+  ui->races->resize(kListStep * static_cast<int>(races.size()), 0);
+  fitRaceLists();
   ui->scroll->horizontalScrollBar()->setValue(0);
   loading_ = false;
+}
+
+void TTRGPickUpSpez::fitRaceLists() {
+  const int height = qMax(ui->scroll->viewport()->height(), 120);
+  for (QListWidget* list : ui->races->findChildren<QListWidget*>(Qt::FindDirectChildrenOnly)) {
+    list->resize(list->width(), height);
+  }
+  ui->races->resize(ui->races->width(), height);
+}
+
+bool TTRGPickUpSpez::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui->scroll->viewport() && event->type() == QEvent::Resize) {
+    fitRaceLists();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TTRGPickUpSpez::checked(QObject* sender) {

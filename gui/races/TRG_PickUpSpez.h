@@ -30,12 +30,16 @@ class TTRGPickUpSpez final : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The race lists follow the height of their area.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   struct Controls;
   void build();
   void showRaces();
+  // The race lists as high as the area that holds them.
+  void fitRaceLists();
   QString chosenGroup() const;
   void checked(QObject* sender);
 
