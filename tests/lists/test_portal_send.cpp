@@ -126,10 +126,19 @@ TEST_F(PortalSendTest, EveryOtherAnswerIsAFailureThatSaysWhy) {
     core::NetworkSettings network = settings;
     network.portalUrl = c.url.isEmpty() ? portal->url() : c.url;
     network.caFile = c.caFile.isEmpty() ? settings.caFile : c.caFile;
+    // Only the slow answer is about the time-outs: the others get room, so
+    // that a busy machine does not turn their answer into a time-out.
+    const bool slow = c.scenario == PortalScenario::Slow;
+    if (!slow) {
+      network.connectTimeoutMs = 10000;
+      network.timeoutMs = 10000;
+    }
     QElapsedTimer timer;
     timer.start();
     const PortalSendResult result = send({account.login, c.password, c.eventId}, network);
-    EXPECT_LT(timer.elapsed(), 1400);
+    if (slow) {
+      EXPECT_LT(timer.elapsed(), 1400) << "ends before the answer comes";
+    }
     EXPECT_FALSE(result.sent);
     EXPECT_FALSE(result.refused);
     EXPECT_TRUE(result.failure.startsWith(u"Ergebnisdatei ist nicht übertragen: "_qs)) << result.failure.toStdString();
