@@ -206,8 +206,10 @@ const QString* IniDocument::value(QStringView section, QStringView key, int tag)
   if (found == nullptr) {
     return nullptr;
   }
-  if (found->byTag.empty()) {
-    found->byTag.assign(kMaxTags, kUnknownTag);
+  // Grown to the tags asked for: a file's thousands of sections each need
+  // only a few.
+  if (static_cast<std::size_t>(tag) >= found->byTag.size()) {
+    found->byTag.resize(static_cast<std::size_t>(tag) + 1, kUnknownTag);
   }
   int& position = found->byTag[static_cast<std::size_t>(tag)];
   if (position == kUnknownTag) {
