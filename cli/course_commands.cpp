@@ -1,10 +1,10 @@
 // The course commands: a group's stored course settings for one race
-// (core/courses/course_specs), and the GPS geometry between positions
+// (core/courses/course_settings), and the GPS geometry between positions
 // (core/courses/trg_gpscalculation), which takes no regatta.
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "core/base/value_text.h"
-#include "core/courses/course_specs.h"
+#include "core/courses/course_settings.h"
 #include "core/courses/trg_gpscalculation.h"
 
 namespace trg::cli {

@@ -2,7 +2,7 @@
 // texts: points (latitude, longitude) alternating with legs (length, course,
 // and for ORCint wind and current), the computations between the two, and
 // the course file both windows save and load. Geometry: trg_gpscalculation.h;
-// the grid's keys in a regatta: course_specs.h.
+// the grid's keys in a regatta: course_settings.h.
 #pragma once
 
 #include "core/store/ini_file.h"

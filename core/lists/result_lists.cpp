@@ -347,10 +347,11 @@ class ResultListBuilder {
     if (csv_) {
       page_.line(QStringLiteral("#course length; course direction; wind direction; current direction;current speed"));
       int leg = 0;
-      for (const IMSvblspeztype& spec : race.IMSvblSpez) {
-        page_.line(QString::number(++leg) + QStringLiteral(";") + lengthText(spec.schenkellaenge) +
-                   QStringLiteral(";") + lengthText(spec.kursdir) + QStringLiteral(";") + lengthText(spec.winddir) +
-                   QStringLiteral(";") + lengthText(spec.stromdir) + QStringLiteral(";") + lengthText(spec.stromges));
+      for (const IMSvblspeztype& course : race.IMSvblSpez) {
+        page_.line(QString::number(++leg) + QStringLiteral(";") + lengthText(course.schenkellaenge) +
+                   QStringLiteral(";") + lengthText(course.kursdir) + QStringLiteral(";") + lengthText(course.winddir) +
+                   QStringLiteral(";") + lengthText(course.stromdir) + QStringLiteral(";") +
+                   lengthText(course.stromges));
       }
       return;
     }
@@ -367,9 +368,9 @@ class ResultListBuilder {
     cells({u"#"_qs, u"course length"_qs, u"course direction"_qs, u"wind direction"_qs, u"current direction"_qs,
            u"current speed"_qs});
     int leg = 0;
-    for (const IMSvblspeztype& spec : race.IMSvblSpez) {
-      cells({QString::number(++leg), lengthText(spec.schenkellaenge), lengthText(spec.kursdir),
-             lengthText(spec.winddir), lengthText(spec.stromdir), lengthText(spec.stromges)});
+    for (const IMSvblspeztype& course : race.IMSvblSpez) {
+      cells({QString::number(++leg), lengthText(course.schenkellaenge), lengthText(course.kursdir),
+             lengthText(course.winddir), lengthText(course.stromdir), lengthText(course.stromges)});
     }
     page_.line(QStringLiteral("</TABLE>"));
     page_.line(QStringLiteral("</TD></TR>"));

@@ -9,7 +9,7 @@
 #include "core/app/program_files.h"
 #include "core/app/recent_files.h"
 #include "core/app/window_geometry.h"
-#include "core/courses/course_specs.h"
+#include "core/courses/course_settings.h"
 #include "core/live/live_server.h"
 #include "core/settings/command_switches.h"
 #include "gui/app/TRG_Info.h"
@@ -22,9 +22,9 @@
 #include "gui/app/window_helpers.h"
 #include "gui/certificates/TRG_Messbrief07.h"
 #include "gui/certificates/TRG_MessbriefRefresh.h"
-#include "gui/courses/TRG_DHYST_Spec.h"
-#include "gui/courses/TRG_IMSCourseSpezification.h"
-#include "gui/courses/TRG_ORCCourseSpezification.h"
+#include "gui/courses/TRG_DHYST_Course.h"
+#include "gui/courses/TRG_IMSCourse.h"
+#include "gui/courses/TRG_ORCCourse.h"
 #include "gui/courses/TRG_RatingSpez.h"
 #include "gui/courses/TRG_gpsberechnung.h"
 #include "gui/entries/TRG_Meldeliste.h"
@@ -726,21 +726,23 @@ void TTRGMain::Private::GpsBerechnung() {
 
 void TTRGMain::Private::OrcIntCourses() {
   if (courseGroupsExist({QStringLiteral("IMS")})) {
-    openChildWindow<TTRGIMSCourseSpez>(QStringLiteral("Create ORCint Spec:"), QStringLiteral("TRGIMSCourseSpez"),
+    openChildWindow<TTRGIMSCourseSpez>(QStringLiteral("Create ORCint Course Settings:"),
+                                       QStringLiteral("TRGIMSCourseSpez"),
                                        [this] { return new TTRGIMSCourseSpez(services()); });
   }
 }
 
 void TTRGMain::Private::OrcCourses() {
   if (courseGroupsExist({QStringLiteral("ORC")})) {
-    openChildWindow<TTRGORCCourseSpez>(QStringLiteral("Create ORC-Club Spec:"), QStringLiteral("TRGORCCourseSpez"),
+    openChildWindow<TTRGORCCourseSpez>(QStringLiteral("Create ORC-Club Course Settings:"),
+                                       QStringLiteral("TRGORCCourseSpez"),
                                        [this] { return new TTRGORCCourseSpez(services()); });
   }
 }
 
 void TTRGMain::Private::YardstickCourses() {
   if (courseGroupsExist({QStringLiteral("Yardstick"), QStringLiteral("Yardstick ÖSV"), QStringLiteral("B.A.Z.")})) {
-    openChildWindow<Ttrg_Spez_DHYST>(QStringLiteral("Create DHORC Specification Dialog:"),
+    openChildWindow<Ttrg_Spez_DHYST>(QStringLiteral("Create DHORC Course Settings Dialog:"),
                                      QStringLiteral("trg_Spez_DHYST"),
                                      [this] { return new Ttrg_Spez_DHYST(services()); });
   }
@@ -751,7 +753,7 @@ void TTRGMain::Private::ratingKinds(core::RatingKind kind) {
     return;
   }
   if (auto* window =
-          openChildWindow<TTRGRatingSpez>(QStringLiteral("Create Rating Spec:"), QStringLiteral("TRGRatingSpez"),
+          openChildWindow<TTRGRatingSpez>(QStringLiteral("Create Rating Settings:"), QStringLiteral("TRGRatingSpez"),
                                           [this] { return new TTRGRatingSpez(services()); })) {
     window->select(kind);
   }

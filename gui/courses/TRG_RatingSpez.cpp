@@ -88,7 +88,7 @@ void TTRGRatingSpez::build() {
 
   connect(ui->lists, &GroupRaceLists::raceChosen, this, [this] {
     if (!loading_) {
-      showSpecification();
+      showCourseSettings();
     }
   });
   connect(ui->kind, &QComboBox::activated, this, [this] {
@@ -140,7 +140,7 @@ void TTRGRatingSpez::reload() {
                   context_.store.Getkey(ui->lists->groupIds()[row], u"Wertungsart") + u')');
   }
   ui->panels->setVisible(!ui->lists->groupIds().isEmpty());
-  showSpecification();
+  showCourseSettings();
 }
 
 void TTRGRatingSpez::select(core::RatingKind kind) {
@@ -153,7 +153,7 @@ void TTRGRatingSpez::select(core::RatingKind kind) {
   }
 }
 
-void TTRGRatingSpez::showSpecification() {
+void TTRGRatingSpez::showCourseSettings() {
   const QString method = context_.store.Getkey(groupId(), u"Wertungsart");
   const std::optional<core::RatingKind> kind = core::RatingKindOfMethod(method);
   if (!kind || race() <= 0) {

@@ -2,10 +2,10 @@
 // calculation kind of each group and race of the methods no course window
 // serves: the IRC, Danish handicap, B.A.Z. and ORCint calculation kinds, the
 // Danish course length per mark and the Catstick wind periods. Every change
-// is stored at once (core/courses/course_specs.h).
+// is stored at once (core/courses/course_settings.h).
 #pragma once
 
-#include "core/courses/course_specs.h"
+#include "core/courses/course_settings.h"
 #include "gui/app/window_services.h"
 
 #include <QWidget>
@@ -35,7 +35,7 @@ class TTRGRatingSpez final : public QWidget {
  private:
   struct Controls;
   void build();
-  void showSpecification();
+  void showCourseSettings();
   void showFields();
   void showPeriods(const std::vector<core::CatstickPeriod>& periods);
   void storePeriods();

@@ -24,7 +24,7 @@ CourseCopyPanel::CourseCopyPanel(const QString& groupsCaption, const QString& co
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   if (withOptions) {
-    options_ = new QGroupBox(QStringLiteral("Copy this specification to"), this);
+    options_ = new QGroupBox(QStringLiteral("Copy these settings to"), this);
     options_->setObjectName(QStringLiteral("copyOptions"));
     auto* options = new QVBoxLayout(options_);
     selectedBoth_ = new QRadioButton(QStringLiteral("selected class(es) + selected race(s)"), options_);
@@ -91,7 +91,7 @@ void CourseCopyPanel::fill(const core::TData_RaceFile& store, const QStringList&
 
 void CourseCopyPanel::setSource(const QString& groupName, int race) {
   if (options_ != nullptr) {
-    options_->setTitle(QStringLiteral("Copy specification from class:") + groupName + QStringLiteral(" and race:") +
+    options_->setTitle(QStringLiteral("Copy settings from class:") + groupName + QStringLiteral(" and race:") +
                        QString::number(race) + QStringLiteral(" to"));
   }
 }
@@ -124,7 +124,7 @@ std::optional<core::CourseCopyTargets> CourseCopyPanel::targets(Dialogs& dialogs
   return targets;
 }
 
-void FillSpecificationView(QTableWidget& view, const QStringList& headings, const std::vector<QStringList>& rows) {
+void FillCourseSettingsView(QTableWidget& view, const QStringList& headings, const std::vector<QStringList>& rows) {
   view.clear();
   view.setColumnCount(static_cast<int>(headings.size()));
   view.setHorizontalHeaderLabels(headings);

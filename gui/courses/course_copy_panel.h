@@ -1,10 +1,10 @@
 // The copy panel of the ORC course windows: the groups and races to copy a
 // course's settings to, each list with its "All" box, and for ORCint the three
 // copy options; it checks a copy's choice and names its targets
-// (core/courses/course_specs.h).
+// (core/courses/course_settings.h).
 #pragma once
 
-#include "core/courses/course_specs.h"
+#include "core/courses/course_settings.h"
 #include "gui/app/dialogs.h"
 
 #include <QWidget>
@@ -50,6 +50,6 @@ class CourseCopyPanel final : public QWidget {
 
 // Fills a View tab: a hidden ID column first, then the columns as wide as
 // their texts.
-void FillSpecificationView(QTableWidget& view, const QStringList& headings, const std::vector<QStringList>& rows);
+void FillCourseSettingsView(QTableWidget& view, const QStringList& headings, const std::vector<QStringList>& rows);
 
 }  // namespace trg::gui

@@ -1,6 +1,6 @@
 #include "gui/courses/course_lists.h"
 
-#include "core/courses/course_specs.h"
+#include "core/courses/course_settings.h"
 
 #include <QLabel>
 #include <QLineEdit>

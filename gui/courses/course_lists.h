@@ -1,6 +1,6 @@
 // The group and race lists every course window shows: the groups of its
 // methods by name, and the races the selected group sails as "(r) name",
-// rebuilt on every change of the group (core/courses/course_specs.h); and
+// rebuilt on every change of the group (core/courses/course_settings.h); and
 // the mark field.
 #pragma once
 

@@ -36,7 +36,7 @@ struct TTRGPickUpSpez::Controls {
 TTRGPickUpSpez::TTRGPickUpSpez(PickUpSpezContext context, QWidget* parent)
     : QWidget(parent), context_(std::move(context)), ui(std::make_unique<Controls>()) {
   setObjectName(kComponentName);
-  setWindowTitle(QStringLiteral("Talvo Regatta Spezifikation PickUp Wertungen"));
+  setWindowTitle(QStringLiteral("Talvo Regatta Einstellungen PickUp Wertungen"));
   build();
   reload();
   resize(640, 420);

@@ -108,8 +108,8 @@ TEST(ShippedHelpPages, EveryPageTheWindowsAskForIsThere) {
       "yachts.htm#dbimport",
       "groups.htm#pickupscoring",
       "races.htm#gps",
-      "races.htm#imscoursespecification",
-      "races.htm#yardstickcoursespecification",
+      "races.htm#imscoursesettings",
+      "races.htm#yardstickcoursesettings",
   };
   for (const char* page : pages) {
     SCOPED_TRACE(page);

@@ -5,11 +5,11 @@
 // and their switches.
 #include "gui_tests.h"
 
-#include "core/courses/course_specs.h"
+#include "core/courses/course_settings.h"
 #include "core/scoring/single_race.h"
-#include "gui/courses/TRG_DHYST_Spec.h"
-#include "gui/courses/TRG_IMSCourseSpezification.h"
-#include "gui/courses/TRG_ORCCourseSpezification.h"
+#include "gui/courses/TRG_DHYST_Course.h"
+#include "gui/courses/TRG_IMSCourse.h"
+#include "gui/courses/TRG_ORCCourse.h"
 #include "gui/courses/TRG_RatingSpez.h"
 #include "gui/courses/TRG_gpsberechnung.h"
 #include "gui/courses/course_grid_table.h"
@@ -223,7 +223,7 @@ class CourseWindowsTest : public QObject {
     QCOMPARE(store.Getkey(u"G 5", u"ORC_Course_Length", 1, 42), QStringLiteral("3.25"));
     child<QListWidget>(*window, QStringLiteral("copy Class(es):"))->item(1)->setSelected(true);
     child<QListWidget>(*window, QStringLiteral("copy Race(s):"))->item(2)->setSelected(true);
-    child<QPushButton>(*window, QStringLiteral("Copy selected specification to"))->click();
+    child<QPushButton>(*window, QStringLiteral("Copy selected settings to"))->click();
     QCOMPARE(dialogs->messages.back(), QStringLiteral("Done."));
     QCOMPARE(store.Getkey(u"G 6", u"ORC_Handicap", 3, 0), QStringLiteral("PLS doublehanded"));
     QCOMPARE(store.Getkey(u"G 6", u"ORC_Course_Length", 3, 42), QStringLiteral("3.25"));
@@ -237,7 +237,7 @@ class CourseWindowsTest : public QObject {
     child<QPushButton>(*race, QStringLiteral("YS"))->click();
     auto* window = childWindow<gui::Ttrg_Spez_DHYST>(main->mdiArea());
     QVERIFY(window != nullptr);
-    QCOMPARE(window->windowTitle(), QStringLiteral("TalvoNG YST Spezification"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("TalvoNG YST Kurseinstellungen"));
     auto* groups = child<QListWidget>(*window, QStringLiteral("groups"));
     auto* races = child<QListWidget>(*window, QStringLiteral("races"));
     chooseRow(*groups, QStringLiteral("Jollen"));

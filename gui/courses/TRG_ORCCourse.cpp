@@ -1,7 +1,7 @@
-#include "gui/courses/TRG_ORCCourseSpezification.h"
+#include "gui/courses/TRG_ORCCourse.h"
 
 #include "core/app/help_page.h"
-#include "core/courses/course_specs.h"
+#include "core/courses/course_settings.h"
 #include "gui/app/window_helpers.h"
 #include "gui/courses/course_copy_panel.h"
 #include "gui/courses/course_lists.h"
@@ -50,7 +50,7 @@ struct TTRGORCCourseSpez::Controls {
 TTRGORCCourseSpez::TTRGORCCourseSpez(ORCCourseSpezContext context, QWidget* parent)
     : QWidget(parent), context_(std::move(context)), ui(std::make_unique<Controls>()) {
   setObjectName(kComponentName);
-  setWindowTitle(QStringLiteral("Talvo Regatta ORC-Club Course Specification"));
+  setWindowTitle(QStringLiteral("Talvo Regatta ORC-Club Course Settings"));
   build();
   reload();
   resize(900, 560);
@@ -94,7 +94,7 @@ void TTRGORCCourseSpez::build() {
   mainLayout->addLayout(fieldsColumn, 2);
   columns->addWidget(ui->main, 3);
   ui->copy =
-      new CourseCopyPanel(QStringLiteral("Class(es):"), QStringLiteral("Copy selected specification to "), false, page);
+      new CourseCopyPanel(QStringLiteral("Class(es):"), QStringLiteral("Copy selected settings to "), false, page);
   ui->copy->setMaximumWidth(300);
   columns->addWidget(ui->copy);
   ui->pages->addTab(page, QStringLiteral("ORC-Club Course"));
@@ -118,7 +118,7 @@ void TTRGORCCourseSpez::build() {
           [this] { ui->copy->fill(context_.store, ui->lists->groupIds(), groupId()); });
   connect(ui->lists, &GroupRaceLists::raceChosen, this, [this] {
     if (!loading_) {
-      showSpecification();
+      showCourseSettings();
     }
   });
   connect(ui->kind, &QComboBox::activated, this, [this] { store(u"ORC_Handicap", ui->kind->currentText()); });
@@ -145,7 +145,7 @@ void TTRGORCCourseSpez::build() {
   });
   connect(help, &QPushButton::clicked, this, [this] {
     core::ShowHelpPage(context_.shell, context_.dialogs, context_.programFolder,
-                       QStringLiteral("races.htm#imscoursespecification"));
+                       QStringLiteral("races.htm#imscoursesettings"));
   });
   connect(close, &QPushButton::clicked, this, [this] { FrameOf(*this).close(); });
 }
@@ -164,13 +164,13 @@ void TTRGORCCourseSpez::reload() {
     return;
   }
   ui->copy->fill(context_.store, ui->lists->groupIds(), groupId());
-  showSpecification();
+  showCourseSettings();
   if (ui->pages->currentIndex() == 1) {
     fillView();
   }
 }
 
-void TTRGORCCourseSpez::showSpecification() {
+void TTRGORCCourseSpez::showCourseSettings() {
   const int r = race();
   if (r <= 0) {
     return;
@@ -211,9 +211,9 @@ void TTRGORCCourseSpez::copy() {
   if (!targets || race() <= 0) {
     return;
   }
-  core::CopyOrcClubSpecification(context_.store, groupId(), race(),
-                                 {ui->kind->currentText(), ui->method->currentText(), ui->windRange->currentText()},
-                                 *targets);
+  core::CopyOrcClubCourseSettings(context_.store, groupId(), race(),
+                                  {ui->kind->currentText(), ui->method->currentText(), ui->windRange->currentText()},
+                                  *targets);
   context_.dialogs.message(QStringLiteral("Done."));
 }
 
@@ -228,7 +228,7 @@ void TTRGORCCourseSpez::fillView() {
                       store.Getkey(group, u"ORC-TriNum-Wind", r, 0)});
     }
   }
-  FillSpecificationView(
+  FillCourseSettingsView(
       *ui->view,
       {QStringLiteral("ID"), QStringLiteral("Class"), QStringLiteral("Race"), QStringLiteral("Handicap"),
        QStringLiteral("Calc. Methode"), QStringLiteral("Course Length"), QStringLiteral("TriNumWind")},

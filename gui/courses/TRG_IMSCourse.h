@@ -2,7 +2,7 @@
 // ORCint group and race: the handicap kind and method, wind, scratch boat,
 // the course length per mark or a constructed course of legs, copied to
 // other groups and races; a view of every group's races. Every change is
-// stored at once (core/courses/course_specs.h).
+// stored at once (core/courses/course_settings.h).
 #pragma once
 
 #include "gui/app/window_services.h"
@@ -33,7 +33,7 @@ class TTRGIMSCourseSpez final : public QWidget {
  private:
   struct Controls;
   void build();
-  void showSpecification();
+  void showCourseSettings();
   void showFields();
   void storeSetting(QStringView key, const QString& value);
   void storeKind();

@@ -1,7 +1,7 @@
 // `TTRGORCCourseSpez` ("ORC Spez"): the ORC club course settings of
 // each ORC club group and race: handicap kind, method, wind range and the
 // course length per mark, copied to other groups and races; a view of every
-// group's races. Every change is stored at once (core/courses/course_specs.h).
+// group's races. Every change is stored at once (core/courses/course_settings.h).
 #pragma once
 
 #include "gui/app/window_services.h"
@@ -32,7 +32,7 @@ class TTRGORCCourseSpez final : public QWidget {
  private:
   struct Controls;
   void build();
-  void showSpecification();
+  void showCourseSettings();
   void showFields();
   void store(QStringView key, const QString& value);
   void copy();

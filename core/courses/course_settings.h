@@ -124,7 +124,7 @@ struct CourseCopyTargets {
 std::optional<QString> CourseCopyRefusal(bool optionChosen, bool raceCurrent, bool classCurrent);
 
 // What the ORCint window shows, copied as a whole.
-struct OrcIntSpecification {
+struct OrcIntCourseSettings {
   QString kind;  // as shown
   QString method;
   QString windSpeed;
@@ -132,17 +132,17 @@ struct OrcIntSpecification {
   QString windRange;
   CourseGrid course;  // no legs: the course lengths of the source are copied
 };
-void CopyOrcIntSpecification(TData_RaceFile& store, const QString& sourceGroup, int sourceRace,
-                             const OrcIntSpecification& shown, const CourseCopyTargets& targets);
+void CopyOrcIntCourseSettings(TData_RaceFile& store, const QString& sourceGroup, int sourceRace,
+                              const OrcIntCourseSettings& shown, const CourseCopyTargets& targets);
 // The ORC club copy: kind, method and wind range as shown, the source race's
 // course length of every mark.
-struct OrcClubSpecification {
+struct OrcClubCourseSettings {
   QString kind;
   QString method;
   QString windRange;
 };
-void CopyOrcClubSpecification(TData_RaceFile& store, const QString& sourceGroup, int sourceRace,
-                              const OrcClubSpecification& shown, const CourseCopyTargets& targets);
+void CopyOrcClubCourseSettings(TData_RaceFile& store, const QString& sourceGroup, int sourceRace,
+                               const OrcClubCourseSettings& shown, const CourseCopyTargets& targets);
 
 // The stored course settings of a group's race, by the group's method.
 struct CourseDescription {

@@ -1,6 +1,6 @@
 // The course windows' rules over a regatta: lists, shown fields, the stored
 // constructed course, the copies, and the stored settings described.
-#include "core/courses/course_specs.h"
+#include "core/courses/course_settings.h"
 
 #include "core/scoring/single_race.h"
 
@@ -11,7 +11,7 @@
 namespace trg::core {
 namespace {
 
-TEST(CourseSpecs, GroupsAndTheRacesTheySail) {
+TEST(CourseSettings, GroupsAndTheRacesTheySail) {
   test::RegattaBuilder regatta(3);
   regatta.group(u"G 1"_qs, u"IMS"_qs).group(u"G 2"_qs, u"Yardstick"_qs).group(u"G 3"_qs, u"B.A.Z."_qs);
   regatta.set(u"G 2", u"freigabe", 2, 0, u"N"_qs).raceMaster(u"wettfahrtname", 3, u"Final"_qs);
@@ -26,7 +26,7 @@ TEST(CourseSpecs, GroupsAndTheRacesTheySail) {
   EXPECT_EQ(BoundedMark(-1), 0);
 }
 
-TEST(CourseSpecs, OrcIntMethodsAndFields) {
+TEST(CourseSettings, OrcIntMethodsAndFields) {
   EXPECT_EQ(StoredOrcIntKind(u"Constructed Course"_qs), u"Variable Course");
   EXPECT_EQ(ShownOrcIntKind(u"Variable Course"_qs), u"Constructed Course");
   EXPECT_EQ(StoredOrcIntMethod(u"Simple Inshore"_qs, u"time-on-distance"_qs), u"time-on-distance fix-wind-speed");
@@ -59,7 +59,7 @@ TEST(CourseSpecs, OrcIntMethodsAndFields) {
   }
 }
 
-TEST(CourseSpecs, OrcClubAndYardstickFields) {
+TEST(CourseSettings, OrcClubAndYardstickFields) {
   const OrcClubFields pls = OrcClubFieldsShown(u"PLS doublehanded"_qs, u"time-on-time"_qs, true);
   EXPECT_FALSE(pls.method);
   EXPECT_TRUE(pls.courseLength);
@@ -73,7 +73,7 @@ TEST(CourseSpecs, OrcClubAndYardstickFields) {
   EXPECT_FALSE(YardstickFieldsShown(u"time-on-distance"_qs, false).mark);
 }
 
-TEST(CourseSpecs, StoredCourseIsBoundedAndWritesOnlyChanges) {
+TEST(CourseSettings, StoredCourseIsBoundedAndWritesOnlyChanges) {
   test::RegattaBuilder regatta(1);
   regatta.group(u"G 1"_qs, u"IMS"_qs);
   TData_RaceFile& store = regatta.store();
@@ -93,7 +93,7 @@ TEST(CourseSpecs, StoredCourseIsBoundedAndWritesOnlyChanges) {
   EXPECT_FALSE(store.IsChanged());
 }
 
-TEST(CourseSpecs, CopiesCarryEveryMarksLength) {
+TEST(CourseSettings, CopiesCarryEveryMarksLength) {
   test::RegattaBuilder regatta(2);
   regatta.group(u"G 1"_qs, u"ORC"_qs)
       .group(u"G 2"_qs, u"ORC"_qs)
@@ -105,11 +105,11 @@ TEST(CourseSpecs, CopiesCarryEveryMarksLength) {
     store.Setkey(u"G 3", u"IMS_Spez_Course_Length", 1, mark, QString::fromLatin1(length));
   }
   store.Setkey(u"G 2", u"ORC_Course_Length", 2, 50, u"7"_qs);  // no length at mark 50 in the source
-  CopyOrcClubSpecification(store, u"G 1"_qs, 1, {u"PLS doublehanded"_qs, u"time-on-time"_qs, u"lo"_qs},
-                           {{u"G 2"_qs}, {1, 2}});
-  OrcIntSpecification orcInt{
+  CopyOrcClubCourseSettings(store, u"G 1"_qs, 1, {u"PLS doublehanded"_qs, u"time-on-time"_qs, u"lo"_qs},
+                            {{u"G 2"_qs}, {1, 2}});
+  OrcIntCourseSettings orcInt{
       u"Ocean Course"_qs, u"time-on-distance fix-wind-speed"_qs, u"12"_qs, u"Real"_qs, u"lo"_qs, {}};
-  CopyOrcIntSpecification(store, u"G 3"_qs, 1, orcInt, {{u"G 4"_qs}, {2}});
+  CopyOrcIntCourseSettings(store, u"G 3"_qs, 1, orcInt, {{u"G 4"_qs}, {2}});
   for (const int race : {1, 2}) {
     SCOPED_TRACE(race);
     EXPECT_EQ(store.Getkey(u"G 2", u"ORC_Handicap", race, 0), u"PLS doublehanded");
@@ -124,7 +124,7 @@ TEST(CourseSpecs, CopiesCarryEveryMarksLength) {
   EXPECT_EQ(store.Getkey(u"G 4", u"IMS_Spez_Course_Length", 1, 0), QString());
 }
 
-TEST(CourseSpecs, ConstructedCourseCopiedScores) {
+TEST(CourseSettings, ConstructedCourseCopiedScores) {
   test::RegattaBuilder regatta(2);
   regatta.group(u"G 1"_qs, u"IMS"_qs).group(u"G 2"_qs, u"IMS"_qs).group(u"G 3"_qs, u"IMS"_qs);
   TData_RaceFile& store = regatta.store();
@@ -134,8 +134,8 @@ TEST(CourseSpecs, ConstructedCourseCopiedScores) {
   grid.legs[0] = {u"1.000"_qs, u"0"_qs, u"0"_qs, u"0.00"_qs, u"0"_qs};
   grid.legs[1] = {u"1.000"_qs, u"180"_qs, u"0"_qs, u"0.00"_qs, u"0"_qs};
   ASSERT_EQ(CalculateCoursePoints(grid), 2);
-  const OrcIntSpecification shown{u"Constructed Course"_qs, u"time-on-time"_qs, QString(), u"Real"_qs, u"lo"_qs, grid};
-  CopyOrcIntSpecification(store, u"G 1"_qs, 1, shown, {{u"G 2"_qs, u"G 3"_qs}, {1, 2}});
+  const OrcIntCourseSettings shown{u"Constructed Course"_qs, u"time-on-time"_qs, QString(), u"Real"_qs, u"lo"_qs, grid};
+  CopyOrcIntCourseSettings(store, u"G 1"_qs, 1, shown, {{u"G 2"_qs, u"G 3"_qs}, {1, 2}});
   const CourseDescriptionResult described = DescribeCourse(store, u"G 3"_qs, 2);
   EXPECT_EQ(described.error, QString());
   EXPECT_EQ(described.course.kind, u"Variable Course");
@@ -144,7 +144,7 @@ TEST(CourseSpecs, ConstructedCourseCopiedScores) {
   EXPECT_EQ(ReadStoredCourse(store, u"G 2"_qs, 1), grid);
 }
 
-TEST(CourseSpecs, DescriptionByMethod) {
+TEST(CourseSettings, DescriptionByMethod) {
   test::RegattaBuilder regatta(1);
   regatta.group(u"G 1"_qs, u"Yardstick"_qs).group(u"G 2"_qs, u"Catstick"_qs).group(u"G 3"_qs, u"IMS"_qs);
   TData_RaceFile& store = regatta.store();
@@ -168,7 +168,7 @@ TEST(CourseSpecs, DescriptionByMethod) {
 
 // A Catstick group fails on its missing wind periods until they are set;
 // the last period holds until the finish whatever time was typed for it.
-TEST(CourseSpecs, CatstickGroupScoresOnceItsPeriodsAreSet) {
+TEST(CourseSettings, CatstickGroupScoresOnceItsPeriodsAreSet) {
   test::RegattaBuilder regatta(1);
   regatta.group(u"G 1"_qs, u"Catstick"_qs).entry(u"M 1"_qs, u"1"_qs).results(u"M 1"_qs, {u"11:00:00"_qs});
   regatta.set(u"M 1", u"Catstick", 1, 0, u"1000"_qs).set(u"M 1", u"Catstick", 2, 0, u"900"_qs);

@@ -1,7 +1,7 @@
 // `Ttrg_Spez_DHYST` (the race window's "YS"): the yardstick course
 // settings of each yardstick and B.A.Z. group and race: time-on-time or
 // time-on-distance, the sea-mile factor and the course length per mark.
-// Every change is stored at once (core/courses/course_specs.h).
+// Every change is stored at once (core/courses/course_settings.h).
 #pragma once
 
 #include "gui/app/window_services.h"
@@ -32,7 +32,7 @@ class Ttrg_Spez_DHYST final : public QWidget {
  private:
   struct Controls;
   void build();
-  void showSpecification();
+  void showCourseSettings();
   void showFields();
   QString groupId() const;
   int race() const;

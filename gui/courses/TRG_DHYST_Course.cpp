@@ -1,7 +1,7 @@
-#include "gui/courses/TRG_DHYST_Spec.h"
+#include "gui/courses/TRG_DHYST_Course.h"
 
 #include "core/app/help_page.h"
-#include "core/courses/course_specs.h"
+#include "core/courses/course_settings.h"
 #include "gui/app/window_helpers.h"
 #include "gui/courses/course_lists.h"
 
@@ -37,7 +37,7 @@ struct Ttrg_Spez_DHYST::Controls {
 Ttrg_Spez_DHYST::Ttrg_Spez_DHYST(SpezDHYSTContext context, QWidget* parent)
     : QWidget(parent), context_(std::move(context)), ui(std::make_unique<Controls>()) {
   setObjectName(kComponentName);
-  setWindowTitle(QStringLiteral("TalvoNG YST Spezification"));
+  setWindowTitle(QStringLiteral("TalvoNG YST Kurseinstellungen"));
   build();
   reload();
   resize(640, 380);
@@ -90,7 +90,7 @@ void Ttrg_Spez_DHYST::build() {
 
   connect(ui->lists, &GroupRaceLists::raceChosen, this, [this] {
     if (!loading_) {
-      showSpecification();
+      showCourseSettings();
     }
   });
   connect(ui->method, &QComboBox::activated, this, [this] {
@@ -117,7 +117,7 @@ void Ttrg_Spez_DHYST::build() {
   });
   connect(help, &QPushButton::clicked, this, [this] {
     core::ShowHelpPage(context_.shell, context_.dialogs, context_.programFolder,
-                       QStringLiteral("races.htm#yardstickcoursespecification"));
+                       QStringLiteral("races.htm#yardstickcoursesettings"));
   });
   connect(close, &QPushButton::clicked, this, [this] { FrameOf(*this).close(); });
 }
@@ -130,10 +130,10 @@ void Ttrg_Spez_DHYST::reload() {
   ui->lists->fill(core::CourseGroups(
       context_.store, {QStringLiteral("Yardstick"), QStringLiteral("Yardstick ÖSV"), QStringLiteral("B.A.Z.")}));
   ui->panels->setVisible(!ui->lists->groupIds().isEmpty());
-  showSpecification();
+  showCourseSettings();
 }
 
-void Ttrg_Spez_DHYST::showSpecification() {
+void Ttrg_Spez_DHYST::showCourseSettings() {
   const int r = race();
   loading_ = true;
   const QString stored = r > 0 ? context_.store.Getkey(groupId(), u"YS_Spez_Berechnungsart", r, 0) : QString();

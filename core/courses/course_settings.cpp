@@ -1,6 +1,6 @@
 // Every rule reads the keys afresh: the course windows, the race window and
 // the lists show the same values because nothing is cached here.
-#include "core/courses/course_specs.h"
+#include "core/courses/course_settings.h"
 
 #include "core/base/value_text.h"
 #include "core/courses/trg_gpscalculation.h"
@@ -304,8 +304,8 @@ std::optional<QString> CourseCopyRefusal(bool optionChosen, bool raceCurrent, bo
   return std::nullopt;
 }
 
-void CopyOrcIntSpecification(TData_RaceFile& store, const QString& sourceGroup, int sourceRace,
-                             const OrcIntSpecification& shown, const CourseCopyTargets& targets) {
+void CopyOrcIntCourseSettings(TData_RaceFile& store, const QString& sourceGroup, int sourceRace,
+                              const OrcIntCourseSettings& shown, const CourseCopyTargets& targets) {
   for (const QString& group : targets.groups) {
     for (const int race : targets.races) {
       store.Setkey(group, u"IMS-Handicap", race, 0, StoredOrcIntKind(shown.kind));
@@ -321,8 +321,8 @@ void CopyOrcIntSpecification(TData_RaceFile& store, const QString& sourceGroup, 
   }
 }
 
-void CopyOrcClubSpecification(TData_RaceFile& store, const QString& sourceGroup, int sourceRace,
-                              const OrcClubSpecification& shown, const CourseCopyTargets& targets) {
+void CopyOrcClubCourseSettings(TData_RaceFile& store, const QString& sourceGroup, int sourceRace,
+                               const OrcClubCourseSettings& shown, const CourseCopyTargets& targets) {
   for (const QString& group : targets.groups) {
     for (const int race : targets.races) {
       store.Setkey(group, u"ORC_Handicap", race, 0, shown.kind);

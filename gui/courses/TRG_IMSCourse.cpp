@@ -1,8 +1,8 @@
-#include "gui/courses/TRG_IMSCourseSpezification.h"
+#include "gui/courses/TRG_IMSCourse.h"
 
 #include "core/app/help_page.h"
 #include "core/base/value_text.h"
-#include "core/courses/course_specs.h"
+#include "core/courses/course_settings.h"
 #include "gui/app/window_helpers.h"
 #include "gui/courses/course_commands.h"
 #include "gui/courses/course_copy_panel.h"
@@ -65,7 +65,7 @@ struct TTRGIMSCourseSpez::Controls {
 TTRGIMSCourseSpez::TTRGIMSCourseSpez(IMSCourseSpezContext context, QWidget* parent)
     : QWidget(parent), context_(std::move(context)), ui(std::make_unique<Controls>()) {
   setObjectName(kComponentName);
-  setWindowTitle(QStringLiteral("Talvo RS ORCInt Course Specification"));
+  setWindowTitle(QStringLiteral("Talvo RS ORCInt Course Settings"));
   build();
   reload();
   if (ui->lists->groupIds().isEmpty()) {
@@ -158,7 +158,7 @@ void TTRGIMSCourseSpez::build() {
           [this] { ui->copy->fill(context_.store, ui->lists->groupIds(), groupId()); });
   connect(ui->lists, &GroupRaceLists::raceChosen, this, [this] {
     if (!loading_) {
-      showSpecification();
+      showCourseSettings();
     }
   });
   connect(ui->kind, &QComboBox::activated, this, [this] { storeKind(); });
@@ -222,7 +222,7 @@ void TTRGIMSCourseSpez::build() {
   connect(ui->view, &QTableWidget::cellDoubleClicked, this, [this](int row) { viewChosen(row); });
   connect(help, &QPushButton::clicked, this, [this] {
     core::ShowHelpPage(context_.shell, context_.dialogs, context_.programFolder,
-                       QStringLiteral("races.htm#imscoursespecification"));
+                       QStringLiteral("races.htm#imscoursesettings"));
   });
   connect(close, &QPushButton::clicked, this, [this] { FrameOf(*this).close(); });
 }
@@ -239,13 +239,13 @@ void TTRGIMSCourseSpez::reload() {
   ui->legsPanel->setVisible(any);
   ui->copy->showLists(any);
   ui->copy->fill(context_.store, ui->lists->groupIds(), groupId());
-  showSpecification();
+  showCourseSettings();
   if (ui->pages->currentIndex() == 1) {
     fillView();
   }
 }
 
-void TTRGIMSCourseSpez::showSpecification() {
+void TTRGIMSCourseSpez::showCourseSettings() {
   const int r = race();
   const QString group = groupId();
   if (group.isEmpty()) {
@@ -358,11 +358,11 @@ void TTRGIMSCourseSpez::copy() {
   if (!targets || race() <= 0) {
     return;
   }
-  const core::OrcIntSpecification shown{
+  const core::OrcIntCourseSettings shown{
       ui->kind->currentText(),      ui->method->currentText(),
       ui->windSpeed->currentText(), ui->scratchBoat->currentText(),
       ui->windRange->currentText(), ui->legs->value() > 0 ? ui->grid->course() : core::CourseGrid()};
-  core::CopyOrcIntSpecification(context_.store, groupId(), race(), shown, *targets);
+  core::CopyOrcIntCourseSettings(context_.store, groupId(), race(), shown, *targets);
   context_.dialogs.message(QStringLiteral("Done."));
 }
 
@@ -390,7 +390,7 @@ void TTRGIMSCourseSpez::fillView() {
                       store.Getkey(group, u"Scratch_Boat", r, 0), course});
     }
   }
-  FillSpecificationView(*ui->view, headings, rows);
+  FillCourseSettingsView(*ui->view, headings, rows);
 }
 
 void TTRGIMSCourseSpez::viewChosen(int row) {
