@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -430,6 +432,11 @@ std::optional<int> checkInvocation(const Command& command, const QStringList& gi
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A command runs once and exits: large blocks come from the heap and are
+  // reused there, instead of being mapped afresh and faulted in page by page
+  // every time (reading a regatta allocates several of a megabyte and more).
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
   QCoreApplication app(argc, argv);
   trg::cli::QuotingReporter reporter;
   Invocation invocation{.reporter = reporter};

@@ -13,6 +13,10 @@
 #include <array>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace trg::core {
 namespace {
 
@@ -44,6 +48,8 @@ constexpr std::array<char16_t, 128> kCp850High = {
     0x00A7, 0x00F7, 0x0020, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x0020, 0x00A0,
 };
 
+char16_t Windows1252Char(unsigned char byte) { return byte < 0x80 ? char16_t(byte) : kWindows1252High[byte - 0x80]; }
+
 const std::unordered_map<char16_t, char>& windows1252Encoder() {
   static const std::unordered_map<char16_t, char> table = [] {
     std::unordered_map<char16_t, char> map;
@@ -59,10 +65,32 @@ const std::unordered_map<char16_t, char>& windows1252Encoder() {
 
 QString DecodeWindows1252(QByteArrayView bytes) {
   QString text(bytes.size(), Qt::Uninitialized);
-  QChar* out = text.data();
-  for (const char byte : bytes) {
-    const auto b = static_cast<unsigned char>(byte);
-    *out++ = QChar(b < 0x80 ? char16_t(b) : kWindows1252High[b - 0x80]);
+  auto* out = reinterpret_cast<char16_t*>(text.data());
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  const qsizetype size = bytes.size();
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  // Only bytes 0x80..0x9F differ from Latin-1, and they are rare (the packed
+  // values' separators and the umlauts are not among them): sixteen bytes
+  // without one are widened at once; a regatta file is read whole on every
+  // open, and byte by byte this took a tenth of reading it.
+  const __m128i firstAfterDiffering = _mm_set1_epi8(static_cast<char>(0xA0));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= size; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    // As signed bytes, 0x80..0x9F are exactly those below 0xA0 (-96).
+    if (_mm_movemask_epi8(_mm_cmplt_epi8(chunk, firstAfterDiffering)) != 0) {
+      for (qsizetype k = i; k < i + 16; ++k) {
+        out[k] = Windows1252Char(in[k]);
+      }
+      continue;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+  }
+#endif
+  for (; i < size; ++i) {
+    out[i] = Windows1252Char(in[i]);
   }
   return text;
 }

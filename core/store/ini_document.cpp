@@ -1,6 +1,6 @@
 // Sections are held by unique_ptr so that the section index can point at them
 // while sections are added and removed. Each section keeps its keys in file
-// order plus a case-insensitive index into them.
+// order; a long one also a case-insensitive index into them.
 #include "core/store/ini_document.h"
 
 #include "core/base/codepages.h"
@@ -129,17 +129,49 @@ void IniDocument::addParsedLine(Section*& current, QStringView rawLine) {
     return;
   }
   const QStringView key = TrimControl(line.left(equals));
-  if (key.isEmpty()) {
+  if (key.isEmpty() || positionOf(*current, key) != kAbsentKey) {
     return;
   }
-  // One copy of the name serves the index and the entry (shared text); one
-  // lookup both finds a repeated key and files a new one.
-  QString name = key.toString();
-  if (!current->index.try_emplace(name, current->entries.size()).second) {
+  addEntry(*current, key.toString(), TrimControl(line.mid(equals + 1)).toString());
+}
+
+int IniDocument::positionOf(const Section& section, QStringView key) {
+  if (section.entries.size() <= kScannedKeys) {
+    const CaseInsensitiveEqual equal;
+    for (std::size_t i = 0; i < section.entries.size(); ++i) {
+      if (equal(section.entries[i].key, key)) {
+        return static_cast<int>(i);
+      }
+    }
+    return kAbsentKey;
+  }
+  const KeyIndex& index = indexOf(section);
+  const auto found = index.byName.find(key);
+  return found == index.byName.end() ? kAbsentKey : found->second;
+}
+
+IniDocument::KeyIndex& IniDocument::indexOf(const Section& section) {
+  if (!section.index) {
+    section.index = std::make_unique<KeyIndex>();
+    section.index->byName.reserve(section.entries.size());
+    for (std::size_t i = 0; i < section.entries.size(); ++i) {
+      section.index->byName.emplace(section.entries[i].key, static_cast<int>(i));
+    }
+  }
+  return *section.index;
+}
+
+void IniDocument::addEntry(Section& section, QString key, QString value) {
+  // A long section being read keeps its index: each key read adds one name
+  // to it instead of building it anew.
+  if (section.index) {
+    section.index->byTag.clear();
+    section.entries.push_back({std::move(key), std::move(value)});
+    section.index->byName.emplace(section.entries.back().key, static_cast<int>(section.entries.size() - 1));
     return;
   }
-  current->byTag.clear();
-  current->entries.push_back({std::move(name), TrimControl(line.mid(equals + 1)).toString()});
+  section.index.reset();
+  section.entries.push_back({std::move(key), std::move(value)});
 }
 
 QByteArray IniDocument::serialize() const {
@@ -197,8 +229,8 @@ const QString* IniDocument::value(QStringView section, QStringView key) const {
   if (found == nullptr) {
     return nullptr;
   }
-  const auto entry = found->index.find(key);
-  return entry == found->index.end() ? nullptr : &found->entries[entry->second].value;
+  const int position = positionOf(*found, key);
+  return position == kAbsentKey ? nullptr : &found->entries[static_cast<std::size_t>(position)].value;
 }
 
 const QString* IniDocument::value(QStringView section, QStringView key, int tag) const {
@@ -206,15 +238,20 @@ const QString* IniDocument::value(QStringView section, QStringView key, int tag)
   if (found == nullptr) {
     return nullptr;
   }
-  // Grown to the tags asked for: a file's thousands of sections each need
-  // only a few.
-  if (static_cast<std::size_t>(tag) >= found->byTag.size()) {
-    found->byTag.resize(static_cast<std::size_t>(tag) + 1, kUnknownTag);
-  }
-  int& position = found->byTag[static_cast<std::size_t>(tag)];
-  if (position == kUnknownTag) {
-    const auto entry = found->index.find(key);
-    position = entry == found->index.end() ? kAbsentKey : static_cast<int>(entry->second);
+  int position = kAbsentKey;
+  if (found->entries.size() <= kScannedKeys) {
+    position = positionOf(*found, key);
+  } else {
+    // Grown to the tags asked for: only the few long sections keep tags.
+    std::vector<int>& byTag = indexOf(*found).byTag;
+    if (static_cast<std::size_t>(tag) >= byTag.size()) {
+      byTag.resize(static_cast<std::size_t>(tag) + 1, kUnknownTag);
+    }
+    int& known = byTag[static_cast<std::size_t>(tag)];
+    if (known == kUnknownTag) {
+      known = positionOf(*found, key);
+    }
+    position = known;
   }
   return position == kAbsentKey ? nullptr : &found->entries[static_cast<std::size_t>(position)].value;
 }
@@ -222,14 +259,12 @@ const QString* IniDocument::value(QStringView section, QStringView key, int tag)
 void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
   touch();
   Section& target = sectionForWrite(section);
-  const auto entry = target.index.find(QStringView(key));
-  if (entry != target.index.end()) {
-    target.entries[entry->second].value = value;
+  const int position = positionOf(target, key);
+  if (position != kAbsentKey) {
+    target.entries[static_cast<std::size_t>(position)].value = value;
     return;
   }
-  target.byTag.clear();
-  target.index.emplace(key, target.entries.size());
-  target.entries.push_back({key, value});
+  addEntry(target, key, value);
 }
 
 bool IniDocument::removeKey(QStringView section, QStringView key) {
@@ -237,20 +272,13 @@ bool IniDocument::removeKey(QStringView section, QStringView key) {
   if (target == nullptr) {
     return false;
   }
-  const auto entry = target->index.find(key);
-  if (entry == target->index.end()) {
+  const int position = positionOf(*target, key);
+  if (position == kAbsentKey) {
     return false;
   }
-  const std::size_t position = entry->second;
   touch();
-  target->byTag.clear();
-  target->index.erase(entry);
-  target->entries.erase(target->entries.begin() + static_cast<std::ptrdiff_t>(position));
-  for (auto& [name, index] : target->index) {
-    if (index > position) {
-      --index;
-    }
-  }
+  target->index.reset();
+  target->entries.erase(target->entries.begin() + position);
   return true;
 }
 

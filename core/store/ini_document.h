@@ -61,10 +61,9 @@ class IniDocument {
 
   // The raw value of a key, or nullptr when the section or key is absent.
   const QString* value(QStringView section, QStringView key) const;
-  // The same for a caller that numbers its key names (0 <= tag < kMaxTags):
-  // each section remembers where the key of a tag stands, so a repeated
-  // lookup needs no hashing of the key name.
-  static constexpr int kMaxTags = 512;
+  // The same for a caller that numbers its key names (0 <= tag): a long
+  // section remembers where the key of a tag stands, so a repeated lookup
+  // needs no hashing of the key name.
   const QString* value(QStringView section, QStringView key, int tag) const;
   // Creates the section (at the end) and the key (at the end of its section)
   // when they are missing.
@@ -82,20 +81,32 @@ class IniDocument {
   const std::vector<Entry>& entries(QStringView section) const;
 
  private:
+  // A long section's keys by name, and by tag: kUnknownTag, kAbsentKey or
+  // the entry's position. Both are dropped whenever keys are added or
+  // removed (positions move) and built again when next asked for.
+  struct KeyIndex {
+    std::unordered_map<QStringView, int, CaseInsensitiveHash, CaseInsensitiveEqual> byName;
+    std::vector<int> byTag;
+  };
   struct Section {
     QString name;
     std::vector<Entry> entries;
-    std::unordered_map<QString, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual> index;
-    // Per tag: kUnknownTag, kAbsentKey or the entry's position; emptied
-    // whenever keys are added or removed (positions move).
-    mutable std::vector<int> byTag;
+    mutable std::unique_ptr<KeyIndex> index;
   };
   static constexpr int kUnknownTag = -2;
   static constexpr int kAbsentKey = -1;
+  // Up to this many keys a section is searched from the start: faster than
+  // hashing, and an entry's section (about 15 keys, a thousand of them in a
+  // large regatta) then needs no index at all.
+  static constexpr std::size_t kScannedKeys = 24;
 
   Section* findSection(QStringView name);
   const Section* findSection(QStringView name) const;
   Section& sectionForWrite(const QString& name);
+  // The entry's position, or kAbsentKey.
+  static int positionOf(const Section& section, QStringView key);
+  static KeyIndex& indexOf(const Section& section);
+  static void addEntry(Section& section, QString key, QString value);
   void addParsedLine(Section*& current, QStringView line);
   void touch();
 

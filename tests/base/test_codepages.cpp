@@ -21,6 +21,8 @@ TEST(Codepages, EveryWindows1252ByteSurvivesARoundTrip) {
   }
   EXPECT_EQ(text[0x80], QChar(0x20AC)) << "euro sign";
   EXPECT_EQ(text[0xE4], QChar(0x00E4)) << "a umlaut";
+  // Shifted by a few bytes, blocks mix ASCII and high bytes and a tail is left.
+  EXPECT_EQ(DecodeWindows1252("abcdefg" + all + "xyz"), u"abcdefg"_s + text + u"xyz"_s);
 }
 
 TEST(Codepages, CharactersOutsideWindows1252BecomeQuestionMarks) {

@@ -135,5 +135,35 @@ TEST(IniDocument, TaggedLookupsFollowAddedAndRemovedKeys) {
   EXPECT_EQ(document.value(u"B", u"y", 7), nullptr);
 }
 
+TEST(IniDocument, ShortAndLongSectionsFindTheirKeysAlike) {
+  // Short sections are searched key by key, long ones through an index; both
+  // must find, repeat, add and remove keys alike, around the length where
+  // one turns into the other.
+  for (const int keys : {2, 20, 23, 24, 25, 26, 60}) {
+    SCOPED_TRACE(keys);
+    QByteArray text = "[S]\r\n";
+    for (int k = 0; k < keys; ++k) {
+      text += "Key" + QByteArray::number(k) + "=" + QByteArray::number(k) + "\r\n";
+    }
+    text += "KEY0=repeated\r\n";
+    IniDocument document = IniDocument::parse(text);
+    ASSERT_EQ(document.entries(u"S").size(), static_cast<std::size_t>(keys));
+    const QString last = QStringLiteral("key%1").arg(keys - 1);
+    EXPECT_EQ(*document.value(u"S", u"KEY0"), u"0");
+    EXPECT_EQ(*document.value(u"s", last, 5), QString::number(keys - 1));
+    EXPECT_EQ(document.value(u"S", u"Key999", 6), nullptr);
+    document.setValue(QStringLiteral("S"), QStringLiteral("Key999"), QStringLiteral("new"));
+    document.setValue(QStringLiteral("S"), QStringLiteral("KEY0"), QStringLiteral("changed"));
+    EXPECT_EQ(*document.value(u"S", u"key999", 6), u"new");
+    EXPECT_EQ(document.entries(u"S").size(), static_cast<std::size_t>(keys + 1));
+    EXPECT_TRUE(document.removeKey(u"S", u"Key0"));
+    EXPECT_FALSE(document.removeKey(u"S", u"Key0"));
+    EXPECT_EQ(*document.value(u"S", last, 5), QString::number(keys - 1));
+    EXPECT_EQ(*document.value(u"S", u"Key999", 6), u"new");
+    EXPECT_EQ(document.value(u"S", u"key0"), nullptr);
+    EXPECT_EQ(document.entries(u"S").back().key, u"Key999");
+  }
+}
+
 }  // namespace
 }  // namespace trg::core
