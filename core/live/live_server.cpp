@@ -1,24 +1,20 @@
-// cpp-httplib serves every keep-alive connection on a thread of its pool, so
+// Every keep-alive connection holds a thread of the HTTP server's pool, so
 // the pool is sized for a club house full of phones and a load test's 100
-// connections. Bodies go out through content providers: the library then
-// never compresses on its own, and the stored gzip bytes are sent as they
-// are.
+// connections. Pages go out as the stored bytes (gzip ones as they are).
 #include "core/live/live_server.h"
 
 #include "core/base/services.h"
+#include "core/live/http_server.h"
 #include "core/live/live_site.h"
 #include "core/store/race_file.h"
 #include "core/store/regatta_locks.h"
 
 #include <QFileInfo>
 
-#include <httplib.h>
-
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
-#include <sys/socket.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -46,23 +42,24 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-bool acceptsGzip(const httplib::Request& request) {
-  const std::string& accepted = request.get_header_value("Accept-Encoding");
+bool acceptsGzip(const HttpRequest& request) {
+  const std::string accepted = request.header("Accept-Encoding");
   const std::size_t at = accepted.find("gzip");
   return at != std::string::npos && accepted.compare(at, 8, "gzip;q=0") != 0;
 }
 
-void setCommonHeaders(httplib::Response& response) {
-  response.set_header("Content-Security-Policy", kSecurityPolicy);
-  response.set_header("X-Content-Type-Options", "nosniff");
-  response.set_header("Referrer-Policy", "no-referrer");
-  response.set_header("Cache-Control", "no-cache");
+void setCommonHeaders(HttpResponse& response) {
+  response.setHeader("Content-Security-Policy", kSecurityPolicy);
+  response.setHeader("X-Content-Type-Options", "nosniff");
+  response.setHeader("Referrer-Policy", "no-referrer");
+  response.setHeader("Cache-Control", "no-cache");
 }
 
-void setText(httplib::Response& response, int status, const std::string& text) {
+void setText(HttpResponse& response, int status, std::string text) {
   response.status = status;
   setCommonHeaders(response);
-  response.set_content(text, "text/plain; charset=utf-8");
+  response.contentType = "text/plain; charset=utf-8";
+  response.text = std::move(text);
 }
 
 // "/group/G%201" and "/group/1" are the same page.
@@ -80,7 +77,7 @@ std::string canonicalPath(const std::string& path) {
 struct LiveServer::State {
   LiveServerOptions options;
   QString error;
-  httplib::Server server;
+  std::unique_ptr<HttpServer> server;
   std::thread listener;
   std::thread watcher;
   std::atomic<bool> stopping{false};
@@ -144,7 +141,7 @@ struct LiveServer::State {
     }
   }
 
-  void servePage(const httplib::Request& request, httplib::Response& response) {
+  void servePage(const HttpRequest& request, HttpResponse& response) {
     const std::shared_ptr<const LiveSite> pages = currentSite();
     const LivePage* page = pages->page(canonicalPath(request.path));
     if (page == nullptr) {
@@ -152,82 +149,66 @@ struct LiveServer::State {
       return;
     }
     setCommonHeaders(response);
-    response.set_header("ETag", page->etag);
-    response.set_header("Vary", "Accept-Encoding");
-    if (request.get_header_value("If-None-Match") == page->etag) {
+    response.setHeader("ETag", page->etag);
+    response.setHeader("Vary", "Accept-Encoding");
+    if (request.header("If-None-Match") == page->etag) {
       response.status = 304;
       return;
     }
     const bool gzip = acceptsGzip(request) && !page->gzipped.empty();
     const std::string& bytes = gzip ? page->gzipped : page->body;
     if (gzip) {
-      response.set_header("Content-Encoding", "gzip");
+      response.setHeader("Content-Encoding", "gzip");
     }
-    // The provider keeps the pages it serves alive, whatever changes meanwhile.
-    response.set_content_provider(bytes.size(), page->contentType,
-                                  [pages, &bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                    return sink.write(bytes.data() + offset, length);
-                                  });
+    // The pages sent stay alive, whatever changes meanwhile.
+    response.contentType = page->contentType;
+    response.bytes = bytes;
+    response.keep = pages;
   }
 
   // One "data: VERSION" event now and one per change; a comment line now and
   // then keeps proxies and phones from closing a quiet stream.
-  void serveEvents(httplib::Response& response) {
+  void serveEvents(HttpResponse& response) {
     if (eventStreams.fetch_add(1) >= kMaxEventStreams) {
       eventStreams.fetch_sub(1);
       setText(response, 503, "Zu viele Verbindungen.\n");
       return;
     }
     setCommonHeaders(response);
-    auto sent = std::make_shared<std::uint64_t>(0);
-    response.set_chunked_content_provider(
-        "text/event-stream",
-        [this, sent](std::size_t, httplib::DataSink& sink) {
-          std::unique_lock lock(mutex);
-          if (*sent != 0) {
-            changed.wait_for(lock, kEventKeepAlive, [&] { return stopping || site->version != *sent; });
-          }
-          if (stopping) {
-            return false;
-          }
-          std::string text;
-          if (site->version != *sent) {
-            text = (*sent == 0 ? "retry: 2000\n" : "") + std::string("data: ") + std::to_string(site->version) + "\n\n";
-            *sent = site->version;
-          } else {
-            text = ": noch da\n\n";
-          }
-          lock.unlock();
-          return sink.write(text.data(), text.size());
-        },
-        [this](bool) { eventStreams.fetch_sub(1); });
+    response.contentType = "text/event-stream";
+    response.nextChunk = [this, sent = std::uint64_t{0}](std::string& chunk) mutable {
+      std::unique_lock lock(mutex);
+      if (sent != 0) {
+        changed.wait_for(lock, kEventKeepAlive, [&] { return stopping || site->version != sent; });
+      }
+      if (stopping) {
+        return false;
+      }
+      if (site->version != sent) {
+        chunk = (sent == 0 ? "retry: 2000\n" : "") + std::string("data: ") + std::to_string(site->version) + "\n\n";
+        sent = site->version;
+      } else {
+        chunk = ": noch da\n\n";
+      }
+      return true;
+    };
+    response.streamEnded = [this] { eventStreams.fetch_sub(1); };
   }
 
-  void setUpRoutes() {
-    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    server.set_payload_max_length(kMaxBody);
-    server.set_keep_alive_max_count(10000);
-    server.set_keep_alive_timeout(5);
-    server.set_read_timeout(5);
-    server.set_write_timeout(5);
-    // The library's default also shares the port with any other server
-    // (SO_REUSEPORT), so a second server on a port in use would start and
-    // take half of the requests; only a restart's leftovers are allowed.
-    server.set_socket_options([](int socket) {
-      const int yes = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    server.Get("/api/events", [this](const httplib::Request&, httplib::Response& response) { serveEvents(response); });
-    server.Get(".*",
-               [this](const httplib::Request& request, httplib::Response& response) { servePage(request, response); });
-    const auto refuse = [](const httplib::Request&, httplib::Response& response) {
-      response.set_header("Allow", "GET, HEAD");
-      setText(response, 405, "Nur GET und HEAD.\n");
-    };
-    server.Post(".*", refuse).Put(".*", refuse).Patch(".*", refuse).Delete(".*", refuse).Options(".*", refuse);
-    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+  void serve(const HttpRequest& request, HttpResponse& response) {
+    try {
+      if (request.method != "GET" && request.method != "HEAD") {
+        response.setHeader("Allow", "GET, HEAD");
+        setText(response, 405, "Nur GET und HEAD.\n");
+      } else if (request.path == "/api/events") {
+        serveEvents(response);
+      } else {
+        servePage(request, response);
+      }
+    } catch (...) {
+      response = HttpResponse();
       setText(response, 500, "Interner Fehler.\n");
-    });
+    }
   }
 };
 
@@ -243,10 +224,18 @@ bool LiveServer::start() {
   if (!state.render(state.currentStamp())) {
     return false;
   }
-  state.setUpRoutes();
-  const int port = state.options.port == 0 ? state.server.bind_to_any_port(state.options.bind)
-                   : state.server.bind_to_port(state.options.bind, state.options.port) ? state.options.port
-                                                                                       : -1;
+  HttpServerSettings settings;
+  settings.threads = kWorkers;
+  settings.maxBody = kMaxBody;
+  settings.keepAliveMaxCount = 10000;
+  state.server = MakeHttpServer(
+      settings, [&state](const HttpRequest& request, HttpResponse& response) { state.serve(request, response); },
+      state.error);
+  if (!state.server) {
+    return false;
+  }
+  HttpServer& server = *state.server;
+  const int port = server.bind(state.options.bind, state.options.port);
   if (port <= 0) {
     state.error = QStringLiteral("cannot listen on %1:%2 (in use, or not an address of this machine)")
                       .arg(QString::fromStdString(state.options.bind))
@@ -254,10 +243,10 @@ bool LiveServer::start() {
     return false;
   }
   state.port = port;
-  state.listener = std::thread([&state] { state.server.listen_after_bind(); });
+  state.listener = std::thread([&server] { server.listen(); });
   // The library's stop() does nothing until its loop runs: a server stopped
   // at once would otherwise listen on, and its thread never end.
-  for (int waited = 0; !state.server.is_running() && waited < 5000; ++waited) {
+  for (int waited = 0; !server.isRunning() && waited < 5000; ++waited) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   state.watcher = std::thread([&state] { state.watch(); });
@@ -268,7 +257,9 @@ void LiveServer::stop() {
   State& state = *state_;
   state.stopping = true;
   state.changed.notify_all();
-  state.server.stop();
+  if (state.server) {
+    state.server->stop();
+  }
   if (state.listener.joinable()) {
     state.listener.join();
   }
