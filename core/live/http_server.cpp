@@ -23,8 +23,8 @@ struct Loaded {
 // sanitizers dlopen is called from their library, and its run path counts.
 QByteArray modulePath() {
   const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-  const QString module = QFileInfo(program).path() + QStringLiteral("/../" TRG_MODULE_DIR "/") +
-                         QLatin1StringView(kHttpModuleFile);
+  const QString module =
+      QFileInfo(program).path() + QStringLiteral("/../" TRG_MODULE_DIR "/") + QLatin1StringView(kHttpModuleFile);
   return QFile::encodeName(QDir::cleanPath(module));
 }
 
@@ -48,9 +48,9 @@ Loaded load() {
 
 std::string HttpRequest::header(std::string_view name) const {
   const auto sameName = [name](const auto& header) {
-    return std::equal(header.first.begin(), header.first.end(), name.begin(), name.end(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                  std::tolower(static_cast<unsigned char>(b)); });
+    return std::equal(header.first.begin(), header.first.end(), name.begin(), name.end(), [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
   };
   const auto found = std::find_if(headers.begin(), headers.end(), sameName);
   return found == headers.end() ? std::string() : found->second;

@@ -172,26 +172,34 @@ const RaceStartGroups& ScoringData::startGroups(int race) {
     return found->second;
   }
   RaceStartGroups& starts = startGroups_[race];
-  TData_Wertungsgruppenliste groups(store_);
-  groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
-  for (const QString& group : groups.ids()) {
-    const QString time = TrimControl(store_.Getkey(group, u"RelStartzeit", race, 0));
+  for (const ListedGroup& group : listedGroups()) {
+    const QString time = TrimControl(store_.Getkey(group.id, u"RelStartzeit", race, 0));
     std::int64_t offset = 0;
     if (time.isEmpty() || TimeTextToSeconds(time, offset) != 0) {
       continue;
     }
-    QString listing;
-    store_.AddGroupListingRecursive(group, listing);
     const int index = static_cast<int>(starts.groups.size());
-    for (const QString& member : listing.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& member : group.members) {
       std::vector<int>& of = starts.startGroupsOf[member];
       if (of.empty() || of.back() != index) {
         of.push_back(index);
       }
     }
-    starts.groups.push_back({store_.Getkey(group, u"Name") + u'[' + time + u']', offset});
+    starts.groups.push_back({group.name + u'[' + time + u']', offset});
   }
   return starts;
+}
+
+const std::vector<ScoringData::ListedGroup>& ScoringData::listedGroups() {
+  if (!listedGroupsRead_) {
+    TData_Wertungsgruppenliste groups(store_);
+    groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+    for (const QString& group : groups.ids()) {
+      listedGroups_.push_back({group, store_.Getkey(group, u"Name"), listingOf(group).split(u';', Qt::SkipEmptyParts)});
+    }
+    listedGroupsRead_ = true;
+  }
+  return listedGroups_;
 }
 
 RaceSettingTexts& ScoringData::raceSettings(int race) {

@@ -146,6 +146,14 @@ class ScoringData {
   // The position of each entry (by serial) in the list of all entries sorted
   // by `sortKey`.
   const std::vector<int>& sortedPositions(const QString& sortKey);
+  // Every group in group order, with what a race's start groups are made of:
+  // the same in every race, only the start times differ.
+  struct ListedGroup {
+    QString id;
+    QString name;         // "Name"
+    QStringList members;  // the group and the groups it includes
+  };
+  const std::vector<ListedGroup>& listedGroups();
 
   const TData_RaceFile& store_;
   std::unordered_map<QString, std::unique_ptr<EntrySnapshot>> snapshots_;
@@ -156,6 +164,8 @@ class ScoringData {
   std::unordered_map<QString, QString> listings_;
   std::unordered_map<QString, std::vector<int>> sortedPositions_;
   std::map<std::tuple<QString, QString, QString>, ScoringEntryList> lists_;
+  std::vector<ListedGroup> listedGroups_;
+  bool listedGroupsRead_ = false;
   std::unordered_map<int, RaceStartGroups> startGroups_;
   std::unordered_map<int, RaceSettingTexts> raceSettings_;
 };

@@ -271,9 +271,9 @@ class RaceCore {
     // A boat that does not sail the race at all is in no start group.
     if (entry.takesPart({}, race_)) {
       for (const QString& assigned : entry.assignedGroups()) {
-        const auto of = startGroups_->startGroupsOf.find(assigned);
-        if (of != startGroups_->startGroupsOf.end() && entry.takesPart(assigned, race_)) {
-          matched_.insert(matched_.end(), of->second.begin(), of->second.end());
+        const std::vector<int>* of = startGroupsOf(assigned);
+        if (of != nullptr && entry.takesPart(assigned, race_)) {
+          matched_.insert(matched_.end(), of->begin(), of->end());
         }
       }
     }
@@ -301,6 +301,17 @@ class RaceCore {
     }
     throw ERaceCalculationError(QStringLiteral("[E:611] Yacht ") + Quoted(entry.sail()) +
                                 QStringLiteral(" is not assigned a class with a valid starting time") + InRace(race_));
+  }
+
+  // The start groups an assigned group belongs to, nullptr for none. The
+  // boats of a list mostly share their group, so the last answer is kept.
+  const std::vector<int>* startGroupsOf(const QString& assigned) {
+    if (assigned != lastAssigned_) {
+      const auto of = startGroups_->startGroupsOf.find(assigned);
+      lastAssigned_ = assigned;
+      lastStartGroups_ = of == startGroups_->startGroupsOf.end() ? nullptr : &of->second;
+    }
+    return lastStartGroups_;
   }
 
   std::int64_t raceStart() {
@@ -607,6 +618,8 @@ class RaceCore {
   bool pursuit_ = false;
   bool withoutStartGroups_ = false;
   const RaceStartGroups* startGroups_ = nullptr;
+  QString lastAssigned_;
+  const std::vector<int>* lastStartGroups_ = nullptr;
   std::vector<int> matched_;
   int nonParticipants_ = 0;
   int dns_ = 0;

@@ -67,10 +67,14 @@ class HttplibServer final : public HttpServer {
       handler_(requestOf(request), plain);
       answer(std::move(plain), response);
     };
-    server_.Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve).Delete(".*", serve).Options(".*", serve);
-    server_.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-      response.status = 500;
-    });
+    server_.Get(".*", serve)
+        .Post(".*", serve)
+        .Put(".*", serve)
+        .Patch(".*", serve)
+        .Delete(".*", serve)
+        .Options(".*", serve);
+    server_.set_exception_handler(
+        [](const httplib::Request&, httplib::Response& response, std::exception_ptr) { response.status = 500; });
   }
 
   int bind(const std::string& host, int port) override {
