@@ -33,13 +33,6 @@ void JsonWriter::makeRoom(std::size_t bytes) {
   }
 }
 
-void JsonWriter::separate() {
-  if (needsComma_) {
-    put(',');
-  }
-  needsComma_ = true;
-}
-
 void JsonWriter::beginObject() {
   separate();
   put('{');
@@ -60,19 +53,6 @@ void JsonWriter::beginArray() {
 void JsonWriter::endArray() {
   put(']');
   needsComma_ = true;
-}
-
-void JsonWriter::key(std::string_view name) {
-  char* write = room(name.size() + 4);
-  if (needsComma_) {
-    *write++ = ',';
-  }
-  *write++ = '"';
-  write = std::copy(name.begin(), name.end(), write);
-  *write++ = '"';
-  *write++ = ':';
-  advance(write);
-  needsComma_ = false;
 }
 
 void JsonWriter::value(QStringView text) {
@@ -110,17 +90,6 @@ void JsonWriter::value(QStringView text) {
   }
   escaped += '"';
   advance(std::copy(escaped.begin(), escaped.end(), room(escaped.size())));
-}
-
-void JsonWriter::value(std::int64_t number) {
-  separate();
-  writeInteger(number);
-}
-
-void JsonWriter::writeInteger(std::int64_t number) {
-  constexpr std::size_t kDigits = 20;
-  char* write = room(kDigits);
-  advance(std::to_chars(write, write + kDigits, number).ptr);
 }
 
 void JsonWriter::value(float number) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -28,10 +30,27 @@ class JsonWriter {
   void beginArray();
   void endArray();
   // `name` is plain ASCII (the fixed field names) and needs no escaping.
-  void key(std::string_view name);
+  // Inline, as the numbers below: with a literal name the copy is a few
+  // fixed moves, and a score of 1,000 boats writes a quarter of a million
+  // keys and numbers.
+  void key(std::string_view name) {
+    char* write = room(name.size() + 4);
+    if (needsComma_) {
+      *write++ = ',';
+    }
+    *write++ = '"';
+    write = std::copy(name.begin(), name.end(), write);
+    *write++ = '"';
+    *write++ = ':';
+    advance(write);
+    needsComma_ = false;
+  }
 
   void value(QStringView text);
-  void value(std::int64_t number);
+  void value(std::int64_t number) {
+    separate();
+    writeInteger(number);
+  }
   void value(int number) { value(static_cast<std::int64_t>(number)); }
   // A Single as the shortest decimal that reads back as the same Single, so
   // that 3.8 points print as 3.8 and not 3.7999999523.
@@ -55,8 +74,17 @@ class JsonWriter {
     *room(1) = ch;
     ++size_;
   }
-  void separate();
-  void writeInteger(std::int64_t number);
+  void separate() {
+    if (needsComma_) {
+      put(',');
+    }
+    needsComma_ = true;
+  }
+  void writeInteger(std::int64_t number) {
+    constexpr std::size_t kDigits = 20;
+    char* write = room(kDigits);
+    advance(std::to_chars(write, write + kDigits, number).ptr);
+  }
 
   std::FILE* out_ = nullptr;
   std::string* text_ = nullptr;

@@ -96,14 +96,7 @@ EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id, std
     }
     raceItems_[k] = &items;
   }
-  const auto maskOf = [&](int assignment) {
-    std::uint64_t mask = 0;
-    for (int race = 0; race < kMaskedRaces; ++race) {
-      mask |= std::uint64_t{participation_.sails(race, assignment)} << race;
-    }
-    return mask;
-  };
-  sails_ = maskOf(0);
+  sails_ = participation_.racesNotRefused(0, kMaskedRaces);
   for (int k = 1;; ++k) {
     const QStringView group = participation_.groupOf(k);
     if (group.isEmpty()) {
@@ -111,7 +104,7 @@ EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id, std
     }
     // A group listed twice is read from its first list, as everywhere else.
     if (std::none_of(sailsFor_.begin(), sailsFor_.end(), [&](const auto& listed) { return listed.first == group; })) {
-      sailsFor_.emplace_back(group.toString(), maskOf(k));
+      sailsFor_.emplace_back(group.toString(), sails_ & participation_.racesNotRefused(k, kMaskedRaces));
     }
   }
 }

@@ -37,6 +37,14 @@ bool EntryParticipation::sails(int race, int assignment) const {
   return assignment == 0 || !isNo(items_.at(assignment, race));
 }
 
+std::uint64_t EntryParticipation::racesNotRefused(int assignment, int races) const {
+  std::uint64_t mask = 0;
+  for (int race = 0; race < races; ++race) {
+    mask |= std::uint64_t{!isNo(items_.at(assignment, race))} << race;
+  }
+  return mask;
+}
+
 bool EntryParticipation::sailsInGroup(QStringView group, int race) const { return sails(race, assignmentOf(group)); }
 
 bool SailsInListedGroup(const EntryParticipation& participation, const QStringList& assignedGroups,

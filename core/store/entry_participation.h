@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
 #include <vector>
 
 namespace trg::core {
@@ -26,6 +27,9 @@ class EntryParticipation {
   // Whether the entry sails `race` at all and, for a participation list
   // `assignment` > 0, in that list.
   bool sails(int race, int assignment = 0) const;
+  // The races 0..races-1 (at most 64) that participation list `assignment`
+  // (0: the overall one) does not mark "N", as bits (bit r for race r).
+  std::uint64_t racesNotRefused(int assignment, int races) const;
   bool sailsInGroup(QStringView group, int race) const;
 
  private:

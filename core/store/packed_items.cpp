@@ -11,9 +11,4 @@ PackedItems::PackedItems(const TData_RaceFile& store, QStringView id, QStringVie
   }
 }
 
-QStringView PackedItems::at(int idx1, int idx2) const {
-  const QStringView item = value_.item(idx1, idx2);
-  return item.isEmpty() ? row_.defaultValue : item;
-}
-
 }  // namespace trg::core

@@ -19,8 +19,12 @@ class PackedItems {
   PackedItems& operator=(const PackedItems&) = delete;
 
   // The item at (idx1, idx2); the key's default when it is empty or missing.
-  // The view lives as long as this object.
-  QStringView at(int idx1, int idx2) const;
+  // The view lives as long as this object. Inline: participation is asked
+  // for every race of every entry.
+  QStringView at(int idx1, int idx2) const {
+    const QStringView item = value_.item(idx1, idx2);
+    return item.isEmpty() ? row_.defaultValue : item;
+  }
 
  private:
   const KeyCatalogueRow& row_;

@@ -238,11 +238,14 @@ PackedValue::PackedValue(QString text) : text_(std::move(text)) {
   // Counted first so that both indexes are allocated once: entry lists and
   // the engine decode every entry's race values.
   const QStringView chars(text_);
-  std::size_t segments = 1;
-  std::size_t items = 1;
-  for (const QChar ch : chars) {
-    segments += ch == kSegmentSeparator;
-    items += ch == kSegmentSeparator || ch == kItemSeparator;
+  // Counted over the plain code units, so that the compiler makes vector
+  // code of it: a race key holds a few hundred characters.
+  const char16_t* const units = chars.utf16();
+  std::uint32_t segments = 1;
+  std::uint32_t items = 1;
+  for (qsizetype i = 0; i < chars.size(); ++i) {
+    segments += units[i] == kSegmentSeparator.unicode();
+    items += units[i] == kSegmentSeparator.unicode() || units[i] == kItemSeparator.unicode();
   }
   firstItemOf_.reserve(segments + 1);
   itemStarts_.reserve(items);
