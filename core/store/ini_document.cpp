@@ -104,13 +104,27 @@ IniDocument IniDocument::parse(QByteArrayView bytes) {
   const qsizetype firstBreak = text.indexOf(u'\n');
   document.lineFeedOnly_ = firstBreak == 0 || (firstBreak > 0 && text[firstBreak - 1] != u'\r');
 
+  // Line breaks are found with the library's vector search: a regatta file
+  // is read whole on every open. A carriage return ends a line too (CR LF,
+  // and old Mac files); the empty line it leaves before a line feed is
+  // skipped like any other.
   Section* current = nullptr;
-  qsizetype lineStart = 0;
-  for (qsizetype i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == u'\n' || text[i] == u'\r') {
-      document.addParsedLine(current, text.mid(lineStart, i - lineStart));
-      lineStart = i + 1;
+  for (qsizetype start = 0; start <= text.size();) {
+    qsizetype end = text.indexOf(u'\n', start);
+    if (end < 0) {
+      end = text.size();
     }
+    const QStringView segment = text.mid(start, end - start);
+    for (qsizetype from = 0;;) {
+      const qsizetype carriageReturn = segment.indexOf(u'\r', from);
+      if (carriageReturn < 0) {
+        document.addParsedLine(current, segment.mid(from));
+        break;
+      }
+      document.addParsedLine(current, segment.mid(from, carriageReturn - from));
+      from = carriageReturn + 1;
+    }
+    start = end + 1;
   }
   return document;
 }
