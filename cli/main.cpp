@@ -432,11 +432,6 @@ std::optional<int> checkInvocation(const Command& command, const QStringList& gi
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A command runs once and exits: large blocks come from the heap and are
-  // reused there, instead of being mapped afresh and faulted in page by page
-  // every time (reading a regatta allocates several of a megabyte and more).
-  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
   QCoreApplication app(argc, argv);
   trg::cli::QuotingReporter reporter;
   Invocation invocation{.reporter = reporter};
@@ -500,6 +495,15 @@ int main(int argc, char** argv) {
   }
   if (const std::optional<int> refused = checkInvocation(*command, given, invocation)) {
     return *refused;
+  }
+  if (qstrcmp(command->name, "serve") != 0) {
+    // A command runs once and exits: large blocks come from the heap and
+    // are reused there, instead of being mapped afresh and faulted in page
+    // by page every time (reading a regatta allocates several of a megabyte
+    // and more). The live server runs for hours and keeps the default,
+    // which gives memory back.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
   }
   try {
     return command->run(invocation);
