@@ -6,6 +6,7 @@
 
 #include "core/base/locale_service.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -152,7 +153,12 @@ int TextToIntDef(const QString& text, int fallback) {
 
 int TryTextToFloat(const QString& text, double& value) {
   QString normalized = TrimControl(text);
-  const QChar separator = DecimalSeparator();
+  // Digits and dots read the same under every decimal separator: the locale
+  // (a lock and a copy each time) is asked only about other texts. Races
+  // read a number of every boat.
+  const bool digitsAndDots = std::all_of(normalized.cbegin(), normalized.cend(),
+                                         [](QChar ch) { return (ch >= u'0' && ch <= u'9') || ch == u'.'; });
+  const QChar separator = digitsAndDots ? QChar(u'.') : DecimalSeparator();
   if (separator != u'.') {
     const qsizetype first = normalized.indexOf(separator);
     if (first >= 0) {

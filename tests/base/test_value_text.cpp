@@ -50,6 +50,8 @@ TEST(ValueText, TryTextToFloatAcceptsDotAndSystemSeparator) {
   const Case cases[] = {
       {"system comma", "1,5", 1.5},
       {"dot", "1.5", 1.5},
+      {"digits only", "102", 102.0},
+      {"two dots", "1.5.5", {}},
       {"blanks around", " 3 ", 3.0},
       {"exponent with comma", "-2,25e1", -22.5},
       {"leading point", ",5", 0.5},
