@@ -138,9 +138,11 @@ std::uint64_t EntrySnapshot::racesSailed(const QString& group) const {
   if (group.isEmpty()) {
     return sails_;
   }
-  // A group's list narrows the races the entry sails at all.
+  // A group's list narrows the races the entry sails at all. Compared here
+  // in the loop rather than by the library's call: asked for every boat in
+  // every race.
   for (const auto& [listed, mask] : sailsFor_) {
-    if (listed == group) {
+    if (listed.size() == group.size() && std::equal(listed.cbegin(), listed.cend(), group.cbegin())) {
       return sails_ & mask;
     }
   }

@@ -151,9 +151,11 @@ void IniDocument::addParsedLine(Section*& current, QStringView rawLine) {
 
 int IniDocument::positionOf(const Section& section, QStringView key) {
   if (section.entries.size() <= kScannedKeys) {
+    // The length first, here in the loop: most names differ in it.
     const CaseInsensitiveEqual equal;
     for (std::size_t i = 0; i < section.entries.size(); ++i) {
-      if (equal(section.entries[i].key, key)) {
+      const QString& name = section.entries[i].key;
+      if (name.size() == key.size() && equal(name, key)) {
         return static_cast<int>(i);
       }
     }
