@@ -71,30 +71,12 @@ EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id, std
   sail_ = store.Getkey(id, u"Nat+Segelnr");
   assignedGroups_ = store.Getkey(id, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts);
   const auto& slots = slotsByName();
-  std::array<bool, static_cast<std::size_t>(EntryKey::Count)> stored{};
   for (const IniDocument::Entry& entry : store.document().entries(id)) {
     const auto slot = slots.find(QStringView(entry.key));
-    if (slot == slots.end()) {
-      continue;
+    if (slot != slots.end()) {
+      values_[static_cast<std::size_t>(slot->second)] =
+          PackedValue(StringFromIniFileString(entry.value, rowOf(slot->second).type));
     }
-    const auto k = static_cast<std::size_t>(slot->second);
-    values_[k] = PackedValue(StringFromIniFileString(entry.value, rowOf(slot->second).type));
-    stored[k] = true;
-  }
-  // Reserved first: the pointers below must not move.
-  ownRaceItems_.reserve(static_cast<std::size_t>(std::count(stored.begin(), stored.end(), true)));
-  for (std::size_t k = 0; k < raceItems_.size(); ++k) {
-    const auto key = static_cast<EntryKey>(k);
-    if (!stored[k]) {
-      raceItems_[k] = &defaultRaceItems(key);
-      continue;
-    }
-    RaceItems& items = ownRaceItems_.emplace_back();
-    for (int race = 0; race < kMaskedRaces; ++race) {
-      const QStringView item = values_[k].item(race);
-      items[static_cast<std::size_t>(race)] = item.isEmpty() ? defaultOf(key) : item;
-    }
-    raceItems_[k] = &items;
   }
   sails_ = participation_.racesNotRefused(0, kMaskedRaces);
   for (int k = 1;; ++k) {
@@ -110,17 +92,6 @@ EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id, std
 }
 
 QStringView EntrySnapshot::defaultOf(EntryKey key) { return rowOf(key).defaultValue; }
-
-const EntrySnapshot::RaceItems& EntrySnapshot::defaultRaceItems(EntryKey key) {
-  static const auto defaults = [] {
-    std::array<RaceItems, static_cast<std::size_t>(EntryKey::Count)> all;
-    for (std::size_t k = 0; k < all.size(); ++k) {
-      all[k].fill(defaultOf(static_cast<EntryKey>(k)));
-    }
-    return all;
-  }();
-  return defaults[static_cast<std::size_t>(key)];
-}
 
 bool EntrySnapshot::takesPart(const QString& group, int race) const {
   if (race < 0 || race >= kMaskedRaces) {

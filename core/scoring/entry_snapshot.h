@@ -49,7 +49,8 @@ int EntryNumber(QStringView id);
 
 class EntrySnapshot {
  public:
-  // Races 0..kMaxRaceCount are read from tables; others from the stored text.
+  // Participation in races 0..kMaxRaceCount is kept as bits; others are
+  // read from the stored text.
   static constexpr int kMaskedRaces = kMaxRaceCount + 1;
 
   // `serial` numbers the snapshots of one file content from 0, so that
@@ -65,12 +66,8 @@ class EntrySnapshot {
   const QStringList& assignedGroups() const { return assignedGroups_; }
 
   // The key at (idx1, idx2), with the catalogue default for an empty item.
-  // Inline for the races: the engine reads several keys of every boat in
-  // every race.
+  // Inline: the engine reads several keys of every boat in every race.
   QStringView value(EntryKey key, int idx1, int idx2 = 0) const {
-    if (idx2 == 0 && idx1 >= 0 && idx1 < kMaskedRaces) {
-      return (*raceItems_[static_cast<std::size_t>(key)])[static_cast<std::size_t>(idx1)];
-    }
     const QStringView item = stored(key, idx1, idx2);
     return item.isEmpty() ? defaultOf(key) : item;
   }
@@ -86,16 +83,11 @@ class EntrySnapshot {
   bool hasResult(int race) const;
   const EntryParticipation& participation() const { return participation_; }
 
-  // The race items point into the snapshot itself.
   EntrySnapshot(const EntrySnapshot&) = delete;
   EntrySnapshot& operator=(const EntrySnapshot&) = delete;
 
  private:
-  // Item (race, 0) of a key for races 0..kMaxRaceCount, defaults filled in.
-  using RaceItems = std::array<QStringView, kMaskedRaces>;
-
   static QStringView defaultOf(EntryKey key);
-  static const RaceItems& defaultRaceItems(EntryKey key);
   // `takesPart` for races 0..kMaxRaceCount as bits (bit r for race r).
   std::uint64_t racesSailed(const QString& group) const;
 
@@ -103,13 +95,9 @@ class EntrySnapshot {
   QString id_;
   int number_ = 0;
   std::size_t serial_;
-  // Per key the entry's own items, or the shared defaults of a key it does
-  // not store.
-  std::array<const RaceItems*, static_cast<std::size_t>(EntryKey::Count)> raceItems_;
+  std::array<PackedValue, static_cast<std::size_t>(EntryKey::Count)> values_;
   QString sail_;
   QStringList assignedGroups_;
-  std::array<PackedValue, static_cast<std::size_t>(EntryKey::Count)> values_;
-  std::vector<RaceItems> ownRaceItems_;
   EntryParticipation participation_;
   // Participation for races 0..kMaxRaceCount in bits, asked for every boat
   // in every race: overall, and for each group of the participation lists.
