@@ -1,13 +1,16 @@
 // trg-cli serve: the JSON the live server gives is the JSON of trg-cli
-// score, and the command refuses what every command refuses. The server
-// itself is tested in tests/live.
+// score, the command refuses what every command refuses, and says why when
+// its HTTP module is missing. The server itself is tested in tests/live.
 #include "core/live/live_server.h"
 #include "support/cli_runner.h"
 #include "support/curl_client.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,22 @@ TEST_F(CliServe, RefusesWhatIsNoRegattaAndBadArguments) {
     EXPECT_EQ(run.exitCode, c.exit);
     EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
   }
+  EXPECT_EQ(folder.read(QStringLiteral("r.trg")), original);
+}
+
+TEST_F(CliServe, WithoutItsHttpModuleItSaysWhyAndChangesNothing) {
+  // The module is looked for in lib/trg beside the program's folder: a copy
+  // of the program in a folder of its own has none there.
+  ASSERT_TRUE(QDir().mkpath(folder.path(u"bin"_qs)));
+  const QString program = folder.path(u"bin/trg-cli"_qs);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TRG_CLI_PATH), program));
+  QProcess process;
+  process.start(program, {u"serve"_qs, file(), u"--bind"_qs, u"127.0.0.1"_qs, u"--port"_qs, u"0"_qs});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 1);
+  const QString err = QString::fromUtf8(process.readAllStandardError());
+  EXPECT_TRUE(err.contains(u"the HTTP module cannot be loaded"_qs)) << err.toStdString();
+  EXPECT_TRUE(err.contains(folder.path(u"lib/trg/libtrg-http.so"_qs))) << err.toStdString();
   EXPECT_EQ(folder.read(QStringLiteral("r.trg")), original);
 }
 
