@@ -178,16 +178,13 @@ IniDocument::KeyIndex& IniDocument::indexOf(const Section& section) {
 }
 
 void IniDocument::addEntry(Section& section, QString key, QString value) {
-  // A long section being read keeps its index: each key read adds one name
-  // to it instead of building it anew.
+  section.entries.push_back({std::move(key), std::move(value)});
+  // A long section keeps its index: each key added adds one name to it
+  // instead of building it anew (a section being read grows key by key).
   if (section.index) {
     section.index->byTag.clear();
-    section.entries.push_back({std::move(key), std::move(value)});
     section.index->byName.emplace(section.entries.back().key, static_cast<int>(section.entries.size() - 1));
-    return;
   }
-  section.index.reset();
-  section.entries.push_back({std::move(key), std::move(value)});
 }
 
 QByteArray IniDocument::serialize() const {
