@@ -36,10 +36,8 @@ struct Federation {
 
 std::unique_ptr<Federation> connect(const Invocation& invocation) {
   const auto store = openForReading(invocation, requireArgument(invocation, 0, "FILE"));
-  const QString master = core::kMasterDataSection.toString();
-  const QString account = store->Getkey(master, QStringLiteral("OeSV_Account"), 0, 0);
-  const QString password = store->Getkey(master, QStringLiteral("OeSV_PW"), 0, 0);
-  if (account.isEmpty() || password.isEmpty()) {
+  const core::FederationAccount account = core::ReadFederationAccount(*store);
+  if (!account.isSet()) {
     throw CommandError(kExitUsage, QStringLiteral("the regatta file holds no federation account (\"OeSV_Account\" "
                                                   "and \"OeSV_PW\" of STAMMDATEN)"));
   }
@@ -49,7 +47,7 @@ std::unique_ptr<Federation> connect(const Invocation& invocation) {
   if (const auto problem = core::FederationEndpointProblem(settings)) {
     throw CommandError(kExitUsage, *problem);
   }
-  return std::make_unique<Federation>(settings, account, password);
+  return std::make_unique<Federation>(settings, account.name, account.password);
 }
 
 // Ends the command unless the service answered: exit 2 for a search text

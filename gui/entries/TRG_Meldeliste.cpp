@@ -946,19 +946,17 @@ QStringList TTRGMeldeliste::Private::listedIds() const {
   return ids;
 }
 
+// The update takes the federation's data into the listed entries: the list,
+// the table and the other windows show them afterwards, as after an import.
 void TTRGMeldeliste::Private::openFederationUpdate() {
-  core::RunGuarded(
-      c.dialogs, QStringLiteral("Create OeSV Info"),
-      [this] {
-        store.flushfile();
-        OeSVContext opening{c};
-        opening.page = OeSVContext::Page::Update;
-        opening.entryIds = listedIds();
-        TTRGOeSV window(std::move(opening), &q);
-        ApplyFontSize(window, c.fontSize());
-        window.exec();
-      },
-      kUnit);
+  runImport(QStringLiteral("Create OeSV Info"), [this] {
+    OeSVContext opening{c};
+    opening.page = OeSVContext::Page::Update;
+    opening.entryIds = listedIds();
+    TTRGOeSV window(std::move(opening), &q);
+    ApplyFontSize(window, c.fontSize());
+    window.exec();
+  });
 }
 
 void TTRGMeldeliste::Private::searchMember(bool crew) {
@@ -982,7 +980,10 @@ void TTRGMeldeliste::Private::searchMember(bool crew) {
         reportAll(row == 0 ? core::FillClubOfEntry(store, currentId, c.programFolder, true)
                            : core::FillClubOfCrewRow(store, currentId, row, c.programFolder));
         committed();
+        // The helm's name and club stand in the list line too.
+        rebuildList();
         showEntry();
+        entriesChanged();
       },
       kUnit);
 }

@@ -64,7 +64,8 @@ class TTRGOeSV::Private {
   // endpoint is set and the service accepts the account; else nullopt after
   // saying why.
   std::optional<core::COeSVConnector> connectToService();
-  void loadCalendar();
+  void loadCalendar() { showCalendar(core::ReadCalendarFile(path(core::kCalendarFile))); }
+  void showCalendar(const core::CalendarFile& file);
   void refreshCalendar();
   void takeOver();
   void send();
@@ -261,7 +262,7 @@ void TTRGOeSV::Private::showInfo() {
     info->appendPlainText(
         QStringLiteral("OeSV Kalender ist offline verfügbar (..\\oesv\\OeSVKalender.csv).[Datum der Datei:") +
         file.modified.toString(QStringLiteral("dd.MM.yyyy hh:mm")) + u']');
-    loadCalendar();
+    showCalendar(file);
   } else {
     info->appendPlainText(QStringLiteral("OeSV Kalender ist nicht verfügbar und muss aktualisiert werden."));
   }
@@ -291,8 +292,7 @@ std::optional<core::COeSVConnector> TTRGOeSV::Private::connectToService() {
   return connector;
 }
 
-void TTRGOeSV::Private::loadCalendar() {
-  const core::CalendarFile file = core::ReadCalendarFile(path(core::kCalendarFile));
+void TTRGOeSV::Private::showCalendar(const core::CalendarFile& file) {
   if (!file.exists || file.error) {
     calendar->hide();
     c.dialogs.message(file.error ? QStringLiteral("ERROR: Kalender erzeugen! (ActionKalExecute)\n") + *file.error

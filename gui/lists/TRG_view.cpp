@@ -899,14 +899,7 @@ QWidget* TTRGView::Private::buildBrowserTab() {
     QApplication::restoreOverrideCursor();
     Q_EMIT q.pageShown(ok);
   });
-  connect(browser->page(), &QWebEnginePage::pdfPrintingFinished, &q,
-          [this](const QString& path, bool ok) { pdfFinished(path, ok); });
   layout->addWidget(browser, 1);
-  printView = new QWebEngineView(&q);
-  printView->hide();
-  printView->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-  connect(printView->page(), &QWebEnginePage::pdfPrintingFinished, &q,
-          [this](const QString& path, bool ok) { pdfFinished(path, ok); });
   layout->addWidget(buildSendPanel(tab));
   return tab;
 }
@@ -1374,19 +1367,20 @@ bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
   if (!build.built) {
     return false;
   }
-  if (settings.list == ListKind::Meldeliste) {
-    builtEntries = build.entries;
-  } else if (settings.list == ListKind::Gesamtergebnis) {
-    seriesBuild = build;
-    seriesSettings = settings;
-  }
   const QString path = core::WindowPageFile(c.programFolder, settings);
   if (const std::optional<QString> error = core::WriteFileAtomically(path, core::PageBytes(build.output))) {
     c.dialogs.error(*error);
     return true;
   }
   pageFile = path;
+  // Kept only with their page written, and only for the lists they stand
+  // for: a kangaroo list built from either tab is neither.
+  if (settings.list == ListKind::Meldeliste && !settings.kangaroo) {
+    builtEntries = build.entries;
+  }
   if (settings.list == ListKind::Gesamtergebnis && !core::IsEntryList(settings)) {
+    seriesBuild = build;
+    seriesSettings = settings;
     seriesPage = path;
   } else if (path == seriesPage) {
     seriesPage.clear();  // another list took the series' page file
@@ -1467,6 +1461,14 @@ void TTRGView::Private::preview() {
 void TTRGView::Private::writePdf(const QString& path, PdfUse use, QPageLayout layout) {
   printing = true;
   pdfUse = use;
+  if (printView == nullptr) {
+    // Made on the first print: most list windows never print.
+    printView = new QWebEngineView(&q);
+    printView->hide();
+    printView->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    connect(printView->page(), &QWebEnginePage::pdfPrintingFinished, &q,
+            [this](const QString& done, bool ok) { pdfFinished(done, ok); });
+  }
   QFile page(pageFile);
   const QString printed = core::PrintRenditionPath(pageFile);
   if (!page.open(QIODevice::ReadOnly) || core::WriteFileAtomically(printed, core::PrintRendition(page.readAll())) ||
@@ -1619,7 +1621,8 @@ void TTRGView::Private::openSendPanel() {
   for (int i = 0; i < listNameChoice->count(); ++i) {
     listTypeChoice->addItem(listNameChoice->itemText(i));
   }
-  listTypeChoice->setCurrentIndex(listNameChoice->currentIndex());
+  // The list name the kept series was built with: it is what is sent.
+  listTypeChoice->setCurrentIndex(seriesSettings.page.listenname);
   const core::PortalAccount account = core::ReadPortalAccount(store);
   loginEdit->setText(account.login);
   passwordEdit->setText(account.password);

@@ -44,6 +44,7 @@ struct TTRGGruppen::Controls {
   QWidget* rankingPanel = nullptr;
   QLineEdit* rankingFactor = nullptr;
   QLabel* federation = nullptr;
+  QPushButton* federationCalendar = nullptr;
   QWidget* details = nullptr;
   QTabWidget* groupTabs = nullptr;
   QListWidget* released = nullptr;
@@ -133,12 +134,12 @@ void TTRGGruppen::buildGroupPage() {
     });
     otherWindows->addWidget(button);
   }
-  // The federation's calendar, for this group; offered with an account.
-  auto* federation = new QPushButton(QStringLiteral("OeSV"), page);
-  federation->setObjectName(QStringLiteral("OeSV"));
-  federation->setVisible(core::ReadFederationAccount(context_.store).isSet());
-  otherWindows->addWidget(federation);
-  connect(federation, &QPushButton::clicked, this, [this] {
+  // The federation's calendar, for this group; offered with an account
+  // (see reload).
+  ui->federationCalendar = new QPushButton(QStringLiteral("OeSV"), page);
+  ui->federationCalendar->setObjectName(QStringLiteral("OeSV"));
+  otherWindows->addWidget(ui->federationCalendar);
+  connect(ui->federationCalendar, &QPushButton::clicked, this, [this] {
     const QString group = currentGroup();
     if (group.isEmpty()) {
       return;
@@ -149,7 +150,10 @@ void TTRGGruppen::buildGroupPage() {
     opening.target.groupId = group;
     TTRGOeSV window(std::move(opening), this);
     window.exec();
-    showGroup();
+    // A calendar entry taken over renames the group, and its list line shows
+    // the federation's number.
+    fillGroupList(group);
+    edited();
   });
   left->addLayout(otherWindows);
   layout->addLayout(left, 2);
@@ -289,6 +293,7 @@ void TTRGGruppen::buildStartTimePage() {
 
 void TTRGGruppen::reload() {
   const core::TData_RaceFile& store = context_.store;
+  ui->federationCalendar->setVisible(core::ReadFederationAccount(store).isSet());
   ui->offsetPanel->setVisible(core::MasterSwitch(store, u"StammdatenDataGruppensegeln"));
   ui->groupTabs->setTabVisible(ui->groupTabs->indexOf(ui->released),
                                core::MasterSwitch(store, u"keine teilnahmen Beschraenkung"));

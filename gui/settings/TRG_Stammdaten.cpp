@@ -451,7 +451,6 @@ void TTRGStammdaten::reload() {
   loading_ = true;
   try {
     const core::SettingsView view = core::ApplySettingsRules(store);
-    core::MigrateOfficials(store);
     for (const auto& [id, edit] : ui->texts) {
       edit->setReadOnly(!core::IsEditable(store, id));
       const QString text = core::ReadText(store, id);
@@ -527,7 +526,7 @@ void TTRGStammdaten::addOfficial() {
         }
         std::vector<core::Official> rows = core::ReadOfficials(context_.store);
         rows.push_back(dialog.official());
-        core::WriteOfficials(context_.store, rows);
+        storeOfficials(rows);
         showOfficials();
         ui->officials->selectRow(static_cast<int>(rows.size()) - 1);
         edited();
@@ -565,12 +564,20 @@ void TTRGStammdaten::editOfficial() {
         dialog.setOfficial(rows[row]);
         if (dialog.exec() == QDialog::Accepted) {
           rows[row] = dialog.official();
-          core::WriteOfficials(context_.store, rows);
+          storeOfficials(rows);
           showOfficials();
           edited();
         }
       },
       kUnit.toString());
+}
+
+// The older single fields the table was first read from are emptied with
+// the user's first change of it (core::MigrateOfficials), so that a table
+// emptied later does not come back from them; never on showing the window.
+void TTRGStammdaten::storeOfficials(const std::vector<core::Official>& rows) {
+  core::MigrateOfficials(context_.store);
+  core::WriteOfficials(context_.store, rows);
 }
 
 void TTRGStammdaten::deleteOfficial() {
@@ -580,7 +587,7 @@ void TTRGStammdaten::deleteOfficial() {
     return;
   }
   rows.erase(rows.begin() + row);
-  core::WriteOfficials(context_.store, rows);
+  storeOfficials(rows);
   showOfficials();
   edited();
 }
@@ -591,7 +598,7 @@ void TTRGStammdaten::moveOfficial(int step) {
   if (!core::MoveOfficial(rows, row, step)) {
     return;
   }
-  core::WriteOfficials(context_.store, rows);
+  storeOfficials(rows);
   showOfficials();
   ui->officials->selectRow(row + step);
   edited();

@@ -4,12 +4,14 @@
 // window, opened and brought to the front by it.
 #pragma once
 
+#include "core/settings/officials.h"
 #include "gui/app/window_services.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace trg::gui {
 
@@ -51,6 +53,7 @@ class TTRGStammdaten final : public QWidget {
   void deleteOfficial();
   void offerMemberSearch(TFormRaceOffice& dialog);
   void moveOfficial(int step);
+  void storeOfficials(const std::vector<core::Official>& rows);
   void openClubData();
   void restoreSplitters();
 

@@ -158,7 +158,10 @@ class SettingsWindowTest : public QObject {
     auto* table = child<QTableWidget>(*settings, QStringLiteral("officials"));
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("Auswertung"));
-    QCOMPARE(master(*window, u"organisation", 0, 1), QStringLiteral("2"));
+    // Showing the older fields as the table writes nothing; the user's first
+    // change of the table stores it and empties them.
+    QCOMPARE(master(*window, u"organisation", 0, 1), QString());
+    QCOMPARE(master(*window, u"wettfahrtleiter"), QStringLiteral("Karin Lechner"));
 
     child<QPushButton>(*settings, QStringLiteral("officialEdit"))->click();
     QCOMPARE(dialogs->messages, QStringList{QStringLiteral("Keiner Markiert")});
@@ -172,6 +175,7 @@ class SettingsWindowTest : public QObject {
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(master(*window, u"organisation", 2, 3), QStringLiteral("Helmut"));
     QCOMPARE(master(*window, u"organisation", 0, 1), QStringLiteral("3"));
+    QCOMPARE(master(*window, u"wettfahrtleiter"), QString());
 
     table->selectRow(2);
     child<QPushButton>(*settings, QStringLiteral("officialUp"))->click();
