@@ -36,24 +36,34 @@ TypeRules ComputeTypeRules(const TypeRuleInput& input) {
   return rules;
 }
 
-SettingsView ApplySettingsRules(TData_RaceFile& store) {
-  const auto master = [&store](QStringView key) { return store.Getkey(kMasterDataSection, key); };
+namespace {
+
+TypeRules rulesOf(const TData_RaceFile& store) {
+  return ComputeTypeRules({ReadSwitch(store, SettingsSwitch::Groups), store.NurKlassenwertungen(),
+                           IsYes(store.Getkey(kMasterDataSection, u"Zentral_ORCFunktionen"))});
+}
+
+}  // namespace
+
+SettingsView SettingsViewOf(const TData_RaceFile& store) {
   SettingsView view;
-  view.rules = ComputeTypeRules({ReadSwitch(store, SettingsSwitch::Groups), store.NurKlassenwertungen(),
-                                 IsYes(master(u"Zentral_ORCFunktionen"))});
-  for (const SettingsSwitch id : view.rules.switchedOff) {
-    // Only a switch that is on changes, so showing the window leaves a
-    // regatta without such switches unchanged.
-    if (ReadSwitch(store, id)) {
-      WriteSwitch(store, id, false);
-    }
-  }
+  view.rules = rulesOf(store);
   view.federation = ReadFederationAccount(store).isSet();
   view.clubEditable = IsEditable(store, SettingsText::ClubCode);
   view.clubCode = view.clubEditable || !ReadText(store, SettingsText::ClubCode).isEmpty();
   view.clubId = view.clubEditable || !ReadText(store, SettingsText::ClubId).isEmpty();
   view.certificateFiles = ReadSwitch(store, SettingsSwitch::OrcClub) || ReadSwitch(store, SettingsSwitch::OrcInt);
   return view;
+}
+
+SettingsView ApplySettingsRules(TData_RaceFile& store) {
+  for (const SettingsSwitch id : rulesOf(store).switchedOff) {
+    // Only a switch that is on changes.
+    if (ReadSwitch(store, id)) {
+      WriteSwitch(store, id, false);
+    }
+  }
+  return SettingsViewOf(store);
 }
 
 }  // namespace trg::core

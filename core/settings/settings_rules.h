@@ -45,8 +45,12 @@ struct SettingsView {
   bool certificateFiles = false;
 };
 
-// Applies the type rules to the store (writing "N" to the switches they turn
-// off) and returns what the window offers.
+// What the window offers for the stored settings; writes nothing, so that
+// showing the window never changes the regatta.
+SettingsView SettingsViewOf(const TData_RaceFile& store);
+
+// After a user's change of what the type rules read (the regatta type, a
+// switch): writes "N" to the switches they turn off, then SettingsViewOf.
 SettingsView ApplySettingsRules(TData_RaceFile& store);
 
 }  // namespace trg::core

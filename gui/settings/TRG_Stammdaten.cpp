@@ -395,6 +395,7 @@ void TTRGStammdaten::connectControls() {
     connect(box, &QComboBox::activated, this, [this, &store, id = id](int index) {
       core::WriteChoice(store, id, index);
       if (id == core::SettingsChoice::RegattaType) {
+        core::ApplySettingsRules(store);
         reload();
       }
       edited();
@@ -422,6 +423,7 @@ void TTRGStammdaten::connectControls() {
       if (!result.refusal.isEmpty()) {
         context_.dialogs.message(result.refusal);
       }
+      core::ApplySettingsRules(store);
       reload();
       edited();
     });
@@ -450,7 +452,7 @@ void TTRGStammdaten::reload() {
   core::TData_RaceFile& store = context_.store;
   loading_ = true;
   try {
-    const core::SettingsView view = core::ApplySettingsRules(store);
+    const core::SettingsView view = core::SettingsViewOf(store);
     for (const auto& [id, edit] : ui->texts) {
       edit->setReadOnly(!core::IsEditable(store, id));
       const QString text = core::ReadText(store, id);

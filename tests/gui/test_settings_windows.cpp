@@ -141,6 +141,17 @@ class SettingsWindowTest : public QObject {
     QVERIFY(!child<QCheckBox>(*settings, QStringLiteral("StammdatenDataGruppensegeln"))->isHidden());
   }
 
+  // A switch the regatta type does not allow is turned off by the user's
+  // next change, never by showing the window.
+  void showingWritesNothingTheRulesWouldSwitchOff() {
+    const auto window = start("[STAMMDATEN]\r\nregatta=Herbstpreis\r\nZentral_TRGTyp=Klasse\r\nWertungORC=Y\r\n");
+    const QByteArray before = window->store().document().serialize();
+    gui::TTRGStammdaten* settings = openSettings(*window);
+    QVERIFY(settings != nullptr);
+    QCOMPARE(window->store().document().serialize(), before);
+    QVERIFY(child<QCheckBox>(*settings, QStringLiteral("WertungORC"))->isHidden());
+  }
+
   void withoutGroupsTheGroupCommandsGo() {
     const auto window = start("[STAMMDATEN]\r\nregatta=Herbstpreis\r\n");
     gui::TTRGStammdaten* settings = openSettings(*window);

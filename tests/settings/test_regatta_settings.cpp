@@ -133,6 +133,15 @@ TEST(RegattaSettings, TypeRules) {
   }
 }
 
+TEST(RegattaSettings, TheViewWritesNothingWhereTheRulesWouldSwitchOff) {
+  SettingsFile file("[STAMMDATEN]\r\nZentral_TRGTyp=Klasse\r\nWertungORC=Y\r\n");
+  const QByteArray before = file.store().document().serialize();
+  EXPECT_FALSE(SettingsViewOf(file.store()).rules.orcClub);
+  EXPECT_EQ(file.store().document().serialize(), before);
+  ApplySettingsRules(file.store());
+  EXPECT_EQ(file.master(u"WertungORC"), QStringLiteral("N"));
+}
+
 TEST(RegattaSettings, ClassRegattaTurnsOrcClubOffAndKeepsOrcInt) {
   SettingsFile file("[STAMMDATEN]\r\nWertungORC=Y\r\nWertungIMS=Y\r\nZentral_YSZFunktionen=Y\xFEY\r\n");
   const QByteArray before = file.store().document().serialize();
