@@ -85,6 +85,7 @@ struct Invocation {
   QStringList entries{};     // --entry ID, repeatable
   bool newOnly = false;      // --new-only
   bool yes = false;          // --yes: answer the window's Yes/No question with Yes
+  bool dryRun = false;       // --dry-run: print what would change, change nothing
   QString low{};             // --low X: a group's lower rating bound, as typed
   QString high{};            // --high Y
   QString add{};             // --add all|alone|none

@@ -1,7 +1,8 @@
 // The group tools: the automatic group assignment of one group (`assign`)
 // and the fleet split (`split-fleets`), as the desktop program's windows run
 // them (core/groups). Both write and save at once; a check or question that
-// stops them, or an error, leaves the file as it was.
+// stops them, a refused assignment, or an error, leaves the file as it was;
+// `assign --dry-run` only prints the plan.
 #include "cli/commands.h"
 
 #include "core/base/program_folder.h"
@@ -48,6 +49,38 @@ class AnswerQuestioner final : public core::Questioner {
  private:
   bool yes_;
 };
+
+QString boatsOrNone(const QStringList& boats) {
+  return boats.isEmpty() ? QStringLiteral("none") : boats.join(QStringLiteral(", "));
+}
+
+QString conflictText(const core::StartConflict& conflict) {
+  return QStringLiteral("%1 in race %2: %3, %4")
+      .arg(quoted(conflict.sail))
+      .arg(conflict.race)
+      .arg(conflict.first, conflict.second);
+}
+
+// The first conflict that refuses the run, as the error names it.
+QString refusal(const core::AssignmentPlan& plan) {
+  for (const core::StartConflict& conflict : plan.conflicts) {
+    if (conflict.sailed) {
+      return u"refused: two start times for "_qs + conflictText(conflict) +
+             u"; the race has results, so the series would fail (E:610). Nothing was assigned."_qs;
+    }
+  }
+  return {};
+}
+
+void printPlan(const core::AssignmentPlan& plan) {
+  printLine(u"in: "_qs + boatsOrNone(plan.boatsIn));
+  printLine(u"out: "_qs + boatsOrNone(plan.boatsOut));
+  printLine(u"with results: "_qs + boatsOrNone(plan.withResults));
+  for (const core::StartConflict& conflict : plan.conflicts) {
+    printLine(u"start conflict: "_qs + conflictText(conflict) +
+              (conflict.sailed ? u" (the race has results: refused)"_qs : u" (no results yet)"_qs));
+  }
+}
 
 void printLog(const QStringList& log) {
   for (const QString& line : log) {
@@ -119,6 +152,17 @@ int runAssign(const Invocation& invocation) {
   if (!invocation.high.isNull()) {
     store->Setkey(options.group, u"grenzeHi", 0, 0, invocation.high);
   }
+  if (invocation.dryRun) {
+    const core::AssignmentPlan plan = core::PlanAssignment(*store, options);
+    if (plan.failure) {
+      throw CommandError(kExitFailure, *plan.failure);
+    }
+    printPlan(plan);
+    if (plan.refused()) {
+      throw CommandError(kExitUsage, refusal(plan));
+    }
+    return kExitOk;
+  }
   AnswerQuestioner questioner(invocation.yes);
   const core::AssignmentRun run = core::RunAssignment(*store, options, invocation.reporter, questioner);
   switch (run.outcome) {
@@ -126,6 +170,8 @@ int runAssign(const Invocation& invocation) {
       throw CommandError(kExitUsage, quoted(questioner.asked) + u" Nothing was assigned; --yes answers Yes."_qs);
     case core::AssignmentOutcome::Failed:
       throw CommandError(kExitFailure, QStringLiteral("nothing was assigned"));
+    case core::AssignmentOutcome::Refused:
+      throw CommandError(kExitUsage, refusal(run.plan));
     case core::AssignmentOutcome::Done:
       break;
   }

@@ -130,9 +130,10 @@ constexpr Command kCommands[] = {
     {"assign",
      "assign FILE --group ID [--low X] [--high Y] [--add all|alone|none] [--remove all|none] [--boat-type TEXT]\n"
      "       [--club TEXT] [--certificate any|orcint|club] [--racer-cruiser any|cruiser|racer] [--rating gph|cdl]\n"
-     "       [--yes]",
+     "       [--yes] [--dry-run]",
      "the automatic group assignment: entries into the group by its rating range (grenzeLo, grenzeHi),\n"
-     "      certificate, boat type and club, and the others out of it; prints the log",
+     "      certificate, boat type and club, and the others out of it; prints the log. A run that puts a\n"
+     "      boat into two start groups of different start times in a race with results is refused (exit 2)",
      trg::cli::runAssign},
     {"split-fleets",
      "split-fleets FILE --by entries|results|gold-silver --group ID... [--order zigzag|loop] [--gold N]\n"
@@ -261,6 +262,8 @@ const Option kOptions[] = {
     {"--yes", nullptr, &Invocation::yes, "import-entry-file import-swiss assign split-fleets",
      "answer the window's Yes/No question with Yes (split-fleets: take the target groups\n"
      "out of every entry first)"},
+    {"--dry-run", nullptr, &Invocation::dryRun, "assign",
+     "print what the run would do (boats in, out, with results, start conflicts) and change nothing"},
     {"--low", "X", &Invocation::low, "assign", "store X as the group's lower bound first (\"\": none)"},
     {"--high", "Y", &Invocation::high, "assign", "store Y as the group's upper bound first (\"\": none)"},
     {"--add", "CHOICE", &Invocation::add, "assign",

@@ -29,11 +29,12 @@ QString HelpPageUrl(const QString& programFolder, const QString& page) {
 }
 
 void ShowHelpPage(Shell& shell, Reporter& reporter, const QString& programFolder, const QString& page) {
+  const QString path = helpPagePath(programFolder, page);
   if (!shell.hasHandlerFor(QStringLiteral("html"))) {
-    reporter.message(QStringLiteral("No browser found to display help (Mozilla, Netscape or IExplorer)!"));
+    // The path lets the user open the page by hand.
+    reporter.message(QStringLiteral("No browser found to display help (Mozilla, Netscape or IExplorer)!\n") + path);
     return;
   }
-  const QString path = helpPagePath(programFolder, page);
   if (!QFileInfo(path).isFile()) {
     reporter.error(QStringLiteral("Hilfeseite nicht gefunden: ") + path);
     return;

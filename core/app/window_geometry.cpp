@@ -79,6 +79,17 @@ WindowGeometry FitToWorkArea(WindowGeometry geometry, const QRect& workArea) {
   return geometry;
 }
 
+WindowGeometry IgnoreBelowMinimum(WindowGeometry stored, const WindowGeometry& current, int minimumWidth,
+                                  int minimumHeight) {
+  if (stored.width < minimumWidth) {
+    stored.width = current.width;
+  }
+  if (stored.height < minimumHeight) {
+    stored.height = current.height;
+  }
+  return stored;
+}
+
 int ReadFontSize(const IniFile& settings) { return settings.readInteger(kFontSection, kFontKey, 10); }
 
 std::optional<QString> WriteFontSize(const IniFile& settings, int size) {

@@ -33,6 +33,12 @@ WindowGeometry ReadWindowGeometry(const IniFile& settings, const QString& compon
 // work area moves onto it. The same for top and height.
 WindowGeometry FitToWorkArea(WindowGeometry geometry, const QRect& workArea);
 
+// A stored width or height below the window's minimum is no size the user
+// gave it (a minimised window's strip, kept by an older version): that
+// side keeps `current`. Position and font size stay as stored.
+WindowGeometry IgnoreBelowMinimum(WindowGeometry stored, const WindowGeometry& current, int minimumWidth,
+                                  int minimumHeight);
+
 // The width of a splitter's first pane kept in trg.ini: `fallback` when
 // absent; beyond 1000 (kept on a larger screen since gone) 400.
 int ReadSplitterWidth(const IniFile& settings, const QString& section, const QString& key, int fallback);

@@ -7,6 +7,7 @@
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/store/master_data.h"
+#include "core/store/race_file_lists.h"
 
 #include <QUrl>
 
@@ -301,6 +302,32 @@ QString EntryMailLink(const TData_RaceFile& store, QStringView id) {
   const auto encoded = [](const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
   return QStringLiteral("mailto:") + encoded(address).replace(QStringLiteral("%40"), QStringLiteral("@")) +
          QStringLiteral("?subject=") + encoded(subject) + QStringLiteral("&Body=") + encoded(body);
+}
+
+namespace {
+
+QString sailKey(const QString& nation, const QString& sailNumber) {
+  QString sail = sailNumber;
+  sail.remove(u' ');
+  return sail.isEmpty() ? QString() : nation.trimmed().toUpper() + u'\n' + sail.toUpper();
+}
+
+}  // namespace
+
+EnteredBoats::EnteredBoats(const TData_RaceFile& store) {
+  TData_Meldeliste entries(store);
+  entries.GetMeldeliste({}, {}, {}, {}, false, {}, 0, 0);
+  for (const QString& id : entries.ids()) {
+    const QString key = sailKey(store.Getkey(id, u"Nation"), store.Getkey(id, u"SegelNr"));
+    if (!key.isEmpty() && !bySail_.contains(key)) {
+      bySail_.insert(key, id);
+    }
+  }
+}
+
+QString EnteredBoats::find(const QString& nation, const QString& sailNumber) const {
+  const QString key = sailKey(nation, sailNumber);
+  return key.isEmpty() ? QString() : bySail_.value(key);
 }
 
 bool HasDuplicateSailNumber(const TData_RaceFile& store, QStringView id, const QStringList& listed) {

@@ -9,6 +9,7 @@
 #include "core/store/race_file.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -116,6 +117,21 @@ void WriteParticipation(TData_RaceFile& store, QStringView id, const QString& gr
 // The "mailto:" link for the entry's e-mail address with subject and body
 // naming the regatta, percent-encoded; "" when the entry has no address.
 QString EntryMailLink(const TData_RaceFile& store, QStringView id);
+
+// The boats already entered, found by nation and sail number: an import's
+// row for one of them would enter the boat a second time. Both are compared
+// trimmed, without regard to case, and the sail number without blanks
+// ("SUI 1 234" is "sui 1234"). Built once for many rows.
+class EnteredBoats {
+ public:
+  explicit EnteredBoats(const TData_RaceFile& store);
+  // The first entry (in file order) with this nation and sail number; ""
+  // when there is none or the sail number is empty.
+  QString find(const QString& nation, const QString& sailNumber) const;
+
+ private:
+  QHash<QString, QString> bySail_;
+};
 
 // True when another entry of `listed` has the same "Nat+Segelnr".
 bool HasDuplicateSailNumber(const TData_RaceFile& store, QStringView id, const QStringList& listed);

@@ -2,17 +2,24 @@
 
 #include "core/base/value_text.h"
 #include "core/groups/group_ids.h"
+#include "core/scoring/entry_snapshot.h"
 #include "core/scoring/orc_certificates.h"
 #include "core/scoring/race_calculation_types.h"
+#include "core/scoring/scoring_data.h"
 #include "core/store/certificate_records.h"
 #include "core/store/race_file_lists.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-// A run decides every entry first and writes only when all are decided, so
-// that a certificate error halfway leaves the regatta as it was. Values are
+// A run decides every entry first (the plan) and writes only when all are
+// decided and the user has seen the plan, so that a certificate error
+// halfway, a refusal or a No leaves the regatta as it was. Start conflicts
+// are found by the engine's own rule (single_race.cpp, E:610) on the start
+// groups it reads. Values are
 // compared as the window's single-precision numbers with a tolerance of
 // 1e-7 on each bound.
 
@@ -109,6 +116,55 @@ class Matcher {
   QString label_;
 };
 
+// The first two start groups of different start times that `groups` put a
+// boat in for `race`, as the engine finds them; none when they agree.
+std::optional<std::pair<QString, QString>> StartGroupClash(ScoringData& scoring, const EntrySnapshot& entry,
+                                                           const QStringList& groups, int race) {
+  const RaceStartGroups& starts = scoring.startGroups(race);
+  std::vector<int> matched;
+  for (const QString& group : groups) {
+    const auto of = starts.startGroupsOf.find(group);
+    if (of != starts.startGroupsOf.end() && entry.takesPart(group, race)) {
+      matched.insert(matched.end(), of->second.begin(), of->second.end());
+    }
+  }
+  std::sort(matched.begin(), matched.end());
+  for (const int index : matched) {
+    const StartGroup& first = starts.groups[static_cast<std::size_t>(matched.front())];
+    const StartGroup& group = starts.groups[static_cast<std::size_t>(index)];
+    if (group.offset != first.offset) {
+      return std::pair{first.label, group.label};
+    }
+  }
+  return std::nullopt;
+}
+
+bool HasAnyResult(const EntrySnapshot& entry, int races) {
+  for (int race = 1; race <= races; ++race) {
+    if (entry.hasResult(race)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The start conflicts a boat put into `group` would have that it has not now.
+void AddStartConflicts(ScoringData& scoring, const EntrySnapshot& entry, const QString& group,
+                       const Twettfahrtenliste& sailed, std::vector<StartConflict>& conflicts) {
+  QStringList after = entry.assignedGroups();
+  after.append(group);
+  for (int race = 1; race <= scoring.store().AnzWf(); ++race) {
+    if (!entry.takesPart({}, race) || scoring.raceSettings(race).startGroups == u"N") {
+      continue;
+    }
+    const auto clash = StartGroupClash(scoring, entry, after, race);
+    if (clash && !StartGroupClash(scoring, entry, entry.assignedGroups(), race)) {
+      conflicts.push_back({entry.sail(), race, clash->first, clash->second,
+                           std::find(sailed.begin(), sailed.end(), race) != sailed.end()});
+    }
+  }
+}
+
 float StoredBound(const TData_RaceFile& store, const QString& group, QStringView key) {
   float value = 0;
   return TryTextToSingle(store.Getkey(group, key), value) == 0 ? value : -1;
@@ -155,8 +211,57 @@ AssignmentVisibility VisibilityFor(const QString& method, CertificateChoice cert
   return visibility;
 }
 
+bool AssignmentPlan::refused() const {
+  return std::any_of(conflicts.begin(), conflicts.end(), [](const StartConflict& c) { return c.sailed; });
+}
+
+AssignmentPlan PlanAssignment(const TData_RaceFile& store, const AssignmentOptions& options) {
+  AssignmentPlan plan;
+  const QString method = store.Getkey(options.group, u"Wertungsart");
+  const Matcher matcher(store, options, method, StoredBounds(store, options.group));
+  TData_Meldeliste entries(store);
+  entries.GetMeldeliste({}, {}, {}, {}, false, {}, 0, 0);
+  const std::shared_ptr<ScoringData> scoring = ScoringData::of(store);
+  const Twettfahrtenliste sailed = scoring->racesSailedSoFar({});
+  for (const QString& id : entries.ids()) {
+    const QString sail = store.Getkey(id, u"Nat+Segelnr");
+    bool matching = false;
+    try {
+      matching = matcher.matches(id);
+    } catch (const ERaceCalculationError& error) {
+      plan.failure = error.message();  // it names the boat
+      return plan;
+    }
+    const QString list = store.Getkey(id, u"ClassesAssignedToYacht");
+    const bool present = HasGroupId(list, options.group);
+    const EntrySnapshot& entry = scoring->entry(id);
+    if (matching && present) {
+      plan.log.append(QStringLiteral("still in :  ") + sail);
+      continue;
+    }
+    if (matching && (options.assign == AssignChoice::AllMatching ||
+                     (options.assign == AssignChoice::OnlyUngrouped && list.trimmed().isEmpty()))) {
+      plan.writes.emplace_back(id, WithGroupId(list, options.group));
+      plan.log.append(QStringLiteral("Assigned:   ") + sail);
+      plan.boatsIn.append(sail);
+      AddStartConflicts(*scoring, entry, options.group, sailed, plan.conflicts);
+    } else if (!matching && present && options.unassign == UnassignChoice::AllNotMatching) {
+      plan.writes.emplace_back(id, WithoutGroupId(list, options.group));
+      plan.log.append(QStringLiteral("Unassigned: ") + sail);
+      plan.boatsOut.append(sail);
+    } else {
+      continue;
+    }
+    if (HasAnyResult(entry, store.AnzWf())) {
+      plan.withResults.append(sail);
+    }
+  }
+  plan.searched = entries.anzahl();
+  return plan;
+}
+
 AssignmentRun RunAssignment(TData_RaceFile& store, const AssignmentOptions& options, Reporter& reporter,
-                            Questioner& questioner) {
+                            Questioner& questioner, const PlanConfirmation& confirm) {
   AssignmentRun run;
   run.log.append(QStringLiteral("Log data:"));
   if (options.group.isEmpty()) {
@@ -168,41 +273,26 @@ AssignmentRun RunAssignment(TData_RaceFile& store, const AssignmentOptions& opti
       !questioner.askYesNo(QStringLiteral("This will assign all yachts to this class! Continue?"))) {
     return run;
   }
-  const Matcher matcher(store, options, method, StoredBounds(store, options.group));
-  TData_Meldeliste entries(store);
-  entries.GetMeldeliste({}, {}, {}, {}, false, {}, 0, 0);
-  std::vector<std::pair<QString, QString>> writes;  // entry, new group list
-  QStringList log;
-  for (const QString& id : entries.ids()) {
-    const QString sail = store.Getkey(id, u"Nat+Segelnr");
-    bool matching = false;
-    try {
-      matching = matcher.matches(id);
-    } catch (const ERaceCalculationError& error) {
-      reporter.error(error.message());  // it names the boat
-      run.outcome = AssignmentOutcome::Failed;
-      return run;
-    }
-    const QString list = store.Getkey(id, u"ClassesAssignedToYacht");
-    const bool present = HasGroupId(list, options.group);
-    if (matching && present) {
-      log.append(QStringLiteral("still in :  ") + sail);
-    } else if (matching && (options.assign == AssignChoice::AllMatching ||
-                            (options.assign == AssignChoice::OnlyUngrouped && list.trimmed().isEmpty()))) {
-      writes.emplace_back(id, WithGroupId(list, options.group));
-      log.append(QStringLiteral("Assigned:   ") + sail);
-    } else if (!matching && present && options.unassign == UnassignChoice::AllNotMatching) {
-      writes.emplace_back(id, WithoutGroupId(list, options.group));
-      log.append(QStringLiteral("Unassigned: ") + sail);
-    }
+  run.plan = PlanAssignment(store, options);
+  if (run.plan.failure) {
+    reporter.error(*run.plan.failure);
+    run.outcome = AssignmentOutcome::Failed;
+    return run;
   }
-  for (const auto& [id, list] : writes) {
+  if (run.plan.refused()) {
+    run.outcome = AssignmentOutcome::Refused;
+    return run;
+  }
+  if (confirm && !run.plan.writes.empty() && !confirm(run.plan)) {
+    return run;
+  }
+  for (const auto& [id, list] : run.plan.writes) {
     store.Setkey(id, u"ClassesAssignedToYacht", 0, 0, list);
   }
-  run.log += log;
-  run.log.append(QStringLiteral("Process completed.(Searched in %1 yachts)").arg(entries.anzahl()));
+  run.log += run.plan.log;
+  run.log.append(QStringLiteral("Process completed.(Searched in %1 yachts)").arg(run.plan.searched));
   run.outcome = AssignmentOutcome::Done;
-  run.changed = static_cast<int>(writes.size());
+  run.changed = static_cast<int>(run.plan.writes.size());
   return run;
 }
 

@@ -12,6 +12,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace trg::core {
 
 // The choices of the window, each starting at its first item.
@@ -59,21 +64,57 @@ struct AssignmentVisibility {
 };
 AssignmentVisibility VisibilityFor(const QString& method, CertificateChoice certificate);
 
-enum class AssignmentOutcome { Done, Stopped, Failed };
+// A boat the run would put in two start groups of different start times in
+// a race it sails (the engine's E:610). `sailed`: the race has results, so
+// the series of the boat's groups fails now; else it fails with the race's
+// first result.
+struct StartConflict {
+  QString sail;  // "Nat+Segelnr"
+  int race = 0;
+  QString first;  // the start groups, Name "[" time "]"
+  QString second;
+  bool sailed = false;
+};
+
+// What a run would do, decided for every entry before anything is written.
+struct AssignmentPlan {
+  std::vector<std::pair<QString, QString>> writes;  // entry, new group list, in list order
+  QStringList log;                                  // the run's lines between "Log data:" and "Process completed."
+  QStringList boatsIn;                              // "Nat+Segelnr" of each boat put into the group
+  QStringList boatsOut;                             // ... taken out of it
+  QStringList withResults;                          // ... of those in or out that have a result in some race
+  std::vector<StartConflict> conflicts;
+  int searched = 0;                // entries looked at
+  std::optional<QString> failure;  // a certificate error (it names the boat): nothing may be written
+
+  // A run that makes a group unscorable now: a start conflict in a race with results.
+  bool refused() const;
+};
+
+// Decides every entry as "Jetzt Ausführen!" would, without writing or asking.
+[[nodiscard]] AssignmentPlan PlanAssignment(const TData_RaceFile& store, const AssignmentOptions& options);
+
+enum class AssignmentOutcome { Done, Stopped, Failed, Refused };
 
 struct AssignmentRun {
   AssignmentOutcome outcome = AssignmentOutcome::Stopped;
-  QStringList log;  // the log box's lines, "Log data:" first
-  int changed = 0;  // entries whose group list was written
+  QStringList log;      // the log box's lines, "Log data:" first
+  int changed = 0;      // entries whose group list was written
+  AssignmentPlan plan;  // what was decided (Refused: why)
 };
+
+// Shown a plan that changes something; false stops the run.
+using PlanConfirmation = std::function<bool(const AssignmentPlan&)>;
 
 // "Jetzt Ausführen!": checks the selection ("Please select a class to
 // assign to!" to `reporter`, Stopped), asks `questioner` "This will assign
 // all yachts to this class! Continue?" when nothing limits the run (No:
-// Stopped), then decides every entry and only then writes the changed group
-// lists. A certificate error fails the run before anything is written: its
-// message names the boat (to `reporter`), the outcome is Failed.
+// Stopped), then plans every entry. A certificate error fails the run (its
+// message to `reporter`, Failed); a plan that makes a group unscorable is
+// Refused (the front end names the conflict); `confirm`, when given, sees a
+// plan that changes something (false: Stopped). Only then the group lists
+// are written. Nothing is written unless the outcome is Done.
 [[nodiscard]] AssignmentRun RunAssignment(TData_RaceFile& store, const AssignmentOptions& options, Reporter& reporter,
-                                          Questioner& questioner);
+                                          Questioner& questioner, const PlanConfirmation& confirm = {});
 
 }  // namespace trg::core

@@ -134,9 +134,10 @@ RegattaCopy CopyOtherEntries(TData_RaceFile& store, const QList<OtherEntry>& ent
 }
 
 QString RegattaCopyMessage(const RegattaCopy& copy) {
-  QString message = QString::number(copy.ids.size()) + QStringLiteral("  datasets have been imported.");
+  QString message = copy.ids.size() == 1 ? QStringLiteral("1 Datensatz importiert.")
+                                         : QStringLiteral("%1 Datensätze importiert.").arg(copy.ids.size());
   if (copy.skippedKeys > 0) {
-    message += QStringLiteral("\r%1 keys unknown to this program were left out.").arg(copy.skippedKeys);
+    message += QStringLiteral("\r%1 diesem Programm unbekannte Schlüssel wurden ausgelassen.").arg(copy.skippedKeys);
   }
   return message;
 }

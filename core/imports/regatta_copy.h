@@ -58,7 +58,8 @@ struct RegattaCopy {
   int skippedKeys = 0;  // keys this program does not know
 };
 RegattaCopy CopyOtherEntries(TData_RaceFile& store, const QList<OtherEntry>& entries);
-// "N datasets have been imported." and the keys left out.
+// The window's message, in German as the window: "N Datensätze importiert."
+// and the keys left out.
 QString RegattaCopyMessage(const RegattaCopy& copy);
 
 }  // namespace trg::core

@@ -1,7 +1,9 @@
 #include "gui/app/TRG_LiveErgebnisse.h"
 
 #include "core/live/qr_code.h"
+#include "gui/app/window_helpers.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -35,9 +37,9 @@ QImage TTRGLiveErgebnisse::QrImage(const QString& text, int scale) {
   return image;
 }
 
-TTRGLiveErgebnisse::TTRGLiveErgebnisse(const QStringList& addresses, QWidget* parent) : QDialog(parent) {
+TTRGLiveErgebnisse::TTRGLiveErgebnisse(const QStringList& addresses, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("TRGLiveErgebnisse"));
   setWindowTitle(QStringLiteral("Live-Ergebnisse"));
-  setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   auto* intro = new QLabel(QStringLiteral("Die Ergebnisse sind im Netz des Clubs zu sehen, solange diese Regatta "
                                           "offen ist. Im selben WLAN mit dem Handy scannen oder eintippen:"),
@@ -66,11 +68,21 @@ TTRGLiveErgebnisse::TTRGLiveErgebnisse(const QStringList& addresses, QWidget* pa
   layout->addWidget(code, 0, Qt::AlignHCenter);
   auto* stop = new QPushButton(QStringLiteral("Live-Ergebnisse beenden"), this);
   stop->setObjectName(QStringLiteral("stop"));
-  connect(stop, &QPushButton::clicked, this, [this] {
-    Q_EMIT stopRequested();
-    close();
-  });
+  connect(stop, &QPushButton::clicked, this, [this] { Q_EMIT stopRequested(); });
   layout->addWidget(stop);
+}
+
+void TTRGLiveErgebnisse::closeQuietly() {
+  quiet_ = true;
+  FrameOf(*this).close();
+}
+
+void TTRGLiveErgebnisse::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (!quiet_) {
+    quiet_ = true;
+    Q_EMIT closedByUser();
+  }
 }
 
 }  // namespace trg::gui

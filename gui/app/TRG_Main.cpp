@@ -50,6 +50,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -64,6 +65,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace trg::gui {
@@ -73,8 +75,12 @@ const QString kComponentName = QStringLiteral("TRGMain");
 const QString kFileFilter = QStringLiteral("TALVO ng (*.trg)|*.trg");
 // Interactive resizing sends a stream of events; trg.ini is written once it settles.
 constexpr int kGeometrySaveDelayMs = 400;
-// Toolbar buttons are as wide as their caption plus this.
+// Toolbar buttons are as wide as their caption plus this, where the row fits.
 constexpr int kToolButtonPadding = 60;
+// Where it does not: at least this, and the bar's font no smaller than this.
+constexpr int kToolButtonMinimumPadding = 16;
+constexpr int kToolBarSmallestFont = 9;
+constexpr int kToolBarReserve = 60;
 constexpr char kHandledProperty[] = "trgHandled";
 // How often a handed-over file looks again whether the user has closed an open dialog.
 constexpr int kDialogOpenRetryMs = 500;
@@ -84,6 +90,16 @@ void FollowSwitch(QAction* action, bool on) {
   if (action != nullptr) {
     action->setEnabled(on && action->property(kHandledProperty).toBool());
   }
+}
+
+// After a change of font: the frame grows to what its window needs, as far
+// as `area` allows, and moves back into `area` where it would stick out.
+void FitIntoArea(QWidget& frame, const QRect& area) {
+  const QSize size = frame.size().expandedTo(frame.minimumSizeHint()).boundedTo(area.size());
+  frame.resize(size);
+  const int left = std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+  const int top = std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+  frame.move(left, top);
 }
 
 }  // namespace
@@ -101,6 +117,7 @@ class TTRGMain::Private {
   void buildPanels();
   void buildStatusBar();
   void refresh();
+  void fitToolBar();
   int fontSize() const { return core::ReadFontSize(trgIni); }
 
   // Asks Yes/No/Cancel when something is unsaved. False when the command must
@@ -162,6 +179,10 @@ class TTRGMain::Private {
   void LiveErgebnisse();
   void startLive();
   void stopLive();
+  // The live window closed with its ×: the user says whether the server stops.
+  void liveWindowClosed();
+  // Without asking: the server stopped, or every child window closes.
+  void closeLiveWindows();
   void followOpenFile();
   void Ansicht();
   void Sprache();
@@ -187,6 +208,8 @@ class TTRGMain::Private {
         window->reload();
       }
       ApplyFontSize(*window, fontSize());
+      // A size kept at a smaller font may no longer hold the window's controls.
+      FitIntoArea(FrameOf(*window), mdi->viewport()->rect());
       opened = window;
     });
     return opened;
@@ -460,10 +483,44 @@ void TTRGMain::Private::refresh() {
   QFont clubFont = q.font();
   clubFont.setBold(true);
   club->setFont(clubFont);
+  fitToolBar();
+}
+
+// Each button is as wide as its caption plus 60 pixels while the row fits the
+// window; at large fonts the padding shrinks, then the bar's font, so that
+// no command hides behind the overflow mark.
+void TTRGMain::Private::fitToolBar() {
+  if (toolBar == nullptr) {
+    return;
+  }
+  QList<QAction*> shown;
   for (QAction* action : toolBar->actions()) {
-    if (QWidget* button = toolBar->widgetForAction(action); button != nullptr && !action->isSeparator()) {
-      button->setMinimumWidth(button->fontMetrics().horizontalAdvance(action->text()) + kToolButtonPadding);
+    if (toolBar->widgetForAction(action) != nullptr && !action->isSeparator() && action->isVisible()) {
+      shown.append(action);
     }
+  }
+  if (shown.isEmpty()) {
+    return;
+  }
+  const auto captionsWidth = [&](const QFont& font) {
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QAction* action : shown) {
+      width += metrics.horizontalAdvance(action->text()) + kToolButtonMinimumPadding;
+    }
+    return width;
+  };
+  const int available = q.width() - kToolBarReserve;
+  QFont font = q.font();
+  while (font.pointSize() > kToolBarSmallestFont && captionsWidth(font) > available) {
+    font.setPointSize(font.pointSize() - 1);
+  }
+  toolBar->setFont(font);
+  const int spare = std::max(0, available - captionsWidth(font));
+  const int padding = std::min(kToolButtonPadding, kToolButtonMinimumPadding + spare / static_cast<int>(shown.size()));
+  const QFontMetrics metrics(font);
+  for (QAction* action : shown) {
+    toolBar->widgetForAction(action)->setMinimumWidth(metrics.horizontalAdvance(action->text()) + padding);
   }
 }
 
@@ -498,6 +555,8 @@ bool TTRGMain::Private::switchTo(const QString& name, bool mayCreate) {
     dialogs.error(*problem);
     return false;
   }
+  // The server follows the file opened next: nothing to ask.
+  closeLiveWindows();
   mdi->closeAllSubWindows();
   // Its changes are settled by now, as reopening the open file needs.
   return store->OpenOrNewfile(name);
@@ -862,9 +921,32 @@ void TTRGMain::Private::startLive() {
   const QStringList addresses = core::LiveAddresses(options.bind, live->port());
   liveAction->setChecked(true);
   statusLive->setText(QStringLiteral("Live: ") + addresses.front());
-  auto* window = new TTRGLiveErgebnisse(addresses, &q);
+  // A child window like any other: it covers no other window's buttons.
+  auto* window = OpenOrBringToFront<TTRGLiveErgebnisse>(*mdi, [&] { return new TTRGLiveErgebnisse(addresses); });
   connect(window, &TTRGLiveErgebnisse::stopRequested, &q, [this] { stopLive(); });
-  window->show();
+  connect(window, &TTRGLiveErgebnisse::closedByUser, &q, [this] { liveWindowClosed(); });
+  ApplyFontSize(*window, fontSize());
+}
+
+void TTRGMain::Private::liveWindowClosed() {
+  if (!live) {
+    return;
+  }
+  const QString address = core::LiveAddresses(core::LiveServerOptions().bind, live->port()).front();
+  if (dialogs.askYesNo(QStringLiteral("Live-Ergebnisse beenden?\nJa: der Server wird beendet.\nNein: die "
+                                      "Ergebnisse bleiben unter ") +
+                       address + QStringLiteral(" erreichbar."))) {
+    stopLive();
+    statusLive->setText(QStringLiteral("Live-Ergebnisse beendet"));
+  } else {
+    statusLive->setText(QStringLiteral("Live: ") + address + QStringLiteral(" (läuft weiter)"));
+  }
+}
+
+void TTRGMain::Private::closeLiveWindows() {
+  for (TTRGLiveErgebnisse* window : q.findChildren<TTRGLiveErgebnisse*>()) {
+    window->closeQuietly();
+  }
 }
 
 // After "Öffnen" the server goes on at the same address with the regatta
@@ -888,9 +970,7 @@ void TTRGMain::Private::stopLive() {
   live.reset();
   liveAction->setChecked(false);
   statusLive->clear();
-  for (TTRGLiveErgebnisse* window : q.findChildren<TTRGLiveErgebnisse*>()) {
-    window->close();
-  }
+  closeLiveWindows();
 }
 
 void TTRGMain::Private::Ansicht() {
@@ -899,6 +979,13 @@ void TTRGMain::Private::Ansicht() {
     ApplyFontSize(window, fontSize());
     window.exec();
     report(core::WriteFontSize(trgIni, window.fontSize()));
+    // Every open window follows at once, each fitted to the area again.
+    for (QMdiSubWindow* frame : mdi->subWindowList()) {
+      if (QWidget* child = frame->widget()) {
+        ApplyFontSize(*child, window.fontSize());
+        FitIntoArea(*frame, mdi->viewport()->rect());
+      }
+    }
   });
 }
 
@@ -1045,6 +1132,7 @@ void TTRGMain::closeEvent(QCloseEvent* event) {
       return;
     }
   }
+  d->closeLiveWindows();
   d->mdi->closeAllSubWindows();
   // A window that refused to close still works on the regatta: the program
   // stays open with it rather than pull the store from under it.
@@ -1058,6 +1146,7 @@ void TTRGMain::closeEvent(QCloseEvent* event) {
 
 void TTRGMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  d->fitToolBar();
   if (isVisible()) {
     d->geometryTimer.start();
   }

@@ -4,11 +4,14 @@
 
 #include "core/app/main_window_view.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace trg::gui {
@@ -71,6 +74,35 @@ std::optional<QString> MessageBoxDialogs::askText(const QString& caption, const 
 
 bool DesktopServicesShell::hasHandlerFor(const QString&) { return true; }
 
-bool DesktopServicesShell::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+bool DesktopServicesShell::openUrl(const QString& url) {
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) {
+    return QDesktopServices::openUrl(QUrl(url));
+  }
+  // QDesktopServices says "done" once xdg-open runs, also when it then finds
+  // no program to start: its exit code is the only word of that, and it
+  // comes when xdg-open is done.
+  auto* process = new QProcess(qApp);
+  const QUrl parsed(url);
+  const QString shown = parsed.isLocalFile() ? parsed.toLocalFile() : url;
+  QObject::connect(process, &QProcess::finished, process, [process, shown](int code, QProcess::ExitStatus status) {
+    if (status != QProcess::NormalExit || code != 0) {
+      MessageBoxDialogs().error(QStringLiteral("Es konnte kein Programm gestartet werden, das diese Seite anzeigt:\n") +
+                                shown);
+    }
+    process->deleteLater();
+  });
+  // At the end of the program what it opened stays open, unwatched.
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, process, [process] {
+    process->disconnect();
+    process->setParent(nullptr);
+  });
+  process->start(opener, {url});
+  if (!process->waitForStarted()) {
+    delete process;
+    return false;
+  }
+  return true;
+}
 
 }  // namespace trg::gui

@@ -3,8 +3,57 @@
 #include "core/app/window_geometry.h"
 
 #include <QDebug>
+#include <QEvent>
 
 namespace trg::gui {
+namespace {
+
+constexpr char kNormalGeometry[] = "trgNormalGeometry";
+
+bool MinimisedOrMaximised(const QWidget& frame) {
+  return (frame.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) != 0;
+}
+
+// An MDI frame has no normal geometry of its own to ask for once minimised
+// or maximised: it is kept here from every move and resize in between.
+class NormalGeometryKeeper final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+      auto* frame = static_cast<QWidget*>(watched);
+      if (!MinimisedOrMaximised(*frame)) {
+        frame->setProperty(kNormalGeometry, frame->geometry());
+      }
+    }
+    return false;
+  }
+};
+
+// From the first restore on: the geometry SaveWindowGeometry stores.
+void KeepNormalGeometry(QWidget& frame) {
+  if (frame.isWindow() || frame.property(kNormalGeometry).isValid()) {
+    return;
+  }
+  frame.installEventFilter(new NormalGeometryKeeper(&frame));
+  frame.setProperty(kNormalGeometry, frame.geometry());
+}
+
+// The geometry the window has when neither minimised nor maximised.
+QRect NormalGeometry(const QWidget& frame) {
+  if (!MinimisedOrMaximised(frame)) {
+    return frame.geometry();
+  }
+  if (frame.isWindow()) {
+    return frame.normalGeometry();
+  }
+  const QRect kept = frame.property(kNormalGeometry).toRect();
+  return kept.isValid() ? kept : frame.geometry();
+}
+
+}  // namespace
 
 void ApplyFontSize(QWidget& window, int pointSize) {
   QFont font = window.font();
@@ -36,7 +85,7 @@ bool FollowActivation(QWidget& window, const std::function<void()>& activated,
 }
 
 void SaveWindowGeometry(const core::IniFile& trgIni, QWidget& window, const QString& componentName) {
-  const QRect rect = FrameOf(window).geometry();
+  const QRect rect = NormalGeometry(FrameOf(window));
   const core::WindowGeometry geometry{rect.height(), rect.width(), rect.left(), rect.top(), window.font().pointSize()};
   // Losing a window position is not worth interrupting the user for.
   if (const auto error = core::WriteWindowGeometry(trgIni, componentName, geometry)) {
@@ -49,9 +98,12 @@ void RestoreWindowGeometry(const core::IniFile& trgIni, QWidget& window, const Q
   QWidget& frame = FrameOf(window);
   const QRect rect = frame.geometry();
   const core::WindowGeometry current{rect.height(), rect.width(), rect.left(), rect.top(), window.font().pointSize()};
-  const core::WindowGeometry fitted =
-      core::FitToWorkArea(core::ReadWindowGeometry(trgIni, componentName, current), workArea);
+  const QSize minimum = frame.minimumSize().expandedTo(frame.minimumSizeHint());
+  const core::WindowGeometry stored = core::IgnoreBelowMinimum(core::ReadWindowGeometry(trgIni, componentName, current),
+                                                               current, minimum.width(), minimum.height());
+  const core::WindowGeometry fitted = core::FitToWorkArea(stored, workArea);
   frame.setGeometry(fitted.left, fitted.top, fitted.width, fitted.height);
+  KeepNormalGeometry(frame);
   if (fitted.fontSize > 0) {
     ApplyFontSize(window, fitted.fontSize);
   }

@@ -170,6 +170,7 @@ void TTRGIMSCourseSpez::build() {
   connect(ui->windSpeed, &QComboBox::activated, this,
           [this] { storeSetting(u"IMS_Spez_wind", ui->windSpeed->currentText()); });
   connect(ui->length, &QLineEdit::textEdited, this, [this] { storeLength(); });
+  connect(ui->length, &QLineEdit::editingFinished, this, [this] { context_.store.flushfile(); });
   connect(ui->mark, &QSpinBox::valueChanged, this, [this](int mark) {
     if (!loading_ && race() > 0) {
       const QSignalBlocker quiet(ui->length);
@@ -299,9 +300,12 @@ void TTRGIMSCourseSpez::showFields() {
   }
 }
 
+// Every committed edit goes into the working copy at once, as the entry
+// editor's do: a program killed right after a cell loses nothing.
 void TTRGIMSCourseSpez::storeSetting(QStringView key, const QString& value) {
   if (storing()) {
     context_.store.Setkey(groupId(), key, race(), 0, value);
+    context_.store.flushfile();
   }
 }
 
@@ -350,6 +354,7 @@ void TTRGIMSCourseSpez::storeLegCount(int legs) {
 void TTRGIMSCourseSpez::storeGrid() {
   if (storing()) {
     core::StoreCourse(context_.store, groupId(), race(), ui->grid->course());
+    context_.store.flushfile();
   }
 }
 
@@ -363,6 +368,7 @@ void TTRGIMSCourseSpez::copy() {
       ui->windSpeed->currentText(), ui->scratchBoat->currentText(),
       ui->windRange->currentText(), ui->legs->value() > 0 ? ui->grid->course() : core::CourseGrid()};
   core::CopyOrcIntCourseSettings(context_.store, groupId(), race(), shown, *targets);
+  context_.store.flushfile();
   context_.dialogs.message(QStringLiteral("Done."));
 }
 

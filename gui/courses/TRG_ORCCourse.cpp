@@ -132,6 +132,7 @@ void TTRGORCCourseSpez::build() {
       context_.store.Setkey(groupId(), u"ORC_Course_Length", race(), mark, ui->length->text());
     }
   });
+  connect(ui->length, &QLineEdit::editingFinished, this, [this] { context_.store.flushfile(); });
   connect(ui->mark, &QSpinBox::valueChanged, this, [this] {
     if (!loading_) {
       showFields();
@@ -202,6 +203,8 @@ void TTRGORCCourseSpez::showFields() {
 void TTRGORCCourseSpez::store(QStringView key, const QString& value) {
   if (!loading_ && race() > 0) {
     context_.store.Setkey(groupId(), key, race(), 0, value);
+    // Into the working copy at once, as every committed edit.
+    context_.store.flushfile();
     showFields();
   }
 }
@@ -214,6 +217,7 @@ void TTRGORCCourseSpez::copy() {
   core::CopyOrcClubCourseSettings(context_.store, groupId(), race(),
                                   {ui->kind->currentText(), ui->method->currentText(), ui->windRange->currentText()},
                                   *targets);
+  context_.store.flushfile();
   context_.dialogs.message(QStringLiteral("Done."));
 }
 

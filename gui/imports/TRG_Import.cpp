@@ -8,6 +8,7 @@
 
 #include "core/app/regatta_file_list.h"
 #include "core/app/window_geometry.h"
+#include "core/entries/entry_record.h"
 #include "core/imports/portal_export.h"
 #include "core/imports/regatta_copy.h"
 #include "core/imports/text_import.h"
@@ -375,15 +376,19 @@ void TTRGImport::Private::searchRegattas() {
     s.dialogs.error(error);
   }
   found = result.entries;
+  // Boats already entered are listed as such, so that nobody adds them twice unasked.
+  const core::EnteredBoats entered(s.store);
   QList<QStringList> rows;
   for (const core::OtherEntry& entry : found) {
-    rows.append(
-        {entry.file, entry.nation, entry.sailNumber, entry.helm, entry.boatName, entry.boatClass, entry.data()});
+    const QString twin = entered.find(entry.nation, entry.sailNumber);
+    rows.append({twin.isEmpty() ? QString() : QStringLiteral("schon gemeldet (%1)").arg(twin), entry.file, entry.nation,
+                 entry.sailNumber, entry.helm, entry.boatName, entry.boatClass, entry.data()});
   }
-  fillTable(*regattaGrid,
-            {QStringLiteral("Filename"), QStringLiteral("Nat"), QStringLiteral("Sailno"), QStringLiteral("Steuermann"),
-             QStringLiteral("Yachtname"), QStringLiteral("Class"), QStringLiteral("DATA")},
-            rows);
+  fillTable(
+      *regattaGrid,
+      {QStringLiteral("Gemeldet"), QStringLiteral("Filename"), QStringLiteral("Nat"), QStringLiteral("Sailno"),
+       QStringLiteral("Steuermann"), QStringLiteral("Yachtname"), QStringLiteral("Class"), QStringLiteral("DATA")},
+      rows);
   // The row's place in `found` goes with it through every sort.
   for (int row = 0; row < regattaGrid->rowCount(); ++row) {
     regattaGrid->item(row, 0)->setData(Qt::UserRole, row);
@@ -437,9 +442,30 @@ bool TTRGImport::Private::importPortal() {
 
 bool TTRGImport::Private::importRegattas() {
   QList<core::OtherEntry> chosen;
+  QList<core::OtherEntry> fresh;
+  QStringList twins;
+  const core::EnteredBoats entered(s.store);
   for (int row = 0; row < regattaGrid->rowCount(); ++row) {
     if (regattaGrid->item(row, 0)->isSelected()) {
-      chosen.append(found[regattaGrid->item(row, 0)->data(Qt::UserRole).toInt()]);
+      const core::OtherEntry& entry = found[regattaGrid->item(row, 0)->data(Qt::UserRole).toInt()];
+      chosen.append(entry);
+      const QString twin = entered.find(entry.nation, entry.sailNumber);
+      if (twin.isEmpty()) {
+        fresh.append(entry);
+      } else {
+        twins.append(QStringLiteral("%1 %2 (%3)").arg(entry.nation, entry.sailNumber, twin));
+      }
+    }
+  }
+  if (!twins.isEmpty()) {
+    const Answer answer = s.dialogs.askYesNoCancel(
+        QStringLiteral("%1 der markierten Boote sind schon gemeldet:\n").arg(twins.size()) + twins.join(u'\n') +
+        QStringLiteral("\n\nJa: trotzdem hinzufügen\nNein: nur die neuen hinzufügen\nAbbrechen: nichts importieren"));
+    if (answer == Answer::Cancel) {
+      return false;
+    }
+    if (answer == Answer::No) {
+      chosen = fresh;
     }
   }
   s.dialogs.message(core::RegattaCopyMessage(core::CopyOtherEntries(s.store, chosen)));

@@ -78,8 +78,16 @@ void TTRGSwissSailing::importFile() {
     ui->log->appendPlainText(core::SwissKeptMessage());
     return;
   }
+  // The organising club is the regatta's own: replaced only when the user says so.
+  core::SwissFile file = read.file;
+  const QString club = s.store.Getkey(u"STAMMDATEN", u"yachtclub");
+  if (!club.isEmpty() && club != file.club &&
+      !s.dialogs.askYesNo(QStringLiteral("Veranstaltenden Club in den Einstellungen ersetzen?\nBisher: ") + club +
+                          QStringLiteral("\nNeu: ") + file.club)) {
+    file.club = club;
+  }
   s.store.flushfile();
-  for (const QString& line : core::ImportSwiss(s.store, read.file, question.has_value())) {
+  for (const QString& line : core::ImportSwiss(s.store, file, question.has_value())) {
     ui->log->appendPlainText(line);
   }
   s.store.flushfile();

@@ -68,6 +68,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextOption>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -933,7 +934,10 @@ QGroupBox* TTRGView::Private::buildSendPanel(QWidget* tab) {
   sendLog = new QPlainTextEdit(sendPanel);
   sendLog->setObjectName(QStringLiteral("MemoSend"));
   sendLog->setReadOnly(true);
-  sendLog->setLineWrapMode(QPlainTextEdit::NoWrap);  // one line a step, so that the last one can be scrolled to
+  // The panel is narrow: the notes and each step's line wrap at its width
+  // rather than being cut; scrolling to the end still shows the last one.
+  sendLog->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  sendLog->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout->addWidget(sendLog, 1);
   sendPanel->hide();
 

@@ -24,6 +24,57 @@ namespace trg::gui {
 namespace {
 
 const QString kComponentName = QStringLiteral("TRGGruppenAutoZuord");
+// Names beyond these are counted, so that the question fits the screen.
+constexpr int kNamesShown = 12;
+
+QString boats(const QStringList& sails) {
+  if (sails.size() <= kNamesShown) {
+    return sails.join(QStringLiteral(", "));
+  }
+  return sails.mid(0, kNamesShown).join(QStringLiteral(", ")) +
+         QStringLiteral(" und %1 weitere").arg(sails.size() - kNamesShown);
+}
+
+QString conflictText(const core::StartConflict& conflict) {
+  return QStringLiteral("%1 in Wettfahrt %2: %3, %4")
+      .arg(conflict.sail)
+      .arg(conflict.race)
+      .arg(conflict.first, conflict.second);
+}
+
+// What the run will do, asked before anything is written.
+QString planQuestion(const core::AssignmentPlan& plan) {
+  QStringList lines{QStringLiteral("Die Zuordnung ändert:")};
+  if (!plan.boatsIn.isEmpty()) {
+    lines.append(QStringLiteral("In die Gruppe (%1): ").arg(plan.boatsIn.size()) + boats(plan.boatsIn));
+  }
+  if (!plan.boatsOut.isEmpty()) {
+    lines.append(QStringLiteral("Aus der Gruppe (%1): ").arg(plan.boatsOut.size()) + boats(plan.boatsOut));
+  }
+  if (!plan.withResults.isEmpty()) {
+    lines.append(QStringLiteral("Davon mit Ergebnissen, die die Gruppe wechseln (%1): ").arg(plan.withResults.size()) +
+                 boats(plan.withResults));
+  }
+  for (const core::StartConflict& conflict : plan.conflicts) {
+    lines.append(QStringLiteral("Startzeit-Konflikt (Wettfahrt noch ohne Ergebnisse): ") + conflictText(conflict));
+  }
+  lines.append(QString());
+  lines.append(QStringLiteral("Jetzt ausführen?"));
+  return lines.join(u'\n');
+}
+
+// Why a run is refused: the first conflict in a race with results.
+QString refusalText(const core::AssignmentPlan& plan) {
+  for (const core::StartConflict& conflict : plan.conflicts) {
+    if (conflict.sailed) {
+      return QStringLiteral("Zuordnung abgelehnt: zwei verschiedene Startzeiten für ") + conflictText(conflict) +
+             QStringLiteral(
+                 ".\nDie Wettfahrt hat Ergebnisse, die Wertung der Gruppe wäre nicht mehr möglich "
+                 "(E:610). Nichts wurde zugeordnet.");
+    }
+  }
+  return {};
+}
 
 // A titled box of choices; the first is chosen, ids count from 0.
 QGroupBox* choiceBox(const QString& title, const QStringList& items, QButtonGroup*& choices, QWidget* parent) {
@@ -188,6 +239,10 @@ void TTRGGruppenAutoZuord::build() {
   });
   connect(ui->low, &QLineEdit::textEdited, this, [this] { boundEdited(true); });
   connect(ui->high, &QLineEdit::textEdited, this, [this] { boundEdited(false); });
+  // A bound left or confirmed goes into the working copy at once.
+  for (QLineEdit* bound : {ui->low, ui->high}) {
+    connect(bound, &QLineEdit::editingFinished, this, [this] { context_.store.flushfile(); });
+  }
   connect(ui->rating, &QComboBox::activated, this, [this] { loadGroup(); });
   connect(ui->certificate, &QButtonGroup::idClicked, this, [this] { showVisibility(); });
   connect(ui->runButton, &QPushButton::clicked, this, [this] { run(); });
@@ -272,8 +327,17 @@ void TTRGGruppenAutoZuord::run() {
   options.rating = static_cast<core::RatingChoice>(ui->rating->currentIndex());
   options.boatType = ui->boatType->text();
   options.club = ui->club->text();
-  const core::AssignmentRun result = core::RunAssignment(context_.store, options, context_.dialogs, context_.dialogs);
+  const core::AssignmentRun result = core::RunAssignment(
+      context_.store, options, context_.dialogs, context_.dialogs,
+      [this](const core::AssignmentPlan& plan) { return context_.dialogs.askYesNo(planQuestion(plan)); });
+  if (result.outcome == core::AssignmentOutcome::Refused) {
+    context_.dialogs.error(refusalText(result.plan));
+  }
   ui->log->setPlainText(result.log.join(u'\n'));
+  if (result.outcome == core::AssignmentOutcome::Done) {
+    // Into the working copy at once: a program killed now loses nothing.
+    context_.store.flushfile();
+  }
 }
 
 void TTRGGruppenAutoZuord::showEvent(QShowEvent* event) {

@@ -73,6 +73,27 @@ TEST(WindowGeometry, FitsTheWorkArea) {
   EXPECT_EQ(FitToWorkArea({600, 800, 10, 50, 10}, QRect(64, 0, 1216, 800)), (WindowGeometry{600, 800, 64, 50, 10}));
 }
 
+// A size below the window's minimum (a minimised window's strip, kept by an
+// older version) is not restored; the other side and the place stay.
+TEST(WindowGeometry, SizeBelowTheMinimumIsIgnored) {
+  const WindowGeometry current{600, 900, 0, 0, 11};
+  struct Case {
+    const char* name;
+    WindowGeometry stored;
+    WindowGeometry expected;
+  };
+  const Case cases[] = {
+      {"at the minimum stays", {400, 500, 30, 40, 9}, {400, 500, 30, 40, 9}},
+      {"a minimised strip's height", {196, 700, 30, 40, 9}, {600, 700, 30, 40, 9}},
+      {"too narrow", {450, 160, 30, 40, 9}, {450, 900, 30, 40, 9}},
+      {"both", {30, 160, 30, 40, 9}, {600, 900, 30, 40, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IgnoreBelowMinimum(c.stored, current, 500, 400), c.expected);
+  }
+}
+
 TEST(WindowGeometry, KeptUnderTheComponentName) {
   test::TempFolder folder;
   const IniFile settings(folder.path(QStringLiteral("trg.ini")));

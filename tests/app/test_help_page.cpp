@@ -81,7 +81,8 @@ TEST_F(ProgramFolderTest, ShowHelpPageTellsTheUserWhenNoBrowserIsThere) {
   ShowHelpPage(shell, reporter, folder_, QStringLiteral("regeln.htm"));
   EXPECT_TRUE(shell.opened.isEmpty());
   EXPECT_EQ(reporter.messages,
-            QStringList{QStringLiteral("No browser found to display help (Mozilla, Netscape or IExplorer)!")});
+            QStringList{QStringLiteral("No browser found to display help (Mozilla, Netscape or IExplorer)!\n") +
+                        FindPathIgnoringCase(folder_, QStringLiteral("documentation/german/regeln.htm"))});
 }
 
 TEST_F(ProgramFolderTest, ShowHelpPageSaysWhenThePageIsMissing) {

@@ -39,6 +39,33 @@ TEST_F(CliGroupTools, AssignStoresTheBoundsAndPrintsTheLog) {
   EXPECT_FALSE(again.out.contains(u"Assigned:"_qs) || again.out.contains(u"Unassigned:"_qs));
 }
 
+// --dry-run prints the plan and writes nothing; a run that would put a boat
+// in two start groups of different times in races with results is refused.
+TEST_F(CliGroupTools, DryRunShowsThePlanAndAStartConflictIsRefused) {
+  const QByteArray before = bytes();
+  const CliRun plan =
+      run({u"assign"_qs, u"--group"_qs, u"G 2"_qs, u"--low"_qs, u"100"_qs, u"--high"_qs, u""_qs, u"--dry-run"_qs});
+  ASSERT_EQ(plan.exitCode, 0) << plan.err.toStdString();
+  EXPECT_EQ(plan.out, u"in: none\nout: AUT 3064\nwith results: AUT 3064\n"_qs);
+  EXPECT_EQ(bytes(), before) << "not even the bound is stored";
+
+  for (const bool dryRun : {true, false}) {
+    SCOPED_TRACE(dryRun ? "dry run" : "run");
+    QStringList arguments{u"assign"_qs,  u"--group"_qs,  u"G 1"_qs, u"--boat-type"_qs,
+                          u"tempest"_qs, u"--remove"_qs, u"none"_qs};
+    if (dryRun) {
+      arguments.append(u"--dry-run"_qs);
+    }
+    const CliRun refused = run(arguments);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains(
+        u"refused: two start times for \"AUT 743\" in race 1: ILCA 7[00:00:00], Yardstick[00:05:00]"_qs))
+        << refused.err.toStdString();
+    EXPECT_EQ(refused.out.contains(u"start conflict: \"AUT 743\" in race 6:"_qs), dryRun) << refused.out.toStdString();
+    EXPECT_EQ(bytes(), before);
+  }
+}
+
 TEST_F(CliGroupTools, StoppedOrRefusedRunsLeaveTheFileAsItWas) {
   struct Case {
     const char* name;

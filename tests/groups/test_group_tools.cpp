@@ -209,6 +209,70 @@ TEST(GroupAssignment, ChecksQuestionAndCertificateErrorWriteNothing) {
   EXPECT_EQ(groupsOf(store, u"M 1"_qs), u"G 1;"_qs) << "the boat before the error is not assigned";
 }
 
+// Two yardstick boats and a class boat: the run would take one boat with
+// results out and put the class boat, which starts ten minutes later, in.
+TEST(GroupAssignment, PlanShowsWhatChangesAndRefusesAStartConflictInASailedRace) {
+  struct Case {
+    const char* name;
+    bool resultsInRace1;
+    bool confirmed;
+    AssignmentOutcome outcome;
+  };
+  const Case cases[] = {
+      {"conflict in a race with results: refused", true, true, AssignmentOutcome::Refused},
+      {"conflict only in races to come: asked, No", false, false, AssignmentOutcome::Stopped},
+      {"conflict only in races to come: asked, Yes", false, true, AssignmentOutcome::Done},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegattaBuilder regatta(2);
+    regatta.master(u"Zentral_Gruppen", u"Y"_qs);
+    regatta.group(u"G 1"_qs, u"Yardstick"_qs).group(u"G 2"_qs, u"Class"_qs, u"00:10:00"_qs);
+    regatta.set(u"G 1", u"grenzeHi", 0, 0, u"150"_qs);
+    regatta.entry(u"M 1"_qs, u"1"_qs, u"G 2;"_qs).set(u"M 1", u"Yardstick", 0, 0, u"100"_qs);
+    regatta.entry(u"M 2"_qs, u"2"_qs, u"G 1;"_qs).set(u"M 2", u"Yardstick", 0, 0, u"200"_qs);
+    regatta.entry(u"M 3"_qs, u"3"_qs, QString()).set(u"M 3", u"Yardstick", 0, 0, u"110"_qs);
+    if (c.resultsInRace1) {
+      regatta.results(u"M 2"_qs, {u"11:00:00"_qs});
+    } else {
+      regatta.set(u"M 2", u"Yardstick", 0, 0, u"300"_qs);
+    }
+    TData_RaceFile& store = regatta.store();
+    const QString sail1 = store.Getkey(u"M 1", u"Nat+Segelnr");
+    const QString sail2 = store.Getkey(u"M 2", u"Nat+Segelnr");
+    const QString sail3 = store.Getkey(u"M 3", u"Nat+Segelnr");
+
+    const AssignmentPlan plan = PlanAssignment(store, optionsFor(u"G 1"_qs));
+    EXPECT_EQ(plan.boatsIn, (QStringList{sail1, sail3}));
+    EXPECT_EQ(plan.boatsOut, QStringList{sail2});
+    EXPECT_EQ(plan.withResults, c.resultsInRace1 ? QStringList{sail2} : QStringList());
+    ASSERT_EQ(plan.conflicts.size(), 2U) << "one a race, for the class boat only";
+    for (const StartConflict& conflict : plan.conflicts) {
+      EXPECT_EQ(conflict.sail, sail1);
+      EXPECT_EQ(conflict.first, u"Gruppe G 1[00:00:00]"_qs);
+      EXPECT_EQ(conflict.second, u"Gruppe G 2[00:10:00]"_qs);
+      EXPECT_EQ(conflict.sailed, c.resultsInRace1 && conflict.race == 1) << conflict.race;
+    }
+    EXPECT_EQ(plan.refused(), c.resultsInRace1);
+
+    RecordingReporter reporter;
+    ScriptedQuestioner questioner;
+    int shown = 0;
+    const AssignmentRun run =
+        RunAssignment(store, optionsFor(u"G 1"_qs), reporter, questioner, [&](const AssignmentPlan& asked) {
+          ++shown;
+          EXPECT_EQ(asked.boatsIn.size(), 2);
+          return c.confirmed;
+        });
+    EXPECT_EQ(run.outcome, c.outcome);
+    EXPECT_EQ(shown, c.resultsInRace1 ? 0 : 1) << "a refused run asks nothing";
+    const bool written = c.outcome == AssignmentOutcome::Done;
+    EXPECT_EQ(groupsOf(store, u"M 1"_qs), written ? u"G 2;G 1;"_qs : u"G 2;"_qs);
+    EXPECT_EQ(groupsOf(store, u"M 2"_qs), written ? QString() : u"G 1;"_qs);
+    EXPECT_EQ(run.log.size() > 1, written) << "the log is the run's only when it ran";
+  }
+}
+
 TEST(GroupAssignment, LabelsBoundsAndVisibility) {
   EXPECT_EQ(BoundBoxText(u"95"_qs), u"95"_qs);
   EXPECT_EQ(BoundBoxText(QString()), u"<all>"_qs);

@@ -175,6 +175,11 @@ class CourseWindowsTest : public QObject {
       grid->item(3 + 2 * leg, 5)->setText(QStringLiteral("0"));
     }
     QCOMPARE(store.Getkey(u"G 1", u"IMS_Spez_schenkel_winddir", 1, 4), QStringLiteral("45"));
+    // Each cell is in the working copy at once: a program killed now loses nothing.
+    QVERIFY(!store.IsChangedSinceLastFlush());
+    grid->item(9, 3)->setText(QStringLiteral("50"));
+    QVERIFY(!store.IsChangedSinceLastFlush());
+    QVERIFY(folder->read(QStringLiteral("r.~trg")).contains("IMS_Spez_schenkel_winddir="));
 
     child<QPushButton>(*window, QStringLiteral("Copy to"))->click();
     QCOMPARE(dialogs->messages.back(), QStringLiteral("Error: No race selected"));
@@ -187,6 +192,7 @@ class CourseWindowsTest : public QObject {
     child<QListWidget>(*window, QStringLiteral("copy ORCint-Class:"))->item(1)->setSelected(true);
     child<QPushButton>(*window, QStringLiteral("Copy to"))->click();
     QCOMPARE(dialogs->messages.back(), QStringLiteral("Done."));
+    QVERIFY(!store.IsChangedSinceLastFlush());
     for (const int race : {2, 3}) {
       const core::CourseDescriptionResult copied = core::DescribeCourse(store, QStringLiteral("G 2"), race);
       QCOMPARE(copied.error, QString());

@@ -75,7 +75,14 @@ class GroupToolsWindowsTest : public QObject {
     QCOMPARE(store.Getkey(u"G 1", u"grenzeLo"), QStringLiteral("95"));
     child<QLineEdit>(*window, QStringLiteral("bis"))->clear();
     QTest::keyClicks(child<QLineEdit>(*window, QStringLiteral("bis")), QStringLiteral("110"));
+    // What the run will do is asked first; Yes runs it, into the working copy at once.
+    dialogs->yesNo = {true};
     child<QPushButton>(*window, QStringLiteral("Jetzt Ausführen!"))->click();
+    QCOMPARE(dialogs->questions.last(), QStringLiteral("Die Zuordnung ändert:\nIn die Gruppe (1): ") +
+                                            store.Getkey(u"M 2", u"Nat+Segelnr") +
+                                            QStringLiteral("\n\nJetzt ausführen?"));
+    QVERIFY(!store.IsChangedSinceLastFlush());
+    QVERIFY(folder->read(QStringLiteral("r.~trg")).contains("ClassesAssignedToYacht=G 1;"));
     QCOMPARE(store.Getkey(u"M 1", u"ClassesAssignedToYacht"), QString());
     QCOMPARE(store.Getkey(u"M 2", u"ClassesAssignedToYacht"), QStringLiteral("G 1;"));
     QCOMPARE(store.Getkey(u"M 3", u"ClassesAssignedToYacht"), QString());
@@ -92,6 +99,42 @@ class GroupToolsWindowsTest : public QObject {
     child<QPushButton>(*window, QStringLiteral("Jetzt Ausführen!"))->click();
     QCOMPARE(dialogs->questions.last(), QStringLiteral("This will assign all yachts to this class! Continue?"));
     QCOMPARE(store.Getkey(u"M 1", u"ClassesAssignedToYacht"), QString());
+  }
+
+  // A class boat with a result starts ten minutes after the yardstick group:
+  // putting it in as well would fail both groups' series (E:610), so the run
+  // is refused with the reason and asks and writes nothing.
+  void assignmentRefusedWhenItBreaksAStart() {
+    folder->write(QStringLiteral("r.trg"),
+                  "[STAMMDATEN]\r\nregatta=Sommerpreis\r\nanzahl_wettfahrten=1\r\nZentral_Gruppen=Y\r\n"
+                  "wettfahrtstart=\xFF"
+                  "10:00:00\r\n\r\n"
+                  "[G 1]\r\nName=Yardstick\r\nWertungsart=Yardstick\r\nGruppenSortierkriterium=0\r\n"
+                  "RelStartzeit=\xFF"
+                  "00:00:00\r\ngrenzeLo=90\r\n\r\n"
+                  "[G 2]\r\nName=Opti\r\nWertungsart=Class\r\nGruppenSortierkriterium=1\r\n"
+                  "RelStartzeit=\xFF"
+                  "00:10:00\r\n\r\n"
+                  "[M 1]\r\nSegelNr=11\r\nYardstick=100\r\nClassesAssignedToYacht=G 2;\r\n"
+                  "ParticipationsOfYacht=\xFFG 2\r\nZielzeit=\xFF"
+                  "10:50:00\r\n\r\n"
+                  "[Counter]\r\nMeldungen=1\r\nGruppen=2\r\n\r\n"
+                  "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\n"
+                  "CertificatesIMSORCunificationV2=DONE\r\n\r\n");
+    const auto main = std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
+    main->findChild<QAction*>(QStringLiteral("Automatische Gruppen Zuordnung"))->trigger();
+    auto* window = childWindow<gui::TTRGGruppenAutoZuord>(main->mdiArea());
+    QVERIFY(window != nullptr);
+    window->selectGroup(QStringLiteral("G 1"));
+    dialogs->yesNo = {true};
+    child<QPushButton>(*window, QStringLiteral("Jetzt Ausführen!"))->click();
+    QCOMPARE(dialogs->questions, QStringList());
+    QCOMPARE(dialogs->errors.size(), 1);
+    QVERIFY2(dialogs->errors[0].startsWith(u"Zuordnung abgelehnt: zwei verschiedene Startzeiten für "_qs) &&
+                 dialogs->errors[0].contains(u"Yardstick[00:00:00], Opti[00:10:00]"_qs),
+             qPrintable(dialogs->errors[0]));
+    QCOMPARE(main->store().Getkey(u"M 1", u"ClassesAssignedToYacht"), QStringLiteral("G 2;"));
+    QCOMPARE(child<QPlainTextEdit>(*window, QStringLiteral("Log"))->toPlainText(), QStringLiteral("Log data:"));
   }
 
   // From the main menu no group is chosen yet: nothing to read, nothing to run.

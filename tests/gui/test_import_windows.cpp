@@ -4,6 +4,7 @@
 // import over a broken and a good file.
 #include "gui_tests.h"
 
+#include "core/app/regatta_file_list.h"
 #include "core/store/ini_file.h"
 #include "gui/entries/TRG_Meldeliste.h"
 #include "gui/imports/TRG_Import.h"
@@ -207,6 +208,38 @@ class ImportWindowsTest : public QObject {
              QByteArray("7\tOWN\tEigener Club\r\n8\tNEU\tNeuer Club\r\n"));
   }
 
+  // A boat of another regatta entered here already (same nation and sail
+  // number, written otherwise) is marked in the grid and asked about:
+  // Cancel imports nothing, No only the new boats.
+  void regattaImportMarksAndAsksAboutBoatsEntered() {
+    const auto main = start();
+    const QString nation = main->store().Getkey(u"M 1", u"Nation");
+    folder->write(QStringLiteral("other.trg"),
+                  "[M 1]\r\nNation=" + nation.toLower().toUtf8() +
+                      "\r\nSegelNr= 1\r\nSteuermann=Huber\r\n\r\n"
+                      "[M 2]\r\nNation=GER\r\nSegelNr=77\r\n\r\n[Counter]\r\nMeldungen=2\r\n");
+    QVERIFY(!core::WriteRegattaFileList(*trgIni, {folder->path(QStringLiteral("other.trg"))}));
+    const int before = entryCount(*main);
+    gui::TTRGImport window(services(*main), gui::TTRGImport::Page::RegattaFiles);
+    auto* grid = child<QTableWidget>(window, QStringLiteral("regattaGrid"));
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Gemeldet"));
+    QCOMPARE(grid->horizontalHeaderItem(7)->text(), QStringLiteral("DATA"));
+    for (int row = 0; row < 2; ++row) {
+      const bool twin = grid->item(row, 3)->text().trimmed() == u"1";
+      QCOMPARE(grid->item(row, 0)->text(), twin ? QStringLiteral("schon gemeldet (M 1)") : QString());
+    }
+    grid->selectAll();
+    dialogs->threeWay = {gui::Answer::Cancel, gui::Answer::No};
+    child<QPushButton>(window, QStringLiteral("Import"))->click();
+    QVERIFY2(dialogs->questions.last().startsWith(u"1 der markierten Boote sind schon gemeldet:\n"_qs),
+             qPrintable(dialogs->questions.last()));
+    QCOMPARE(entryCount(*main), before);
+    child<QPushButton>(window, QStringLiteral("Import"))->click();
+    QCOMPARE(entryCount(*main), before + 1);
+    QCOMPARE(dialogs->messages.last(), QStringLiteral("1 Datensatz importiert."));
+  }
+
   void swissImportOverABrokenAndAGoodFile() {
     folder->write(QStringLiteral("broken.xml"), "<x><regatta>");
     folder->write(QStringLiteral("good.xml"),
@@ -225,8 +258,12 @@ class ImportWindowsTest : public QObject {
     child<QPushButton>(window, QStringLiteral("Import"))->click();
     QVERIFY2(log->toPlainText().contains(QStringLiteral("Segelnummer  =42")), qPrintable(log->toPlainText()));
     QCOMPARE(main->store().Getkey(u"M 4", u"SegelNr"), QStringLiteral("42"));
+    // The organising club is asked for, old and new shown; No keeps the regatta's own.
+    QCOMPARE(dialogs->questions, QStringList{QStringLiteral("Veranstaltenden Club in den Einstellungen ersetzen?\n"
+                                                            "Bisher: SC Mühlsee\nNeu: ZYC")});
+    QCOMPARE(main->store().Getkey(u"STAMMDATEN", u"yachtclub"), QStringLiteral("SC Mühlsee"));
     child<QPushButton>(window, QStringLiteral("Import"))->click();
-    QCOMPARE(dialogs->questions.size(), 1);
+    QCOMPARE(dialogs->questions.size(), 2);
     QCOMPARE(log->toPlainText(), QStringLiteral("Alter Import bleibt erhalten. Nichts getan."));
   }
 };

@@ -127,7 +127,7 @@ TEST(RegattaCopy, ResultsFeesGroupsAndImportMarksStayBehind) {
   EXPECT_EQ(copy.ids, QStringList{u"M 1"_qs});
   EXPECT_EQ(copy.skippedKeys, 1);
   EXPECT_EQ(RegattaCopyMessage(copy),
-            u"1  datasets have been imported.\r1 keys unknown to this program were left out."_qs);
+            u"1 Datensatz importiert.\r1 diesem Programm unbekannte Schlüssel wurden ausgelassen."_qs);
   EXPECT_EQ(store.Getkey(u"M 1", u"Steuermann", 1, 0), u"Hans"_qs);
   EXPECT_EQ(store.Getkey(u"M 1", u"SegelNr"), u"GER 5"_qs);
   EXPECT_EQ(store.Getkey(u"M 1", u"Nation"), u"GER"_qs);
