@@ -19,9 +19,8 @@
 // decided and the user has seen the plan, so that a certificate error
 // halfway, a refusal or a No leaves the regatta as it was. Start conflicts
 // are found by the engine's own rule (single_race.cpp, E:610) on the start
-// groups it reads. Values are
-// compared as the window's single-precision numbers with a tolerance of
-// 1e-7 on each bound.
+// groups it reads. Values are compared as the window's single-precision
+// numbers with a tolerance of 1e-7 on each bound.
 
 namespace trg::core {
 namespace {

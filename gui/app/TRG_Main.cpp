@@ -50,7 +50,6 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -65,7 +64,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <array>
 
 namespace trg::gui {
@@ -77,10 +75,6 @@ const QString kFileFilter = QStringLiteral("TALVO ng (*.trg)|*.trg");
 constexpr int kGeometrySaveDelayMs = 400;
 // Toolbar buttons are as wide as their caption plus this, where the row fits.
 constexpr int kToolButtonPadding = 60;
-// Where it does not: at least this, and the bar's font no smaller than this.
-constexpr int kToolButtonMinimumPadding = 16;
-constexpr int kToolBarSmallestFont = 9;
-constexpr int kToolBarReserve = 60;
 constexpr char kHandledProperty[] = "trgHandled";
 // How often a handed-over file looks again whether the user has closed an open dialog.
 constexpr int kDialogOpenRetryMs = 500;
@@ -90,16 +84,6 @@ void FollowSwitch(QAction* action, bool on) {
   if (action != nullptr) {
     action->setEnabled(on && action->property(kHandledProperty).toBool());
   }
-}
-
-// After a change of font: the frame grows to what its window needs, as far
-// as `area` allows, and moves back into `area` where it would stick out.
-void FitIntoArea(QWidget& frame, const QRect& area) {
-  const QSize size = frame.size().expandedTo(frame.minimumSizeHint()).boundedTo(area.size());
-  frame.resize(size);
-  const int left = std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
-  const int top = std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-  frame.move(left, top);
 }
 
 }  // namespace
@@ -400,6 +384,11 @@ void TTRGMain::Private::buildPanels() {
   mdi->setObjectName(QStringLiteral("mdiArea"));
   // A window opened over a maximised one opens in its own frame at its own size.
   mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  // A window larger than the area at a large font is scrolled to; without
+  // scroll bars the area would take its size and push the main window, tool
+  // bar and status bar included, beyond the screen.
+  mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   auto* left = new QWidget(&q);
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -486,41 +475,9 @@ void TTRGMain::Private::refresh() {
   fitToolBar();
 }
 
-// Each button is as wide as its caption plus 60 pixels while the row fits the
-// window; at large fonts the padding shrinks, then the bar's font, so that
-// no command hides behind the overflow mark.
 void TTRGMain::Private::fitToolBar() {
-  if (toolBar == nullptr) {
-    return;
-  }
-  QList<QAction*> shown;
-  for (QAction* action : toolBar->actions()) {
-    if (toolBar->widgetForAction(action) != nullptr && !action->isSeparator() && action->isVisible()) {
-      shown.append(action);
-    }
-  }
-  if (shown.isEmpty()) {
-    return;
-  }
-  const auto captionsWidth = [&](const QFont& font) {
-    const QFontMetrics metrics(font);
-    int width = 0;
-    for (const QAction* action : shown) {
-      width += metrics.horizontalAdvance(action->text()) + kToolButtonMinimumPadding;
-    }
-    return width;
-  };
-  const int available = q.width() - kToolBarReserve;
-  QFont font = q.font();
-  while (font.pointSize() > kToolBarSmallestFont && captionsWidth(font) > available) {
-    font.setPointSize(font.pointSize() - 1);
-  }
-  toolBar->setFont(font);
-  const int spare = std::max(0, available - captionsWidth(font));
-  const int padding = std::min(kToolButtonPadding, kToolButtonMinimumPadding + spare / static_cast<int>(shown.size()));
-  const QFontMetrics metrics(font);
-  for (QAction* action : shown) {
-    toolBar->widgetForAction(action)->setMinimumWidth(metrics.horizontalAdvance(action->text()) + padding);
+  if (toolBar != nullptr) {
+    FitToolBar(*toolBar, q.font(), q.width(), kToolButtonPadding);
   }
 }
 
@@ -896,11 +853,21 @@ void TTRGMain::Private::Listen() {
 }
 
 void TTRGMain::Private::LiveErgebnisse() {
-  if (live) {
-    stopLive();
-  } else {
+  if (!live) {
     startLive();
+    return;
   }
+  // A live window behind others comes to the front; the server stops when
+  // its window is in front or closed.
+  const auto* window = q.findChild<TTRGLiveErgebnisse*>();
+  auto* frame = window != nullptr ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+  if (frame != nullptr && (frame != mdi->activeSubWindow() || frame->isMinimized())) {
+    frame->showNormal();
+    mdi->setActiveSubWindow(frame);
+    liveAction->setChecked(true);
+    return;
+  }
+  stopLive();
 }
 
 void TTRGMain::Private::startLive() {

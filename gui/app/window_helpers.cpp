@@ -2,13 +2,23 @@
 
 #include "core/app/window_geometry.h"
 
+#include <QAction>
 #include <QDebug>
 #include <QEvent>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace trg::gui {
 namespace {
 
 constexpr char kNormalGeometry[] = "trgNormalGeometry";
+
+// A tool bar too narrow for its captions: no less padding and no smaller font than these.
+constexpr int kToolButtonMinimumPadding = 16;
+constexpr int kToolBarSmallestFont = 9;
+// What the bar needs beyond its buttons: handle, separators, margins.
+constexpr int kToolBarReserve = 60;
 
 bool MinimisedOrMaximised(const QWidget& frame) {
   return (frame.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) != 0;
@@ -64,6 +74,46 @@ void ApplyFontSize(QWidget& window, int pointSize) {
 QWidget& FrameOf(QWidget& window) {
   auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
   return frame != nullptr ? *frame : window;
+}
+
+void FitIntoArea(QWidget& frame, const QRect& area) {
+  const QSize size = frame.size().boundedTo(area.size()).expandedTo(frame.minimumSizeHint());
+  frame.resize(size);
+  const int left = std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+  const int top = std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+  frame.move(left, top);
+}
+
+void FitToolBar(QToolBar& bar, const QFont& font, int width, int padding) {
+  QList<QAction*> shown;
+  for (QAction* action : bar.actions()) {
+    if (bar.widgetForAction(action) != nullptr && !action->isSeparator() && action->isVisible()) {
+      shown.append(action);
+    }
+  }
+  if (shown.isEmpty()) {
+    return;
+  }
+  const auto captionsWidth = [&](const QFont& candidate) {
+    const QFontMetrics metrics(candidate);
+    int sum = 0;
+    for (const QAction* action : shown) {
+      sum += metrics.horizontalAdvance(action->text()) + kToolButtonMinimumPadding;
+    }
+    return sum;
+  };
+  const int available = width - kToolBarReserve;
+  QFont barFont = font;
+  while (barFont.pointSize() > kToolBarSmallestFont && captionsWidth(barFont) > available) {
+    barFont.setPointSize(barFont.pointSize() - 1);
+  }
+  bar.setFont(barFont);
+  const int spare = std::max(0, available - captionsWidth(barFont));
+  const int fitted = std::min(padding, kToolButtonMinimumPadding + spare / static_cast<int>(shown.size()));
+  const QFontMetrics metrics(barFont);
+  for (QAction* action : shown) {
+    bar.widgetForAction(action)->setMinimumWidth(metrics.horizontalAdvance(action->text()) + fitted);
+  }
 }
 
 bool FollowActivation(QWidget& window, const std::function<void()>& activated,

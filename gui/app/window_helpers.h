@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QRect>
 #include <QString>
+#include <QToolBar>
 
 #include <functional>
 
@@ -23,6 +24,16 @@ void SaveWindowGeometry(const core::IniFile& trgIni, QWidget& window, const QStr
 // Restores them, fitted to `workArea`.
 void RestoreWindowGeometry(const core::IniFile& trgIni, QWidget& window, const QString& componentName,
                            const QRect& workArea);
+
+// After a change of font: the frame takes what its window needs and, as far
+// as its minimum allows, no more than `area`, moved back into `area` where
+// it would stick out. What still does not fit is scrolled to in the area.
+void FitIntoArea(QWidget& frame, const QRect& area);
+
+// Each shown button of `bar` as wide as its caption in `font` plus
+// `padding` while the row fits `width`; beyond that the padding shrinks,
+// then the bar's font, so that no command hides behind the overflow mark.
+void FitToolBar(QToolBar& bar, const QFont& font, int width, int padding);
 
 // Ties a child window to its MDI frame: `activated` runs each time the frame
 // becomes the active one (the window shows what others changed meanwhile),

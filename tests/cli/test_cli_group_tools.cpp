@@ -46,7 +46,7 @@ TEST_F(CliGroupTools, DryRunShowsThePlanAndAStartConflictIsRefused) {
   const CliRun plan =
       run({u"assign"_qs, u"--group"_qs, u"G 2"_qs, u"--low"_qs, u"100"_qs, u"--high"_qs, u""_qs, u"--dry-run"_qs});
   ASSERT_EQ(plan.exitCode, 0) << plan.err.toStdString();
-  EXPECT_EQ(plan.out, u"in: none\nout: AUT 3064\nwith results: AUT 3064\n"_qs);
+  EXPECT_EQ(plan.out, u"in: none\nout: AUT   3064\nwith results: AUT   3064\n"_qs);
   EXPECT_EQ(bytes(), before) << "not even the bound is stored";
 
   for (const bool dryRun : {true, false}) {
@@ -59,9 +59,9 @@ TEST_F(CliGroupTools, DryRunShowsThePlanAndAStartConflictIsRefused) {
     const CliRun refused = run(arguments);
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.err.contains(
-        u"refused: two start times for \"AUT 743\" in race 1: ILCA 7[00:00:00], Yardstick[00:05:00]"_qs))
+        u"refused: two start times for \"AUT    743\" in race 1: ILCA 7[00:00:00], Yardstick[00:05:00]"_qs))
         << refused.err.toStdString();
-    EXPECT_EQ(refused.out.contains(u"start conflict: \"AUT 743\" in race 6:"_qs), dryRun) << refused.out.toStdString();
+    EXPECT_EQ(refused.out.contains(u"start conflict: \"AUT    743\" in race 6:"_qs), dryRun) << refused.out.toStdString();
     EXPECT_EQ(bytes(), before);
   }
 }

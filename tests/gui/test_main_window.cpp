@@ -6,6 +6,7 @@
 #include "core/app/program_files.h"
 #include "core/app/recent_files.h"
 #include "core/base/program_folder.h"
+#include "core/store/ini_file.h"
 #include "gui/app/TRG_Main.h"
 #include "gui/app/TRG_Scale.h"
 #include "gui/app/trg_filesplt.h"
@@ -316,6 +317,33 @@ class MainWindowTest : public QObject {
     QMdiSubWindow* fees = window->mdiArea().subWindowList().last();
     QVERIFY(!fees->isMaximized());
     QCOMPARE(fees->size(), QSize(900, 420).boundedTo(window->mdiArea().viewport()->size()));
+  }
+
+  // A child window closed while minimised or maximised keeps the size and
+  // place it had before, not the title strip or the whole area.
+  void minimisedOrMaximisedWindowKeepsItsNormalGeometry() {
+    const auto window = start();
+    window->show();
+    for (const bool minimise : {true, false}) {
+      trigger(*window, QStringLiteral("Meldegeld"));
+      QMdiSubWindow* frame = window->mdiArea().subWindowList().last();
+      frame->move(30, 40);
+      const QRect normal = frame->geometry();
+      if (minimise) {
+        frame->showMinimized();
+      } else {
+        frame->showMaximized();
+      }
+      QVERIFY(frame->geometry() != normal);
+      frame->close();
+      const core::IniFile trgIni(folder->path(QStringLiteral("trg.ini")));
+      const QString name = QStringLiteral("TRGMeldegeld");
+      QCOMPARE(QRect(trgIni.readInteger(QStringLiteral("ScreenLEFT"), name, -1),
+                     trgIni.readInteger(QStringLiteral("ScreenTOP"), name, -1),
+                     trgIni.readInteger(QStringLiteral("ScreenWIDTH"), name, -1),
+                     trgIni.readInteger(QStringLiteral("ScreenHIGH"), name, -1)),
+               normal);
+    }
   }
 
   void fontSizeWindowShowsTheSize() {
