@@ -24,6 +24,8 @@ class TTRGLiveErgebnisse : public QWidget {
   // Closes without `closedByUser`: the server has stopped, or the main
   // window closes all its windows.
   void closeQuietly();
+  // Closed or on its way out: no longer the window of a running server.
+  bool isClosing() const { return quiet_; }
 
  Q_SIGNALS:
   void stopRequested();

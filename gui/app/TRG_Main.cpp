@@ -859,13 +859,14 @@ void TTRGMain::Private::LiveErgebnisse() {
   }
   // A live window behind others comes to the front; the server stops when
   // its window is in front or closed.
-  const auto* window = q.findChild<TTRGLiveErgebnisse*>();
-  auto* frame = window != nullptr ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
-  if (frame != nullptr && (frame != mdi->activeSubWindow() || frame->isMinimized())) {
-    frame->showNormal();
-    mdi->setActiveSubWindow(frame);
-    liveAction->setChecked(true);
-    return;
+  for (TTRGLiveErgebnisse* window : q.findChildren<TTRGLiveErgebnisse*>()) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!window->isClosing() && frame != nullptr && (frame != mdi->activeSubWindow() || frame->isMinimized())) {
+      frame->showNormal();
+      mdi->setActiveSubWindow(frame);
+      liveAction->setChecked(true);
+      return;
+    }
   }
   stopLive();
 }

@@ -75,6 +75,38 @@ class LiveResultsTest : public QObject {
     QCOMPARE(HttpRequest(url, {}, "GET", false, 2000).status, 0L);
     QCOMPARE(folder.read(QStringLiteral("r.trg")), before);
   }
+
+  // The window is an ordinary child window; closed with its × it asks:
+  // No keeps the server running and the status bar says so, Yes stops it.
+  void closingTheWindowAsksWhetherTheServerStops() {
+    ProgramFolder folder;
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    folder.write(QStringLiteral("r.trg"), kRegatta);
+    gui::TTRGMain window(RegattaContext(folder, dialogs, shell));
+    auto* command = window.findChild<QAction*>(QStringLiteral("Live-Ergebnisse"));
+    auto* status = window.findChild<QLabel*>(QStringLiteral("statusLive"));
+    for (const bool stop : {false, true}) {
+      if (command->isChecked()) {
+        command->trigger();  // without its window the command stops the server
+      }
+      command->trigger();
+      auto* shown = window.findChild<gui::TTRGLiveErgebnisse*>();
+      QVERIFY(shown != nullptr);
+      QCOMPARE(window.mdiArea().subWindowList().size(), 1);
+      QVERIFY(!shown->isWindow());
+      const std::string url = apiUrl(window);
+      dialogs.yesNo = {stop};
+      window.mdiArea().subWindowList().front()->close();
+      QVERIFY2(dialogs.questions.last().startsWith(u"Live-Ergebnisse beenden?"_qs),
+               qPrintable(dialogs.questions.last()));
+      QCOMPARE(command->isChecked(), !stop);
+      QCOMPARE(HttpRequest(url, {}, "GET", false, 2000).status, stop ? 0L : 200L);
+      QVERIFY2(status->text().endsWith(stop ? u"Live-Ergebnisse beendet"_qs : u"(läuft weiter)"_qs),
+               qPrintable(status->text()));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
 };
 
 TRG_GUI_TEST(LiveResultsTest);
