@@ -3,6 +3,7 @@
 #include "core/app/window_geometry.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QFontMetrics>
@@ -77,7 +78,16 @@ QWidget& FrameOf(QWidget& window) {
 }
 
 void FitIntoArea(QWidget& frame, const QRect& area) {
-  const QSize size = frame.size().boundedTo(area.size()).expandedTo(frame.minimumSizeHint());
+  // A new font reaches the layouts' sizes only through their pending requests.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QSize needed = frame.minimumSizeHint();
+  // A minimum a window sets for itself at the usual font may be below what
+  // its controls need at a large one.
+  if (const auto* mdiFrame = qobject_cast<const QMdiSubWindow*>(&frame); mdiFrame && mdiFrame->widget()) {
+    const QSize decoration = frame.size() - mdiFrame->widget()->size();
+    needed = needed.expandedTo(mdiFrame->widget()->minimumSizeHint() + decoration);
+  }
+  const QSize size = frame.size().boundedTo(area.size()).expandedTo(needed);
   frame.resize(size);
   const int left = std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
   const int top = std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));

@@ -61,7 +61,8 @@ TEST_F(CliGroupTools, DryRunShowsThePlanAndAStartConflictIsRefused) {
     EXPECT_TRUE(refused.err.contains(
         u"refused: two start times for \"AUT    743\" in race 1: ILCA 7[00:00:00], Yardstick[00:05:00]"_qs))
         << refused.err.toStdString();
-    EXPECT_EQ(refused.out.contains(u"start conflict: \"AUT    743\" in race 6:"_qs), dryRun) << refused.out.toStdString();
+    EXPECT_EQ(refused.out.contains(u"start conflict: \"AUT    743\" in race 6:"_qs), dryRun)
+        << refused.out.toStdString();
     EXPECT_EQ(bytes(), before);
   }
 }
