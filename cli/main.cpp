@@ -72,8 +72,8 @@ constexpr Command kCommands[] = {
      "take the results of a race exchange file into race R; the file gets each taken line marked.\n"
      "      A line names its boat by TRGID, or with that field empty by its Sailno (with or without\n"
      "      nation); its result is Result, or where that is empty Result-Time (with Result-Day): a\n"
-     "      place, a finish time or one of the codes {import-codes} (ZFP, DPI and SCP are left\n"
-     "      alone: set them in the race window)",
+     "      place, a finish time or one of the codes {import-codes}\n"
+     "      (ZFP, DPI and SCP are left alone: set them in the race window)",
      trg::cli::runRaceImport},
     {"cert-search",
      "cert-search RMSFILE... [--nat NAT] [--file-id ID] [--cert-no NO] [--sail SAILNO] [--name NAME] "

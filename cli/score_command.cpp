@@ -240,11 +240,10 @@ QStringList raceTableLines(const ScoredGroup& result) {
 QStringList runningLines(const ScoredGroup& result) {
   QStringList lines;
   for (const ScoredGroup& running : result.running) {
-    const core::RaceProgress progress = core::RunningRaceProgress(running);
     lines.append(QStringLiteral("race %1: %2 of %3 finished (running)")
                      .arg(running.raceNumber)
-                     .arg(progress.finished)
-                     .arg(progress.sailing));
+                     .arg(running.finished)
+                     .arg(running.sailing));
     if (!running.error.isEmpty()) {
       lines.append(QStringLiteral("  ") + running.error);
     } else {

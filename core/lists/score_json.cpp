@@ -236,14 +236,13 @@ void writeJsonRunning(JsonWriter& json, const TData_RaceFile& store, const Score
   json.key("running");
   json.beginArray();
   for (const ScoredGroup& running : result.running) {
-    const RaceProgress progress = RunningRaceProgress(running);
     json.beginObject();
     json.key("race");
     json.value(running.raceNumber);
     json.key("finished");
-    json.value(progress.finished);
+    json.value(running.finished);
     json.key("sailing");
-    json.value(progress.sailing);
+    json.value(running.sailing);
     json.key("error");
     json.value(running.error);
     writeJsonRace(json, store, running, running.raceNumber);

@@ -273,9 +273,8 @@ class SiteWriter {
 
   // "6. Wettfahrt – läuft: 4 von 10 im Ziel".
   static std::string runningTitle(const ScoredGroup& running) {
-    const RaceProgress progress = RunningRaceProgress(running);
-    return std::to_string(running.raceNumber) + ". Wettfahrt – läuft: " + std::to_string(progress.finished) + " von " +
-           std::to_string(progress.sailing) + " im Ziel";
+    return std::to_string(running.raceNumber) + ". Wettfahrt – läuft: " + std::to_string(running.finished) + " von " +
+           std::to_string(running.sailing) + " im Ziel";
   }
 
   // Each race being timed with its places so far.

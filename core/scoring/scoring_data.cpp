@@ -85,8 +85,8 @@ std::vector<ScoringData::RaceResults> ScoringData::raceResults(const QString& gr
       if (!SailsInListedGroup(entry->participation(), entry->assignedGroups(), raceList, listing)) {
         continue;
       }
-      (entry->hasResult(race) ? of.any : of.missing) = true;
-      if (of.any && (of.missing || !missingToo)) {
+      ++(entry->hasResult(race) ? of.with : of.without);
+      if (of.with > 0 && !missingToo) {
         break;
       }
     }
@@ -98,7 +98,7 @@ Twettfahrtenliste ScoringData::racesSailedSoFar(const QString& groupId) {
   Twettfahrtenliste sailed;
   const std::vector<RaceResults> results = raceResults(groupId, false);
   for (std::size_t i = 0; i < results.size(); ++i) {
-    if (results[i].any) {
+    if (results[i].with > 0) {
       sailed.push_back(static_cast<int>(i) + 1);
     }
   }
@@ -110,11 +110,15 @@ ScoringData::RacesSoFar ScoringData::racesSoFar(const QString& groupId) {
   const std::vector<RaceResults> results = raceResults(groupId, true);
   for (std::size_t i = 0; i < results.size(); ++i) {
     const int race = static_cast<int>(i) + 1;
-    if (!results[i].any) {
+    const RaceResults& of = results[i];
+    if (of.with == 0) {
       continue;
     }
-    const bool running = results[i].missing && !IsYes(raceSettings(race).assumeA9);
-    (running ? races.running : races.complete).push_back(race);
+    if (of.without > 0 && !IsYes(raceSettings(race).assumeA9)) {
+      races.running.push_back({race, of.with, of.with + of.without});
+    } else {
+      races.complete.push_back(race);
+    }
   }
   return races;
 }

@@ -132,9 +132,14 @@ class ScoringData {
   // other boats sailing the race have no result yet. With
   // "AssumeA9ifNotScored" a boat without a result did not take part, so
   // every race sailed is complete.
+  struct RunningRace {
+    int race = 0;
+    int finished = 0;  // boats with a result (a code counts)
+    int sailing = 0;   // boats of the group sailing the race
+  };
   struct RacesSoFar {
     Twettfahrtenliste complete;
-    Twettfahrtenliste running;
+    std::vector<RunningRace> running;
   };
   RacesSoFar racesSoFar(const QString& groupId);
   const RaceStartGroups& startGroups(int race);
@@ -142,12 +147,12 @@ class ScoringData {
   RaceSettingTexts& raceSettings(int race);
 
  private:
-  // Per race (index 0 is race 1): whether a boat of the group sailing it
-  // has a result, and, when `missingToo`, whether one has none (else the
-  // walk stops at the first result).
+  // Per race (index 0 is race 1): the boats of the group sailing it with a
+  // result and without one; unless `missingToo`, the count stops at the
+  // first result.
   struct RaceResults {
-    bool any = false;
-    bool missing = false;
+    int with = 0;
+    int without = 0;
   };
   std::vector<RaceResults> raceResults(const QString& groupId, bool missingToo);
   // Every entry in file order.

@@ -50,13 +50,15 @@ ScoredGroup ScoreGroup(const TData_RaceFile& store, const QString& group, const 
   } else {
     const ScoringData::RacesSoFar sailed = scoring->racesSoFar(group);
     races = RaceListText(sailed.complete);
-    for (const int race : sailed.running) {
+    for (const ScoringData::RunningRace& race : sailed.running) {
       ScoringRequest running;
       running.kind = ScoringKind::Race;
       running.special = request.special;
-      running.race = race;
+      running.race = race.race;
       running.preliminary = true;
       scored.running.push_back(ScoreGroup(store, group, running));
+      scored.running.back().finished = race.finished;
+      scored.running.back().sailing = race.sailing;
     }
     if (races.isEmpty()) {
       return scored;  // no race complete yet: an empty series
@@ -67,17 +69,6 @@ ScoredGroup ScoreGroup(const TData_RaceFile& store, const QString& group, const 
                      : SeriesCalculation(store, group, special, races, scored.series, scored.seriesBoats);
   takeSails(scored.seriesBoats);
   return scored;
-}
-
-RaceProgress RunningRaceProgress(const ScoredGroup& race) {
-  RaceProgress progress;
-  for (const wErgInhType& boat : race.raceBoats) {
-    if (boat.status != BoatStatus::NimmtNichtTeil) {
-      ++progress.sailing;
-      progress.finished += boat.status == BoatStatus::NochNichtDurchsZiel ? 0 : 1;
-    }
-  }
-  return progress;
 }
 
 }  // namespace trg::core

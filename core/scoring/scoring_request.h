@@ -39,7 +39,10 @@ struct ScoredGroup {
   QString group;       // empty: all entries
   QString error;       // the engine's error text; empty on success
   int raceNumber = 0;  // Race: the race scored, also on an error
-  wDataType race;      // Race
+  // A running race: how far it is, "4 of 10 finished" (a code counts).
+  int finished = 0;
+  int sailing = 0;
+  wDataType race;  // Race
   wErgType raceBoats;
   gDataType series;  // Series and Team; left empty when the group has sailed no race yet
   gErgType seriesBoats;
@@ -50,13 +53,6 @@ struct ScoredGroup {
   // series leaves these races out.
   std::vector<ScoredGroup> running;
 };
-
-// How far a running race is: "4 of 10 finished" (a code counts as finished).
-struct RaceProgress {
-  int finished = 0;
-  int sailing = 0;
-};
-RaceProgress RunningRaceProgress(const ScoredGroup& race);
 
 // Scores `group` (empty: all entries, for the overall calculations) as
 // `request` asks. Never throws: every failure is the error text.

@@ -196,11 +196,12 @@ TEST_F(CliScore, ARaceBeingTimedIsShownBesideTheSeriesOfTheCompleteRaces) {
   EXPECT_TRUE(exact.err.contains(u"[E:661]"_qs)) << exact.err.toStdString();
 }
 
-// An RDG of 3.8 points makes Single sums such as 12.799999: text and CSV
-// show at most two decimals, JSON at most four.
+// AUT 743 given 10.1 points for redress, its worst race, is discarded: the
+// Single sum comes out as 21.999998. Text and CSV show at most two
+// decimals, JSON at most four, and that total as 22.
 TEST_F(CliScore, PointsShowNoNoiseOfSinglePrecision) {
   for (const auto& [key, value] : {std::pair(u"Status"_qs, u"RDG"_qs), std::pair(u"RDG-Type"_qs, u"RDGc"_qs),
-                                   std::pair(u"RDGc-Points"_qs, u"3.8"_qs)}) {
+                                   std::pair(u"RDGc-Points"_qs, u"10.1"_qs)}) {
     ASSERT_EQ(runCli({u"set"_qs, file(), u"M 1"_qs, key, u"1"_qs, u"0"_qs, value}).exitCode, 0);
   }
   const QRegularExpression twoDecimals(u"^-?\\d+(\\.\\d{1,2})?$"_qs);
@@ -216,7 +217,8 @@ TEST_F(CliScore, PointsShowNoNoiseOfSinglePrecision) {
         EXPECT_TRUE(twoDecimals.match(cells.value(i)).hasMatch()) << line.toStdString();
       }
     }
-    rdgShown |= cells.value(2) == u"M 1" && cells.value(header.indexOf(u"R1 points"_qs)) == u"3.8";
+    rdgShown |= cells.value(2) == u"M 1" && cells.value(header.indexOf(u"R1 points"_qs)) == u"10.1" &&
+                cells.value(header.indexOf(u"total"_qs)) == u"22";
   }
   EXPECT_TRUE(rdgShown);
 
@@ -224,6 +226,7 @@ TEST_F(CliScore, PointsShowNoNoiseOfSinglePrecision) {
   for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts).mid(2)) {
     EXPECT_TRUE(twoDecimals.match(line.section(u' ', -1)).hasMatch()) << line.toStdString();
   }
+  EXPECT_TRUE(text.contains(QRegularExpression(u"AUT 743 .*\\(10\\.1 RDG\\) .* 22\n"_qs))) << text.toStdString();
 
   const QRegularExpression fourDecimals(u"^-?\\d+(\\.\\d{1,4})?$"_qs);
   const CliRun run = runCli({u"score"_qs, file(), u"--group"_qs, u"G 2"_qs, u"--format"_qs, u"json"_qs});
@@ -233,7 +236,7 @@ TEST_F(CliScore, PointsShowNoNoiseOfSinglePrecision) {
     const QString figure = match.next().captured(1);
     EXPECT_TRUE(fourDecimals.match(figure).hasMatch()) << figure.toStdString();
   }
-  EXPECT_GT(figures, 15 * 7);
+  EXPECT_EQ(figures, 15 * 7);  // six races and the total of each boat
 }
 
 TEST_F(CliScore, TextAndCsvForms) {

@@ -15,7 +15,8 @@ TEST(PointsText, RoundsAwayTheNoiseOfSinglePrecision) {
     double json;
   };
   const Case cases[] = {
-      {3.8f + 9.0f, "12.8", "12,8", 12.8},  // 12.799999 as a Single
+      {12.799999f, "12.8", "12,8", 12.8},  // a Single sum one step below 12.8
+      {32.1f - 10.1f, "22", "22", 22},     // 21.999998
       {22.0f / 3.0f, "7.33", "7,33", 7.3333},
       {3.0f, "3", "3", 3},
       {0.5f, "0.5", "0,5", 0.5},

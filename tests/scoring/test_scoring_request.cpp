@@ -146,9 +146,8 @@ TEST(ScoringRequest, ARaceBeingTimedIsScoredBesideTheSeriesOfTheCompleteRaces) {
   EXPECT_EQ(race.raceBoats[1].status, BoatStatus::NochNichtDurchsZiel);
   EXPECT_EQ(race.raceBoats[2].status, BoatStatus::NochNichtDurchsZiel);
   EXPECT_EQ(race.sails.size(), 3U);
-  const RaceProgress progress = RunningRaceProgress(race);
-  EXPECT_EQ(progress.finished, 1);
-  EXPECT_EQ(progress.sailing, 3);
+  EXPECT_EQ(race.finished, 1);
+  EXPECT_EQ(race.sailing, 3);
 
   // Only one race, and that one running: an empty series beside it.
   test::RegattaBuilder first(1);
