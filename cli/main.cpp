@@ -4,6 +4,7 @@
 #include "core/app/main_window_view.h"
 #include "core/imports/text_import.h"
 #include "core/lists/list_request.h"
+#include "core/races/race_exchange.h"
 
 #include <QCoreApplication>
 
@@ -68,7 +69,11 @@ constexpr Command kCommands[] = {
      "race R's results (or with --unfinished its boats still to finish) as a race exchange file",
      trg::cli::runRaceExport},
     {"race-import", "race-import FILE R EXCHANGEFILE",
-     "take the results of a race exchange file into race R; the file gets each taken line marked",
+     "take the results of a race exchange file into race R; the file gets each taken line marked.\n"
+     "      A line names its boat by TRGID, or with that field empty by its Sailno (with or without\n"
+     "      nation); its result is Result, or where that is empty Result-Time (with Result-Day): a\n"
+     "      place, a finish time or one of the codes {import-codes}\n"
+     "      (ZFP, DPI and SCP are left alone: set them in the race window)",
      trg::cli::runRaceImport},
     {"cert-search",
      "cert-search RMSFILE... [--nat NAT] [--file-id ID] [--cert-no NO] [--sail SAILNO] [--name NAME] "
@@ -367,8 +372,14 @@ void printOption(std::FILE* out, const Option& option) {
   }
 }
 
+// A command's summary with the codes race-import takes filled in.
+QString summaryText(const Command& command) {
+  return QString::fromUtf8(command.summary)
+      .replace(QStringLiteral("{import-codes}"), trg::core::ExchangeImportCodes().join(QStringLiteral(", ")));
+}
+
 void printUsage(std::FILE* out, const Command& command) {
-  std::fprintf(out, "Usage: trg-cli %s\n  %s\n", command.synopsis, command.summary);
+  std::fprintf(out, "Usage: trg-cli %s\n  %s\n", command.synopsis, qPrintable(summaryText(command)));
   bool any = false;
   for (const Option& option : kOptions) {
     if (applies(option, command, {})) {
@@ -386,7 +397,7 @@ void printHelp() {
       "       trg-cli --version\n");
   std::puts("Commands:");
   for (const Command& command : kCommands) {
-    std::printf("  %s\n      %s\n", command.synopsis, command.summary);
+    std::printf("  %s\n      %s\n", command.synopsis, qPrintable(summaryText(command)));
   }
   std::puts("\nOptions (each only with the commands named above):");
   for (const Option& option : kOptions) {

@@ -10,6 +10,7 @@
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
 #include "core/lists/score_json.h"
+#include "core/scoring/points_text.h"
 #include "core/scoring/scoring_request.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
@@ -35,11 +35,7 @@ using core::ScoringRequest;
 
 enum class Format { Text, Csv, Json };
 
-QString pointsText(float points) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, points);
-  return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
-}
+QString pointsText(float points) { return core::PointsFigure(points); }
 
 QString handicapText(const core::IMSHandicapLineType& handicaps, int count) {
   QStringList values;
@@ -107,6 +103,18 @@ core::SpecialCalculation specialOf(const QString& name) {
 
 // --- CSV: one row per boat, one header for the file.
 
+// A boat's place so far and code in a race being timed: both empty while
+// it is still racing or does not sail the race.
+QStringList runningCells(const ScoredGroup& running, const QString& id) {
+  for (const wErgInhType& boat : running.raceBoats) {
+    if (running.error.isEmpty() && boat.ID == id && boat.status != core::BoatStatus::NochNichtDurchsZiel &&
+        boat.status != core::BoatStatus::NimmtNichtTeil) {
+      return {QString::number(boat.platz), csvField(core::StatusText(boat.status))};
+    }
+  }
+  return {QString(), QString()};
+}
+
 QStringList csvOf(const core::TData_RaceFile& store, const std::vector<ScoredGroup>& results,
                   const ScoringRequest& request) {
   const bool teams = request.kind == ScoringKind::Team;
@@ -140,6 +148,10 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<ScoredGro
       if (teams) {
         header << u"team"_qs << u"teamRank"_qs << u"teamPoints"_qs;
       }
+      for (const ScoredGroup& running : result.running) {
+        header << QStringLiteral("R%1 running place").arg(running.raceNumber)
+               << QStringLiteral("R%1 running code").arg(running.raceNumber);
+      }
       lines.append(header.join(u','));
     }
     for (std::size_t b = 0; b < result.seriesBoats.size(); ++b) {
@@ -153,6 +165,9 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<ScoredGro
       }
       if (teams) {
         cells << csvField(core::TeamMarkOf(store, boat.ID)) << QString::number(boat.tPlatz) << pointsText(boat.tPunkte);
+      }
+      for (const ScoredGroup& running : result.running) {
+        cells << runningCells(running, boat.ID);
       }
       lines.append(cells.join(u','));
     }
@@ -171,7 +186,7 @@ QString scoredRacesText(const ScoredGroup& result, const ScoringRequest& request
   }
   const std::vector<int>& races = result.series.wettfahrtnummern;
   if (races.empty() && result.error.isEmpty()) {
-    return QStringLiteral("no race sailed yet");
+    return result.running.empty() ? QStringLiteral("no race sailed yet") : QStringLiteral("no race complete yet");
   }
   return (races.size() == 1 ? QStringLiteral("race ") : QStringLiteral("races ")) + core::RaceListText(races);
 }
@@ -197,6 +212,47 @@ std::optional<QString> steadyHandicap(const gErgInhType& boat, int count) {
 // so a "%1" in the text stays as it is.
 QString padded(const QString& text, int width) { return QStringLiteral("%1").arg(text, width); }
 
+// One race's table: place, sail, handicaps, times, points and code.
+QStringList raceTableLines(const ScoredGroup& result) {
+  const QStringList headings = core::HandicapHeadings(result.race.handicapheaders);
+  const auto count = static_cast<int>(headings.size());
+  QStringList lines = {QStringLiteral("%1  %2  %3  %4  %5  %6  %7")
+                           .arg(u"Pl"_qs, 3)
+                           .arg(u"Sail"_qs, -14)
+                           .arg(headings.join(u'/'), -14)
+                           .arg(u"Elapsed"_qs, 10)
+                           .arg(u"Corrected"_qs, 10)
+                           .arg(u"Points"_qs, 7)
+                           .arg(u"Code"_qs)};
+  for (std::size_t i = 0; i < result.raceBoats.size(); ++i) {
+    const wErgInhType& boat = result.raceBoats[i];
+    lines.append(QStringList{padded(QString::number(boat.platz), 3), padded(core::ScoredSail(result, i), -14),
+                             padded(handicapText(boat.handicaps, count), -14), padded(timeText(boat.gesZeit), 10),
+                             padded(timeText(boat.berZeit), 10), padded(pointsText(boat.punkte), 7),
+                             core::StatusText(boat.status)}
+                     .join(QStringLiteral("  ")));
+  }
+  return lines;
+}
+
+// The races being timed, after the series: "race 6: 4 of 10 finished" and
+// the places so far.
+QStringList runningLines(const ScoredGroup& result) {
+  QStringList lines;
+  for (const ScoredGroup& running : result.running) {
+    lines.append(QStringLiteral("race %1: %2 of %3 finished (running)")
+                     .arg(running.raceNumber)
+                     .arg(running.finished)
+                     .arg(running.sailing));
+    if (!running.error.isEmpty()) {
+      lines.append(QStringLiteral("  ") + running.error);
+    } else {
+      lines.append(raceTableLines(running));
+    }
+  }
+  return lines;
+}
+
 QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGroup>& results,
                    const ScoringRequest& request) {
   const bool oneRace = request.kind == ScoringKind::Race;
@@ -216,24 +272,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
     } else if (!oneRace && result.series.wettfahrtnummern.empty()) {
       // nothing sailed yet: the heading says so
     } else if (oneRace) {
-      const QStringList headings = core::HandicapHeadings(result.race.handicapheaders);
-      const auto count = static_cast<int>(headings.size());
-      lines.append(QStringLiteral("%1  %2  %3  %4  %5  %6  %7")
-                       .arg(u"Pl"_qs, 3)
-                       .arg(u"Sail"_qs, -14)
-                       .arg(headings.join(u'/'), -14)
-                       .arg(u"Elapsed"_qs, 10)
-                       .arg(u"Corrected"_qs, 10)
-                       .arg(u"Points"_qs, 7)
-                       .arg(u"Code"_qs));
-      for (std::size_t i = 0; i < result.raceBoats.size(); ++i) {
-        const wErgInhType& boat = result.raceBoats[i];
-        lines.append(QStringList{padded(QString::number(boat.platz), 3), padded(core::ScoredSail(result, i), -14),
-                                 padded(handicapText(boat.handicaps, count), -14), padded(timeText(boat.gesZeit), 10),
-                                 padded(timeText(boat.berZeit), 10), padded(pointsText(boat.punkte), 7),
-                                 core::StatusText(boat.status)}
-                         .join(QStringLiteral("  ")));
-      }
+      lines.append(raceTableLines(result));
     } else {
       const QStringList headings = core::HandicapHeadings(result.series.handicapheaders);
       const auto count = static_cast<int>(headings.size());
@@ -288,6 +327,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
         lines.append(line);
       }
     }
+    lines.append(runningLines(result));
     lines.append(QString());
   }
   return lines;
@@ -365,10 +405,17 @@ int runScore(const Invocation& invocation) {
   }
   bool failed = false;
   for (const ScoredGroup& result : results) {
+    const QString group = result.group.isEmpty() ? u"all entries"_qs : result.group;
     if (!result.error.isEmpty()) {
       failed = true;
-      printErrorLine(u"trg-cli score: "_qs + (result.group.isEmpty() ? u"all entries"_qs : result.group) + u": "_qs +
-                     quoted(result.error));
+      printErrorLine(u"trg-cli score: "_qs + group + u": "_qs + quoted(result.error));
+    }
+    for (const ScoredGroup& running : result.running) {
+      if (!running.error.isEmpty()) {
+        failed = true;
+        printErrorLine(u"trg-cli score: "_qs + group + u": running race "_qs + QString::number(running.raceNumber) +
+                       u": "_qs + quoted(running.error));
+      }
     }
   }
   switch (format) {

@@ -4,6 +4,7 @@
 
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
+#include "core/scoring/points_text.h"
 
 namespace trg::core {
 
@@ -32,6 +33,13 @@ QStringList HandicapHeadings(const std::array<QString, 7>& headers) {
 }
 
 namespace {
+
+// Points at most to four decimals: the engine's Single sums carry noise
+// (12.799999 for 12.8). Through the writer's Single, whose shortest form of
+// the rounded value has those decimals and whole points stay integers.
+void writePoints(JsonWriter& json, float points) {
+  json.value(static_cast<float>(RoundedPoints(points, kJsonPointDecimals)));
+}
 
 void writeBoatIdentity(JsonWriter& json, const TData_RaceFile& store, const QString& id, const QString& sail) {
   json.key("id");
@@ -71,7 +79,7 @@ void writeHeadings(JsonWriter& json, const QStringList& headings) {
 void writeRaceFields(JsonWriter& json, float points, int place, BoatStatus code, std::int64_t elapsed,
                      std::int64_t corrected) {
   json.key("points");
-  json.value(points);
+  writePoints(json, points);
   json.key("place");
   json.value(place);
   json.key("code");
@@ -145,7 +153,7 @@ void writeJsonTeams(JsonWriter& json, const TData_RaceFile& store, const gErgTyp
       json.key("rank");
       json.value(boat.tPlatz);
       json.key("points");
-      json.value(boat.tPunkte);
+      writePoints(json, boat.tPunkte);
       json.key("boats");
       json.beginArray();
     }
@@ -193,7 +201,7 @@ void writeJsonSeries(JsonWriter& json, const TData_RaceFile& store, const Scored
     json.key("rank");
     json.value(boat.gPlatz);
     json.key("total");
-    json.value(boat.gPunkte);
+    writePoints(json, boat.gPunkte);
     json.key("races");
     json.beginArray();
     for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
@@ -217,6 +225,30 @@ void writeJsonSeries(JsonWriter& json, const TData_RaceFile& store, const Scored
   if (teams) {
     writeJsonTeams(json, store, boats);
   }
+}
+
+// The races being timed beside a series: each as a race result with how
+// far it is; written only when there is one.
+void writeJsonRunning(JsonWriter& json, const TData_RaceFile& store, const ScoredGroup& result) {
+  if (result.running.empty()) {
+    return;
+  }
+  json.key("running");
+  json.beginArray();
+  for (const ScoredGroup& running : result.running) {
+    json.beginObject();
+    json.key("race");
+    json.value(running.raceNumber);
+    json.key("finished");
+    json.value(running.finished);
+    json.key("sailing");
+    json.value(running.sailing);
+    json.key("error");
+    json.value(running.error);
+    writeJsonRace(json, store, running, running.raceNumber);
+    json.endObject();
+  }
+  json.endArray();
 }
 
 }  // namespace
@@ -243,6 +275,7 @@ void WriteScoreJson(JsonWriter& json, const TData_RaceFile& store, const std::ve
       writeJsonRace(json, store, result, request.race);
     } else {
       writeJsonSeries(json, store, result, request.kind == ScoringKind::Team);
+      writeJsonRunning(json, store, result);
     }
     json.endObject();
   }

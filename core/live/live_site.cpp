@@ -10,13 +10,14 @@
 #include "core/base/trg_datetime.h"
 #include "core/entries/entry_record.h"
 #include "core/lists/score_json.h"
+#include "core/scoring/points_text.h"
 #include "core/scoring/scoring_request.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 
 #include <QLocale>
 
-#include <charconv>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -90,15 +91,7 @@ constexpr std::string_view kScript = R"((function () {
 std::string utf8(const QString& text) { return text.toStdString(); }
 std::string escaped(const QString& text) { return utf8(HtmlEscape(text)); }
 
-std::string pointsText(float points) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, points);
-  std::string text(buffer, result.ptr);
-  for (char& ch : text) {
-    if (ch == '.') ch = ',';
-  }
-  return text;
-}
+std::string pointsText(float points) { return utf8(PointsFigure(points, u',')); }
 
 std::string etagOf(const std::string& body) {
   std::uint64_t hash = 1469598103934665603ULL;  // FNV-1a: a cheap and stable fingerprint
@@ -206,7 +199,11 @@ class SiteWriter {
     html += "<p class=\"meta\">" + escaped(facts.join(QStringLiteral(" · "))) + "</p>" + changedLine();
     html += "<h2>Ergebnisse</h2><ul class=\"groups\">";
     for (const GroupResults& group : groups_) {
-      html += "<li><a href=\"/group/" + escaped(LiveGroupKey(group.id)) + "\">" + escaped(group.name) + "</a></li>";
+      html += "<li><a href=\"/group/" + escaped(LiveGroupKey(group.id)) + "\">" + escaped(group.name) + "</a>";
+      for (const ScoredGroup& running : group.series.running) {
+        html += " · " + std::to_string(running.raceNumber) + ". Wettfahrt läuft";
+      }
+      html += "</li>";
     }
     html += "</ul><p><a href=\"/entries\">Meldeliste</a> · <a href=\"/board\">Anzeigetafel</a></p>";
     return html + tail();
@@ -250,24 +247,44 @@ class SiteWriter {
     return html + "</tbody></table></div>";
   }
 
-  std::string raceTable(const ScoredGroup& race) const {
+  // The race table from row `first` to before `end` (all rows without them);
+  // in a running race a boat still racing has neither place nor points yet.
+  std::string raceTable(const ScoredGroup& race, std::size_t first = 0,
+                        std::size_t end = std::numeric_limits<std::size_t>::max()) const {
     std::string html =
         "<div class=\"scroll\"><table><thead><tr><th>Pl.</th><th class=\"name\">Segelnr.</th>"
         "<th class=\"name\">Name</th><th>Gesegelt</th><th>Berechnet</th><th>Pkt.</th></tr></thead><tbody>";
-    for (std::size_t i = 0; i < race.raceBoats.size(); ++i) {
+    for (std::size_t i = first; i < std::min(end, race.raceBoats.size()); ++i) {
       const wErgInhType& boat = race.raceBoats[i];
       const auto time = [](std::int64_t seconds) {
         return seconds < 0 ? std::string() : utf8(SecondsToDurationText(seconds));
       };
-      std::string points = pointsText(boat.punkte);
-      if (boat.status != BoatStatus::None) {
+      const bool racing = boat.status == BoatStatus::NochNichtDurchsZiel;
+      std::string points = racing ? std::string("noch nicht im Ziel") : pointsText(boat.punkte);
+      if (boat.status != BoatStatus::None && !racing) {
         points += " " + escaped(StatusText(boat.status));
       }
-      html += "<tr><td>" + std::to_string(boat.platz) + "</td><td class=\"name\">" + escaped(ScoredSail(race, i)) +
-              "</td><td class=\"name\">" + boatName(boat.ID) + "</td><td>" + time(boat.gesZeit) + "</td><td>" +
-              time(boat.berZeit) + "</td><td>" + points + "</td></tr>";
+      html += "<tr><td>" + (racing ? std::string() : std::to_string(boat.platz)) + "</td><td class=\"name\">" +
+              escaped(ScoredSail(race, i)) + "</td><td class=\"name\">" + boatName(boat.ID) + "</td><td>" +
+              time(boat.gesZeit) + "</td><td>" + time(boat.berZeit) + "</td><td>" + points + "</td></tr>";
     }
     return html + "</tbody></table></div>";
+  }
+
+  // "6. Wettfahrt – läuft: 4 von 10 im Ziel".
+  static std::string runningTitle(const ScoredGroup& running) {
+    return std::to_string(running.raceNumber) + ". Wettfahrt – läuft: " + std::to_string(running.finished) + " von " +
+           std::to_string(running.sailing) + " im Ziel";
+  }
+
+  // Each race being timed with its places so far.
+  std::string runningSections(const GroupResults& group) const {
+    std::string html;
+    for (const ScoredGroup& running : group.series.running) {
+      html += "<h2>" + runningTitle(running) + "</h2>";
+      html += running.error.isEmpty() ? raceTable(running) : "<p>Fehler: " + escaped(running.error) + "</p>";
+    }
+    return html;
   }
 
   std::string groupPage(const GroupResults& group) const {
@@ -276,9 +293,13 @@ class SiteWriter {
       return html + "<p>Fehler: " + escaped(group.series.error) + "</p>" + tail();
     }
     if (group.series.series.wettfahrtnummern.empty()) {
-      return html + "<p>Noch keine Wettfahrt gewertet.</p>" + tail();
+      if (group.series.running.empty()) {
+        return html + "<p>Noch keine Wettfahrt gewertet.</p>" + tail();
+      }
+      return html + runningSections(group) + tail();
     }
     html += "<h2>Gesamtergebnis</h2>" + seriesTable(group.series, 0, group.series.seriesBoats.size());
+    html += runningSections(group);
     if (group.latestRace.error.isEmpty()) {
       html += "<h2>" + std::to_string(group.latestRace.race.wettfahrtnummer) + ". Wettfahrt</h2>" +
               raceTable(group.latestRace);
@@ -290,15 +311,24 @@ class SiteWriter {
     std::string html = head(master(u"regatta"), true);
     bool any = false;
     for (const GroupResults& group : groups_) {
-      if (!group.series.error.isEmpty() || group.series.series.wettfahrtnummern.empty()) {
+      if (!group.series.error.isEmpty()) {
         continue;
       }
-      const std::size_t count = group.series.seriesBoats.size();
+      const std::string title =
+          "<section class=\"slide\"><h1>" + escaped(master(u"regatta")) + "</h1><h2>" + escaped(group.name);
+      const std::size_t count = group.series.series.wettfahrtnummern.empty() ? 0 : group.series.seriesBoats.size();
       for (std::size_t first = 0; first < count; first += kBoardRows) {
-        html += "<section class=\"slide\"><h1>" + escaped(master(u"regatta")) + "</h1><h2>" + escaped(group.name) +
-                "</h2>" + seriesTable(group.series, first, std::min(count, first + kBoardRows), kBoardRaces) +
+        html += title + "</h2>" + seriesTable(group.series, first, std::min(count, first + kBoardRows), kBoardRaces) +
                 "</section>";
         any = true;
+      }
+      for (const ScoredGroup& running : group.series.running) {
+        const std::size_t boats = running.error.isEmpty() ? running.raceBoats.size() : 0;
+        for (std::size_t first = 0; first < boats; first += kBoardRows) {
+          html += title + " · " + runningTitle(running) + "</h2>" + raceTable(running, first, first + kBoardRows) +
+                  "</section>";
+          any = true;
+        }
       }
     }
     if (!any) {

@@ -156,6 +156,19 @@ bool SailNumberIs(QStringView nation, QStringView sailNumber, QStringView search
   return typed == searchForm(nation, sailNumber) || typed == searchForm(sailNumber);
 }
 
+QStringList BoatsWithSailNumber(const TData_RaceFile& store, const QStringList& entryIds, QStringView sail) {
+  QStringList found;
+  if (searchForm(sail).isEmpty()) {
+    return found;
+  }
+  for (const QString& entry : entryIds) {
+    if (SailNumberIs(store.Getkey(entry, u"Nation", 0, 0), store.Getkey(entry, u"SegelNr", 0, 0), sail)) {
+      found.append(entry);
+    }
+  }
+  return found;
+}
+
 std::optional<std::size_t> LineToTime(const std::vector<RaceListLine>& shown, QStringView search) {
   std::optional<std::size_t> exact;
   for (std::size_t i = 0; i < shown.size(); ++i) {

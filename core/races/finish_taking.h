@@ -57,6 +57,10 @@ std::vector<RaceListLine> UnplacedLines(const TData_RaceFile& store, int race, U
 bool SailNumberFound(QStringView nation, QStringView sailNumber, QStringView search);
 // Whether `search` is the boat's sail number, with or without its nation.
 bool SailNumberIs(QStringView nation, QStringView sailNumber, QStringView search);
+// The boats of `entryIds` whose sail number is `sail` as SailNumberIs takes
+// it (with or without nation, any letter case and blanks): one when `sail`
+// names a boat, none or several when it names none or is ambiguous.
+QStringList BoatsWithSailNumber(const TData_RaceFile& store, const QStringList& entryIds, QStringView sail);
 // The line of `shown` (the boats a non-empty `search` finds) that Enter
 // times: the one whose sail number is the search; without such a line the
 // only line shown; nullopt when several lines are left, so that "466" never

@@ -3,6 +3,7 @@
 #include "core/base/atomic_file.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/entries/entry_record.h"
 #include "core/scoring/series_calculation.h"
 
 #include <QFile>
@@ -32,16 +33,11 @@ QStringList headerLines(bool placeMode, const QString& columns, int comments) {
   return lines;
 }
 
-bool importableCode(const QString& result) {
-  static const QStringList kCodes{QStringLiteral("DNE"), QStringLiteral("OCS"), QStringLiteral("DNS"),
-                                  QStringLiteral("DNC"), QStringLiteral("BFD"), QStringLiteral("DGM"),
-                                  QStringLiteral("DSQ"), QStringLiteral("DNF")};
-  return kCodes.contains(result);
-}
+bool importableCode(const QString& result) { return ExchangeImportCodes().contains(result); }
 
+// Penalties need a finish and their details: the race window sets them.
 bool refusedCode(const QString& result) {
-  static const QStringList kCodes{QStringLiteral("ZFP"), QStringLiteral("RET"), QStringLiteral("DPI"),
-                                  QStringLiteral("SCP")};
+  static const QStringList kCodes{QStringLiteral("ZFP"), QStringLiteral("DPI"), QStringLiteral("SCP")};
   return kCodes.contains(result);
 }
 
@@ -49,7 +45,13 @@ struct ResultColumns {
   qsizetype result = -1;
   qsizetype time = -1;
   qsizetype day = -1;
+  qsizetype sail = -1;  // "Sailno": names the boat of a line without an ID
   bool any() const { return result >= 0 || time >= 0 || day >= 0; }
+  // A line's result: "Result", or where it is empty "Result-Time".
+  QString resultOf(const QStringList& fields) const {
+    const QString result = fields.value(this->result).trimmed();
+    return result.isEmpty() ? fields.value(time).trimmed() : result;
+  }
 };
 
 ResultColumns findResultColumns(const QString& header) {
@@ -63,6 +65,8 @@ ResultColumns findResultColumns(const QString& header) {
       columns.time = i;
     } else if (name.compare(u"Result-Day", Qt::CaseInsensitive) == 0) {
       columns.day = i;
+    } else if (name.compare(u"Sailno", Qt::CaseInsensitive) == 0) {
+      columns.sail = i;
     }
   }
   return columns;
@@ -75,11 +79,20 @@ struct LineResult {
   QString value;  // the code, the place, the stored finish, or why not
 };
 
-LineResult readResult(const TData_RaceFile& store, int race, const QStringList& fields, const ResultColumns& columns,
-                      const QDateTime& clock) {
+// The names of the boat's groups, for a message.
+QString groupNames(const TData_RaceFile& store, const QString& entry) {
+  QStringList names;
+  for (const QString& group : store.Getkey(entry, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts)) {
+    names.append(store.Getkey(group.trimmed(), u"Name"));
+  }
+  names.removeAll(QString());
+  return names.join(QStringLiteral(", "));
+}
+
+LineResult readResult(const TData_RaceFile& store, int race, const QString& entry, const QStringList& fields,
+                      const ResultColumns& columns, const QDateTime& clock) {
   using Kind = LineResult::Kind;
-  const QString result = columns.any() ? fields.value(columns.result >= 0 ? columns.result : columns.time).trimmed()
-                                       : fields.mid(2).join(u';').trimmed();
+  const QString result = columns.any() ? columns.resultOf(fields) : fields.mid(2).join(u';').trimmed();
   if (refusedCode(result)) {
     return {Kind::Refused,
             QStringLiteral("ACHTUNG Status ") + result + QStringLiteral(" kann nicht importiert werden!")};
@@ -97,6 +110,14 @@ LineResult readResult(const TData_RaceFile& store, int race, const QStringList& 
     }
     return {Kind::Place, QString::number(place)};
   }
+  // The engine reads places only in a class-only regatta or a pursuit race;
+  // elsewhere every group, a class group too, is ranked by finish time.
+  if (int place = 0; TryTextToInt(result, place) == 0 && place >= 1) {
+    const QString groups = groupNames(store, entry);
+    return {Kind::Bad,
+            QStringLiteral("Platz %1 angegeben, aber %2 wird in dieser Wettfahrt nach Zielzeit gewertet")
+                .arg(result, groups.isEmpty() ? QStringLiteral("das Boot") : QStringLiteral("die Gruppe ") + groups)};
+  }
   // A finish is a time a clock shows: "25:99:00" must not become 02:39:00.
   QString time;
   if (!ReadStrictTimeOfDay(result) || TimeTextToFileForm(result, time) != 0) {
@@ -113,6 +134,29 @@ LineResult readResult(const TData_RaceFile& store, int race, const QStringList& 
     return {Kind::Bad, QStringLiteral("Kein gültiger Tag: ") + dayText};
   }
   return {Kind::Finish, StoredFinish(false, day, time)};
+}
+
+// The boat a line names: by its entry ID, or, with the ID field empty, by
+// the sail number of its "Sailno" column; else why none.
+struct LineBoat {
+  QString entry;
+  QString error;
+};
+LineBoat lineBoat(const TData_RaceFile& store, const QStringList& raceEntries, const QStringList& fields,
+                  const ResultColumns& columns) {
+  const QString id = fields.front().trimmed();
+  const QString sail = fields.value(columns.sail).trimmed();
+  if (!id.isEmpty() || sail.isEmpty()) {
+    return {id, {}};
+  }
+  const QStringList found = BoatsWithSailNumber(store, raceEntries, sail);
+  if (found.size() == 1) {
+    return {found.front(), {}};
+  }
+  if (found.isEmpty()) {
+    return {{}, QStringLiteral("Keine Segelnummer dieser Wettfahrt: ") + sail};
+  }
+  return {{}, QStringLiteral("Segelnummer %1 passt auf mehrere Boote: %2").arg(sail, found.join(QStringLiteral(", ")))};
 }
 
 void takeResult(TData_RaceFile& store, int race, const QString& entry, const LineResult& result,
@@ -136,7 +180,38 @@ void takeResult(TData_RaceFile& store, int race, const QString& entry, const Lin
   }
 }
 
+// A boat's fields of the export of the boats still to finish: each column
+// the header names, then `results` empty result fields to fill in. The
+// entry ID stays the first field, so that the file reads back in.
+QStringList unplacedFields(const TData_RaceFile& store, const QString& entry, const QStringList& columns, int results) {
+  QStringList fields;
+  for (const QString& column : columns) {
+    if (column == u"Startno") {
+      fields.append(store.Getkey(entry, u"StartNr", 0, 0).trimmed());
+    } else if (column == u"Sailno") {
+      fields.append(store.Getkey(entry, u"Nat+Segelnr", 0, 0).simplified());  // as the entry list shows it
+    } else if (column == u"helmsman") {
+      fields.append(HelmListName(store, entry));
+    } else if (column == u"Boatname") {
+      fields.append(store.Getkey(entry, u"Bootsname", 0, 0).trimmed());
+    } else {
+      fields.append(entry);
+    }
+  }
+  for (int i = 0; i < results; ++i) {
+    fields.append(QString());
+  }
+  return fields;
+}
+
 }  // namespace
+
+const QStringList& ExchangeImportCodes() {
+  static const QStringList kCodes{QStringLiteral("DNC"), QStringLiteral("DNS"), QStringLiteral("OCS"),
+                                  QStringLiteral("BFD"), QStringLiteral("DNF"), QStringLiteral("RET"),
+                                  QStringLiteral("DSQ"), QStringLiteral("DNE"), QStringLiteral("DGM")};
+  return kCodes;
+}
 
 QStringList ExportUnplacedLines(const TData_RaceFile& store, int race, UnplacedSort sort) {
   const bool placeMode = IsPlaceMode(store, race);
@@ -144,17 +219,10 @@ QStringList ExportUnplacedLines(const TData_RaceFile& store, int race, UnplacedS
                           : sort == UnplacedSort::Helm      ? QStringLiteral("TRGID;Boatname;Sailno;helmsman")
                                                             : QStringLiteral("TRGID;Sailno;helmsman;Boatname");
   QStringList lines = headerLines(placeMode, columns, 1);
+  const QStringList names = columns.split(u';');
+  const int results = placeMode ? 1 : 2;
   for (const RaceListLine& line : UnplacedLines(store, race, sort)) {
-    QString text = line.text;
-    if (sort != UnplacedSort::StartNumber && sort != UnplacedSort::Helm) {
-      // The entry ID stays the first field, so the file reads back in.
-      if (const qsizetype comma = text.indexOf(u','); comma >= 0) {
-        text[comma] = u';';
-      } else {
-        text += u';';
-      }
-    }
-    lines.append(line.entryId + u';' + text);
+    lines.append(unplacedFields(store, line.entryId, names, results).join(u';'));
   }
   return lines;
 }
@@ -214,8 +282,9 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
   const ResultColumns columns = findResultColumns(lines[header]);
   // The race's boats, each with whether it still has to finish; a boat
   // leaves that list at its first line, so a second line counts as timed.
+  const QStringList raceEntries = RaceEntryIds(store, race);
   QHash<QString, bool> stillToFinish;
-  for (const QString& entry : RaceEntryIds(store, race)) {
+  for (const QString& entry : raceEntries) {
     stillToFinish.insert(entry, !HasRaceResult(store, entry, race));
   }
   struct Take {
@@ -240,7 +309,12 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
         fields.value(columns.time).trimmed().isEmpty() && fields.value(columns.day).trimmed().isEmpty()) {
       continue;
     }
-    const QString entry = fields.front().trimmed();
+    const LineBoat named = lineBoat(store, raceEntries, fields, columns);
+    if (!named.error.isEmpty()) {
+      import.errors.append({number, named.error});
+      continue;
+    }
+    const QString& entry = named.entry;
     const auto boat = stillToFinish.find(entry);
     if (boat == stillToFinish.end()) {
       const bool known = entry.startsWith(u"M ") && store.document().hasSection(entry);
@@ -252,7 +326,7 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
       ++import.alreadyTimed;
       continue;
     }
-    LineResult result = readResult(store, race, fields, columns, clock);
+    LineResult result = readResult(store, race, entry, fields, columns, clock);
     if (result.kind == LineResult::Kind::Bad) {
       import.errors.append({number, result.value + QStringLiteral(" (") + entry + u')'});
       continue;
@@ -271,6 +345,11 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
   for (const Take& take : takes) {
     takeResult(store, race, take.entry, take.result, clock);
     import.lines[take.line] += QStringLiteral(";Bib found - time asigned");
+    // Taken as the race window takes it, with its warning.
+    if (const std::optional<QString> warning = FinishBeforeStartWarning(store, race, take.entry)) {
+      import.messages.append(store.Getkey(take.entry, u"Nat+Segelnr", 0, 0).simplified() + QStringLiteral(" (") +
+                             take.entry + QStringLiteral("): ") + QString(*warning).replace(u'\n', u' '));
+    }
   }
   import.taken = static_cast<int>(takes.size());
   return import;

@@ -74,20 +74,53 @@ const ScoringEntryList& ScoringData::entries(const QString& groupId, const QStri
   return entries;
 }
 
-Twettfahrtenliste ScoringData::racesSailedSoFar(const QString& groupId) {
+std::vector<ScoringData::RaceResults> ScoringData::raceResults(const QString& groupId, bool missingToo) {
   const QString& listing = groupId.isEmpty() ? QString() : listingOf(groupId);
   const std::vector<const EntrySnapshot*>& candidates = groupId.isEmpty() ? allEntries() : assignedTo(groupId);
-  Twettfahrtenliste sailed;
+  std::vector<RaceResults> results(static_cast<std::size_t>(std::max(0, store_.AnzWf())));
   for (int race = 1; race <= store_.AnzWf(); ++race) {
     const Twettfahrtenliste raceList = {race};
-    if (std::any_of(candidates.begin(), candidates.end(), [&](const EntrySnapshot* entry) {
-          return SailsInListedGroup(entry->participation(), entry->assignedGroups(), raceList, listing) &&
-                 entry->hasResult(race);
-        })) {
-      sailed.push_back(race);
+    RaceResults& of = results[static_cast<std::size_t>(race - 1)];
+    for (const EntrySnapshot* entry : candidates) {
+      if (!SailsInListedGroup(entry->participation(), entry->assignedGroups(), raceList, listing)) {
+        continue;
+      }
+      ++(entry->hasResult(race) ? of.with : of.without);
+      if (of.with > 0 && !missingToo) {
+        break;
+      }
+    }
+  }
+  return results;
+}
+
+Twettfahrtenliste ScoringData::racesSailedSoFar(const QString& groupId) {
+  Twettfahrtenliste sailed;
+  const std::vector<RaceResults> results = raceResults(groupId, false);
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    if (results[i].with > 0) {
+      sailed.push_back(static_cast<int>(i) + 1);
     }
   }
   return sailed;
+}
+
+ScoringData::RacesSoFar ScoringData::racesSoFar(const QString& groupId) {
+  RacesSoFar races;
+  const std::vector<RaceResults> results = raceResults(groupId, true);
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const int race = static_cast<int>(i) + 1;
+    const RaceResults& of = results[i];
+    if (of.with == 0) {
+      continue;
+    }
+    if (of.without > 0 && !IsYes(raceSettings(race).assumeA9)) {
+      races.running.push_back({race, of.with, of.with + of.without});
+    } else {
+      races.complete.push_back(race);
+    }
+  }
+  return races;
 }
 
 const std::vector<const EntrySnapshot*>& ScoringData::allEntries() {

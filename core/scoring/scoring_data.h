@@ -128,11 +128,33 @@ class ScoringData {
   // The races, in order, in which a boat of the group (all entries without
   // one) sailing that race has a result: a place, a finish time or a code.
   Twettfahrtenliste racesSailedSoFar(const QString& groupId);
+  // The same races split: those complete, and those being timed, where
+  // other boats sailing the race have no result yet. With
+  // "AssumeA9ifNotScored" a boat without a result did not take part, so
+  // every race sailed is complete.
+  struct RunningRace {
+    int race = 0;
+    int finished = 0;  // boats with a result (a code counts)
+    int sailing = 0;   // boats of the group sailing the race
+  };
+  struct RacesSoFar {
+    Twettfahrtenliste complete;
+    std::vector<RunningRace> running;
+  };
+  RacesSoFar racesSoFar(const QString& groupId);
   const RaceStartGroups& startGroups(int race);
   // Read once: every group and race list reads the same settings again.
   RaceSettingTexts& raceSettings(int race);
 
  private:
+  // Per race (index 0 is race 1): the boats of the group sailing it with a
+  // result and without one; unless `missingToo`, the count stops at the
+  // first result.
+  struct RaceResults {
+    int with = 0;
+    int without = 0;
+  };
+  std::vector<RaceResults> raceResults(const QString& groupId, bool missingToo);
   // Every entry in file order.
   const std::vector<const EntrySnapshot*>& allEntries();
   // The entries assigned to the group or to a group it includes, in file

@@ -38,14 +38,31 @@ ScoredGroup ScoreGroup(const TData_RaceFile& store, const QString& group, const 
     }
   };
   if (request.kind == ScoringKind::Race) {
+    scored.raceNumber = request.race;
     scored.error = SingleRaceCalculation(store, group, special, QString::number(request.race), scored.race,
                                          scored.raceBoats, request.preliminary);
     takeSails(scored.raceBoats);
     return scored;
   }
-  const QString races = request.races ? *request.races : RaceListText(scoring->racesSailedSoFar(group));
-  if (races.isEmpty() && !request.races) {
-    return scored;  // nothing sailed yet: an empty series
+  QString races;
+  if (request.races) {
+    races = *request.races;
+  } else {
+    const ScoringData::RacesSoFar sailed = scoring->racesSoFar(group);
+    races = RaceListText(sailed.complete);
+    for (const ScoringData::RunningRace& race : sailed.running) {
+      ScoringRequest running;
+      running.kind = ScoringKind::Race;
+      running.special = request.special;
+      running.race = race.race;
+      running.preliminary = true;
+      scored.running.push_back(ScoreGroup(store, group, running));
+      scored.running.back().finished = race.finished;
+      scored.running.back().sailing = race.sailing;
+    }
+    if (races.isEmpty()) {
+      return scored;  // no race complete yet: an empty series
+    }
   }
   scored.error = request.kind == ScoringKind::Team
                      ? TeamCalculation(store, group, special, races, scored.series, scored.seriesBoats)

@@ -27,20 +27,31 @@ enum class ScoringKind { Race, Series, Team };
 struct ScoringRequest {
   ScoringKind kind = ScoringKind::Series;
   SpecialCalculation special = SpecialCalculation::None;
-  int race = 0;                  // Race: the race scored
-  std::optional<QString> races;  // Series and Team: a race list text; none: the group's races sailed so far
-  bool preliminary = false;      // Race: a boat without a finish is still racing instead of an error
+  int race = 0;  // Race: the race scored
+  // Series and Team: a race list text; none: the group's complete races,
+  // and the races being timed scored beside them (ScoredGroup::running).
+  std::optional<QString> races;
+  bool preliminary = false;  // Race: a boat without a finish is still racing instead of an error
 };
 
 // One group scored. On an error the records must not be used.
 struct ScoredGroup {
-  QString group;   // empty: all entries
-  QString error;   // the engine's error text; empty on success
+  QString group;       // empty: all entries
+  QString error;       // the engine's error text; empty on success
+  int raceNumber = 0;  // Race: the race scored, also on an error
+  // A running race: how far it is, "4 of 10 finished" (a code counts).
+  int finished = 0;
+  int sailing = 0;
   wDataType race;  // Race
   wErgType raceBoats;
   gDataType series;  // Series and Team; left empty when the group has sailed no race yet
   gErgType seriesBoats;
   std::vector<QString> sails;  // each boat's "Nat+Segelnr", in the order of raceBoats or seriesBoats
+  // A series without a race list: each race being timed (some boats of the
+  // group have a result, others none yet), scored on its own as a
+  // preliminary race (boats without a result "NochNichtDurchsZiel"). The
+  // series leaves these races out.
+  std::vector<ScoredGroup> running;
 };
 
 // Scores `group` (empty: all entries, for the overall calculations) as

@@ -10,6 +10,12 @@ class CliRaceExchange : public SampleRegattaTest {
   QStringList readLines(const QString& name) const {
     return QString::fromUtf8(folder.read(name)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   }
+  // An exported line with its Result-Time (the fifth field) filled in.
+  static QString filled(const QString& line, const QString& result) {
+    QStringList fields = line.split(u';');
+    fields[4] = result;
+    return fields.join(u';');
+  }
 };
 
 TEST_F(CliRaceExchange, UnfinishedBoatsGoOutAndTheirTimesComeBack) {
@@ -25,8 +31,8 @@ TEST_F(CliRaceExchange, UnfinishedBoatsGoOutAndTheirTimesComeBack) {
   // The device filled in one time and one code; the other boats stay open.
   const QString timed = lines[4].section(u';', 0, 0);
   const QString retired = lines[5].section(u';', 0, 0);
-  lines[4] += QStringLiteral(";;11:12:13;");
-  lines[5] += QStringLiteral(";;DNF;");
+  lines[4] = filled(lines[4], QStringLiteral("11:12:13"));
+  lines[5] = filled(lines[5], QStringLiteral("DNF"));
   folder.write(QStringLiteral("race6.csv"), (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
   const CliRun imported = runCli({QStringLiteral("race-import"), file(), QStringLiteral("6"), exchange});
   ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
@@ -51,8 +57,8 @@ TEST_F(CliRaceExchange, ABadLineInTheMiddleTakesNothingAndIsNamed) {
                 .exitCode,
             0);
   QStringList lines = readLines(QStringLiteral("race6.csv"));
-  lines[4] += QStringLiteral(";;11:12:13;");
-  lines[5] += QStringLiteral(";;25:99:00;");
+  lines[4] = filled(lines[4], QStringLiteral("11:12:13"));
+  lines[5] = filled(lines[5], QStringLiteral("25:99:00"));
   lines[6] = QStringLiteral("M 999;;;;11:12:14;");
   const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
   folder.write(QStringLiteral("race6.csv"), bytes);
@@ -81,6 +87,45 @@ TEST_F(CliRaceExchange, ARaceExportListsEveryResultAndAForeignFileChangesNothing
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_TRUE(refused.err.contains(QStringLiteral("line 1"))) << refused.err.toStdString();
   EXPECT_EQ(folder.read(QStringLiteral("r.trg")), original);
+}
+
+// A finish line's own file: boats named by sail number only, one of them
+// before its group's start, one retired; the export names helm and boat.
+TEST_F(CliRaceExchange, AFinishLineNamesBoatsBySailNumberAndHearsOfAFinishBeforeTheStart) {
+  ASSERT_EQ(runCli({QStringLiteral("race-delete"), file(), QStringLiteral("6")}).exitCode, 0);
+  const QString exchange = folder.path(QStringLiteral("race6.csv"));
+  ASSERT_EQ(runCli({QStringLiteral("race-export"), file(), QStringLiteral("6"), QStringLiteral("--unfinished"),
+                    QStringLiteral("--out"), exchange})
+                .exitCode,
+            0);
+  EXPECT_TRUE(readLines(QStringLiteral("race6.csv")).contains(u"M 1;AUT 743;Theresa Wimmer;Halbwind;;"_qs));
+
+  // M 1 (AUT 743) and M 2 (AUT 730) sail in the group that starts at 14:35.
+  const QByteArray finishLine =
+      "#Importcode: TALVO ng V1.00\r\nTRGID;Sailno;Result-Time\r\n;aut743;15:40:47\r\n;730;14:33:00\r\n"
+      ";AUT 743;15:41:00\r\n";
+  folder.write(QStringLiteral("line.csv"), finishLine + ";730 ;RET\r\n");
+  const CliRun run = runCli({QStringLiteral("race-import"), file(), QStringLiteral("6"), folder.path(u"line.csv"_qs)});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out.trimmed(), QStringLiteral("2 results taken, 2 already timed"));
+  EXPECT_TRUE(run.err.contains(u"AUT 730 (M 2): Achtung: Die Zielzeit 14:33:00 liegt vor dem Start 14:35:00."_qs))
+      << run.err.toStdString();
+  EXPECT_EQ(
+      runCli({QStringLiteral("get"), file(), u"M 1"_qs, QStringLiteral("Zielzeit"), QStringLiteral("6")}).out.trimmed(),
+      QStringLiteral("15:40:47"));
+
+  // A sail number no boat of the race has takes nothing and names its line.
+  const QByteArray regatta = folder.read(QStringLiteral("r.trg"));
+  folder.write(QStringLiteral("line.csv"), "#Importcode: TALVO ng V1.00\r\nTRGID;Sailno;Result\r\n;GER 1;DNF\r\n");
+  const CliRun unknown =
+      runCli({QStringLiteral("race-import"), file(), QStringLiteral("6"), folder.path(u"line.csv"_qs)});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_TRUE(unknown.err.contains(u"line.csv: line 3: \"Keine Segelnummer dieser Wettfahrt: GER 1\""_qs))
+      << unknown.err.toStdString();
+  EXPECT_EQ(folder.read(QStringLiteral("r.trg")), regatta);
+
+  const CliRun help = runCli({QStringLiteral("help"), QStringLiteral("race-import")});
+  EXPECT_TRUE(help.out.contains(u"DNC, DNS, OCS, BFD, DNF, RET, DSQ, DNE, DGM"_qs)) << help.out.toStdString();
 }
 
 }  // namespace

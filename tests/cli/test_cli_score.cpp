@@ -160,6 +160,85 @@ TEST_F(CliScore, TheSeriesSoFar) {
   EXPECT_TRUE(html.contains("Wettfahrten: 1, 2<br>"));
 }
 
+// Race 6 of the yardstick group half timed: the series is scored over races
+// 1 to 5 and race 6 is shown beside it with its places so far; a race list
+// that names race 6 keeps the engine's error.
+TEST_F(CliScore, ARaceBeingTimedIsShownBesideTheSeriesOfTheCompleteRaces) {
+  for (const char16_t* id : {u"M 1", u"M 2"}) {
+    ASSERT_EQ(runCli({u"set"_qs, file(), QString::fromUtf16(id), u"Zielzeit"_qs, u"6"_qs, u"0"_qs, QString()}).exitCode,
+              0);
+  }
+  const QJsonObject result = json({u"--group"_qs, u"G 2"_qs}).value(u"results"_qs).toArray().at(0).toObject();
+  EXPECT_EQ(result.value(u"error"_qs).toString(), u"");
+  EXPECT_EQ(result.value(u"races"_qs).toArray(), (QJsonArray{1, 2, 3, 4, 5}));
+  const QJsonArray running = result.value(u"running"_qs).toArray();
+  ASSERT_EQ(running.size(), 1);
+  const QJsonObject race = running[0].toObject();
+  EXPECT_EQ(race.value(u"race"_qs).toInt(), 6);
+  EXPECT_EQ(race.value(u"finished"_qs).toInt(), 13);
+  EXPECT_EQ(race.value(u"sailing"_qs).toInt(), 15);
+  EXPECT_EQ(race.value(u"error"_qs).toString(), u"");
+  const QJsonArray boats = race.value(u"boats"_qs).toArray();
+  ASSERT_EQ(boats.size(), 15);
+  EXPECT_EQ(boats[0].toObject().value(u"place"_qs).toInt(), 1);
+  EXPECT_EQ(boats[14].toObject().value(u"code"_qs).toString(), u"NochNichtDurchsZiel");
+
+  const CliRun text = runCli({u"score"_qs, file(), u"--group"_qs, u"G 2"_qs});
+  EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+  EXPECT_TRUE(text.out.startsWith(u"G 2 Yardstick (Low-Point, Yardstick) races 1, 2, 3, 4, 5\n"_qs))
+      << text.out.toStdString();
+  EXPECT_TRUE(text.out.contains(u"\nrace 6: 13 of 15 finished (running)\n"_qs)) << text.out.toStdString();
+  const CliRun csv = runCli({u"score"_qs, file(), u"--group"_qs, u"G 2"_qs, u"--format"_qs, u"csv"_qs});
+  EXPECT_TRUE(csv.out.section(u'\n', 0, 0).endsWith(u",R6 running place,R6 running code"_qs)) << csv.out.toStdString();
+
+  const CliRun exact = runCli({u"score"_qs, file(), u"--races"_qs, u"1-6"_qs, u"--group"_qs, u"G 2"_qs});
+  EXPECT_EQ(exact.exitCode, 1);
+  EXPECT_TRUE(exact.err.contains(u"[E:661]"_qs)) << exact.err.toStdString();
+}
+
+// AUT 743 given 10.1 points for redress, its worst race, is discarded: the
+// Single sum comes out as 21.999998. Text and CSV show at most two
+// decimals, JSON at most four, and that total as 22.
+TEST_F(CliScore, PointsShowNoNoiseOfSinglePrecision) {
+  for (const auto& [key, value] : {std::pair(u"Status"_qs, u"RDG"_qs), std::pair(u"RDG-Type"_qs, u"RDGc"_qs),
+                                   std::pair(u"RDGc-Points"_qs, u"10.1"_qs)}) {
+    ASSERT_EQ(runCli({u"set"_qs, file(), u"M 1"_qs, key, u"1"_qs, u"0"_qs, value}).exitCode, 0);
+  }
+  const QRegularExpression twoDecimals(u"^-?\\d+(\\.\\d{1,2})?$"_qs);
+  const QStringList csv = runCli({u"score"_qs, file(), u"--group"_qs, u"G 2"_qs, u"--format"_qs, u"csv"_qs})
+                              .out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_GT(csv.size(), 1);
+  const QStringList header = csv[0].split(u',');
+  bool rdgShown = false;
+  for (const QString& line : csv.mid(1)) {
+    const QStringList cells = line.split(u',');
+    for (qsizetype i = 0; i < header.size(); ++i) {
+      if (header[i] == u"total" || header[i].endsWith(u" points")) {
+        EXPECT_TRUE(twoDecimals.match(cells.value(i)).hasMatch()) << line.toStdString();
+      }
+    }
+    rdgShown |= cells.value(2) == u"M 1" && cells.value(header.indexOf(u"R1 points"_qs)) == u"10.1" &&
+                cells.value(header.indexOf(u"total"_qs)) == u"22";
+  }
+  EXPECT_TRUE(rdgShown);
+
+  const QString text = runCli({u"score"_qs, file(), u"--group"_qs, u"G 2"_qs}).out;
+  for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts).mid(2)) {
+    EXPECT_TRUE(twoDecimals.match(line.section(u' ', -1)).hasMatch()) << line.toStdString();
+  }
+  EXPECT_TRUE(text.contains(QRegularExpression(u"AUT 743 .*\\(10\\.1 RDG\\) .* 22\n"_qs))) << text.toStdString();
+
+  const QRegularExpression fourDecimals(u"^-?\\d+(\\.\\d{1,4})?$"_qs);
+  const CliRun run = runCli({u"score"_qs, file(), u"--group"_qs, u"G 2"_qs, u"--format"_qs, u"json"_qs});
+  const QRegularExpression points(u"\"(?:points|total)\":([^,}]*)"_qs);
+  int figures = 0;
+  for (auto match = points.globalMatch(run.out); match.hasNext(); ++figures) {
+    const QString figure = match.next().captured(1);
+    EXPECT_TRUE(fourDecimals.match(figure).hasMatch()) << figure.toStdString();
+  }
+  EXPECT_EQ(figures, 15 * 7);  // six races and the total of each boat
+}
+
 TEST_F(CliScore, TextAndCsvForms) {
   CliRun run = runCli({QStringLiteral("score"), file(), QStringLiteral("--group"), QStringLiteral("G 1")});
   EXPECT_EQ(run.exitCode, 0);

@@ -187,6 +187,33 @@ TEST_F(LiveServerTest, AChangeOfTheFileReachesThePagesAndTheChangeStream) {
   EXPECT_NE(HttpRequest(url("/")).body.find("data-version=\"2\""), std::string::npos);
 }
 
+// The first two boats of the yardstick group have no finish in race 6 yet:
+// the series of races 1 to 5 with race 6 beside it as running, never the
+// engine's error.
+TEST_F(LiveServerTest, ARaceBeingTimedShowsTheSeriesSoFarAndTheRaceAsRunning) {
+  {
+    auto opened = TData_RaceFile::openDetached(file(), reporter, TData_RaceFile::DetachedUse::Change);
+    ASSERT_TRUE(opened.store);
+    for (const char16_t* id : {u"M 1", u"M 2"}) {
+      opened.store->Setkey(QString::fromUtf16(id), u"Zielzeit", 6, 0, QString());
+    }
+    ASSERT_TRUE(opened.store->savefile());
+  }
+  waitForVersion(2);
+  const std::string json = HttpRequest(url("/api/results/2")).body;
+  EXPECT_NE(json.find("\"error\":\"\",\"pointSystem\":\"Low-Point\",\"races\":[1,2,3,4,5]"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"running\":[{\"race\":6,\"finished\":13,\"sailing\":15,\"error\":\"\""), std::string::npos)
+      << json;
+  EXPECT_EQ(HttpRequest(url("/api/results")).body.find("E:661"), std::string::npos);
+  const std::string page = HttpRequest(url("/group/2")).body;
+  EXPECT_NE(page.find("<h2>Gesamtergebnis</h2>"), std::string::npos);
+  EXPECT_NE(page.find("<h2>6. Wettfahrt – läuft: 13 von 15 im Ziel</h2>"), std::string::npos) << page;
+  EXPECT_NE(page.find("noch nicht im Ziel"), std::string::npos);
+  EXPECT_EQ(page.find("Fehler"), std::string::npos);
+  EXPECT_NE(HttpRequest(url("/board")).body.find("6. Wettfahrt – läuft"), std::string::npos);
+  EXPECT_NE(HttpRequest(url("/")).body.find("6. Wettfahrt läuft"), std::string::npos);
+}
+
 TEST_F(LiveServerTest, WhileTheDesktopProgramHasTheFileOpenItsWorkingCopyIsServed) {
   const RegattaLock open(OpenLockPath(file()), std::chrono::milliseconds(1000));
   ASSERT_TRUE(open.held());

@@ -651,10 +651,15 @@ TEST(RaceExchange, ExportedBoatsReadBackWithTheirTimesAndLinesWithoutResultsAreL
   EXPECT_EQ(lines[0], QStringLiteral("#Importcode: TALVO ng V1.00"));
   EXPECT_EQ(lines[3], QStringLiteral("TRGID;Sailno;helmsman;Boatname;Result-Time;Result-Day"));
   ASSERT_TRUE(IsExchangeFile(lines));
-  // The timing device filled in two boats and left the others.
-  lines[4] += QStringLiteral(";;11:02:03;");
-  lines[5] += QStringLiteral(";;DNF;");
-  lines[6] += QStringLiteral(";;ZFP;");
+  // The timing device filled in the Result-Time of three boats and left the others.
+  const auto filled = [](const QString& line, const QString& result) {
+    QStringList fields = line.split(u';');
+    fields[4] = result;
+    return fields.join(u';');
+  };
+  lines[4] = filled(lines[4], QStringLiteral("11:02:03"));
+  lines[5] = filled(lines[5], QStringLiteral("DNF"));
+  lines[6] = filled(lines[6], QStringLiteral("ZFP"));
   const ExchangeImport import = ImportExchangeLines(store, 1, lines, QDateTime(QDate(2026, 6, 1), QTime(12, 0, 0)));
   EXPECT_EQ(import.taken, 2);
   ASSERT_EQ(import.messages.size(), 1);
