@@ -295,33 +295,46 @@ TEST(FinishTaking, GroupFinishersFollowEveryFinishAndShowingWritesNothing) {
     return key(store, QStringLiteral("G 1"), u"ClassWettfahrterster", 1) + u'/' +
            key(store, QStringLiteral("G 1"), u"ClassWettfahrtende", 1);
   };
-  store.flushfile();
-  const std::vector<RaceGroupColumn> shown = RaceGroupColumns(store, 1);
-  EXPECT_FALSE(store.IsChangedSinceLastFlush());
+  // Every section and key as stored, to see that showing writes nothing.
+  const auto stored = [&] {
+    QStringList lines;
+    for (const QString& section : store.document().sectionNames()) {
+      for (const auto& entry : store.document().entries(section)) {
+        lines.append(section + u'/' + entry.key + u'=' + entry.value);
+      }
+    }
+    return lines;
+  };
+  // A finish stored by another program: shown, but not written by showing.
+  store.Setkey(u"M 4", u"Zielzeit", 1, 0, QStringLiteral("10:30:00"));
+  QStringList before = stored();
+  std::vector<RaceGroupColumn> columns = RaceGroupColumns(store, 1);
+  EXPECT_EQ(stored(), before);
   EXPECT_EQ(finishers(), u"/");
+  ASSERT_EQ(columns.size(), 1U);
+  EXPECT_EQ(columns[0].first + u'/' + columns[0].last, u"10:30:00/10:30:00");
 
   TakeFinish(store, 1, QStringLiteral("M 2"), QDateTime(QDate(2026, 6, 1), QTime(11, 0, 0)));
   TakeFinish(store, 1, QStringLiteral("M 1"), QDateTime(QDate(2026, 6, 1), QTime(11, 5, 0)));
-  EXPECT_EQ(finishers(), u"11:00:00/11:05:00");
+  EXPECT_EQ(finishers(), u"10:30:00/11:05:00");
   EXPECT_TRUE(ShiftFinishTime(store, 1, QStringLiteral("M 1"), 1));
-  EXPECT_EQ(finishers(), u"11:00:00/11:05:01");
+  EXPECT_EQ(finishers(), u"10:30:00/11:05:01");
   ResultDetails details = LoadResultDetails(store, QStringLiteral("M 2"), 1, {});
-  details.time = QStringLiteral("10:59:00");
+  details.time = QStringLiteral("10:20:00");
   EXPECT_EQ(ApplyResultDetails(store, QStringLiteral("M 2"), 1, details), std::nullopt);
-  EXPECT_EQ(finishers(), u"10:59:00/11:05:01");
+  EXPECT_EQ(finishers(), u"10:20:00/11:05:01");
   DeleteResult(store, 1, QStringLiteral("M 1"));
-  EXPECT_EQ(finishers(), u"10:59:00/10:59:00");
+  EXPECT_EQ(finishers(), u"10:20:00/10:30:00");
   const QStringList lines{QStringLiteral("#Importcode: TALVO ng V1.00"), QStringLiteral("TRGID;Sailno;Result"),
                           QStringLiteral("M 3;GER 120;11:10:00")};
   EXPECT_EQ(ImportExchangeLines(store, 1, lines, {}).taken, 1);
-  EXPECT_EQ(finishers(), u"10:59:00/11:10:00");
+  EXPECT_EQ(finishers(), u"10:20:00/11:10:00");
 
-  store.flushfile();
-  const std::vector<RaceGroupColumn> columns = RaceGroupColumns(store, 1);
-  EXPECT_FALSE(store.IsChangedSinceLastFlush());
+  before = stored();
+  columns = RaceGroupColumns(store, 1);
+  EXPECT_EQ(stored(), before);
   ASSERT_EQ(columns.size(), 1U);
-  EXPECT_EQ(columns[0].first, QStringLiteral("10:59:00"));
-  EXPECT_EQ(columns[0].last, QStringLiteral("11:10:00"));
+  EXPECT_EQ(columns[0].first + u'/' + columns[0].last, u"10:20:00/11:10:00");
 }
 
 // A finish is the moment Enter went down: the delay of the quickest key
