@@ -179,8 +179,13 @@ void StoreGroupFinishers(TData_RaceFile& store, int race) {
   if (IsPlaceMode(store, race)) {
     return;
   }
+  // All read before any is written: each write is a new content of the
+  // file, which the engine would decode again for the next group.
+  std::vector<std::pair<QString, FirstLastFinish>> groups;
   for (const QString& group : groupsInOrder(store)) {
-    const FirstLastFinish finishes = FirstAndLastFinish(store, race, group);
+    groups.emplace_back(group, FirstAndLastFinish(store, race, group));
+  }
+  for (const auto& [group, finishes] : groups) {
     for (const auto& [key, value] :
          {std::pair{u"ClassWettfahrterster", &finishes.first}, std::pair{u"ClassWettfahrtende", &finishes.last}}) {
       if (store.Getkey(group, key, race, 0) != *value) {
