@@ -4,6 +4,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/trg_datetime.h"
+#include "core/races/race_record.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/regatta_locks.h"
@@ -143,6 +144,10 @@ int runSet(const Invocation& invocation) {
   }
   const auto store = openForWriting(invocation, path);
   store->Setkey(id, key, idx1, idx2, value);
+  // The race protocol of the lists reads each group's first and last finisher.
+  if (key.compare(u"Zielzeit", Qt::CaseInsensitive) == 0 && idx1 >= 1 && idx1 <= store->AnzWf()) {
+    core::StoreGroupFinishers(*store, idx1);
+  }
   saveOrFail(*store);
   return kExitOk;
 }

@@ -3,6 +3,7 @@
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
+#include "core/races/race_record.h"
 #include "core/races/start_time_grid.h"
 #include "core/scoring/race_labels.h"
 #include "core/scoring/series_calculation.h"
@@ -10,6 +11,7 @@
 #include "core/store/race_file_lists.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace trg::core {
 namespace {
@@ -53,6 +55,16 @@ QString helmName(const TData_RaceFile& store, const QString& entry) {
 
 int placeOf(const TData_RaceFile& store, const QString& entry, int race) {
   return TextToIntDef(RaceValue(store, entry, u"Zielplatz", race), 0);
+}
+
+QStringList classGroupsOf(const TData_RaceFile& store, const QString& entry) {
+  QStringList groups;
+  for (const QString& group : store.Getkey(entry, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts)) {
+    if (store.Getkey(group, u"Wertungsart", 0, 0) == u"Class") {
+      groups.append(group);
+    }
+  }
+  return groups;
 }
 
 QString finishTimeText(const TData_RaceFile& store, const QString& entry, int race) {
@@ -191,7 +203,8 @@ PlacedTable PlacedRows(const TData_RaceFile& store, int race, PlacedSort sort) {
   const QStringList entries =
       sort == PlacedSort::Result
           ? RaceEntryIds(store, race,
-                         placeMode ? QStringLiteral("ZielplatzÿStatus") : QStringLiteral("ZielzeitÿStatus"), race)
+                         placeMode ? QStringLiteral("ZielplatzÿStatus") : QStringLiteral("ZielzeitÿZielplatzÿStatus"),
+                         race)
           : RaceEntryIds(store, race, sortKeyOf(static_cast<UnplacedSort>(static_cast<int>(sort) - 1)).toString());
   PlacedTable table;
   switch (sort) {
@@ -266,14 +279,76 @@ int HighestPlace(const TData_RaceFile& store, int race) {
   return highest;
 }
 
+QString ClockFinish(const TData_RaceFile& store, int race, const QDateTime& clock) {
+  return StoredFinish(IsOneDayRace(store, race), clock.date().toString(QStringLiteral("yyyy-MM-dd")),
+                      clock.time().toString(QStringLiteral("HH:mm:ss")));
+}
+
 void TakeFinish(TData_RaceFile& store, int race, const QString& entryId, const QDateTime& clock) {
   if (IsPlaceMode(store, race)) {
     store.Setkey(entryId, u"Zielplatz", race, 0, QString::number(HighestPlace(store, race) + 1));
     return;
   }
-  store.Setkey(entryId, u"Zielzeit", race, 0,
-               StoredFinish(IsOneDayRace(store, race), clock.date().toString(QStringLiteral("yyyy-MM-dd")),
-                            clock.time().toString(QStringLiteral("HH:mm:ss"))));
+  store.Setkey(entryId, u"Zielzeit", race, 0, ClockFinish(store, race, clock));
+  KeepOrderTyped(store, race, entryId);
+  StoreGroupFinishers(store, race);
+}
+
+void KeepOrderTyped(TData_RaceFile& store, int race, const QString& entryId) {
+  if (IsPlaceMode(store, race)) {
+    return;
+  }
+  const QString finish = RaceValue(store, entryId, u"Zielzeit", race);
+  const QStringList classGroups = classGroupsOf(store, entryId);
+  // The boats already in that second, with the order each was given.
+  std::vector<std::pair<int, QString>> before;
+  if (!finish.isEmpty() && !classGroups.isEmpty()) {
+    for (const QString& entry : store.document().sectionNames(u"M ")) {
+      if (entry != entryId && RaceValue(store, entry, u"Zielzeit", race) == finish &&
+          std::any_of(classGroups.cbegin(), classGroups.cend(),
+                      [&](const QString& group) { return IsAssignedToGroup(store, entry, group); })) {
+        before.emplace_back(placeOf(store, entry, race), entry);
+      }
+    }
+  }
+  // Those without an order came first; the rest keep theirs, in file order when equal.
+  std::stable_sort(before.begin(), before.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto setOrder = [&](const QString& entry, int order) {
+    const QString text = order > 0 ? QString::number(order) : QString();
+    if (RaceValue(store, entry, u"Zielplatz", race) != text) {
+      store.Setkey(entry, u"Zielplatz", race, 0, text);
+    }
+  };
+  int order = 0;
+  for (const auto& [stored, entry] : before) {
+    setOrder(entry, ++order);
+  }
+  setOrder(entryId, before.empty() ? 0 : order + 1);
+}
+
+QDateTime KeyPressClock::pressedAt(std::uint64_t stampMs, const QDateTime& handled) {
+  // Long enough to span a busy spell of the window, short enough that the
+  // PC clock cannot drift noticeably from the window system's meanwhile.
+  constexpr std::int64_t kRemembered = 5 * 60 * 1000;
+  constexpr std::int64_t kLongestWait = 60 * 1000;
+  const std::int64_t now = handled.toMSecsSinceEpoch();
+  if (stampMs == 0 || stampMs > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+    return handled;
+  }
+  std::erase_if(samples_,
+                [&](const Sample& sample) { return sample.handledMs > now || now - sample.handledMs > kRemembered; });
+  samples_.push_back({now, now - static_cast<std::int64_t>(stampMs)});
+  std::int64_t offset = samples_.back().offsetMs;
+  for (const Sample& sample : samples_) {
+    offset = std::min(offset, sample.offsetMs);
+  }
+  const std::int64_t wait = samples_.back().offsetMs - offset;
+  if (wait > kLongestWait) {
+    // The clocks moved apart (the PC clock was set, the stamps wrapped): start afresh.
+    samples_ = {samples_.back()};
+    return handled;
+  }
+  return handled.addMSecs(-wait);
 }
 
 QString StoredFinish(bool oneDay, const QString& storedDate, const QString& storedTime) {
@@ -330,7 +405,11 @@ void DeleteResult(TData_RaceFile& store, int race, const QString& entryId) {
   for (QStringView key : {u"Zielplatz", u"Status", u"Zielzeit"}) {
     store.Setkey(entryId, key, race, 0, {});
   }
-  if (!IsPlaceMode(store, race) || place <= 0) {
+  if (!IsPlaceMode(store, race)) {
+    StoreGroupFinishers(store, race);
+    return;
+  }
+  if (place <= 0) {
     return;
   }
   for (const QString& entry : RaceEntryIds(store, race)) {
@@ -346,6 +425,8 @@ bool ShiftFinishTime(TData_RaceFile& store, int race, const QString& entryId, in
     return false;
   }
   store.Setkey(entryId, u"Zielzeit", race, 0, SecondsToTimeText(((time + seconds) % kDay + kDay) % kDay));
+  KeepOrderTyped(store, race, entryId);
+  StoreGroupFinishers(store, race);
   return true;
 }
 

@@ -84,9 +84,40 @@ QString ResultCodeText(const TData_RaceFile& store, const QString& entryId, int 
 // The highest whole-number place among the race's boats; 0 when none.
 int HighestPlace(const TData_RaceFile& store, int race);
 
+// The clock reading `clock` as the stored finish time of a boat in `race`.
+QString ClockFinish(const TData_RaceFile& store, int race, const QDateTime& clock);
+
 // The next place in place mode; in time mode the clock reading `clock`
-// (the PC time with its correction) as the finish time.
+// (the PC time with its correction) as the finish time, kept as "hh:mm:ss".
+// A boat of a class group taken in the second of other boats of that group
+// goes behind them: the order typed is stored as "Zielplatz" of each, which
+// the engine ranks equal times of a class group by. The groups' first and
+// last finishers follow (StoreGroupFinishers).
 void TakeFinish(TData_RaceFile& store, int race, const QString& entryId, const QDateTime& clock);
+
+// After a finish time of `entryId` was set: where boats of a class group of
+// it share the second, it goes behind them in the order typed ("Zielplatz",
+// 1, 2, ... within the second); alone in its second it keeps none. Nothing
+// in place mode.
+void KeepOrderTyped(TData_RaceFile& store, int race, const QString& entryId);
+
+// When a key was pressed, on the PC clock, from the time the window system
+// stamped on its event (milliseconds on a clock of its own): a finish is the
+// moment Enter was pressed, however long the window took to get to it. The
+// least delay seen between a stamp and its handling in the last minutes is
+// taken for none; a stamp of 0 (none) or one that would mean a wait of more
+// than a minute gives the time it is handled.
+class KeyPressClock {
+ public:
+  QDateTime pressedAt(std::uint64_t stampMs, const QDateTime& handled);
+
+ private:
+  struct Sample {
+    std::int64_t handledMs;
+    std::int64_t offsetMs;  // PC time minus stamp
+  };
+  std::vector<Sample> samples_;
+};
 
 // The warning to show when the boat's finish time in the race lies before
 // the earliest start it can have (the race start, or the start of its
@@ -97,10 +128,12 @@ std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int
 void SetResultCode(TData_RaceFile& store, int race, const QString& entryId, const QString& code);
 
 // Clears place, code and time; in place mode the boats behind move up.
+// The groups' finishers follow.
 void DeleteResult(TData_RaceFile& store, int race, const QString& entryId);
 
 // Adds `seconds` to a finish time of day; false when the time holds no
-// time of day (or is not one).
+// time of day (or is not one). Into a second of other boats of its class
+// group the boat goes behind them; the groups' finishers follow.
 bool ShiftFinishTime(TData_RaceFile& store, int race, const QString& entryId, int seconds);
 
 // The clock correction in seconds (trg.ini "Time"/"Correction").

@@ -4,6 +4,7 @@
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
+#include "core/races/race_record.h"
 #include "core/scoring/series_calculation.h"
 
 #include <QFile>
@@ -170,9 +171,16 @@ void takeResult(TData_RaceFile& store, int race, const QString& entry, const Lin
       break;
     case LineResult::Kind::Finish:
       store.Setkey(entry, u"Zielzeit", race, 0, result.value);
+      KeepOrderTyped(store, race, entry);
       break;
     case LineResult::Kind::Clock:
-      TakeFinish(store, race, entry, clock);
+      if (IsPlaceMode(store, race)) {
+        TakeFinish(store, race, entry, clock);
+      } else {
+        // The groups' finishers follow once, after the last line.
+        store.Setkey(entry, u"Zielzeit", race, 0, ClockFinish(store, race, clock));
+        KeepOrderTyped(store, race, entry);
+      }
       break;
     case LineResult::Kind::Refused:
     case LineResult::Kind::Bad:
@@ -351,6 +359,7 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
                              take.entry + QStringLiteral("): ") + QString(*warning).replace(u'\n', u' '));
     }
   }
+  StoreGroupFinishers(store, race);
   import.taken = static_cast<int>(takes.size());
   return import;
 }

@@ -138,7 +138,7 @@ QString AverageSpeedText(const TData_RaceFile& store, int race, Language languag
   return speed < 0 ? kFailed : FloatToLocalText(speed, 5, 1);
 }
 
-std::vector<RaceGroupColumn> RaceGroupColumns(TData_RaceFile& store, int race) {
+std::vector<RaceGroupColumn> RaceGroupColumns(const TData_RaceFile& store, int race) {
   const QString dateFormat = dateFormatOf(store);
   const DateAndTime raceStart = DisplayedDateAndTime(raceKey(store, u"wettfahrtstart", race), dateFormat);
   std::vector<RaceGroupColumn> columns;
@@ -161,16 +161,38 @@ std::vector<RaceGroupColumn> RaceGroupColumns(TData_RaceFile& store, int race) {
     } else {
       column.startDay = column.startTime = column.offset = kNotStartingCell.toString();
     }
-    if (!IsPlaceMode(store, race)) {
-      const FirstLastFinish finishes = FirstAndLastFinish(store, race, group);
-      store.Setkey(group, u"ClassWettfahrterster", race, 0, finishes.first);
-      store.Setkey(group, u"ClassWettfahrtende", race, 0, finishes.last);
+    FirstLastFinish finishes;
+    if (IsPlaceMode(store, race)) {
+      finishes = {store.Getkey(group, u"ClassWettfahrterster", race, 0),
+                  store.Getkey(group, u"ClassWettfahrtende", race, 0)};
+    } else {
+      finishes = FirstAndLastFinish(store, race, group);
     }
-    column.first = DateTimeTextToDisplay(store.Getkey(group, u"ClassWettfahrterster", race, 0), dateFormat);
-    column.last = DateTimeTextToDisplay(store.Getkey(group, u"ClassWettfahrtende", race, 0), dateFormat);
+    column.first = DateTimeTextToDisplay(finishes.first, dateFormat);
+    column.last = DateTimeTextToDisplay(finishes.last, dateFormat);
     columns.push_back(column);
   }
   return columns;
+}
+
+void StoreGroupFinishers(TData_RaceFile& store, int race) {
+  if (IsPlaceMode(store, race)) {
+    return;
+  }
+  // All read before any is written: each write is a new content of the
+  // file, which the engine would decode again for the next group.
+  std::vector<std::pair<QString, FirstLastFinish>> groups;
+  for (const QString& group : groupsInOrder(store)) {
+    groups.emplace_back(group, FirstAndLastFinish(store, race, group));
+  }
+  for (const auto& [group, finishes] : groups) {
+    for (const auto& [key, value] :
+         {std::pair{u"ClassWettfahrterster", &finishes.first}, std::pair{u"ClassWettfahrtende", &finishes.last}}) {
+      if (store.Getkey(group, key, race, 0) != *value) {
+        store.Setkey(group, key, race, 0, *value);
+      }
+    }
+  }
 }
 
 std::optional<QString> WriteGroupRaceTime(TData_RaceFile& store, int race, const QString& groupId, GroupRaceTime which,

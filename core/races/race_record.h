@@ -53,8 +53,16 @@ struct RaceGroupColumn {
   QString last;
 };
 // In a race with times the first and last finisher of each group are the
-// engine's, and they are stored for the group as well.
-std::vector<RaceGroupColumn> RaceGroupColumns(TData_RaceFile& store, int race);
+// engine's (FirstAndLastFinish); in place mode those stored for the group.
+// Only reads: StoreGroupFinishers keeps the stored ones up to date.
+std::vector<RaceGroupColumn> RaceGroupColumns(const TData_RaceFile& store, int race);
+
+// In a race with times, stores each group's first and last finisher as the
+// engine finds them ("ClassWettfahrterster", "ClassWettfahrtende"), which
+// the race protocol of the lists reads. Called wherever a finish time is
+// taken or changed, never by showing; nothing in place mode, where they are
+// typed, and nothing where they are stored already.
+void StoreGroupFinishers(TData_RaceFile& store, int race);
 
 enum class GroupRaceTime { Start, First, Last };
 // Stores a typed date and time of a group; an empty text clears it. A text

@@ -3,6 +3,7 @@
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/races/finish_taking.h"
+#include "core/races/race_record.h"
 #include "core/races/race_settings.h"
 #include "core/store/master_data.h"
 
@@ -235,7 +236,12 @@ std::optional<QString> ApplyResultDetails(TData_RaceFile& store, const QString& 
   if (details.placeMode) {
     movePlace(store, entryId, race, details);
   } else {
+    const bool moved = RaceValue(store, entryId, u"Zielzeit", race) != finish.stored;
     set(u"Zielzeit", finish.stored);
+    if (moved) {
+      KeepOrderTyped(store, race, entryId);
+    }
+    StoreGroupFinishers(store, race);
   }
   return std::nullopt;
 }

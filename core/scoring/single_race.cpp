@@ -40,12 +40,14 @@ bool readSwitch(QStringView text, ErrorText errorText) {
   return flag;
 }
 
-// What a race ranks its boats by: timed boats first, by mark and time; the
-// others by status rank and entry number.
+// What a race ranks its boats by: timed boats first, by mark and time, and
+// in a class group by the order typed within one second; the others by
+// status rank and entry number.
 struct RankingKey {
   bool other;
   int first;            // a mark or a status rank
   std::int64_t second;  // a time or an entry number
+  int third = 0;        // the order typed ("Zielplatz"); 0 when none counts
   auto operator<=>(const RankingKey&) const = default;
 };
 
@@ -88,6 +90,8 @@ std::vector<std::size_t> rankingOrder(const std::vector<RankingKey>& keys) {
   std::vector<std::size_t> order(keys.size());
   int firstLow = 0;
   int firstHigh = 0;
+  int thirdLow = 0;
+  int thirdHigh = 0;
   std::int64_t low = std::numeric_limits<std::int64_t>::max();
   std::int64_t high = std::numeric_limits<std::int64_t>::min();
   for (const RankingKey& key : keys) {
@@ -95,12 +99,15 @@ std::vector<std::size_t> rankingOrder(const std::vector<RankingKey>& keys) {
     firstHigh = std::max(firstHigh, key.first);
     low = std::min(low, key.second);
     high = std::max(high, key.second);
+    thirdLow = std::min(thirdLow, key.third);
+    thirdHigh = std::max(thirdHigh, key.third);
   }
   const int positionBits = std::bit_width(keys.size());
+  const int thirdBits = std::bit_width(static_cast<unsigned>(thirdHigh));
   const int secondBits = std::bit_width(static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low));
   const int firstBits = std::bit_width(static_cast<unsigned>(firstHigh));
-  const int bits = 1 + firstBits + secondBits + positionBits;
-  if (keys.empty() || firstLow < 0 || bits > 64) {
+  const int bits = 1 + firstBits + secondBits + thirdBits + positionBits;
+  if (keys.empty() || firstLow < 0 || thirdLow < 0 || bits > 64) {
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     return order;
@@ -111,7 +118,8 @@ std::vector<std::size_t> rankingOrder(const std::vector<RankingKey>& keys) {
     const RankingKey& key = keys[i];
     const std::uint64_t first = std::uint64_t{key.other} << firstBits | static_cast<std::uint64_t>(key.first);
     const std::uint64_t second = static_cast<std::uint64_t>(key.second) - static_cast<std::uint64_t>(low);
-    packed.push_back((first << secondBits | second) << positionBits | i);
+    const std::uint64_t third = static_cast<std::uint64_t>(key.third);
+    packed.push_back(((first << secondBits | second) << thirdBits | third) << positionBits | i);
   }
   radixSort(packed, positionBits, bits);
   const std::uint64_t positionMask = (std::uint64_t{1} << positionBits) - 1;
@@ -521,9 +529,22 @@ class RaceCore {
 
   RankingKey rankingKey(const wErgInhType& boat, bool byElapsed) const {
     if (timed(boat)) {
-      return {false, boat.tonne, byElapsed ? boat.gesZeit : boat.berZeit};
+      return {false, boat.tonne, byElapsed ? boat.gesZeit : boat.berZeit, byElapsed ? 0 : typedOrder(boat)};
     }
     return {true, StatusRank(boat.status), entries_[static_cast<std::size_t>(boat.listIndex)]->number()};
+  }
+
+  // Boats of a class group that finish in one second keep the order the
+  // race office typed, stored as "Zielplatz" beside the time; handicap
+  // groups rank by their corrected times alone. 0 when none is stored.
+  int typedOrder(const wErgInhType& boat) const {
+    if (byPlaces() || data_.wertungsart != u"Class") {
+      return 0;
+    }
+    int order = 0;
+    const QStringView stored =
+        TrimControl(entries_[static_cast<std::size_t>(boat.listIndex)]->value(EntryKey::Zielplatz, race_));
+    return TryTextToInt(stored, order) == 0 && order > 0 ? order : 0;
   }
 
   // Places the boats in ranking order, then moves them into it.

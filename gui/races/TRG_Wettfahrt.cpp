@@ -2,12 +2,13 @@
 
 #include "core/races/finish_taking.h"
 #include "core/races/race_exchange.h"
-#include "core/races/race_record.h"
 #include "core/races/race_settings.h"
 #include "core/settings/command_switches.h"
 #include "core/store/master_data.h"
 #include "gui/app/window_helpers.h"
 #include "gui/races/TRG_wettf_korrektur.h"
+#include "gui/races/race_record_page.h"
+#include "gui/races/race_result_lists.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,16 +18,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -69,26 +67,6 @@ const QStringList kPlacedMenuCodes{"DNC", "DNS", "OCS", "BFD", "DNF", "RAF", "DS
 // Codes that need the result details dialog.
 const QStringList kDialogCodes{"RDG", "DPI", "SCP", "ZFP", "COR"};
 
-enum GroupRow {
-  kGroupName,
-  kGroupId,
-  kGroupMethod,
-  kGroupDay,
-  kGroupTime,
-  kGroupOffset,
-  kGroupStart,
-  kGroupFirst,
-  kGroupLast,
-  kGroupRows
-};
-
-QLineEdit* maskedEdit(QWidget* parent, const QString& name, const QString& mask) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setInputMask(mask);
-  return edit;
-}
-
 }  // namespace
 
 struct TTRGWettfahrt::Controls {
@@ -103,31 +81,15 @@ struct TTRGWettfahrt::Controls {
   QComboBox* unplacedSort = nullptr;
   QSpinBox* columns = nullptr;
   QCheckBox* boatInfo = nullptr;
-  QListWidget* unplaced = nullptr;
+  UnplacedView* unplaced = nullptr;
   QComboBox* placedSort = nullptr;
-  QTableWidget* placed = nullptr;
+  PlacedView* placed = nullptr;
   QLabel* clock = nullptr;
   QWidget* clockCorrection = nullptr;
   QCheckBox* pcTime = nullptr;
   std::map<QString, QPushButton*> codeButtons;
   QTimer timer;
-  // Page "Protokoll".
-  QLineEdit* name = nullptr;
-  QLineEdit* startDate = nullptr;
-  QLineEdit* startTime = nullptr;
-  QLineEdit* firstDate = nullptr;
-  QLineEdit* firstTime = nullptr;
-  QLineEdit* lastDate = nullptr;
-  QLineEdit* lastTime = nullptr;
-  QLineEdit* windDirection = nullptr;
-  QLineEdit* windSpeed = nullptr;
-  QLineEdit* weather = nullptr;
-  QLineEdit* courseLength = nullptr;
-  QLineEdit* dayRace = nullptr;
-  QFormLayout* record = nullptr;
-  QLineEdit* fixedPoints = nullptr;
-  QTableWidget* groups = nullptr;
-  QLabel* speed = nullptr;
+  RaceRecordPage* record = nullptr;  // page "Protokoll"
   // Page "Optionen".
   QComboBox* oneDay = nullptr;
   QComboBox* markScoring = nullptr;
@@ -183,7 +145,9 @@ void TTRGWettfahrt::build() {
   ui->pages = new QTabWidget(this);
   ui->pages->setObjectName(QStringLiteral("pages"));
   ui->pages->addTab(buildEntryPage(), QStringLiteral("Wettfahrt"));
-  ui->pages->addTab(buildRecordPage(), QStringLiteral("Protokoll"));
+  ui->record = new RaceRecordPage(
+      context_.store, context_.dialogs, context_.language, [this] { return race(); }, [this] { afterChange(); }, this);
+  ui->pages->addTab(ui->record, QStringLiteral("Protokoll"));
   ui->pages->addTab(buildOptionsPage(), QStringLiteral("Optionen"));
   layout->addWidget(ui->pages, 1);
 
@@ -212,7 +176,7 @@ void TTRGWettfahrt::build() {
     }
   });
   connect(ui->pages, &QTabWidget::currentChanged, this, [this] {
-    fillRecord();
+    ui->record->fill();
     fillOptions();
   });
   resize(1100, 700);
@@ -243,12 +207,9 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   ui->boatInfo = new QCheckBox(QStringLiteral("Teilnehmer-Infos anzeigen"), page);
   ui->boatInfo->setObjectName(QStringLiteral("boatInfo"));
   left->addWidget(ui->boatInfo);
-  ui->unplaced = new QListWidget(page);
+  ui->unplaced = new UnplacedView(page);
   ui->unplaced->setObjectName(QStringLiteral("unplaced"));
   ui->unplaced->setFont(QFont(QStringLiteral("monospace")));
-  ui->unplaced->setFlow(QListView::TopToBottom);
-  ui->unplaced->setWrapping(true);
-  ui->unplaced->setResizeMode(QListView::Adjust);
   ui->unplaced->setContextMenuPolicy(Qt::CustomContextMenu);
   ui->unplaced->installEventFilter(this);
   left->addWidget(ui->unplaced, 1);
@@ -315,15 +276,8 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
                             QStringLiteral("Startnr"), QStringLiteral("Bootsname"), QStringLiteral("Steuermann")});
   sortRow->addRow(QStringLiteral("Sortierung"), ui->placedSort);
   right->addLayout(sortRow);
-  ui->placed = new QTableWidget(page);
+  ui->placed = new PlacedView(page);
   ui->placed->setObjectName(QStringLiteral("placed"));
-  ui->placed->setSelectionBehavior(QAbstractItemView::SelectRows);
-  ui->placed->setSelectionMode(QAbstractItemView::SingleSelection);
-  ui->placed->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ui->placed->verticalHeader()->hide();
-  // Columns follow their contents whatever font the window gets later.
-  ui->placed->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  ui->placed->horizontalHeader()->setStretchLastSection(true);
   ui->placed->setContextMenuPolicy(Qt::CustomContextMenu);
   ui->placed->installEventFilter(this);
   right->addWidget(ui->placed, 1);
@@ -336,11 +290,11 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   connect(ui->unplacedSort, &QComboBox::currentIndexChanged, this, [this] { fillUnplaced(); });
   connect(ui->placedSort, &QComboBox::currentIndexChanged, this, [this] { fillPlaced(); });
   connect(ui->columns, &QSpinBox::valueChanged, this, [this] { fillUnplaced(); });
-  connect(ui->unplaced, &QListWidget::itemDoubleClicked, this, [this] { takeFinish(selectedUnplaced()); });
-  connect(ui->unplaced, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+  connect(ui->unplaced, &QListView::doubleClicked, this, [this] { takeFinish(selectedUnplaced(), context_.now()); });
+  connect(ui->unplaced, &QListView::clicked, this, [this](const QModelIndex& item) {
     ui->placed->clearSelection();
     if (ui->boatInfo->isChecked()) {
-      const QString id = item->data(Qt::UserRole).toString();
+      const QString id = item.data(Qt::UserRole).toString();
       const core::TData_RaceFile& store = context_.store;
       QStringList info;
       for (QStringView key : {u"Nat+Segelnr", u"StartNr", u"Bootsname"}) {
@@ -352,7 +306,7 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
       QToolTip::showText(QCursor::pos(), info.join(QStringLiteral(", ")), ui->unplaced);
     }
   });
-  connect(ui->placed, &QTableWidget::itemSelectionChanged, this, [this] {
+  connect(ui->placed->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     const bool placedBoat = !selectedPlaced().isEmpty();
     if (placedBoat) {
       ui->unplaced->clearSelection();
@@ -381,91 +335,6 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   connect(exportBoats, &QPushButton::clicked, this, [this] { exportUnplaced(); });
   connect(exportResults, &QPushButton::clicked, this, [this] { exportRace(); });
   connect(import, &QPushButton::clicked, this, [this] { importResults(); });
-  return page;
-}
-
-QWidget* TTRGWettfahrt::buildRecordPage() {
-  auto* page = new QWidget(this);
-  auto* layout = new QVBoxLayout(page);
-  auto* form = new QFormLayout;
-  const QString dateMask = core::DateEditMask(context_.store);
-  const QString timeMask = core::TimeEditMask();
-  const auto dateAndTime = [&](const QString& caption, const QString& name, QLineEdit*& date, QLineEdit*& time) {
-    auto* row = new QHBoxLayout;
-    date = maskedEdit(page, name + QStringLiteral("Date"), dateMask);
-    time = maskedEdit(page, name + QStringLiteral("Time"), timeMask);
-    for (QLineEdit* edit : {date, time}) {
-      edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) * 3 / 2);
-    }
-    row->addWidget(date);
-    row->addWidget(time);
-    row->addStretch();
-    form->addRow(caption, row);
-  };
-  const auto text = [&](const QString& caption, const QString& name) {
-    auto* edit = new QLineEdit(page);
-    edit->setObjectName(name);
-    form->addRow(caption, edit);
-    return edit;
-  };
-  ui->name = text(QStringLiteral("Wettfahrtname:"), QStringLiteral("name"));
-  dateAndTime(QStringLiteral("Startzeit"), QStringLiteral("start"), ui->startDate, ui->startTime);
-  dateAndTime(QStringLiteral("Zielzeit Platz 1"), QStringLiteral("first"), ui->firstDate, ui->firstTime);
-  dateAndTime(QStringLiteral("Zielzeit Letzter"), QStringLiteral("last"), ui->lastDate, ui->lastTime);
-  ui->windDirection = text(QStringLiteral("Windrichtung"), QStringLiteral("windDirection"));
-  ui->windSpeed = text(QStringLiteral("Windstärke"), QStringLiteral("windSpeed"));
-  ui->weather = text(QStringLiteral("Wetter"), QStringLiteral("weather"));
-  ui->courseLength = text(QStringLiteral("Bahnlänge (sm)"), QStringLiteral("courseLength"));
-  ui->dayRace = text(QStringLiteral("Tages Wettfahrt / DayRace"), QStringLiteral("dayRace"));
-  ui->dayRace->setMaxLength(1);
-  ui->record = form;
-  ui->fixedPoints = text(QStringLiteral("fester Wert (DNF, DNS, DSQ,,...)"), QStringLiteral("fixedPoints"));
-  layout->addLayout(form);
-
-  ui->groups = new QTableWidget(kGroupRows, 0, page);
-  ui->groups->setObjectName(QStringLiteral("groupGrid"));
-  ui->groups->setVerticalHeaderLabels({QStringLiteral("Gruppe"), QStringLiteral("ID"), QStringLiteral("Wertungsart:"),
-                                       QStringLiteral("Startzeit Tag:"), QStringLiteral("Startzeit Zeit:"),
-                                       QStringLiteral("rel.Startversch.:"), QStringLiteral("Startzeit"),
-                                       QStringLiteral("Zielzeit Platz 1"), QStringLiteral("Zielzeit Letzter")});
-  ui->groups->horizontalHeader()->hide();
-  ui->groups->hideRow(kGroupId);
-  layout->addWidget(ui->groups, 1);
-
-  auto* speedRow = new QHBoxLayout;
-  speedRow->addWidget(new QLabel(QStringLiteral("Durchschn. Geschwindigkeit:"), page));
-  ui->speed = new QLabel(page);
-  ui->speed->setObjectName(QStringLiteral("speed"));
-  speedRow->addWidget(ui->speed);
-  auto* refresh = new QPushButton(QStringLiteral("Aktualisieren"), page);
-  refresh->setObjectName(QStringLiteral("Aktualisieren"));
-  speedRow->addWidget(refresh);
-  speedRow->addStretch();
-  layout->addLayout(speedRow);
-
-  // Texts are stored as they are typed. A date or time only when it is left
-  // or confirmed: typed over the stored one, it passes through other times
-  // that read ("10:00:00", "20:00:00", "25:00:00"); one that does not read
-  // is refused and the stored one shown again.
-  const QList<QLineEdit*> times{ui->startDate, ui->startTime, ui->firstDate, ui->firstTime, ui->lastDate, ui->lastTime};
-  for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
-    if (times.contains(edit)) {
-      connect(edit, &QLineEdit::editingFinished, this, [this] { commitRecordTimes(); });
-    } else {
-      connect(edit, &QLineEdit::textEdited, this, [this] {
-        if (!loading_) {
-          writeRecord();
-        }
-      });
-    }
-  }
-  connect(ui->groups, &QTableWidget::cellChanged, this, [this](int row, int column) {
-    if (!loading_) {
-      writeGroupCell(row, column);
-    }
-  });
-  connect(refresh, &QPushButton::clicked, this,
-          [this] { ui->speed->setText(core::AverageSpeedText(context_.store, race(), context_.language)); });
   return page;
 }
 
@@ -515,9 +384,8 @@ void TTRGWettfahrt::reload() {
   ui->races->setCurrentIndex(stored >= 0 && stored < ui->races->count() ? stored : 0);
   loading_ = false;
   ui->startGroups->setVisible(core::MasterSwitch(store, u"Zentral_Gruppen"));
-  ui->groups->setVisible(core::MasterSwitch(store, u"Zentral_Gruppen"));
   ui->clockCorrection->setVisible(!store.NurKlassenwertungen());
-  ui->record->setRowVisible(ui->dayRace, !store.NurKlassenwertungen());
+  ui->record->followRegatta();
   raceChosen();
   showClock();
 }
@@ -534,7 +402,7 @@ void TTRGWettfahrt::raceChosen() {
     button->setEnabled(on);
   }
   fillLists();
-  fillRecord();
+  ui->record->fill();
   fillOptions();
 }
 
@@ -544,97 +412,18 @@ void TTRGWettfahrt::fillLists() {
 }
 
 void TTRGWettfahrt::fillUnplaced() {
-  const int row = ui->unplaced->currentRow();
-  ui->unplaced->clear();
-  if (race() < 1) {
-    return;
-  }
-  for (const core::RaceListLine& line :
-       core::UnplacedLines(context_.store, race(), static_cast<core::UnplacedSort>(ui->unplacedSort->currentIndex()),
-                           ui->search->text())) {
-    auto* item = new QListWidgetItem(line.text, ui->unplaced);
-    item->setData(Qt::UserRole, line.entryId);
-  }
-  if (ui->unplaced->count() == 1) {
-    ui->unplaced->setCurrentRow(0);
-  } else if (row >= 0 && ui->unplaced->count() > 0) {
-    ui->unplaced->setCurrentRow(std::min(row, ui->unplaced->count() - 1));
-  }
-  // The list wraps into the chosen number of columns.
-  const int width = ui->unplaced->viewport()->width() / ui->columns->value();
-  ui->unplaced->setGridSize(QSize(std::max(width, 40), ui->unplaced->fontMetrics().height() + 4));
+  ui->unplaced->showLines(
+      race() < 1
+          ? std::vector<core::RaceListLine>()
+          : core::UnplacedLines(context_.store, race(),
+                                static_cast<core::UnplacedSort>(ui->unplacedSort->currentIndex()), ui->search->text()),
+      ui->columns->value());
 }
 
 void TTRGWettfahrt::fillPlaced() {
-  const QString selected = selectedPlaced();
-  QTableWidget& table = *ui->placed;
-  table.clearContents();
-  table.setRowCount(0);
-  if (race() < 1) {
-    return;
-  }
-  const core::PlacedTable placed =
-      core::PlacedRows(context_.store, race(), static_cast<core::PlacedSort>(ui->placedSort->currentIndex()));
-  table.setColumnCount(static_cast<int>(placed.headers.size()));
-  table.setHorizontalHeaderLabels(placed.headers);
-  table.setRowCount(static_cast<int>(placed.rows.size()));
-  for (int row = 0; row < table.rowCount(); ++row) {
-    const core::PlacedTable::Row& boat = placed.rows[row];
-    for (int column = 0; column < boat.cells.size(); ++column) {
-      auto* item = new QTableWidgetItem(boat.cells[column].trimmed());
-      item->setData(Qt::UserRole, boat.entryId);
-      if (placed.headers[column] == u"Pl") {
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      }
-      table.setItem(row, column, item);
-    }
-    if (boat.entryId == selected) {
-      table.selectRow(row);
-    }
-  }
-  table.resizeRowsToContents();
-}
-
-void TTRGWettfahrt::fillRecord() {
-  if (race() < 1) {
-    return;
-  }
-  loading_ = true;
-  const core::RaceRecord record = core::ReadRaceRecord(context_.store, race());
-  ui->name->setText(record.name);
-  ui->startDate->setText(record.start.date);
-  ui->startTime->setText(record.start.time);
-  ui->firstDate->setText(record.first.date);
-  ui->firstTime->setText(record.first.time);
-  ui->lastDate->setText(record.last.date);
-  ui->lastTime->setText(record.last.time);
-  for (QLineEdit* finisher : {ui->firstDate, ui->firstTime, ui->lastDate, ui->lastTime}) {
-    finisher->setEnabled(record.finishersTyped);
-  }
-  ui->windDirection->setText(record.windDirection);
-  ui->windSpeed->setText(record.windSpeed);
-  ui->weather->setText(record.weather);
-  ui->courseLength->setText(record.courseLength);
-  ui->dayRace->setText(record.dayRace);
-  ui->fixedPoints->setText(record.fixedPoints);
-
-  const std::vector<core::RaceGroupColumn> columns = core::RaceGroupColumns(context_.store, race());
-  ui->groups->setColumnCount(static_cast<int>(columns.size()));
-  for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-    const core::RaceGroupColumn& group = columns[column];
-    const QStringList cells{group.name,   group.groupId, group.method, group.startDay, group.startTime,
-                            group.offset, group.start,   group.first,  group.last};
-    for (int row = 0; row < kGroupRows; ++row) {
-      auto* item = new QTableWidgetItem(cells[row]);
-      if (row < kGroupStart || (!group.starts && row == kGroupStart)) {
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-      }
-      ui->groups->setItem(row, column, item);
-    }
-  }
-  ui->groups->resizeColumnsToContents();
-  ui->speed->setText(core::AverageSpeedText(context_.store, race(), context_.language));
-  loading_ = false;
+  ui->placed->showTable(race() < 1 ? core::PlacedTable()
+                                   : core::PlacedRows(context_.store, race(),
+                                                      static_cast<core::PlacedSort>(ui->placedSort->currentIndex())));
 }
 
 void TTRGWettfahrt::fillOptions() {
@@ -657,24 +446,18 @@ void TTRGWettfahrt::showClock() {
   ui->clock->setText(clock.time().toString(QStringLiteral("HH:mm:ss")));
 }
 
-QString TTRGWettfahrt::selectedUnplaced() const {
-  const QListWidgetItem* item = ui->unplaced->currentItem();
-  return item != nullptr && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
-}
+QString TTRGWettfahrt::selectedUnplaced() const { return ui->unplaced->selectedEntry(); }
 
-QString TTRGWettfahrt::selectedPlaced() const {
-  const QList<QTableWidgetItem*> items = ui->placed->selectedItems();
-  return items.isEmpty() ? QString() : items.front()->data(Qt::UserRole).toString();
-}
+QString TTRGWettfahrt::selectedPlaced() const { return ui->placed->selectedEntry(); }
 
-void TTRGWettfahrt::finishFromSearch() {
+void TTRGWettfahrt::finishFromSearch(const QDateTime& pressed) {
   const QString search = ui->search->text();
   if (search.trimmed().isEmpty()) {
     const QString highlighted = selectedUnplaced();
     if (highlighted.isEmpty()) {
       QApplication::beep();
     }
-    takeFinish(highlighted);
+    takeFinish(highlighted, pressed);
     return;
   }
   const std::vector<core::RaceListLine> shown = core::UnplacedLines(
@@ -685,17 +468,17 @@ void TTRGWettfahrt::finishFromSearch() {
     QApplication::beep();
     return;
   }
-  takeFinish(shown[*line].entryId);
+  takeFinish(shown[*line].entryId, pressed);
 }
 
-void TTRGWettfahrt::takeFinish(const QString& entry) {
+void TTRGWettfahrt::takeFinish(const QString& entry, const QDateTime& pressed) {
   if (entry.isEmpty() || race() < 1) {
     return;
   }
   if (!core::IsPlaceMode(context_.store, race()) && !ui->pcTime->isChecked()) {
     openDetails(entry, {});
   } else {
-    core::TakeFinish(context_.store, race(), entry, context_.now().addSecs(core::ReadClockCorrection(context_.trgIni)));
+    core::TakeFinish(context_.store, race(), entry, pressed.addSecs(core::ReadClockCorrection(context_.trgIni)));
     afterChange();
     warnIfBeforeStart(entry);
   }
@@ -710,13 +493,7 @@ void TTRGWettfahrt::showTaken(const QString& entry) {
     ui->search->clear();
   }
   fillLists();
-  for (int row = 0; row < ui->placed->rowCount(); ++row) {
-    if (ui->placed->item(row, 0)->data(Qt::UserRole).toString() == entry) {
-      ui->placed->selectRow(row);
-      ui->placed->scrollToItem(ui->placed->item(row, 0));
-      break;
-    }
-  }
+  ui->placed->selectEntry(entry);
   ui->unplaced->clearSelection();
   ui->search->setFocus();
 }
@@ -764,13 +541,11 @@ void TTRGWettfahrt::deleteResult() {
   if (entry.isEmpty()) {
     return;
   }
-  const int row = ui->placed->currentRow();
+  const int row = ui->placed->currentRowIndex();
   core::DeleteResult(context_.store, race(), entry);
   afterChange();
   fillLists();
-  if (ui->placed->rowCount() > 0) {
-    ui->placed->selectRow(std::min(row, ui->placed->rowCount() - 1));
-  }
+  ui->placed->selectRowNear(row);
 }
 
 void TTRGWettfahrt::shiftTime(int seconds) {
@@ -790,65 +565,6 @@ void TTRGWettfahrt::correctClock(int step) {
     context_.dialogs.error(*error);
   }
   showClock();
-}
-
-core::RaceRecord TTRGWettfahrt::typedRecord() const {
-  core::RaceRecord record;
-  record.name = ui->name->text();
-  // Shown texts keep the mask's blanks: a half-typed time does not read.
-  record.start = {ui->startDate->displayText(), ui->startTime->displayText()};
-  record.first = {ui->firstDate->displayText(), ui->firstTime->displayText()};
-  record.last = {ui->lastDate->displayText(), ui->lastTime->displayText()};
-  record.windDirection = ui->windDirection->text();
-  record.windSpeed = ui->windSpeed->text();
-  record.weather = ui->weather->text();
-  record.courseLength = ui->courseLength->text();
-  record.dayRace = ui->dayRace->text();
-  record.fixedPoints = ui->fixedPoints->text();
-  return record;
-}
-
-void TTRGWettfahrt::writeRecord() {
-  const core::RaceRecord record = typedRecord();
-  core::WriteRaceRecord(context_.store, race(), record);
-  const QString dayRace = core::NormalizeSwitch(record.dayRace.trimmed(), u"Y");
-  if (dayRace != record.dayRace) {
-    ui->dayRace->setText(dayRace);
-  }
-  afterChange();
-}
-
-void TTRGWettfahrt::commitRecordTimes() {
-  if (loading_ || race() < 1) {
-    return;
-  }
-  if (const std::optional<QString> error = core::RaceRecordTimeError(context_.store, race(), typedRecord())) {
-    // Shown again before the message takes the focus, which would finish the editing once more.
-    fillRecord();
-    context_.dialogs.message(*error);
-    return;
-  }
-  writeRecord();
-}
-
-void TTRGWettfahrt::writeGroupCell(int row, int column) {
-  const QTableWidgetItem* id = ui->groups->item(kGroupId, column);
-  const QTableWidgetItem* cell = ui->groups->item(row, column);
-  if (id == nullptr || cell == nullptr || row < kGroupStart) {
-    return;
-  }
-  const core::GroupRaceTime which = row == kGroupStart   ? core::GroupRaceTime::Start
-                                    : row == kGroupFirst ? core::GroupRaceTime::First
-                                                         : core::GroupRaceTime::Last;
-  if (const std::optional<QString> error =
-          core::WriteGroupRaceTime(context_.store, race(), id->text(), which, cell->text())) {
-    context_.dialogs.message(*error);
-    // Not from inside the table's own signal: the refill replaces its items.
-    QMetaObject::invokeMethod(
-        this, [this] { fillRecord(); }, Qt::QueuedConnection);
-    return;
-  }
-  afterChange();
 }
 
 void TTRGWettfahrt::writeOptions() {
@@ -968,18 +684,22 @@ bool TTRGWettfahrt::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (watched == ui->search && enter) {
-      finishFromSearch();
-      return true;
-    }
-    if (watched == ui->unplaced && enter) {
-      takeFinish(selectedUnplaced());
-      return true;
+    if (watched == ui->search || watched == ui->unplaced) {
+      // Every key press teaches the clock how late keys arrive; a finish is
+      // the moment Enter went down, even while earlier ones kept the window busy.
+      const QDateTime pressed = keyClock_.pressedAt(key->timestamp(), context_.now());
+      if (enter) {
+        if (watched == ui->search) {
+          finishFromSearch(pressed);
+        } else {
+          takeFinish(selectedUnplaced(), pressed);
+        }
+        return true;
+      }
     }
     if (watched == ui->search && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
       // The arrows move through the list while the search keeps the focus.
-      const int step = key->key() == Qt::Key_Down ? 1 : -1;
-      ui->unplaced->setCurrentRow(std::clamp(ui->unplaced->currentRow() + step, 0, ui->unplaced->count() - 1));
+      ui->unplaced->moveCurrent(key->key() == Qt::Key_Down ? 1 : -1);
       return true;
     }
     if (watched == ui->placed) {

@@ -1,11 +1,12 @@
 // `TTRGWettfahrt`: the race window. Page "Wettfahrt" takes finishes (by the
 // PC clock, by hand in the result details dialog, or as places), result
 // codes and deletions; "Protokoll" keeps the race record; "Optionen" the
-// race's switches. The lists are rebuilt from the store after every change;
-// the rules are in core/races/finish_taking.h, race_record.h and race_exchange.h.
+// race's switches. The lists (race_result_lists.h) are rebuilt from the store
+// after every change; the rules are in core/races/finish_taking.h,
+// race_record.h and race_exchange.h.
 #pragma once
 
-#include "core/races/race_record.h"
+#include "core/races/finish_taking.h"
 #include "core/scoring/race_labels.h"
 #include "gui/app/window_services.h"
 
@@ -50,21 +51,21 @@ class TTRGWettfahrt final : public QWidget {
   struct Controls;
   void build();
   QWidget* buildEntryPage();
-  QWidget* buildRecordPage();
   QWidget* buildOptionsPage();
   void raceChosen();
   void fillUnplaced();
   void fillPlaced();
   void fillLists();
-  void fillRecord();
   void fillOptions();
   void showClock();
   QString selectedUnplaced() const;
   QString selectedPlaced() const;
-  // Enter in the search: the boat typed (core::LineToTime), or with no
-  // search the one highlighted; a beep when it is not clear which.
-  void finishFromSearch();
-  void takeFinish(const QString& entry);
+  // Enter in the search, pressed at `pressed`: the boat typed
+  // (core::LineToTime), or with no search the one highlighted; a beep when
+  // it is not clear which.
+  void finishFromSearch(const QDateTime& pressed);
+  // The finish of `entry` at `pressed` (the PC time the key or click came).
+  void takeFinish(const QString& entry, const QDateTime& pressed);
   void showTaken(const QString& entry);
   void warnIfBeforeStart(const QString& entry);
   void setCode(const QString& code);
@@ -72,10 +73,6 @@ class TTRGWettfahrt final : public QWidget {
   void deleteResult();
   void shiftTime(int seconds);
   void correctClock(int step);
-  core::RaceRecord typedRecord() const;
-  void writeRecord();
-  void commitRecordTimes();
-  void writeGroupCell(int row, int column);
   void writeOptions();
   void exportUnplaced();
   void exportRace();
@@ -87,6 +84,7 @@ class TTRGWettfahrt final : public QWidget {
 
   std::unique_ptr<Controls> ui;
   WettfahrtContext context_;
+  core::KeyPressClock keyClock_;
   bool loading_ = false;
 };
 

@@ -199,5 +199,19 @@ TEST_F(CliStoreCommands, SetSavesAtOnceButNotWhileAnotherProgramHasTheFile) {
   EXPECT_EQ(folder.read(QStringLiteral("r.~trg")), QByteArray("[STAMMDATEN]\r\n"));
 }
 
+// A finish set by hand moves its group's first and last finisher, which
+// the race protocol of the lists reads.
+TEST_F(CliStoreCommands, SettingAFinishStoresTheGroupsFirstAndLastFinisher) {
+  const auto groupFinisher = [&](const char* key) {
+    return runCli({QStringLiteral("get"), file(), QStringLiteral("G 1"), QString::fromLatin1(key), QStringLiteral("1")})
+        .out;
+  };
+  const CliRun run = runCli({QStringLiteral("set"), file(), QStringLiteral("M 5"), QStringLiteral("Zielzeit"),
+                             QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10:40:00")});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(groupFinisher("ClassWettfahrterster"), u"10:40:00\n");
+  EXPECT_EQ(groupFinisher("ClassWettfahrtende"), u"10:54:57\n");
+}
+
 }  // namespace
 }  // namespace trg::test

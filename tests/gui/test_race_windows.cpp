@@ -4,6 +4,7 @@
 #include "gui_tests.h"
 
 #include "core/scoring/series_calculation.h"
+#include "core/scoring/single_race.h"
 #include "gui/app/TRG_Main.h"
 #include "gui/races/TRG_Gruppen.h"
 #include "gui/races/TRG_Wettfahrt.h"
@@ -14,13 +15,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -55,10 +59,14 @@ const QByteArray kFinishLineRegatta =
     "[Counter]\r\nMeldungen=6\r\nGruppen=1\r\n\r\n"
     "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n\r\n";
 
-QString selectedEntry(const QTableWidget& table) {
-  const QList<QTableWidgetItem*> items = table.selectedItems();
-  return items.isEmpty() ? QString() : items.front()->data(Qt::UserRole).toString();
+QString selectedEntry(const QTableView& table) {
+  const QModelIndexList rows = table.selectionModel()->selectedRows();
+  return rows.isEmpty() ? QString() : rows.front().data(Qt::UserRole).toString();
 }
+
+int rowCount(const QAbstractItemView& view) { return view.model()->rowCount(); }
+
+void setCurrentRow(QAbstractItemView& view, int row) { view.setCurrentIndex(view.model()->index(row, 0)); }
 
 template <class Window>
 Window* openWindow(gui::TTRGMain& main, const QString& command) {
@@ -116,11 +124,11 @@ class RaceWindowsTest : public QObject {
 
     auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
     QVERIFY(race != nullptr);
-    auto* unplaced = child<QListWidget>(*race, QStringLiteral("unplaced"));
-    QCOMPARE(unplaced->count(), 4);
+    auto* unplaced = child<QListView>(*race, QStringLiteral("unplaced"));
+    QCOMPARE(rowCount(*unplaced), 4);
     for (int boat = 0; boat < 3; ++boat) {
       now = now.addSecs(60);
-      unplaced->setCurrentRow(0);
+      setCurrentRow(*unplaced, 0);
       QTest::keyClick(unplaced, Qt::Key_Return);
     }
     QCOMPARE(store.Getkey(u"M 1", u"Zielzeit", 1, 0), QStringLiteral("11:01:00"));
@@ -130,16 +138,16 @@ class RaceWindowsTest : public QObject {
     const auto workingCopy = core::TData_RaceFile::openDetached(store.workfilename(), reporter);
     QVERIFY(workingCopy.store != nullptr);
     QCOMPARE(workingCopy.store->Getkey(u"M 3", u"Zielzeit", 1, 0), QStringLiteral("11:03:00"));
-    QCOMPARE(unplaced->count(), 1);
-    unplaced->setCurrentRow(0);
+    QCOMPARE(rowCount(*unplaced), 1);
+    setCurrentRow(*unplaced, 0);
     child<QPushButton>(*race, QStringLiteral("DNF"))->click();
     QCOMPARE(store.Getkey(u"M 4", u"Status", 1, 0), QStringLiteral("DNF"));
 
     // The first boat's time was taken a minute late: corrected by hand.
-    auto* placed = child<QTableWidget>(*race, QStringLiteral("placed"));
-    QCOMPARE(placed->rowCount(), 4);
-    for (int row = 0; row < placed->rowCount(); ++row) {
-      if (placed->item(row, 0)->data(Qt::UserRole).toString() == u"M 1") {
+    auto* placed = child<QTableView>(*race, QStringLiteral("placed"));
+    QCOMPARE(rowCount(*placed), 4);
+    for (int row = 0; row < rowCount(*placed); ++row) {
+      if (placed->model()->index(row, 0).data(Qt::UserRole).toString() == u"M 1") {
         placed->selectRow(row);
       }
     }
@@ -188,14 +196,14 @@ class RaceWindowsTest : public QObject {
     auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
     QVERIFY(race != nullptr);
     auto* search = child<QLineEdit>(*race, QStringLiteral("search"));
-    auto* placed = child<QTableWidget>(*race, QStringLiteral("placed"));
+    auto* placed = child<QTableView>(*race, QStringLiteral("placed"));
     QCOMPARE(QApplication::focusWidget(), search);
 
     // Two boats match and neither is "10": nothing is timed, the text stays.
     QTest::keyClicks(search, QStringLiteral("10"));
     QTest::keyClick(search, Qt::Key_Return);
     QCOMPARE(search->text(), QStringLiteral("10"));
-    QCOMPARE(placed->rowCount(), 0);
+    QCOMPARE(rowCount(*placed), 0);
     QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(search, Qt::Key_Backspace);
 
@@ -220,6 +228,51 @@ class RaceWindowsTest : public QObject {
     QCOMPARE(store.Getkey(u"M 5", u"Status", 1, 0), QStringLiteral("DSQ"));
     QCOMPARE(QApplication::focusWidget(), search);
     QVERIFY(dialogs->messages.isEmpty());
+  }
+
+  // The office types "102", Enter, "104", Enter within one second while the
+  // window is still busy with the first: the second boat gets the time its
+  // Enter went down, and the class group ranks them as typed, not tied.
+  void finishesAreStampedWhenEnterWentDownAndKeepTheOrderTyped() {
+    QByteArray regatta = kFinishLineRegatta;
+    regatta.replace("Wertungsart=Yardstick", "Wertungsart=Class");
+    const auto main = start(regatta);
+    const core::TData_RaceFile& store = main->store();
+    auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
+    QVERIFY(race != nullptr);
+    auto* search = child<QLineEdit>(*race, QStringLiteral("search"));
+    const auto enterStamped = [search](quint64 stamp) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      press.setTimestamp(stamp);
+      QApplication::sendEvent(search, &press);
+    };
+    now = QDateTime(QDate(2026, 6, 1), QTime(11, 0, 0, 300));
+    QTest::keyClicks(search, QStringLiteral("102"));
+    enterStamped(50'000);
+    // Handled 3.1 s late, pressed 0.4 s after the first.
+    now = QDateTime(QDate(2026, 6, 1), QTime(11, 0, 3, 400));
+    QTest::keyClicks(search, QStringLiteral("104"));
+    enterStamped(50'400);
+    QCOMPARE(store.Getkey(u"M 3", u"Zielzeit", 1, 0), QStringLiteral("11:00:00"));
+    QCOMPARE(store.Getkey(u"M 4", u"Zielzeit", 1, 0), QStringLiteral("11:00:00"));
+    QCOMPARE(store.Getkey(u"M 3", u"Zielplatz", 1, 0), QStringLiteral("1"));
+    QCOMPARE(store.Getkey(u"M 4", u"Zielplatz", 1, 0), QStringLiteral("2"));
+    auto* placed = child<QTableView>(*race, QStringLiteral("placed"));
+    QCOMPARE(rowCount(*placed), 2);
+    QCOMPARE(placed->model()->index(0, 0).data(Qt::UserRole).toString(), QStringLiteral("M 3"));
+    QCOMPARE(selectedEntry(*placed), QStringLiteral("M 4"));
+
+    core::wDataType data;
+    core::wErgType results;
+    QCOMPARE(core::SingleRaceCalculation(store, QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, true),
+             QString());
+    QStringList places;
+    for (const core::wErgInhType& boat : results) {
+      if (boat.platz > 0 && !boat.flag_StatusOnlyNoTimes && boat.gesZeit >= 0) {
+        places.append(boat.ID + u'=' + QString::number(boat.platz));
+      }
+    }
+    QCOMPARE(places, (QStringList{"M 3=1", "M 4=2"}));
   }
 
   void aFinishBeforeTheStartIsTakenWithAWarning() {
@@ -256,7 +309,7 @@ class RaceWindowsTest : public QObject {
     QTest::keyClick(search, Qt::Key_Return);
     QCOMPARE(store.Getkey(u"M 4", u"Zielzeit", 1, 0), QString());
     // A finish corrected.
-    auto* placed = child<QTableWidget>(*race, QStringLiteral("placed"));
+    auto* placed = child<QTableView>(*race, QStringLiteral("placed"));
     placed->selectRow(0);
     typeInDetails(QStringLiteral("99:99:99"));
     child<QPushButton>(*race, QStringLiteral("COR"))->click();
@@ -287,14 +340,14 @@ class RaceWindowsTest : public QObject {
     auto* race = openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"));
     QVERIFY(race != nullptr);
     child<QComboBox>(*race, QStringLiteral("races"))->setCurrentIndex(1);
-    auto* unplaced = child<QListWidget>(*race, QStringLiteral("unplaced"));
+    auto* unplaced = child<QListView>(*race, QStringLiteral("unplaced"));
     for (int boat = 0; boat < 4; ++boat) {
-      unplaced->setCurrentRow(unplaced->count() - 1);
+      setCurrentRow(*unplaced, rowCount(*unplaced) - 1);
       QTest::keyClick(unplaced, Qt::Key_Return);
     }
     QCOMPARE(store.Getkey(u"M 4", u"Zielplatz", 2, 0), QStringLiteral("1"));
     QCOMPARE(store.Getkey(u"M 1", u"Zielplatz", 2, 0), QStringLiteral("4"));
-    auto* placed = child<QTableWidget>(*race, QStringLiteral("placed"));
+    auto* placed = child<QTableView>(*race, QStringLiteral("placed"));
     placed->selectRow(1);
     QTest::keyClick(placed, Qt::Key_Delete);
     QCOMPARE(store.Getkey(u"M 3", u"Zielplatz", 2, 0), QString());

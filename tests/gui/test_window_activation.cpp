@@ -1,18 +1,22 @@
-// Bringing a child window to the front rebuilds it from the store. That must
-// never write: switching between every pair of windows, with an entry, a
-// team, a group and a race shown, leaves the working copy as it was, byte
-// for byte.
+// Showing a window reads the store and never writes: opening every window
+// of the main menu in turn, and then bringing each child window to the
+// front from every other, with an entry, a team, a group and a race with
+// finishes shown, leaves the working copy and the regatta file as they
+// were, byte for byte.
 #include "gui_tests.h"
 
 #include "gui/app/TRG_Main.h"
 #include "gui/entries/TRG_Meldeliste.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 namespace trg::test {
 namespace {
@@ -29,6 +33,59 @@ QByteArray regattaWithEverythingShown() {
   regatta.replace("[Counter]", "[MELDEGELD]\r\nfee_counter=1\r\nfee_group=G 2\r\nfee_amount=50\r\n\r\n[Counter]");
   return regatta;
 }
+
+// Every switch of the menu on, a race start and a boat timed against it, so
+// that each command opens its window and the race window has group
+// finishers to show.
+QByteArray regattaWithEveryCommand() {
+  QByteArray regatta = regattaWithEverythingShown();
+  regatta.replace("Zentral_Gruppen=Y\r\n",
+                  "Zentral_Gruppen=Y\r\nZentral_IMSFunktionen=Y\r\nZentral_ORCFunktionen=Y\r\n"
+                  "Zentral_IRCFunktionen=Y\r\nZentral_YSZFunktionen=Y\r\nZentral_VerbandID=\xFFY\r\n"
+                  "wettfahrtstart=\xFF"
+                  "10:00:00\xFF"
+                  "10:00:00\xFF"
+                  "10:00:00\r\n");
+  return regatta;
+}
+
+// The commands of the main menu that open a window, in menu order; those
+// that open, save or leave a file, start the live server or the help
+// browser open none.
+const char* const kWindowCommands[] = {"Datei teilen",
+                                       "Regattadateien",
+                                       "Einstellungen",
+                                       "Logos",
+                                       "Meldungen",
+                                       "Meldegeld",
+                                       "Team",
+                                       "csv Import",
+                                       "trg Import",
+                                       "Mondsee-Meldeportal",
+                                       "Import Swiss",
+                                       "Refresh Certificates",
+                                       "Suche Certificates",
+                                       "Suche Club",
+                                       "Gruppen",
+                                       "Startzeiten",
+                                       "Automatische Gruppen Zuordnung",
+                                       "PickUp Wertung",
+                                       "Wettfahrt",
+                                       "Wettfahrt Defintion",
+                                       "Wettfahrt kopieren / löschen",
+                                       "GPS Berechnung",
+                                       "ORCint",
+                                       "ORC Spez",
+                                       "YS Spez",
+                                       "DH Spez",
+                                       "CAT Spez",
+                                       "IRC Spez",
+                                       "Listen",
+                                       "Ansicht",
+                                       "Auswählen",
+                                       "Suche Yardstick",
+                                       "Impressum",
+                                       "tool Race Office"};
 
 }  // namespace
 
@@ -65,6 +122,46 @@ class WindowActivationTest : public QObject {
   void init() {
     folder = std::make_unique<ProgramFolder>();
     dialogs = std::make_unique<ScriptedDialogs>();
+  }
+
+  void openingEveryWindowWritesNothing() {
+    folder->write(QStringLiteral("r.trg"), regattaWithEveryCommand());
+    gui::TTRGMain main(RegattaContext(*folder, *dialogs, shell));
+    const auto hideFirst = qScopeGuard([&main] { main.hide(); });
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.store().flushfile();
+    const QByteArray regatta = folder->read(QStringLiteral("r.trg"));
+    const QList<QByteArray> before = workingCopy();
+    QVERIFY(before.contains("ClassesAssignedToYacht=G 1;\r"));
+    // A window shown modally is closed as soon as it is up.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+          dialog->reject();
+        } else {
+          modal->close();
+        }
+      }
+    });
+    closer.start(20);
+    for (const char* command : kWindowCommands) {
+      QAction* action = main.findChild<QAction*>(QString::fromUtf8(command));
+      QVERIFY2(action != nullptr, command);
+      QVERIFY2(action->isEnabled(), command);
+      action->trigger();
+      main.store().flushfile();
+      const QList<QByteArray> after = workingCopy();
+      // The lines a window wrote, followed by its command.
+      QCOMPARE(changedLines(before, after).join(u'\n') + QString::fromUtf8(command), QString::fromUtf8(command));
+      QVERIFY2(after == before, command);
+      QVERIFY2(folder->read(QStringLiteral("r.trg")) == regatta, command);
+    }
+    // The child windows among them stay open.
+    QVERIFY(main.mdiArea().subWindowList().size() >= 12);
+    QCOMPARE(dialogs->errors, QStringList());
   }
 
   void switchingBetweenWindowsWritesNothing() {

@@ -241,6 +241,132 @@ TEST(FinishTaking, ClockFinishesKeepTheDateOnlyInRacesOverSeveralDays) {
   EXPECT_FALSE(ShiftFinishTime(store, 2, QStringLiteral("M 1"), 1));
 }
 
+// Boats of a class group taken in one second keep the order typed in
+// "Zielplatz"; a boat alone in its second, or of a handicap group, keeps none.
+TEST(FinishTaking, BoatsOfAClassGroupTakenInOneSecondKeepTheOrderTyped) {
+  RegattaBuilder regatta(1);
+  fourBoats(regatta).group(QStringLiteral("G 2"), QStringLiteral("Yardstick"));
+  regatta.entry(QStringLiteral("M 5"), QStringLiteral("5"), QStringLiteral("G 2;"))
+      .entry(QStringLiteral("M 6"), QStringLiteral("6"), QStringLiteral("G 2;"));
+  TData_RaceFile& store = regatta.store();
+  ASSERT_FALSE(IsPlaceMode(store, 1));
+  const QDateTime second(QDate(2026, 6, 1), QTime(11, 0, 5));
+  const auto orders = [&] {
+    QStringList stored;
+    for (int i = 1; i <= 6; ++i) {
+      stored.append(key(store, QStringLiteral("M %1").arg(i), u"Zielplatz", 1));
+    }
+    return stored;
+  };
+  TakeFinish(store, 1, QStringLiteral("M 3"), second.addMSecs(100));
+  EXPECT_EQ(orders(), (QStringList{"", "", "", "", "", ""}));
+  TakeFinish(store, 1, QStringLiteral("M 1"), second.addMSecs(900));
+  TakeFinish(store, 1, QStringLiteral("M 4"), second.addSecs(1));
+  TakeFinish(store, 1, QStringLiteral("M 2"), second.addMSecs(500));
+  TakeFinish(store, 1, QStringLiteral("M 5"), second);
+  TakeFinish(store, 1, QStringLiteral("M 6"), second);
+  EXPECT_EQ(key(store, QStringLiteral("M 2"), u"Zielzeit", 1), QStringLiteral("11:00:05"));
+  EXPECT_EQ(orders(), (QStringList{"2", "3", "1", "", "", ""}));
+  // The result list shows them in that order.
+  QStringList listed;
+  for (const PlacedTable::Row& row : PlacedRows(store, 1, PlacedSort::Result).rows) {
+    if (row.entryId < u"M 4") {
+      listed.append(row.entryId);
+    }
+  }
+  EXPECT_EQ(listed, (QStringList{"M 3", "M 1", "M 2"}));
+
+  // Deleted, a boat keeps no order; moved into an occupied second it goes last.
+  DeleteResult(store, 1, QStringLiteral("M 1"));
+  EXPECT_TRUE(ShiftFinishTime(store, 1, QStringLiteral("M 4"), -1));
+  EXPECT_EQ(orders(), (QStringList{"", "2", "1", "3", "", ""}));
+  // Moved out of it, alone in its second, it keeps none.
+  EXPECT_TRUE(ShiftFinishTime(store, 1, QStringLiteral("M 4"), 5));
+  EXPECT_EQ(key(store, QStringLiteral("M 4"), u"Zielplatz", 1), QString());
+}
+
+// The groups' first and last finishers are stored where a finish is taken,
+// changed or deleted, and showing the race record writes nothing.
+TEST(FinishTaking, GroupFinishersFollowEveryFinishAndShowingWritesNothing) {
+  RegattaBuilder regatta(1);
+  fourBoats(regatta);
+  TData_RaceFile& store = regatta.store();
+  const auto finishers = [&] {
+    return key(store, QStringLiteral("G 1"), u"ClassWettfahrterster", 1) + u'/' +
+           key(store, QStringLiteral("G 1"), u"ClassWettfahrtende", 1);
+  };
+  // Every section and key as stored, to see that showing writes nothing.
+  const auto stored = [&] {
+    QStringList lines;
+    for (const QString& section : store.document().sectionNames()) {
+      for (const auto& entry : store.document().entries(section)) {
+        lines.append(section + u'/' + entry.key + u'=' + entry.value);
+      }
+    }
+    return lines;
+  };
+  // A finish stored by another program: shown, but not written by showing.
+  store.Setkey(u"M 4", u"Zielzeit", 1, 0, QStringLiteral("10:30:00"));
+  QStringList before = stored();
+  std::vector<RaceGroupColumn> columns = RaceGroupColumns(store, 1);
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(finishers(), u"/");
+  ASSERT_EQ(columns.size(), 1U);
+  EXPECT_EQ(columns[0].first + u'/' + columns[0].last, u"10:30:00/10:30:00");
+
+  TakeFinish(store, 1, QStringLiteral("M 2"), QDateTime(QDate(2026, 6, 1), QTime(11, 0, 0)));
+  TakeFinish(store, 1, QStringLiteral("M 1"), QDateTime(QDate(2026, 6, 1), QTime(11, 5, 0)));
+  EXPECT_EQ(finishers(), u"10:30:00/11:05:00");
+  EXPECT_TRUE(ShiftFinishTime(store, 1, QStringLiteral("M 1"), 1));
+  EXPECT_EQ(finishers(), u"10:30:00/11:05:01");
+  ResultDetails details = LoadResultDetails(store, QStringLiteral("M 2"), 1, {});
+  details.time = QStringLiteral("10:20:00");
+  EXPECT_EQ(ApplyResultDetails(store, QStringLiteral("M 2"), 1, details), std::nullopt);
+  EXPECT_EQ(finishers(), u"10:20:00/11:05:01");
+  DeleteResult(store, 1, QStringLiteral("M 1"));
+  EXPECT_EQ(finishers(), u"10:20:00/10:30:00");
+  const QStringList lines{QStringLiteral("#Importcode: TALVO ng V1.00"), QStringLiteral("TRGID;Sailno;Result"),
+                          QStringLiteral("M 3;GER 120;11:10:00")};
+  EXPECT_EQ(ImportExchangeLines(store, 1, lines, {}).taken, 1);
+  EXPECT_EQ(finishers(), u"10:20:00/11:10:00");
+
+  before = stored();
+  columns = RaceGroupColumns(store, 1);
+  EXPECT_EQ(stored(), before);
+  ASSERT_EQ(columns.size(), 1U);
+  EXPECT_EQ(columns[0].first + u'/' + columns[0].last, u"10:20:00/11:10:00");
+}
+
+// A finish is the moment Enter went down: the delay of the quickest key
+// handled in the last minutes is taken for none.
+TEST(FinishTaking, KeyPressesAreDatedByTheirStampsOnThePcClock) {
+  struct Press {
+    std::uint64_t stamp;
+    int handledMs;  // after 11:00:00
+    int expectedMs;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Press> presses;
+  };
+  const std::vector<Case> cases = {
+      {"handled at once", {{5000, 0, 0}, {5400, 400, 400}}},
+      {"a busy window", {{5000, 10, 10}, {5400, 3000, 410}, {5800, 6000, 810}, {6200, 6020, 1210}}},
+      {"a quicker key teaches a smaller delay", {{5000, 50, 50}, {5400, 420, 420}, {5800, 2000, 820}}},
+      {"no stamp", {{5000, 0, 0}, {0, 3000, 3000}}},
+      {"a wait of over a minute starts afresh", {{5000, 0, 0}, {5400, 70000, 70000}, {5800, 70400, 70400}}},
+      {"forgotten after five minutes", {{5000, 0, 0}, {400000, 400000 + 3000, 400000 + 3000}}},
+  };
+  const QDateTime eleven(QDate(2026, 6, 1), QTime(11, 0, 0));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyPressClock clock;
+    for (const Press& press : c.presses) {
+      EXPECT_EQ(clock.pressedAt(press.stamp, eleven.addMSecs(press.handledMs)), eleven.addMSecs(press.expectedMs));
+    }
+  }
+}
+
 TEST(FinishTaking, EnterTimesTheBoatWhoseSailNumberIsTypedAndNothingWhenItIsNotClear) {
   struct Case {
     const char* name;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace trg::core {
 namespace {
@@ -635,6 +636,71 @@ TEST(SingleRace, CorrectedTimesAsFarApartAsTheyGoRankAlike) {
   expectRace(results, {{"M 1", 1, 1, ""}, {"M 2", 2, 2.5, ""}, {"M 3", 2, 2.5, ""}, {"M 4", 3, 5, "DNF"}});
   EXPECT_EQ(results[0].berZeit, 3600);
   EXPECT_GT(results[1].berZeit, std::int64_t{1} << 62);
+}
+
+// Boats of a class group timed in one second keep the order typed
+// ("Zielplatz" beside the time); without it they tie, and a handicap group
+// ranks by corrected time alone.
+TEST(SingleRace, EqualTimesOfAClassGroupRankInTheOrderTyped) {
+  struct Boat {
+    const char* time;
+    const char* order;
+  };
+  struct Case {
+    const char* name;
+    const char* method;
+    std::vector<Boat> boats;  // M 1, M 2, ...
+    std::vector<Expected> expected;
+  };
+  const std::vector<Case> cases = {
+      {"typed second before first",
+       "Class",
+       {{"10:30:00", "2"}, {"10:30:00", "1"}, {"10:29:00", ""}},
+       {{"M 3", 1, 1, ""}, {"M 2", 2, 2, ""}, {"M 1", 3, 3, ""}}},
+      {"three in one second",
+       "Class",
+       {{"10:30:00", "3"}, {"10:30:00", "1"}, {"10:30:00", "2"}},
+       {{"M 2", 1, 1, ""}, {"M 3", 2, 2, ""}, {"M 1", 3, 3, ""}}},
+      {"no order typed ties",
+       "Class",
+       {{"10:30:00", ""}, {"10:30:00", ""}, {"10:31:00", "1"}},
+       {{"M 1", 1, 1.5, ""}, {"M 2", 1, 1.5, ""}, {"M 3", 3, 3, ""}}},
+      {"an order that is no number counts as none",
+       "Class",
+       {{"10:30:00", "x"}, {"10:30:00", ""}, {"10:31:00", ""}},
+       {{"M 1", 1, 1.5, ""}, {"M 2", 1, 1.5, ""}, {"M 3", 3, 3, ""}}},
+      {"the time ranks before the order",
+       "Class",
+       {{"10:31:00", "1"}, {"10:30:00", "2"}, {"10:30:00", "3"}},
+       {{"M 2", 1, 1, ""}, {"M 3", 2, 2, ""}, {"M 1", 3, 3, ""}}},
+      {"a handicap group ties",
+       "Yardstick",
+       {{"10:30:00", "2"}, {"10:30:00", "1"}, {"10:29:00", ""}},
+       {{"M 3", 1, 1, ""}, {"M 1", 2, 2.5, ""}, {"M 2", 2, 2.5, ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegattaBuilder regatta(1);
+    regatta.group(QStringLiteral("G 1"), QString::fromLatin1(c.method));
+    for (std::size_t i = 0; i < c.boats.size(); ++i) {
+      const QString id = QStringLiteral("M %1").arg(i + 1);
+      regatta.entry(id, QString::number(103 + i)).results(id, {QString::fromLatin1(c.boats[i].time)});
+      regatta.set(id, u"Zielplatz", 1, 0, QString::fromLatin1(c.boats[i].order));
+      regatta.set(id, u"Yardstick", 0, 0, QStringLiteral("100"));
+    }
+    wDataType data;
+    wErgType results;
+    ASSERT_EQ(
+        SingleRaceCalculation(regatta.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results, false),
+        u"");
+    ASSERT_EQ(results.size(), c.expected.size());
+    for (std::size_t i = 0; i < results.size(); ++i) {
+      SCOPED_TRACE(c.expected[i].id);
+      EXPECT_EQ(results[i].ID, QString::fromUtf8(c.expected[i].id));
+      EXPECT_EQ(results[i].platz, c.expected[i].place);
+      EXPECT_EQ(PointsKey(results[i].punkte), PointsKey(c.expected[i].points));
+    }
+  }
 }
 
 // The engine keeps what it decoded from the file between calculations: each
