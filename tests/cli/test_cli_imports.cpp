@@ -172,8 +172,8 @@ TEST_F(CliImports, TextFilesReadInEveryEncodingAndLineEnd) {
     const QString file = folder.path(QString::fromUtf8(c.name) + u".trg"_qs);
     ASSERT_EQ(run({u"new"_qs, file}).exitCode, 0);
     folder.write(u"t.txt"_qs, c.bytes);
-    const CliRun imported = run({u"import-text"_qs, file, folder.path(u"t.txt"_qs), u"--map"_qs, u"Nation,Segelnr"_qs,
-                                 u"--from-line"_qs, u"2"_qs});
+    const CliRun imported = run({u"import-text"_qs, file, folder.path(u"t.txt"_qs), u"--separator"_qs, u"semicolon"_qs,
+                                 u"--map"_qs, u"Nation,Segelnr"_qs, u"--from-line"_qs, u"2"_qs});
     ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
     EXPECT_EQ(imported.out.trimmed(), u"2 entries added, 0 updated"_qs);
     EXPECT_EQ(run({u"get"_qs, file, u"M 2"_qs, u"Nation"_qs}).out.trimmed(), u"AUT"_qs);
