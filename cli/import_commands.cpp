@@ -23,18 +23,16 @@ QString programFolder() { return core::ResolveProgramFolder(QCoreApplication::ap
 
 core::IniFile settings() { return core::IniFile(core::FindPathIgnoringCase(programFolder(), u"trg.ini"_qs)); }
 
-QString importText(const QString& path) {
-  const core::ImportText read = core::ReadImportText(path);
-  if (read.error) {
-    throw CommandError(kExitUsage, read.error->message());
-  }
-  return read.text;
-}
-
 void failOn(const std::optional<core::ImportError>& error) {
   if (error) {
     throw CommandError(kExitUsage, error->message() + u"; nothing was imported"_qs);
   }
+}
+
+QString importText(const QString& path) {
+  const core::ImportText read = core::ReadImportText(path);
+  failOn(read.error);
+  return read.text;
 }
 
 void printCounts(const core::ImportCounts& counts) {

@@ -111,20 +111,23 @@ constexpr Command kCommands[] = {
      "the end of a leg of DISTANCE nautical miles on COURSE degrees", trg::cli::runGpsDestination},
     {"import-text", "import-text FILE SOURCE [--separator SEP] [--qualifier C] [--map NAME[,NAME]...] [--from-line N]",
      "a new entry from every line of a delimited text file, its columns named by --map\n"
-     "      (default: the column names the import window saved)",
+     "      (default: the column names the import window saved); files up to 16 MB",
      trg::cli::runImportText},
     {"import-trg", "import-trg FILE OTHER.trg [--entry ID]...",
-     "copy the entries of another regatta file (or the ones named), without their results, fees and groups",
+     "copy the entries of another regatta file (or the ones named), without their results, fees and groups;\n"
+     "      files up to 16 MB",
      trg::cli::runImportTrg},
     {"import-portal-export", "import-portal-export FILE SOURCE [--new-only]",
-     "entries from the regional portal's export: new ones added, those imported before updated",
+     "entries from the regional portal's export: new ones added, those imported before updated;\n"
+     "      files up to 16 MB",
      trg::cli::runImportPortalExport},
     {"import-entry-file", "import-entry-file FILE ENTRYFILE [--yes]",
      "entries from the regatta portal's entry file: new ones added, those imported before updated;\n"
-     "      the portal event ID is stored",
+     "      the portal event ID is stored; files up to 16 MB",
      trg::cli::runImportEntryFile},
     {"import-swiss", "import-swiss FILE SOURCE.xml [--yes]",
-     "the Swiss federation's registration file; an earlier import is replaced only with --yes",
+     "the Swiss federation's registration file; an earlier import is replaced only with --yes;\n"
+     "      files up to 16 MB",
      trg::cli::runImportSwiss},
     {"club-search", "club-search TEXT [--format text|json]",
      "clubs of the club database whose number, abbreviation or name holds TEXT", trg::cli::runClubSearch},

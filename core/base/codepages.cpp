@@ -165,6 +165,10 @@ QString DecodeCp850(QByteArrayView bytes) {
 }
 
 QString DecodeUtf8OrWindows1252(QByteArrayView bytes) {
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    return utf16.decode(bytes.sliced(2));
+  }
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString text = utf8.decode(bytes);
   return utf8.hasError() ? DecodeWindows1252(bytes) : text;

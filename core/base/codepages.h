@@ -14,8 +14,9 @@ namespace trg::core {
 // Every byte maps to exactly one character, so decoding never fails.
 QString DecodeWindows1252(QByteArrayView bytes);
 
-// A text file made with any editor: UTF-8 when the bytes are valid UTF-8
-// (a leading byte-order mark dropped), else Windows-1252.
+// A text file made with any editor or spreadsheet: UTF-16 (little or big
+// endian) by its byte-order mark; else UTF-8 when the bytes are valid UTF-8
+// (a leading byte-order mark dropped); else Windows-1252.
 QString DecodeUtf8OrWindows1252(QByteArrayView bytes);
 
 // Characters Windows-1252 cannot hold become "?".

@@ -268,6 +268,26 @@ std::optional<std::int64_t> ReadStrictTimeOfDay(QStringView text) {
   return *dayNumber * kSecondsPerDay + timeOf(*parts);
 }
 
+std::optional<int> ReadStrictDate(QStringView text) {
+  const auto parts = scanParts(normalise(text.toString()));
+  if (!parts || parts->hasTimePart()) {
+    return std::nullopt;
+  }
+  return existingDayNumberOf(*parts);
+}
+
+std::optional<std::int64_t> ReadStrictDateTime(QStringView text) {
+  const auto parts = scanParts(normalise(text.toString()));
+  if (!parts || !parts->hours || !parts->minutes || !parts->seconds || !onClock(*parts)) {
+    return std::nullopt;
+  }
+  const auto dayNumber = existingDayNumberOf(*parts);
+  if (!dayNumber) {
+    return std::nullopt;
+  }
+  return *dayNumber * kSecondsPerDay + timeOf(*parts);
+}
+
 QString SecondsToTimeText(std::int64_t seconds) {
   // Written into one buffer: lists show a time in nearly every cell.
   const std::int64_t magnitude = std::llabs(seconds);

@@ -84,6 +84,14 @@ inline std::optional<std::int64_t> StoredClockTime(QStringView text) {
 // text has a date; nullopt for any other text, a date alone included.
 [[nodiscard]] std::optional<std::int64_t> ReadStrictTimeOfDay(QStringView text);
 
+// A date that exists ("31.02.2026" does not), read as DateTextToSeconds
+// reads it: its day number; nullopt for any other text.
+[[nodiscard]] std::optional<int> ReadStrictDate(QStringView text);
+
+// A date that exists and a time of day (hours 0-23, minutes and seconds
+// 0-59), both present: day number * 86400 + time; nullopt for any other text.
+[[nodiscard]] std::optional<std::int64_t> ReadStrictDateTime(QStringView text);
+
 // "hh:mm:ss" of the absolute value with hours modulo 24, "-" in front when
 // negative.
 QString SecondsToTimeText(std::int64_t seconds);

@@ -92,8 +92,13 @@ void refreshFromFile(TData_RaceFile& store, const QString& path, bool updateAll,
     if (!date) {
       result.report.append(QStringLiteral("  Ignoring RMS-File certificate: \"%1\" due error in certificate's date "
                                           "(line %2)")
-                               .arg(identity.byFileId)
-                               .arg(at.number));
+                               .arg(identity.byFileId, QString::number(at.number)));
+      continue;
+    }
+    // A damaged line would put its gaps and garbage over a sound certificate.
+    if (const std::optional<QString> fault = RMSLineFault(line)) {
+      result.report.append(QStringLiteral("  Ignoring RMS-File certificate: \"%1\" (line %2): %3")
+                               .arg(identity.byFileId, QString::number(at.number), *fault));
       continue;
     }
     ++result.read;

@@ -1,6 +1,7 @@
 #include "core/certificates/irc_list.h"
 
 #include "core/base/codepages.h"
+#include "core/base/text_lines.h"
 #include "core/base/value_text.h"
 #include "core/certificates/certificate_file.h"
 
@@ -42,12 +43,9 @@ IRCListFile ReadIRCListFile(const QString& path) {
 
 IRCListFile ReadIRCListText(QByteArrayView bytes) {
   IRCListFile file;
-  const QStringList lines = DecodeUtf8OrWindows1252(bytes).split(u'\n');
+  const QStringList lines = TextLines(DecodeUtf8OrWindows1252(bytes));
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    QString raw = lines[i];
-    if (raw.endsWith(u'\r')) {
-      raw.chop(1);
-    }
+    const QString& raw = lines[i];
     if (TrimControl(raw).isEmpty()) {
       continue;
     }

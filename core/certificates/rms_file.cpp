@@ -4,11 +4,13 @@
 #include "core/certificates/rms_file.h"
 
 #include "core/base/codepages.h"
+#include "core/base/text_lines.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/certificates/certificate_file.h"
 
 #include <array>
+#include <optional>
 
 namespace trg::core {
 namespace {
@@ -101,6 +103,59 @@ constexpr std::array<RMSColumn, 83> kColumns = {{
     {u"GDHTOT", &R::GDHTOT, 1438, 1445},
 }};
 
+// The fields an entry keeps as numbers: the scoring reads every one.
+constexpr std::array kNumberFields = {
+    &R::yr1999, &R::crew,   &R::da,     &R::gph,    &R::tmf,    &R::ilcga,  &R::pltO,    &R::pldO,
+    &R::wl,     &R::ol,     &R::cr,     &R::oc,     &R::uangle, &R::dangle, &R::up,      &R::r52,
+    &R::r60,    &R::r75,    &R::r90,    &R::r110,   &R::r120,   &R::r135,   &R::r150,    &R::down,
+    &R::TriOff, &R::TriIn,  &R::DHToD,  &R::DHToT,  &R::pltI,   &R::pldI,   &R::tmf_off, &R::PLT2H,
+    &R::PLD2H,  &R::osn,    &R::cdl,    &R::OTDLOW, &R::OTDMED, &R::OTDHIG, &R::ITDLOW,  &R::ITDMED,
+    &R::ITDHIG, &R::NS_TOD, &R::NS_TOT, &R::GNSTOD, &R::GNSTOT, &R::GDHTOD, &R::GDHTOT,
+};
+
+// Handicaps, years and weights all stay below this; a bigger number is damage.
+constexpr double kNumberLimit = 100000;
+
+bool isAsciiDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
+
+// Digits with at most one "." among them, as the rating authority writes its
+// numbers: no sign, no exponent, no "nan".
+bool isPlainNumber(QStringView word) {
+  bool dot = false;
+  bool digit = false;
+  for (const QChar ch : word) {
+    if (ch == u'.' && !dot) {
+      dot = true;
+    } else if (isAsciiDigit(ch)) {
+      digit = true;
+    } else {
+      return false;
+    }
+  }
+  return digit && word.toString().toDouble() < kNumberLimit;
+}
+
+// The first word of `text` that is not a plain number, or nothing. Blanks
+// part the numbers of a series; a field cut between two overlapping columns
+// still gives plain numbers.
+std::optional<QStringView> firstBadNumber(QStringView text) {
+  for (qsizetype i = 0; i < text.size();) {
+    if (text[i] == u' ') {
+      ++i;
+      continue;
+    }
+    const qsizetype start = i;
+    while (i < text.size() && text[i] != u' ') {
+      ++i;
+    }
+    const QStringView word = text.sliced(start, i - start);
+    if (!isPlainNumber(word)) {
+      return word;
+    }
+  }
+  return std::nullopt;
+}
+
 const RMSColumn& columnOf(QString RMSdatatype::*field) {
   for (const RMSColumn& column : kColumns) {
     if (column.field == field) {
@@ -148,19 +203,13 @@ RMSFileText ReadRMSText(QByteArrayView bytes) {
   qsizetype start = 0;
   int number = 0;
   while (start < text.size()) {
-    qsizetype end = text.indexOf(u'\n', start);
-    if (end < 0) {
-      end = text.size();
-    }
-    qsizetype size = end - start;
-    if (size > 0 && text[start + size - 1] == u'\r') {
-      --size;
-    }
+    const LineEnd end = FindLineEnd(text, start);
+    const qsizetype size = end.end - start;
     // The first line is the header, whatever it holds.
     if (++number > 1 && !TrimControl(text.sliced(start, size)).isEmpty()) {
       file.lines.push_back({number, start, size});
     }
-    start = end + 1;
+    start = end.next;
   }
   return file;
 }
@@ -169,11 +218,27 @@ std::optional<std::int64_t> CertificateSeconds(QStringView line) {
   RMSdatatype dateAndTime;
   dateAndTime.dd_mm_yyyy = RMSFieldText(line, &R::dd_mm_yyyy).toString();
   dateAndTime.hh_mm_ss = RMSFieldText(line, &R::hh_mm_ss).toString();
-  std::int64_t seconds = 0;
-  if (DateTimeTextToSeconds(CertificateDateTimeText(dateAndTime), seconds) != 0) {
-    return std::nullopt;
+  return ReadStrictDateTime(CertificateDateTimeText(dateAndTime));
+}
+
+std::optional<QString> RMSLineFault(QStringView line) {
+  if (line.size() < kRMSMinimumLineLength) {
+    return QStringLiteral("the line ends at column %1; a certificate runs to column %2 at least")
+        .arg(QString::number(line.size()), QString::number(kRMSMinimumLineLength));
   }
-  return seconds;
+  for (QString RMSdatatype::*field : kNumberFields) {
+    const RMSColumn& column = columnOf(field);
+    if (const std::optional<QStringView> bad = firstBadNumber(RMSFieldText(line, column))) {
+      return QStringLiteral("%1 (columns %2-%3) holds \"%4\", not a number from 0 to below 100000")
+          .arg(column.name.toString(), QString::number(column.first), QString::number(column.last), bad->toString());
+    }
+  }
+  if (!CertificateSeconds(line)) {
+    return QStringLiteral("the date \"%1\" and time \"%2\" are no date and time of day that exist")
+        .arg(RMSFieldText(line, &R::dd_mm_yyyy).trimmed().toString(),
+             RMSFieldText(line, &R::hh_mm_ss).trimmed().toString());
+  }
+  return std::nullopt;
 }
 
 RMSLineIdentity IdentityOfRMSLine(QStringView line) {

@@ -58,15 +58,25 @@ struct RMSFileText {
 
   QStringView line(const Line& at) const { return QStringView(text).sliced(at.start, at.size); }
 };
-// Lines end with CR LF or LF. A missing or unreadable file gives no lines.
+// Lines end with CR LF, LF or CR. A missing or unreadable file gives no lines.
 [[nodiscard]] RMSFileText ReadRMSFile(const QString& path);
 // The same for the bytes of a file.
 RMSFileText ReadRMSText(QByteArrayView bytes);
 
 // The certificate's date and time in seconds (day 0 is 2002-01-01), read
 // from the fixed positions of its `hh_mm_ss` and `dd_mm_yyyy` fields; nothing
-// when that does not read as date and time.
+// when that does not read as a date and a time of day that exist.
 std::optional<std::int64_t> CertificateSeconds(QStringView line);
+
+// A certificate line runs at least to the end of its last handicap series
+// (the allowances for a run): a shorter one was cut.
+inline constexpr int kRMSMinimumLineLength = 1193;
+
+// Why a certificate line cannot be taken into an entry, in English: cut
+// short, a handicap field that is not blank and not a plain number from 0
+// to below 100,000 (series: each of the numbers an entry keeps), or a date
+// or time that does not exist. Nothing for a sound line.
+std::optional<QString> RMSLineFault(QStringView line);
 
 // What ties a certificate line to an entry: the trimmed nation and file ID
 // joined, upper-cased; for a German certificate also nation and certificate

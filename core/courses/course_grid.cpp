@@ -221,7 +221,10 @@ QByteArray CourseFileText(const CourseGrid& grid, bool windAndCurrent) {
 }
 
 std::optional<CourseGrid> CourseFromFileText(const QByteArray& text) {
-  QList<QByteArray> lines = text.split('\n');
+  // CR LF, LF and CR alone all end a line.
+  QByteArray unified = text;
+  unified.replace("\r\n", "\n").replace('\r', '\n');
+  QList<QByteArray> lines = unified.split('\n');
   while (!lines.isEmpty() && blankLine(lines.last())) {
     lines.removeLast();
   }

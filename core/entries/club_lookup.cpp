@@ -7,6 +7,7 @@
 #include "core/base/atomic_file.h"
 #include "core/base/codepages.h"
 #include "core/base/program_folder_files.h"
+#include "core/base/text_lines.h"
 #include "core/base/value_text.h"
 
 #include <QFileInfo>
@@ -31,10 +32,7 @@ ClubFileLines ReadClubFile(const QString& path, ClubFile file) {
   }
   const bool austrian = file == ClubFile::Austrian;
   ClubFileLines lines;
-  for (QString line : DecodeUtf8OrWindows1252(read.bytes).split(u'\n')) {
-    if (line.endsWith(u'\r')) {
-      line.chop(1);
-    }
+  for (const QString& line : TextLines(DecodeUtf8OrWindows1252(read.bytes))) {
     const QStringList fields = line.split(u'\t');
     lines.lines.append({fields.value(0).trimmed(), fields.value(austrian ? 2 : 1).trimmed(),
                         fields.value(austrian ? 1 : 2).trimmed()});

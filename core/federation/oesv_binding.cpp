@@ -3,6 +3,8 @@
 // side chooses for a namespace is accepted.
 #include "core/federation/oesv_binding.h"
 
+#include "core/base/xml_limits.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -103,6 +105,9 @@ QByteArray RequestEnvelope(Operation operation, const QStringList& values) {
 
 std::optional<QStringList> ReadRequestEnvelope(Operation operation, const QByteArray& envelope) {
   const OperationBinding& binding = Binding(operation);
+  if (CheckXmlLimits(envelope)) {
+    return std::nullopt;
+  }
   QXmlStreamReader reader(envelope);
   if (!findElement(reader, binding.name)) {
     return std::nullopt;
@@ -139,6 +144,10 @@ QByteArray FaultEnvelope(const QString& faultString) {
 }
 
 SoapAnswer ReadResponseEnvelope(Operation operation, const QByteArray& envelope) {
+  if (const std::optional<XmlLimitFault> fault = CheckXmlLimits(envelope)) {
+    return {std::nullopt,
+            QStringLiteral("no SOAP answer (line %1: %2)").arg(QString::number(fault->line), fault->text)};
+  }
   QXmlStreamReader reader(envelope);
   const QString response = responseName(operation);
   while (!reader.atEnd()) {

@@ -6,6 +6,7 @@
 #include "core/base/atomic_file.h"
 #include "core/base/codepages.h"
 #include "core/base/locale_service.h"
+#include "core/base/text_lines.h"
 #include "core/store/master_data.h"
 
 #include <QFileInfo>
@@ -72,7 +73,7 @@ CalendarFile ReadCalendarFile(const QString& path) {
     file.error = bytes.error;
     return file;
   }
-  for (const QString& line : DecodeUtf8OrWindows1252(bytes.bytes).split(u'\n')) {
+  for (const QString& line : TextLines(DecodeUtf8OrWindows1252(bytes.bytes))) {
     const QString trimmed = line.trimmed();
     if (!trimmed.isEmpty()) {
       file.lines.push_back(ReadCalendarLine(trimmed));

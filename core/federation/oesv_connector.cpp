@@ -1,6 +1,7 @@
 // The log texts are the program's long-standing ones ("kontte" included).
 #include "core/federation/oesv_connector.h"
 
+#include "core/base/xml_limits.h"
 #include "core/federation/http_transport.h"
 
 namespace trg::core {
@@ -65,6 +66,11 @@ COeSVConnector::Call COeSVConnector::call(oesv::Operation operation, const QStri
   if (answer.text->trimmed().isEmpty()) {
     log_.log(notRun(name), LogLevel::Error);
     return {};
+  }
+  if (const std::optional<XmlLimitFault> fault = CheckXmlLimits(QStringView(*answer.text))) {
+    log_.log(notRun(name) + QStringLiteral(" line %1: %2").arg(QString::number(fault->line), fault->text),
+             LogLevel::Error);
+    return {std::nullopt, kOesvUnreadable};
   }
   return {answer.text};
 }

@@ -2,6 +2,8 @@
 // them) and their items are flat lists of text elements.
 #include "core/federation/oesv_data.h"
 
+#include "core/base/xml_limits.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QRegularExpression>
@@ -36,7 +38,7 @@ template <class T>
 int readItems(const QString& document, const QString& root, const QString& itemName, CListLinkedSimple<T>& list,
               const std::function<T(const Item&)>& read) {
   QDomDocument dom;
-  if (!dom.setContent(document) || dom.documentElement().tagName() != root) {
+  if (CheckXmlLimits(QStringView(document)) || !dom.setContent(document) || dom.documentElement().tagName() != root) {
     return kOesvUnreadable;
   }
   for (QDomElement e = dom.documentElement().firstChildElement(itemName); !e.isNull();

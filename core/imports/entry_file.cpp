@@ -156,6 +156,10 @@ EntryFileRead ReadEntryFile(const QString& fileName, const QString& text) {
                   QStringLiteral("%1 is never closed by %2").arg(kOpening[section], kClosing[section]));
     }
   }
+  if (read.file.entries.isEmpty()) {
+    return fail(
+        0, QStringLiteral("no entries: no entry line between %1 and %2").arg(kOpening[Entries], kClosing[Entries]));
+  }
   read.file.event = eventLine.split(u';');
   for (QString& field : read.file.event) {
     field = field.trimmed();

@@ -28,7 +28,8 @@ struct EntryFileRead {
   std::optional<ImportError> error;
 };
 // A section opened and never closed, a closing marker without its opening
-// one, or two entry lines with the same portal ID are errors naming the line.
+// one, or two entry lines with the same portal ID are errors naming the line;
+// a file without any entry line is an error too.
 EntryFileRead ReadEntryFile(const QString& fileName, const QString& text);
 
 // The column captions of the entries table, and one entry's cells under them.

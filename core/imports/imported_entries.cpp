@@ -12,32 +12,38 @@ QString ImportError::message() const {
 }
 
 ImportBytes ReadImportBytes(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
+  const QFileInfo info(path);
+  if (!info.isFile()) {
     return {{}, ImportError{path, 0, QStringLiteral("no such file")}};
+  }
+  const ImportError tooLarge{
+      path, 0, QStringLiteral("the file is larger than %1, the limit of an import").arg(kMaxImportFileText)};
+  if (info.size() > kMaxImportFileBytes) {
+    return {{}, tooLarge};
   }
   FileBytes read = ReadWholeFile(path);
   if (read.error) {
     return {{}, ImportError{path, 0, *read.error}};
+  }
+  if (read.bytes.size() > kMaxImportFileBytes) {  // it grew since it was measured
+    return {{}, tooLarge};
   }
   return {std::move(read.bytes), std::nullopt};
 }
 
 ImportText ReadImportText(const QString& path) {
   const ImportBytes read = ReadImportBytes(path);
-  return {DecodeUtf8OrWindows1252(read.bytes), read.error};
-}
-
-QStringList TextLines(const QString& text) {
-  QStringList lines = text.split(u'\n');
-  for (QString& line : lines) {
-    if (line.endsWith(u'\r')) {
-      line.chop(1);
-    }
+  if (read.error) {
+    return {{}, read.error};
   }
-  if (!lines.isEmpty() && lines.last().isEmpty()) {
-    lines.removeLast();
+  ImportText text{DecodeUtf8OrWindows1252(read.bytes), std::nullopt};
+  if (const qsizetype nul = text.text.indexOf(QChar(0)); nul >= 0) {
+    text.error = ImportError{path, LineNumberAt(text.text, nul),
+                             QStringLiteral("a NUL character: this is no text file (or UTF-16 without its "
+                                            "byte-order mark)")};
+    text.text.clear();
   }
-  return lines;
+  return text;
 }
 
 void PutValue(QList<EntryValue>& values, const QString& key, int idx1, const QString& value) {

@@ -4,6 +4,7 @@
 // text_import, portal_export, entry_file, swiss_import and regatta_copy.
 #pragma once
 
+#include "core/base/text_lines.h"
 #include "core/store/race_file.h"
 
 #include <QByteArray>
@@ -24,23 +25,29 @@ struct ImportError {
   QString message() const;
 };
 
+// No import file is read beyond this size: a real one of a thousand entries
+// is far below it, and reading is all in memory.
+inline constexpr qint64 kMaxImportFileBytes = 16 * 1024 * 1024;
+// How the help and the messages name that limit.
+inline constexpr QStringView kMaxImportFileText = u"16 MB";
+
 struct ImportBytes {
   QByteArray bytes;
   std::optional<ImportError> error;
 };
-// The file's bytes. A missing or unreadable file is an error.
+// The file's bytes. A missing or unreadable file, and one larger than
+// kMaxImportFileBytes, is an error.
 ImportBytes ReadImportBytes(const QString& path);
 
 struct ImportText {
   QString text;
   std::optional<ImportError> error;
 };
-// The file as text: UTF-8 (its byte-order mark skipped) when it is valid
-// UTF-8, else Windows-1252. A missing or unreadable file is an error.
+// The file as text: UTF-16 or UTF-8 by its byte-order mark, else UTF-8 when
+// it is valid UTF-8, else Windows-1252. A missing, unreadable or too large
+// file is an error, and so is a NUL character (a binary file, or UTF-16
+// without its mark): the error names its line.
 ImportText ReadImportText(const QString& path);
-
-// The lines of a text, any line ends; a last empty line is dropped.
-QStringList TextLines(const QString& text);
 
 // One text field of every row of a reader's table, in row order: the names
 // of its columns.

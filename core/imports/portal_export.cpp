@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace trg::core {
 namespace {
 
@@ -55,15 +57,25 @@ PortalExport ReadPortalExport(const QString& fileName, const QString& text) {
   QHash<QString, int> lineOfId;
   const QStringList lines = TextLines(text);
   for (qsizetype index = 1; index < lines.size(); ++index) {
-    if (lines[index] == u"INFO") {
+    if (lines[index] == u"INFO" || lines[index].trimmed().isEmpty()) {
       continue;
     }
+    const int line = static_cast<int>(index + 1);
     QStringList fields = lines[index].split(u';');
+    const bool control = std::any_of(lines[index].cbegin(), lines[index].cend(),
+                                     [](QChar ch) { return ch.unicode() < 0x20 && ch != u'\t'; });
+    if (control || fields.size() < 2 || fields.size() > kFieldCount) {
+      return {{},
+              {},
+              ImportError{fileName, line,
+                          QStringLiteral("no line of the portal's export, which has up to %1 fields separated by "
+                                         "\";\"")
+                              .arg(kFieldCount)}};
+    }
     fields.resize(kFieldCount);
     for (QString& field : fields) {
       field = field.trimmed();
     }
-    const int line = static_cast<int>(index + 1);
     const QString& id = fields[kIdField];
     if (!id.isEmpty()) {
       if (const auto earlier = lineOfId.constFind(id); earlier != lineOfId.cend()) {
@@ -75,6 +87,9 @@ PortalExport ReadPortalExport(const QString& fileName, const QString& text) {
     }
     file.rows.append(fields);
     file.lines.append(line);
+  }
+  if (file.rows.isEmpty()) {
+    file.error = ImportError{fileName, 0, QStringLiteral("no entries: no line after the header")};
   }
   return file;
 }

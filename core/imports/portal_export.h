@@ -20,9 +20,11 @@ struct PortalExport {
   QList<int> lines;         // the file line (1-based) of each row
   std::optional<ImportError> error;
 };
-// Line 1 (the header) and lines that read "INFO" are skipped. Two lines with
-// the same registration ID are an error naming the second line; then no
-// row is kept.
+// Line 1 (the header), blank lines and lines that read "INFO" are skipped.
+// A line with a control character, without ";" or with more than 24 fields
+// is no line of the export, and two lines with the same registration ID are
+// an error naming the (second) line; so is a file without a row. Then no row
+// is kept.
 PortalExport ReadPortalExport(const QString& fileName, const QString& text);
 
 // Per row the entry it updates (the first in sail-number order whose

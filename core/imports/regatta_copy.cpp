@@ -86,7 +86,11 @@ OtherRegatta ReadOtherRegatta(const QString& file) {
   if (read.error) {
     return {{}, read.error};
   }
-  return {entriesOf(file, IniDocument::parse(read.bytes)), std::nullopt};
+  OtherRegatta regatta{entriesOf(file, IniDocument::parse(read.bytes)), std::nullopt};
+  if (regatta.entries.isEmpty()) {
+    regatta.error = ImportError{file, 0, QStringLiteral("no entries: this is no regatta file, or one without entries")};
+  }
+  return regatta;
 }
 
 OtherEntries SearchOtherRegattas(const QStringList& files, const OtherEntrySearch& search) {

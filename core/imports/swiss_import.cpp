@@ -3,6 +3,7 @@
 // and of a person are not looked at, only their position.
 #include "core/imports/swiss_import.h"
 
+#include "core/base/xml_limits.h"
 #include "core/store/master_data.h"
 
 #include <QDomDocument>
@@ -87,6 +88,9 @@ void importRegistration(TData_RaceFile& store, const SwissFile& file, const Swis
 }  // namespace
 
 SwissRead ReadSwissXml(const QString& fileName, const QByteArray& bytes) {
+  if (const std::optional<XmlLimitFault> fault = CheckXmlLimits(bytes)) {
+    return {{}, ImportError{fileName, fault->line, fault->text}};
+  }
   QDomDocument document;
   QString message;
   int line = 0;
@@ -123,6 +127,9 @@ SwissRead ReadSwissXml(const QString& fileName, const QByteArray& bytes) {
       registration.crew.append(personOf(person));
     }
     file.registrations.append(registration);
+  }
+  if (file.registrations.isEmpty()) {
+    return {{}, ImportError{fileName, 0, QStringLiteral("no entries: \"anmeldungen\" holds no registration")}};
   }
   return read;
 }

@@ -47,9 +47,10 @@ struct SwissRead {
   SwissFile file;
   std::optional<ImportError> error;
 };
-// A file that is no XML document (the error names line and column), or one
-// without "regatta" or "anmeldungen", is an error. Other missing elements
-// read as empty.
+// A file that is no XML document (the error names line and column), one
+// nested or with attributes beyond what any real file holds
+// (core/base/xml_limits), or one without "regatta" or "anmeldungen" or
+// without a registration, is an error. Other missing elements read as empty.
 SwissRead ReadSwissXml(const QString& fileName, const QByteArray& bytes);
 // The same for a file; a missing or unreadable one is an error.
 SwissRead ReadSwissFile(const QString& path);

@@ -218,6 +218,11 @@ TextImportPlan PlanTextImport(const QString& fileName, const QStringList& lines,
     }
     plan.entries.append(entry);
   }
+  if (plan.entries.isEmpty()) {
+    plan.error = ImportError{
+        fileName, 0,
+        QStringLiteral("no entries: no line from line %1 on holds a value").arg(std::max(options.firstLine, 1))};
+  }
   return plan;
 }
 

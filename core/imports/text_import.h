@@ -59,7 +59,7 @@ struct TextImportPlan {
 // Every line from the first data line on becomes a new entry; a line whose
 // cells are all empty is skipped. A column beyond `columns`, or named by no
 // column name, stores nothing. An unclosed qualifier is an error naming the
-// line, and then nothing is planned.
+// line, and then nothing is planned; so is a file that gives no entry.
 TextImportPlan PlanTextImport(const QString& fileName, const QStringList& lines, const TextImportOptions& options);
 
 // What the text page keeps in trg.ini [IMPORT].

@@ -88,11 +88,12 @@ QString ListPage::todayText() const { return QLocale().toString(environment_.now
 QString ListPage::timeText() const { return environment_.now.time().toString(u"hh:mm:ss"); }
 
 QString ListPage::regattaDays() const {
-  // The stored days are shown in the regatta's own date form.
+  // The stored days are shown in the regatta's own date form; a day that does
+  // not exist ("31.02.2026") is shown as typed, not as one in March.
   const QString form = master(u"DateFormat");
   auto shown = [&form](const QString& day) {
-    const QString display = DateTextToDisplay(day, form);
-    return display.isEmpty() ? day : display;
+    const std::optional<int> date = ReadStrictDate(day);
+    return date ? SecondsToDateText(std::int64_t{*date} * 86400, form) : day;
   };
   const QString first = master(u"ueberschrift", 1, 0);
   if (first.isEmpty()) {

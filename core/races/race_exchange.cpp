@@ -1,6 +1,7 @@
 #include "core/races/race_exchange.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/text_lines.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
@@ -33,6 +34,11 @@ QStringList headerLines(bool placeMode, const QString& columns, int comments) {
   lines.append(columns + resultColumns(placeMode));
   return lines;
 }
+
+// A text put into a field: a ";" in a sail number or a name would cut the
+// line into more fields than its header names, and the file would not read
+// back.
+QString fieldText(QString text) { return text.replace(u';', u','); }
 
 bool importableCode(const QString& result) { return ExchangeImportCodes().contains(result); }
 
@@ -230,7 +236,11 @@ QStringList ExportUnplacedLines(const TData_RaceFile& store, int race, UnplacedS
   const QStringList names = columns.split(u';');
   const int results = placeMode ? 1 : 2;
   for (const RaceListLine& line : UnplacedLines(store, race, sort)) {
-    lines.append(unplacedFields(store, line.entryId, names, results).join(u';'));
+    QStringList fields = unplacedFields(store, line.entryId, names, results);
+    for (QString& field : fields) {
+      field = fieldText(field);
+    }
+    lines.append(fields.join(u';'));
   }
   return lines;
 }
@@ -239,7 +249,7 @@ QStringList ExportRaceLines(const TData_RaceFile& store, int race) {
   const bool placeMode = IsPlaceMode(store, race);
   QStringList lines = headerLines(placeMode, QStringLiteral("TRGID;Sailno"), 0);
   for (const PlacedTable::Row& row : PlacedRows(store, race, PlacedSort::Result).rows) {
-    const QString sail = store.Getkey(row.entryId, u"Nat+Segelnr", 0, 0).trimmed();
+    const QString sail = fieldText(store.Getkey(row.entryId, u"Nat+Segelnr", 0, 0).trimmed());
     const QString code = store.Getkey(row.entryId, u"Status", race, 0).trimmed();
     QString result;
     if (placeMode) {
@@ -258,16 +268,7 @@ ExchangeFile ReadExchangeFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) {
     return {{}, QStringLiteral("Datei kann nicht gelesen werden: ") + path};
   }
-  QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-  for (QString& line : lines) {
-    if (line.endsWith(u'\r')) {
-      line.chop(1);
-    }
-  }
-  if (!lines.isEmpty() && lines.back().isEmpty()) {
-    lines.removeLast();
-  }
-  return {lines, {}};
+  return {TextLines(QString::fromUtf8(file.readAll())), {}};
 }
 
 std::optional<QString> WriteExchangeFile(const QString& path, const QStringList& lines) {

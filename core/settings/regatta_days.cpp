@@ -27,12 +27,8 @@ std::optional<QDate> ReadRegattaDay(const TData_RaceFile& store, RegattaDay day)
   if (const QDate date = QLocale().toDate(text, RegattaDayFormat()); date.isValid()) {
     return date;
   }
-  QString stored;
-  if (DateTextToFileForm(text, stored) == 0) {
-    const QDate date = QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));
-    if (date.isValid()) {
-      return date;
-    }
+  if (const std::optional<int> dayNumber = ReadStrictDate(text)) {
+    return DayNumberToDate(*dayNumber);
   }
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "core/base/atomic_file.h"
 #include "core/base/codepages.h"
 #include "core/base/program_folder_files.h"
+#include "core/base/text_lines.h"
 #include "core/store/master_data.h"
 
 #include <QDir>
@@ -27,19 +28,7 @@ QStringView keywordOf(QStringView line) {
 
 // Every line of a text file, without line ends; the end of the last line
 // opens no further one.
-QStringList linesOf(QByteArrayView bytes) {
-  QStringList lines;
-  for (QString line : DecodeUtf8OrWindows1252(bytes).split(u'\n')) {
-    if (line.endsWith(u'\r')) {
-      line.chop(1);
-    }
-    lines.append(line);
-  }
-  if (lines.back().isEmpty()) {
-    lines.removeLast();
-  }
-  return lines;
-}
+QStringList linesOf(QByteArrayView bytes) { return TextLines(DecodeUtf8OrWindows1252(bytes)); }
 
 // A ";" would move every later field of the line one place on.
 QString cell(QString text) { return text.replace(u';', u','); }

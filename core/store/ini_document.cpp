@@ -44,7 +44,13 @@ DecodedText decode(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf16BE);
     return {decoder(bytes.sliced(2)), TextEncoding::Utf16BeBom};
   }
-  return {DecodeWindows1252(bytes), TextEncoding::Windows1252};
+  // Without a mark the file's format is Windows-1252, and a save writes it so;
+  // but an editor may have stored it as UTF-8, whose two bytes for each packed
+  // value's separators (U+00FF, U+00FE) would break every race result. Valid
+  // UTF-8 with a byte above ASCII is no plausible Windows-1252 text (that
+  // would take pairs such as "\xC3\xA4" read as two letters), so it is read
+  // as UTF-8.
+  return {DecodeUtf8OrWindows1252(bytes), TextEncoding::Windows1252};
 }
 
 QByteArray encode(const QString& text, TextEncoding encoding) {

@@ -163,12 +163,10 @@ QString kindOfVersion(const QString& version) {
   return {};
 }
 
+// Empty unless the date and time exist: "31 02 2026" must not become March.
 QString storedCertificateDate(const RMSdatatype& RMSdata) {
-  std::int64_t seconds = 0;
-  if (DateTimeTextToSeconds(CertificateDateTimeText(RMSdata), seconds) != 0) {
-    return {};
-  }
-  return SecondsToDateTimeDisplay(seconds, kStoredDateForm);
+  const std::optional<std::int64_t> seconds = ReadStrictDateTime(CertificateDateTimeText(RMSdata));
+  return seconds ? SecondsToDateTimeDisplay(*seconds, kStoredDateForm) : QString();
 }
 
 }  // namespace

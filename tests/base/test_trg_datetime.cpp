@@ -111,6 +111,39 @@ TEST(TrgDateTime, StrictTimeOfDayTakesOnlyTimesAClockCanShow) {
   }
 }
 
+TEST(TrgDateTime, StrictDatesAndDateTimesTakeOnlyDaysThatExist) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::optional<int> date;
+    std::optional<std::int64_t> dateTime;
+  };
+  const Case cases[] = {
+      {"German date", "15.06.2024", 8201, {}},
+      {"stored date", "2024-06-15", 8201, {}},
+      {"leap day", "29.02.2004", 789, {}},
+      {"31 February", "31.02.2026", {}, {}},
+      {"29 February of a common year", "2023-02-29", {}, {}},
+      {"31 April", "31.04.2024", {}, {}},
+      {"date and time", "15.06.2024 10:30:00", {}, k15Jun2024 + 37800},
+      {"stored date and time", "2024-06-15 23:59:59", {}, k15Jun2024 + 86399},
+      {"certificate form", "10:11:12 03.03.2016", {}, 5175 * kDay + 36672},
+      {"date that does not exist, with time", "10:11:12 31.02.2026", {}, {}},
+      {"time no clock shows", "99:99:99 03.03.2016", {}, {}},
+      {"hour 24", "15.06.2024 24:00:00", {}, {}},
+      {"time alone", "10:30:00", {}, {}},
+      {"year beyond the last", "01.01.2051", {}, {}},
+      {"letters", "someday", {}, {}},
+      {"empty", "", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(ReadStrictDate(text), c.date);
+    EXPECT_EQ(ReadStrictDateTime(text), c.dateTime);
+  }
+}
+
 TEST(TrgDateTime, DayNumberChecksRangesAndCountsGregorianDays) {
   struct Case {
     const char* name;

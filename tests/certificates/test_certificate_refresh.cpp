@@ -74,6 +74,49 @@ TEST_F(CertificateRefresh, TheNewestLineWinsInEitherOrder) {
   }
 }
 
+TEST_F(CertificateRefresh, ADamagedLineLeavesTheCertificateAndIsNamed) {
+  struct Case {
+    const char* name;
+    int column;  // where `text` goes; 0 cuts the line after `text.size()` columns
+    QString text;
+    QString report;
+  };
+  const Case cases[] = {
+      {"cut at column 300", 0, QString(300, u' '),
+       u"  Ignoring RMS-File certificate: \"GERGER10001\" (line 2): the line ends at column 300; a certificate "
+       "runs to column 1193 at least"_qs},
+      {"a GPH of letters", 340, u" abc.de"_qs,
+       u"  Ignoring RMS-File certificate: \"GERGER10001\" (line 2): gph (columns 340-346) holds \"abc.de\", not "
+       "a number from 0 to below 100000"_qs},
+      {"nan", 340, u"    nan"_qs, {}},
+      {"1e308", 340, u"  1e308"_qs, {}},
+      {"-5", 340, u"     -5"_qs, {}},
+      {"31 February", 273, u"31 02 2026"_qs,
+       u"  Ignoring RMS-File certificate: \"GERGER10001\" due error in certificate's date (line 2)"_qs},
+      {"99:99:99", 284, u"99:99:99"_qs,
+       u"  Ignoring RMS-File certificate: \"GERGER10001\" due error in certificate's date (line 2)"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    entry(u"M 1"_qs, u"4711"_qs, u"GER"_qs, u"GER10001"_qs, {});
+    store->Setkey(u"M 1", u"Imsbrief_gp", 0, 0, u"700.0"_qs);
+    QString line = test::RmsLine(dated(u"GER10001"_qs, u"01 06 2024"_qs, u"640.0"_qs));
+    if (c.column == 0) {
+      line = line.left(c.text.size());
+    } else {
+      test::PutAt(line, c.column, c.text);
+    }
+    folder.write(u"a.rms"_qs, test::RmsFile(QStringList{line}));
+    const CertificateRefreshResult result = RefreshCertificates(*store, {file(u"a.rms"_qs)}, true);
+    EXPECT_EQ(result.updated, 0);
+    EXPECT_EQ(store->Getkey(u"M 1", u"Imsbrief_gp"), u"700.0");
+    EXPECT_EQ(store->Getkey(u"M 1", u"Imsbrief_datum"), u"2020-01-01 00:00:00");
+    if (!c.report.isEmpty()) {
+      EXPECT_TRUE(result.report.contains(c.report)) << result.report.join(u'\n').toStdString();
+    }
+  }
+}
+
 TEST_F(CertificateRefresh, ReportNamesEverySkipAndUpdate) {
   entry(u"M 1"_qs, u"4711"_qs, u"GER"_qs, {}, u"1234"_qs);                          // German: by number
   entry(u"M 2"_qs, u"12"_qs, u"AUT"_qs, {}, u"1234"_qs);                            // no identification

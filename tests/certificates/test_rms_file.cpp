@@ -95,6 +95,57 @@ TEST(RmsFile, SkipsTheHeaderAndReadsCodePage850) {
   EXPECT_EQ(ReadRMSLine(file.line(file.lines[1])).nat, QStringLiteral("SSF"));
 }
 
+TEST(RmsFile, EveryLineEndEndsALine) {
+  const QString line = test::RmsLine({});
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(end);
+    const QByteArray bytes = "header" + QByteArray(end) + line.toLatin1() + end + line.toLatin1();
+    const RMSFileText file = ReadRMSText(bytes);
+    ASSERT_EQ(file.lines.size(), 2u);
+    EXPECT_EQ(file.lines[1].number, 3);
+    EXPECT_EQ(file.line(file.lines[1]), line);
+  }
+}
+
+TEST(RmsLine, DamagedLinesAreNamedAndSoundOnesPass) {
+  struct Case {
+    const char* name;
+    int column;  // where `text` goes; 0 cuts the line after `text.size()` columns
+    QString text;
+    const char16_t* fault;  // a part of the reason; nullptr for a sound line
+  };
+  const Case cases[] = {
+      {"as published", 0, QString(1444, u' '), nullptr},
+      {"a 2016 line that ends with the sail areas", 0, QString(1360, u' '), nullptr},
+      {"cut at column 300", 0, QString(300, u' '), u"ends at column 300"},
+      {"a GPH of letters", 340, u" abc.de"_qs, u"gph (columns 340-346) holds \"abc.de\""},
+      {"a GPH not a number", 340, u"    nan"_qs, u"\"nan\""},
+      {"a GPH beyond any handicap", 340, u"  1e308"_qs, u"\"1e308\""},
+      {"a negative GPH", 340, u"     -5"_qs, u"\"-5\""},
+      {"a huge GPH in digits", 340, u"9999999"_qs, u"\"9999999\""},
+      {"a word in a wind row", 375, u"801.1 70x.2"_qs, u"wl (columns 375-423) holds \"70x.2\""},
+      {"a decimal comma", 354, u"  0,971"_qs, u"ilcga"},
+      {"a day February does not have", 273, u"31 02 2026"_qs, u"date \"31 02 2026\""},
+      {"a time no clock shows", 284, u"99:99:99"_qs, u"time \"99:99:99\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString line = test::RmsLine({});
+    if (c.column == 0) {
+      line = line.left(c.text.size());
+    } else {
+      test::PutAt(line, c.column, c.text);
+    }
+    const std::optional<QString> fault = RMSLineFault(line);
+    if (c.fault == nullptr) {
+      EXPECT_FALSE(fault.has_value()) << fault->toStdString();
+      continue;
+    }
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_TRUE(fault->contains(QString::fromUtf16(c.fault))) << fault->toStdString();
+  }
+}
+
 TEST(RmsFile, MissingAndUnreadableFilesGiveNoLines) {
   test::TempFolder folder;
   const RMSFileText missing = ReadRMSFile(folder.path(QStringLiteral("none.rms")));
@@ -117,6 +168,8 @@ TEST(RmsLine, DateIsReadByPosition) {
       {"dots", QStringLiteral("03.03.2016"), QStringLiteral("10:11:12"), true},
       {"no time", QStringLiteral("03 03 2016"), QString(), false},
       {"a word", QStringLiteral("yesterday"), QStringLiteral("10:11:12"), false},
+      {"a day February does not have", QStringLiteral("31 02 2026"), QStringLiteral("10:11:12"), false},
+      {"a time no clock shows", QStringLiteral("03 03 2016"), QStringLiteral("99:99:99"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

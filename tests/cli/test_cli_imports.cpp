@@ -3,6 +3,9 @@
 #include "support/cli_runner.h"
 
 #include <QDir>
+#include <QStringEncoder>
+
+#include <algorithm>
 
 namespace trg::test {
 namespace {
@@ -150,6 +153,88 @@ TEST_F(CliImports, TrgCopiesTheNamedEntries) {
   EXPECT_EQ(get(u"M 1"_qs, u"SegelNr"_qs), u"2"_qs);
   EXPECT_EQ(get(u"M 1"_qs, u"Zielzeit"_qs, u"1"_qs), QString());
   EXPECT_EQ(run({u"import-trg"_qs, regatta(), other, u"--entry"_qs, u"M 7"_qs}).exitCode, 2);
+}
+
+// A spreadsheet's "Unicode text" (UTF-16 with its mark) and a file whose
+// lines end with CR alone read like any other.
+TEST_F(CliImports, TextFilesReadInEveryEncodingAndLineEnd) {
+  const QString text = u"Nation;Segelnr\rGER;1\rAUT;2\r"_qs;
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"CR alone", text.toLatin1()},
+      {"UTF-16", QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(text))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = folder.path(QString::fromUtf8(c.name) + u".trg"_qs);
+    ASSERT_EQ(run({u"new"_qs, file}).exitCode, 0);
+    folder.write(u"t.txt"_qs, c.bytes);
+    const CliRun imported = run({u"import-text"_qs, file, folder.path(u"t.txt"_qs), u"--separator"_qs, u"semicolon"_qs,
+                                 u"--map"_qs, u"Nation,Segelnr"_qs, u"--from-line"_qs, u"2"_qs});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out.trimmed(), u"2 entries added, 0 updated"_qs);
+    EXPECT_EQ(run({u"get"_qs, file, u"M 2"_qs, u"Nation"_qs}).out.trimmed(), u"AUT"_qs);
+  }
+}
+
+// An import that finds nothing, or reads what is no import file, says why,
+// exits 2 and leaves the regatta as it was.
+TEST_F(CliImports, WhatIsNoImportFileIsRefusedAndChangesNothing) {
+  QByteArray binary;
+  for (int i = 0; i < 4000; ++i) {
+    binary += static_cast<char>((i * 7919 + 13) % 256);
+  }
+  folder.write(u"README.md"_qs, "# trg\n\nA regatta scoring program.\n");
+  folder.write(u"binary.bin"_qs, binary);
+  folder.write(u"header-only.csv"_qs, "Nation;Segelnr\r\n");
+  folder.write(u"nul.txt"_qs, QByteArray("Nation;Segelnr\r\nGER;1\r\nA") + '\0' + "UT;2\r\n");
+  folder.write(u"big.txt"_qs, QByteArray(16 * 1024 * 1024 + 1, 'x'));
+  const QStringList text{u"--map"_qs, u"Nation,Segelnr"_qs, u"--from-line"_qs, u"2"_qs};
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    QString message;
+  };
+  const Case cases[] = {
+      {"import-trg of a text file", {u"import-trg"_qs, u"README.md"_qs}, u"README.md: no entries"_qs},
+      {"a text file of nothing but its header", QStringList{u"import-text"_qs, u"header-only.csv"_qs} + text,
+       u"header-only.csv: no entries: no line from line 2 on holds a value"_qs},
+      {"a binary text file", QStringList{u"import-text"_qs, u"binary.bin"_qs} + text, u"a NUL character"_qs},
+      {"a NUL byte", QStringList{u"import-text"_qs, u"nul.txt"_qs} + text, u"nul.txt: line 3: a NUL character"_qs},
+      {"a binary portal export", {u"import-portal-export"_qs, u"binary.bin"_qs}, u"binary.bin: line"_qs},
+      {"a binary entry file", {u"import-entry-file"_qs, u"binary.bin"_qs}, u"binary.bin: line"_qs},
+      {"a file beyond the limit", QStringList{u"import-text"_qs, u"big.txt"_qs} + text,
+       u"big.txt: the file is larger than 16 MB, the limit of an import; nothing was imported"_qs},
+  };
+  const QByteArray before = folder.read(u"r.trg"_qs);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList arguments = c.arguments;
+    arguments[1] = folder.path(arguments[1]);
+    arguments.insert(1, regatta());
+    const CliRun refused = run(arguments);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains(c.message)) << refused.err.toStdString();
+    EXPECT_EQ(folder.read(u"r.trg"_qs), before);
+  }
+  // Each import's help states the limit.
+  const QStringList help = run({u"--help"_qs}).out.split(u'\n');
+  for (const char* command :
+       {"import-text", "import-trg", "import-portal-export", "import-entry-file", "import-swiss"}) {
+    SCOPED_TRACE(command);
+    auto usage = std::find_if(help.begin(), help.end(), [&](const QString& text) {
+      return text.startsWith(QStringLiteral("  %1 FILE").arg(QString::fromUtf8(command)));
+    });
+    ASSERT_NE(usage, help.end());
+    QString description;
+    for (auto next = usage + 1; next != help.end() && next->startsWith(u"      "); ++next) {
+      description += *next;
+    }
+    EXPECT_TRUE(description.contains(u"files up to 16 MB"_qs)) << description.toStdString();
+  }
 }
 
 TEST_F(CliImports, ClubSearchListsClubsOfAllFiles) {

@@ -45,6 +45,8 @@ TEST_F(OesvConnectorTest, ScenariosGiveTheirResultCodes) {
       {"root without children", FederationScenario::RootWithoutChildren, good, 0, 0},
       {"HTTP 500 with a fault", FederationScenario::Fault, good, 1, 0},
       {"slow answer", FederationScenario::Slow, good, 1, 0},
+      {"100,000 nested elements in the document", FederationScenario::DeepDocument, good, 3, 0},
+      {"100,000 nested elements in the envelope", FederationScenario::DeepEnvelope, good, 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,6 +57,7 @@ TEST_F(OesvConnectorTest, ScenariosGiveTheirResultCodes) {
     EXPECT_EQ(list.size(), c.classes);
   }
   EXPECT_TRUE(log.lines.join(u'\n').contains(u"soap:Fault: Interner Fehler"));
+  EXPECT_EQ(log.lines.join(u'\n').count(u"elements are nested deeper than 64 levels"), 2);
 }
 
 TEST_F(OesvConnectorTest, BrokenConnectionsGiveResultOne) {
@@ -186,6 +189,8 @@ TEST(OesvReaders, AnyTextGivesAResultCode) {
       {"no XML", u"LOGIN"_qs, 3, 0},
       {"cut off", FakeFederation::calendar().left(100), 3, 0},
       {"foreign items ignored", u"<Regatten><Other/><Regatta/></Regatten>"_qs, 0, 1},
+      {"nested beyond any real answer",
+       u"<Regatten>"_qs + u"<a>"_qs.repeated(64) + u"</a>"_qs.repeated(64) + u"<Regatta/></Regatten>"_qs, 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

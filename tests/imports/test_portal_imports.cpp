@@ -50,6 +50,36 @@ TEST(PortalExport, AnIdTwiceIsAnErrorNamingTheLine) {
   EXPECT_TRUE(file.rows.isEmpty());
 }
 
+TEST(PortalExport, BlankLinesAreSkippedAndWhatIsNoExportIsRefused) {
+  struct Case {
+    const char* name;
+    QString text;
+    int rows;               // when read
+    const char16_t* error;  // else
+  };
+  const Case cases[] = {
+      {"blank lines between rows", u"h\r\n7;GER\r\n\r\n   \r\n8;AUT\r\n"_qs, 2, nullptr},
+      {"lines ended by CR alone", u"h\r7;GER\r8;AUT\r"_qs, 2, nullptr},
+      {"a line without \";\"", u"h\n7;GER\nJust some text\n"_qs, 0,
+       u"p.csv: line 3: no line of the portal's export, which has up to 24 fields separated by \";\""},
+      {"more fields than the export has", u"h\n"_qs + QString(30, u';') + u"\n"_qs, 0, u"p.csv: line 2: no line"},
+      {"a control character", u"h\n7;G\u0001R\n"_qs, 0, u"p.csv: line 2: no line"},
+      {"nothing after the header", u"h\n\n"_qs, 0, u"p.csv: no entries: no line after the header"},
+      {"an empty file", QString(), 0, u"p.csv: no entries"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PortalExport file = ReadPortalExport(u"p.csv"_qs, c.text);
+    if (c.error == nullptr) {
+      ASSERT_FALSE(file.error.has_value()) << file.error->message().toStdString();
+      EXPECT_EQ(file.rows.size(), c.rows);
+      continue;
+    }
+    ASSERT_TRUE(file.error.has_value());
+    EXPECT_TRUE(file.error->message().startsWith(QString::fromUtf16(c.error))) << file.error->message().toStdString();
+  }
+}
+
 QString entryLine(const QString& id, const QString& sail, const QString& crewFirst, const QString& crewName,
                   const QString& club = u"Y.C-B"_qs) {
   QStringList fields(42);
@@ -128,6 +158,9 @@ TEST(EntryFile, BrokenFilesAreErrorsNamingTheLine) {
       {"closed without opening", u"x\n[/CLASSES]\n"_qs, u"e.csv: line 2: [/CLASSES] without [CLASSES]"},
       {"an entry ID twice", entryFile({u";A1"_qs, u";A2"_qs, u";A1"_qs}),
        u"e.csv: line 17: the entry ID A1 is on line 15 already"},
+      {"no entry", entryFile({}), u"e.csv: no entries: no entry line between [ENTRIES] and [/ENTRIES]"},
+      {"lines ended by CR alone", u"[ENTRIES]\rh\r[/ENTRIES]\r"_qs,
+       u"e.csv: no entries: no entry line between [ENTRIES] and [/ENTRIES]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -79,6 +79,11 @@ TEST(SwissImport, BrokenFilesAreErrors) {
   const Case cases[] = {
       {"not XML", "<export><regatta>\n<a></b>", u"s.xml: line 2: column"},
       {"no registrations", "<export><regatta/></export>", u"s.xml: no element \"anmeldungen\""},
+      {"an empty list of registrations", swissFile(u"1"_qs, {}), u"s.xml: no entries: \"anmeldungen\" holds no"},
+      {"100,000 nested elements", swissFile(u"1"_qs, u"<a>"_qs.repeated(100000) + u"</a>"_qs.repeated(100000)),
+       u"s.xml: line 2: elements are nested deeper than 64 levels"},
+      {"100,000 attributes", "<export>\n<regatta" + QByteArray(" a=\"1\"").repeated(100000) + "/></export>",
+       u"s.xml: line 2: an element has more than 1000 attributes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,6 +91,16 @@ TEST(SwissImport, BrokenFilesAreErrors) {
     ASSERT_TRUE(read.error.has_value());
     EXPECT_TRUE(read.error->message().startsWith(QString::fromUtf16(c.start))) << read.error->message().toStdString();
   }
+}
+
+TEST(RegattaCopy, AFileWithoutEntriesIsAnError) {
+  test::TempFolder folder;
+  folder.write(u"README.md"_qs, "# trg\n\nA regatta scoring program.\n");
+  const OtherRegatta read = ReadOtherRegatta(folder.path(u"README.md"_qs));
+  ASSERT_TRUE(read.error.has_value());
+  EXPECT_TRUE(
+      read.error->message().endsWith(u"README.md: no entries: this is no regatta file, or one without entries"_qs))
+      << read.error->message().toStdString();
 }
 
 TEST(RegattaCopy, ResultsFeesGroupsAndImportMarksStayBehind) {

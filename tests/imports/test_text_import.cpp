@@ -5,6 +5,8 @@
 #include "support/regatta_builder.h"
 #include "support/temp_folder.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 namespace trg::core {
@@ -130,6 +132,57 @@ TEST(TextImport, BlankLinesAndLinesBeforeTheFirstDataLineAreSkipped) {
                                              {u';', u'"', 2, {u"Nation"_qs, u"Segelnr"_qs}});
   ASSERT_EQ(plan.entries.size(), 2);
   EXPECT_EQ(planned(plan.entries[1], "Nation"), u"AUT"_qs);
+}
+
+TEST(TextImport, AFileThatGivesNoEntryIsAnError) {
+  const TextImportOptions options{u';', u'"', 2, {u"Nation"_qs, u"Segelnr"_qs}};
+  for (const QStringList& lines : {QStringList{}, QStringList{u"Nation;Segelnr"_qs}, QStringList{u"h"_qs, u" ; "_qs}}) {
+    SCOPED_TRACE(lines.join(u'|').toStdString());
+    const TextImportPlan plan = PlanTextImport(u"f.csv"_qs, lines, options);
+    ASSERT_TRUE(plan.error.has_value());
+    EXPECT_EQ(plan.error->message(), u"f.csv: no entries: no line from line 2 on holds a value"_qs);
+  }
+}
+
+// A spreadsheet's "Unicode text" is UTF-16 with its mark; a file with NUL
+// bytes is no text the import can read, and one beyond the limit is not read.
+TEST(ImportFiles, AreDecodedByTheirMarkAndRefuseWhatIsNoText) {
+  const QString text = u"Nation;Name\r\nGER;Jürgen\rAUT;Groß\n"_qs;
+  const auto utf16 = [&](QStringEncoder::Encoding encoding) {
+    return QByteArray(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(text));
+  };
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char16_t* error;  // nullptr: reads as `text`, three lines
+  };
+  const Case cases[] = {
+      {"UTF-8", text.toUtf8(), nullptr},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8(), nullptr},
+      {"Windows-1252", text.toLatin1(), nullptr},
+      {"UTF-16 little endian", utf16(QStringEncoder::Utf16LE), nullptr},
+      {"UTF-16 big endian", utf16(QStringEncoder::Utf16BE), nullptr},
+      {"UTF-16 without its mark", QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text)),
+       u"line 1: a NUL character: this is no text file"},
+      {"a NUL byte on line 3", QByteArray("Nation;Name\r\nGER;A\r\nAUT;") + '\0' + "B\r\n", u"line 3: a NUL character"},
+      {"larger than the limit", QByteArray(kMaxImportFileBytes + 1, 'x'),
+       u"the file is larger than 16 MB, the limit of an import"},
+  };
+  test::TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.write(u"f.txt"_qs, c.bytes);
+    const ImportText read = ReadImportText(folder.path(u"f.txt"_qs));
+    if (c.error == nullptr) {
+      ASSERT_FALSE(read.error.has_value()) << read.error->message().toStdString();
+      EXPECT_EQ(read.text, text);
+      EXPECT_EQ(TextLines(read.text), (QStringList{u"Nation;Name"_qs, u"GER;Jürgen"_qs, u"AUT;Groß"_qs}));
+      continue;
+    }
+    ASSERT_TRUE(read.error.has_value());
+    EXPECT_TRUE(read.error->message().contains(QString::fromUtf16(c.error))) << read.error->message().toStdString();
+    EXPECT_TRUE(read.text.isEmpty());
+  }
 }
 
 TEST(TextImport, ABadLineInALongFileChangesNothingAndIsNamed) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -875,6 +876,42 @@ TEST(RaceExchange, TheRaceExportListsPlacesOrCodes) {
   EXPECT_EQ(lines[1], QStringLiteral("TRGID;Sailno;Result"));
   EXPECT_TRUE(lines.contains(QStringLiteral("M 2;AUT 7;1")));
   EXPECT_TRUE(lines.contains(QStringLiteral("M 4;ITA 3;DNF")));
+}
+
+// A ";" typed into a sail number or a name must not give a line more fields
+// than its header: the file would not read back.
+TEST(RaceExchange, ASemicolonInASailNumberOrNameStillReadsBack) {
+  const auto boats = [](RegattaBuilder& regatta) -> TData_RaceFile& {
+    regatta.master(u"Zentral_TRGTyp", QStringLiteral("Klasse"));
+    fourBoats(regatta);
+    regatta.store().Setkey(u"M 2", u"SegelNr", 0, 0, QStringLiteral("AUT 7;8"));
+    regatta.store().Setkey(u"M 2", u"Bootsname", 0, 0, QStringLiteral("Wind;Welle"));
+    regatta.store().Setkey(u"M 2", u"Steuermann", 0, 0, QStringLiteral("Meier;Hans"));
+    return regatta.store();
+  };
+  const auto fieldsOf = [](const QString& line) { return line.count(u';'); };
+  RegattaBuilder before(1);
+  TData_RaceFile& store = boats(before);
+  for (const UnplacedSort sort : {UnplacedSort::NatSailNumber, UnplacedSort::SailNumber, UnplacedSort::StartNumber,
+                                  UnplacedSort::BoatName, UnplacedSort::Helm}) {
+    SCOPED_TRACE(static_cast<int>(sort));
+    const QStringList lines = ExportUnplacedLines(store, 1, sort);
+    const auto lineOf = [&](QStringView id) {
+      return *std::find_if(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(id); });
+    };
+    EXPECT_EQ(fieldsOf(lineOf(u"M 2;")), fieldsOf(lineOf(u"M 1;"))) << lineOf(u"M 2;").toStdString();
+  }
+  TakeFinish(store, 1, QStringLiteral("M 2"), {});
+  const QStringList results = ExportRaceLines(store, 1);
+  for (const QString& line : results.mid(2)) {
+    EXPECT_EQ(fieldsOf(line), fieldsOf(results[1])) << line.toStdString();
+  }
+  RegattaBuilder after(1);
+  TData_RaceFile& other = boats(after);
+  const ExchangeImport import = ImportExchangeLines(other, 1, results, QDateTime(QDate(2026, 6, 1), QTime(12, 0, 0)));
+  EXPECT_TRUE(import.errors.isEmpty());
+  EXPECT_EQ(import.taken, 1);
+  EXPECT_EQ(key(other, QStringLiteral("M 2"), u"Zielplatz", 1), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -215,6 +215,8 @@ TEST(RegattaDays, ReadInEveryStoredFormAndWrittenWithTheCentury) {
       {"file form", QStringLiteral("2026-09-19"), QDate(2026, 9, 19)},
       {"single digits", QStringLiteral("9.9.2026"), QDate(2026, 9, 9)},
       {"not a date", QStringLiteral("Herbst"), std::nullopt},
+      {"a day the month does not have", QStringLiteral("31.02.2026"), std::nullopt},
+      {"the same in the file form", QStringLiteral("2026-02-31"), std::nullopt},
       {"empty", QString(), std::nullopt},
   };
   for (const Case& c : cases) {

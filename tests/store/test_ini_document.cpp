@@ -74,6 +74,17 @@ TEST(IniDocument, EveryEncodingReadsAndWritesBackByteForByte) {
   EXPECT_EQ(IniDocument::parse(allBytes).serialize(), allBytes);
 }
 
+// An editor may store a regatta file as UTF-8 without a mark: its packed
+// values must still read, and a save writes the file's own Windows-1252.
+TEST(IniDocument, Utf8WithoutMarkIsReadAsUtf8AndWrittenAsWindows1252) {
+  const QString text = QStringLiteral("[M 1]\r\nSteuermann=Jürgen Groß\r\nZielzeit=\u00FF10:00:00\u00FE5\r\n\r\n");
+  const IniDocument document = IniDocument::parse(text.toUtf8());
+  EXPECT_EQ(document.encoding(), TextEncoding::Windows1252);
+  EXPECT_EQ(*document.value(u"M 1", u"Steuermann"), u"Jürgen Groß");
+  EXPECT_EQ(*document.value(u"M 1", u"Zielzeit"), u"\u00FF10:00:00\u00FE5");
+  EXPECT_EQ(document.serialize(), text.toLatin1());
+}
+
 TEST(IniDocument, LineFeedFilesStayLineFeedFiles) {
   const QByteArray bytes("[A]\nx=1\n\n");
   EXPECT_EQ(IniDocument::parse(bytes).serialize(), bytes);

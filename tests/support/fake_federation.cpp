@@ -161,6 +161,13 @@ FakeAnswer FakeFederation::answer(const FakeRequest& request) {
       return {500, core::oesv::FaultEnvelope(QStringLiteral("Interner Fehler"))};
     case FederationScenario::Slow:
       return reply(classes(false), 1500);
+    case FederationScenario::DeepDocument:
+      return reply(u"<a>"_qs.repeated(100000) + u"</a>"_qs.repeated(100000));
+    case FederationScenario::DeepEnvelope: {
+      FakeAnswer answer = reply(u"@"_qs);
+      answer.body.replace("@", QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000));
+      return answer;
+    }
     case FederationScenario::Normal:
     case FederationScenario::UpperCaseClassName:
     case FederationScenario::RootWithoutChildren:

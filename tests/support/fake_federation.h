@@ -31,6 +31,10 @@ enum class FederationScenario {
   RootWithoutChildren,
   Fault,  // HTTP 500 with a soap:Fault
   Slow,   // answers after 1500 ms
+  // 100,000 nested elements in the return text, or in the envelope itself:
+  // refused unread, result 3
+  DeepDocument,
+  DeepEnvelope,
 };
 
 class FakeFederation {

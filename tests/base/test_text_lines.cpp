@@ -1,0 +1,39 @@
+// Lines of a text file: CR LF, LF and CR alone each end one.
+#include "core/base/text_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace trg::core {
+namespace {
+
+TEST(TextLines, EveryLineEndEndsALine) {
+  struct Case {
+    const char* name;
+    QString text;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"CR LF", u"a\r\nb\r\n"_qs, {u"a"_qs, u"b"_qs}},
+      {"LF", u"a\nb"_qs, {u"a"_qs, u"b"_qs}},
+      {"CR alone", u"a\rb\r"_qs, {u"a"_qs, u"b"_qs}},
+      {"mixed, with empty lines", u"a\r\r\nb\n\rc"_qs, {u"a"_qs, QString(), u"b"_qs, QString(), u"c"_qs}},
+      {"LF CR is two ends", u"a\n\r"_qs, {u"a"_qs, QString()}},
+      {"an empty text", QString(), {}},
+      {"one end alone", u"\r\n"_qs, {QString()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TextLines(c.text), c.lines);
+  }
+}
+
+TEST(TextLines, LineNumberAtCountsEveryLineEnd) {
+  const QString text = u"a\r\nb\rc\nd"_qs;
+  EXPECT_EQ(LineNumberAt(text, 0), 1);
+  EXPECT_EQ(LineNumberAt(text, text.indexOf(u'b')), 2);
+  EXPECT_EQ(LineNumberAt(text, text.indexOf(u'c')), 3);
+  EXPECT_EQ(LineNumberAt(text, text.indexOf(u'd')), 4);
+}
+
+}  // namespace
+}  // namespace trg::core
