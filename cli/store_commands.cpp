@@ -4,6 +4,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/trg_datetime.h"
+#include "core/scoring/rating_system.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/regatta_locks.h"
@@ -140,6 +141,10 @@ int runSet(const Invocation& invocation) {
     throw CommandError(kExitUsage, QStringLiteral("\"%1\" is not a time of day for %2: hours 0-23, minutes and "
                                                   "seconds 0-59, and a date that exists")
                                        .arg(value, key));
+  }
+  if (core::IsCourseLengthKey(key) && !value.trimmed().isEmpty() && !core::ReadCourseLength(value)) {
+    throw CommandError(kExitUsage, QStringLiteral("\"%1\" is not a course length for %2: nautical miles from 0 to %3")
+                                       .arg(value, key, QString::number(core::kLongestCourse)));
   }
   const auto store = openForWriting(invocation, path);
   store->Setkey(id, key, idx1, idx2, value);
