@@ -92,8 +92,7 @@ void refreshFromFile(TData_RaceFile& store, const QString& path, bool updateAll,
     if (!date) {
       result.report.append(QStringLiteral("  Ignoring RMS-File certificate: \"%1\" due error in certificate's date "
                                           "(line %2)")
-                               .arg(identity.byFileId)
-                               .arg(at.number));
+                               .arg(identity.byFileId, QString::number(at.number)));
       continue;
     }
     ++result.read;
