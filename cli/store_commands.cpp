@@ -142,7 +142,10 @@ int runSet(const Invocation& invocation) {
                                                   "seconds 0-59, and a date that exists")
                                        .arg(value, key));
   }
-  if (core::IsCourseLengthKey(key) && !value.trimmed().isEmpty() && !core::ReadCourseLength(value)) {
+  // A course length is checked as the file keeps it ("8,5" as 8.5).
+  constexpr core::KEYTYP_type kLength = core::KEYTYP_type::_floatkey;
+  if (core::IsCourseLengthKey(key) && !value.trimmed().isEmpty() &&
+      !core::ReadCourseLength(core::StringFromIniFileString(core::StringToIniFileString(value, kLength), kLength))) {
     throw CommandError(kExitUsage, QStringLiteral("\"%1\" is not a course length for %2: nautical miles from 0 to %3")
                                        .arg(value, key, QString::number(core::kLongestCourse)));
   }

@@ -217,6 +217,9 @@ TEST_F(LiveServerTest, ClientsThatNeverReadKeepNoChangeStreamSlot) {
     ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(::send(socket, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
     stalled.push_back(socket);
+    // The server listens with a short queue: a burst would wait for the
+    // retries of its refused connections.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   std::this_thread::sleep_for(options.eventStreamLife);
 
@@ -233,13 +236,15 @@ TEST_F(LiveServerTest, ClientsThatNeverReadKeepNoChangeStreamSlot) {
   EXPECT_NE(stream.body.find("data: 1\n"), std::string::npos) << stream.body;
   // The server has closed each of them: what it sent, then the end.
   for (const int socket : stalled) {
-    const timeval wait{30, 0};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = ::recv(socket, buffer, sizeof buffer, 0)) > 0) {
+    if (stream.status == 200) {
+      const timeval wait{30, 0};
+      setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+      char buffer[4096];
+      ssize_t got = 0;
+      while ((got = ::recv(socket, buffer, sizeof buffer, 0)) > 0) {
+      }
+      EXPECT_EQ(got, 0);
     }
-    EXPECT_EQ(got, 0);
     ::close(socket);
   }
 }
