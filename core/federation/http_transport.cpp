@@ -158,8 +158,9 @@ HttpResponse SendHttp(const HttpRequest& request, const NetworkSettings& setting
     return failed(QStringLiteral("the answer is larger than %1 bytes").arg(kMaxAnswerBytes), request, log);
   }
   if (!code) {
-    return failed(QStringLiteral("no answer for %1 ms, the read time-out (TimeoutMs)").arg(settings.timeoutMs), request,
-                  log);
+    return failed(
+        QStringLiteral("timed out: no answer for %1 ms, the read time-out (TimeoutMs)").arg(settings.timeoutMs),
+        request, log);
   }
   if (*code != CURLE_OK) {
     const QString detail =

@@ -157,7 +157,7 @@ TEST_F(HttpTransportTest, ConnectingAndReadingKeepTheirOwnTimeOuts) {
     const HttpResponse response = send(http.url(c.path), settings);
     EXPECT_EQ(response.transferred(), c.works) << response.error.toStdString();
     if (!c.works) {
-      EXPECT_EQ(response.error, u"no answer for 300 ms, the read time-out (TimeoutMs)");
+      EXPECT_EQ(response.error, u"timed out: no answer for 300 ms, the read time-out (TimeoutMs)");
     }
   }
 }
