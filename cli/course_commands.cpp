@@ -207,11 +207,13 @@ int runGpsDestination(const Invocation& invocation) {
   if (core::DistanceFromText(distanceText, distance) != 0) {
     throw CommandError(kExitUsage, QStringLiteral("bad distance \"%1\": nautical miles, 0 or more").arg(distanceText));
   }
-  if (core::DirectionFromText(courseText, course) != 0) {
-    throw CommandError(kExitUsage, QStringLiteral("bad course \"%1\": degrees").arg(courseText));
+  // A course is typed as read from a compass: 1e308° or -90° is a typing
+  // error, not a number of turns.
+  if (core::TryTextToFloat(courseText, course) != 0 || course < 0 || course > 360) {
+    throw CommandError(kExitUsage, QStringLiteral("bad course \"%1\": degrees from 0 to 360").arg(courseText));
   }
   core::GeoPosition end;
-  if (core::DestinationPoint(start, distance, course, end) != 0) {
+  if (core::DestinationPoint(start, distance, course * kPi / 180, end) != 0) {
     throw CommandError(kExitUsage,
                        QStringLiteral("no destination found for %1 NM on %2°").arg(distanceText, courseText));
   }

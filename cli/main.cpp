@@ -62,8 +62,8 @@ constexpr Command kCommands[] = {
     {"score",
      "score FILE [--group ID]... [--races LIST | --race N [--preliminary]] [--teams] [--special NAME] "
      "[--orc-curve natural|orc] [--rules 2021|2025] [--format text|csv|json]",
-     "series (or one race, or team) results of every group; NAME: classoverall, yardoverall, handicapsonly, "
-     "finishingtimes, coursespeed",
+     "series (or one race, or team) results of every group; NAME: classoverall, yardoverall, and with\n"
+     "      --race handicapsonly, finishingtimes, coursespeed",
      trg::cli::runScore},
     {"race-export", "race-export FILE R [--unfinished] --out PATH",
      "race R's results (or with --unfinished its boats still to finish) as a race exchange file",

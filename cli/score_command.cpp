@@ -395,6 +395,15 @@ int runScore(const Invocation& invocation) {
     request.kind = ScoringKind::Team;
   }
   request.special = specialOf(invocation.special);
+  // These calculations score one race; over a series the engine refuses each
+  // group with its E:701.
+  if ((request.special == core::SpecialCalculation::HandicapsOnly ||
+       request.special == core::SpecialCalculation::FinishingTimes ||
+       request.special == core::SpecialCalculation::CourseSpeed) &&
+      request.kind != ScoringKind::Race) {
+    throw CommandError(kExitUsage,
+                       QStringLiteral("--special %1 scores one race: give --race N").arg(invocation.special));
+  }
   request.preliminary = invocation.preliminary;
   if (!invocation.races.isEmpty()) {
     request.races = raceListArgument(*store, invocation.races);

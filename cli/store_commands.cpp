@@ -5,6 +5,7 @@
 #include "core/base/atomic_file.h"
 #include "core/base/trg_datetime.h"
 #include "core/races/race_record.h"
+#include "core/scoring/rating_system.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/regatta_locks.h"
@@ -141,6 +142,13 @@ int runSet(const Invocation& invocation) {
     throw CommandError(kExitUsage, QStringLiteral("\"%1\" is not a time of day for %2: hours 0-23, minutes and "
                                                   "seconds 0-59, and a date that exists")
                                        .arg(value, key));
+  }
+  // A course length is checked as the file keeps it ("8,5" as 8.5).
+  constexpr core::KEYTYP_type kLength = core::KEYTYP_type::_floatkey;
+  if (core::IsCourseLengthKey(key) && !value.trimmed().isEmpty() &&
+      !core::ReadCourseLength(core::StringFromIniFileString(core::StringToIniFileString(value, kLength), kLength))) {
+    throw CommandError(kExitUsage, QStringLiteral("\"%1\" is not a course length for %2: nautical miles from 0 to %3")
+                                       .arg(value, key, QString::number(core::kLongestCourse)));
   }
   const auto store = openForWriting(invocation, path);
   store->Setkey(id, key, idx1, idx2, value);

@@ -259,7 +259,7 @@ CourseFileResult LoadCourseFile(const QString& path) {
   }
   std::optional<CourseGrid> grid = CourseFromFileText(file.bytes);
   if (!grid) {
-    return {std::nullopt, QStringLiteral("%1: more than %2 legs").arg(path).arg(kMaxConstructedLegs)};
+    return {std::nullopt, QStringLiteral("%1: more than %2 legs").arg(path, QString::number(kMaxConstructedLegs))};
   }
   return {std::move(grid), QString()};
 }

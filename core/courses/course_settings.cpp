@@ -365,7 +365,7 @@ CourseDescriptionResult DescribeCourse(const TData_RaceFile& store, const QStrin
     }
     double length = 0;
     if (result.error.isEmpty() && DistanceFromText(text, length) != 0) {
-      result.error = QStringLiteral("invalid course length \"%1\" at mark %2").arg(text).arg(mark);
+      result.error = QStringLiteral("invalid course length \"%1\" at mark %2").arg(text, QString::number(mark));
     }
     course.lengths.emplace_back(mark, text);
   }

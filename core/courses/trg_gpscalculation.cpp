@@ -78,7 +78,8 @@ int coordinateFromText(QStringView text, const CoordinateLayout& layout, double&
   const std::optional<int> whole = digits(text, 2, layout.degreeDigits);
   const std::optional<int> minutes = digits(text, degreeSign + 1, 2);
   const std::optional<int> thousandths = digits(text, degreeSign + 4, 3);
-  if (!whole || !minutes || !thousandths) {
+  // "54°60.000'" is no way of writing 55°: a typing error.
+  if (!whole || !minutes || !thousandths || *minutes >= 60) {
     return -1;
   }
   double value = *whole + (*minutes + *thousandths / 1000.0) / 60;
@@ -260,6 +261,10 @@ int DestinationPoint(GeoPosition start, double distance, double course, GeoPosit
   // Each turn of the search a quarter of the step; a few hundred steps reach
   // the 1e-6 the search asks for many times over.
   constexpr int kMaxSteps = 2000;
+  if (distance == 0) {
+    end = start;
+    return 0;
+  }
   const SphericalPoint origin = PositionToSpherical(start);
   const double arc = distance / kNauticalMilesPerRadian;
   const double sinTheta = std::sin(origin.theta);

@@ -29,8 +29,8 @@ struct SphericalPoint {
 
 // "N dd°mm.mmm'" (exactly 12 characters; a lower-case letter is taken as its
 // upper case) and "E ddd°mm.mmm'" (13 characters), south and west negative.
-// A text beyond 90° (180°) fails, so that every accepted position can be
-// written again.
+// Minutes of 60 or more fail, and so does a text beyond 90° (180°), so that
+// every accepted position is written again as it was read.
 [[nodiscard]] int LatitudeFromText(QStringView text, double& degrees);
 [[nodiscard]] int LongitudeFromText(QStringView text, double& degrees);
 // A position typed anywhere else: the text form or decimal degrees (any
@@ -86,10 +86,10 @@ struct CourseAndDistanceResult {
 CourseAndDistanceResult CourseAndDistance(GeoPosition from, GeoPosition to);
 
 // The end of a leg of `distance` nautical miles on course `course` (radians)
-// from `start`, found by a search whose course agrees within 1e-6 radians.
-// Fails (-1) for a leg of length 0, when the point found is off the distance
-// by more than 1e-4 radians of arc, or when the search does not settle within
-// its bound of steps; `end` is then unchanged.
+// from `start`, found by a search whose course agrees within 1e-6 radians; a
+// leg of length 0 ends where it starts. Fails (-1) when the point found is
+// off the distance by more than 1e-4 radians of arc, or when the search does
+// not settle within its bound of steps; `end` is then unchanged.
 [[nodiscard]] int DestinationPoint(GeoPosition start, double distance, double course, GeoPosition& end);
 
 }  // namespace trg::core

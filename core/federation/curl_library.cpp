@@ -35,11 +35,17 @@ Loaded load() {
       resolve(handle, "curl_easy_init", curl.easyInit, loaded.error) &&
       resolve(handle, "curl_easy_cleanup", curl.easyCleanup, loaded.error) &&
       resolve(handle, "curl_easy_setopt", curl.easySetopt, loaded.error) &&
-      resolve(handle, "curl_easy_perform", curl.easyPerform, loaded.error) &&
       resolve(handle, "curl_easy_getinfo", curl.easyGetinfo, loaded.error) &&
       resolve(handle, "curl_easy_strerror", curl.easyStrerror, loaded.error) &&
       resolve(handle, "curl_slist_append", curl.slistAppend, loaded.error) &&
       resolve(handle, "curl_slist_free_all", curl.slistFreeAll, loaded.error) &&
+      resolve(handle, "curl_multi_init", curl.multiInit, loaded.error) &&
+      resolve(handle, "curl_multi_cleanup", curl.multiCleanup, loaded.error) &&
+      resolve(handle, "curl_multi_add_handle", curl.multiAddHandle, loaded.error) &&
+      resolve(handle, "curl_multi_remove_handle", curl.multiRemoveHandle, loaded.error) &&
+      resolve(handle, "curl_multi_perform", curl.multiPerform, loaded.error) &&
+      resolve(handle, "curl_multi_wait", curl.multiWait, loaded.error) &&
+      resolve(handle, "curl_multi_info_read", curl.multiInfoRead, loaded.error) &&
       globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
     loaded.error = QStringLiteral("libcurl could not be initialised");
   }

@@ -1,6 +1,8 @@
 // libcurl is used through its easy interface, one handle per transfer.
 // Signals are off so that a time-out does not need SIGALRM (the desktop
-// program runs other threads).
+// program runs other threads). libcurl has no time-out of a pause in the
+// answer: the transfer runs in a multi handle that wakes every kWakeMs to
+// keep the read time-out.
 #include "core/federation/http_transport.h"
 
 #include "core/federation/curl_library.h"
@@ -8,10 +10,14 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace trg::core {
 namespace {
+
+constexpr int kWakeMs = 50;
 
 struct Answer {
   QByteArray body;
@@ -33,6 +39,52 @@ HttpResponse failed(const QString& reason, const HttpRequest& request, const Err
   log.log(QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(request.method), AddressForLog(request.url), reason),
           LogLevel::Error);
   return {0, {}, reason};
+}
+
+// Runs the transfer of `handle`. Connecting keeps libcurl's own time-out;
+// once connected, the transfer ends when no byte has gone either way for
+// `readTimeout`. Returns libcurl's result, or nothing when the read time-out
+// ended the transfer.
+std::optional<CURLcode> perform(const CurlLibrary& api, CURL* handle, std::chrono::milliseconds readTimeout) {
+  const std::unique_ptr<CURLM, decltype(api.multiCleanup)> multi(api.multiInit(), api.multiCleanup);
+  if (!multi || api.multiAddHandle(multi.get(), handle) != CURLM_OK) {
+    return CURLE_FAILED_INIT;
+  }
+  std::optional<CURLcode> result;
+  curl_off_t moved = -1;
+  auto since = std::chrono::steady_clock::now();
+  while (true) {
+    int running = 0;
+    if (api.multiPerform(multi.get(), &running) != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+    if (running == 0) {
+      int left = 0;
+      const CURLMsg* message = api.multiInfoRead(multi.get(), &left);
+      result = message != nullptr && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
+      break;
+    }
+    curl_off_t connected = 0;
+    curl_off_t downloaded = 0;
+    curl_off_t uploaded = 0;
+    long headers = 0;
+    api.easyGetinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &connected);
+    api.easyGetinfo(handle, CURLINFO_SIZE_DOWNLOAD_T, &downloaded);
+    api.easyGetinfo(handle, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    api.easyGetinfo(handle, CURLINFO_HEADER_SIZE, &headers);
+    const auto now = std::chrono::steady_clock::now();
+    const curl_off_t total = downloaded + uploaded + headers;
+    if (connected == 0 || total != moved) {
+      moved = connected == 0 ? -1 : total;
+      since = now;
+    } else if (now - since >= readTimeout) {
+      break;
+    }
+    api.multiWait(multi.get(), nullptr, 0, kWakeMs, nullptr);
+  }
+  api.multiRemoveHandle(multi.get(), handle);
+  return result;
 }
 
 }  // namespace
@@ -87,7 +139,6 @@ HttpResponse SendHttp(const HttpRequest& request, const NetworkSettings& setting
     api.easySetopt(handle, CURLOPT_CAINFO, caFile.constData());
   }
   api.easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs));
-  api.easySetopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs) + settings.timeoutMs);
   // libcurl counts bytes per second over whole seconds.
   const long perSecond = std::max(
       1L, static_cast<long>((1000LL * settings.lowSpeedBytes + settings.lowSpeedMs - 1) / settings.lowSpeedMs));
@@ -102,13 +153,18 @@ HttpResponse SendHttp(const HttpRequest& request, const NetworkSettings& setting
     api.easySetopt(handle, CURLOPT_POSTFIELDS, request.body.constData());
     api.easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   }
-  const CURLcode code = api.easyPerform(handle);
+  const std::optional<CURLcode> code = perform(api, handle, std::chrono::milliseconds(settings.timeoutMs));
   if (answer.tooLarge) {
     return failed(QStringLiteral("the answer is larger than %1 bytes").arg(kMaxAnswerBytes), request, log);
   }
-  if (code != CURLE_OK) {
+  if (!code) {
+    return failed(
+        QStringLiteral("timed out: no answer for %1 ms, the read time-out (TimeoutMs)").arg(settings.timeoutMs),
+        request, log);
+  }
+  if (*code != CURLE_OK) {
     const QString detail =
-        errorText[0] != '\0' ? QString::fromLocal8Bit(errorText) : QString::fromLatin1(api.easyStrerror(code));
+        errorText[0] != '\0' ? QString::fromLocal8Bit(errorText) : QString::fromLatin1(api.easyStrerror(*code));
     return failed(detail, request, log);
   }
   long status = 0;

@@ -37,8 +37,10 @@ struct HttpResponse {
 
 inline constexpr qsizetype kMaxAnswerBytes = 16 * 1024 * 1024;
 
-// Sends `request`. The whole transfer ends after the connect time-out plus
-// the read time-out, and earlier when it falls below the low-speed limit.
+// Sends `request`. Connecting (with its TLS handshake) ends after the connect
+// time-out; once connected, the transfer ends when no byte has gone either
+// way for the read time-out, or when it falls below the low-speed limit. An
+// answer that keeps coming is read however long it takes altogether.
 // Every failure is logged at level 1 with its reason; a transfer over plain
 // http is logged as a warning. The address is logged without its query,
 // which may hold credentials.

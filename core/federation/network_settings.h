@@ -15,7 +15,7 @@ struct NetworkSettings {
   QString federationUrl;        // "FederationUrl": the federation's SOAP address
   QString portalUrl;            // "PortalUrl": the regatta portal's web service
   QString caFile;               // "CAFile": certificates to trust instead of the system's
-  int timeoutMs = 3000;         // "TimeoutMs": reading the answer
+  int timeoutMs = 3000;         // "TimeoutMs": the longest pause in the answer once connected
   int connectTimeoutMs = 5000;  // "ConnectTimeoutMs"
   int lowSpeedBytes = 1;        // "LowSpeedBytes" per "LowSpeedMs": slower ends the transfer
   int lowSpeedMs = 10000;

@@ -102,10 +102,8 @@ QStringList SplitFleet(TData_RaceFile& store, const QStringList& source, const F
     const int next = i + 1 < source.size() ? targets[static_cast<std::size_t>(i + 1)]
                                            : SplitTargets(static_cast<int>(i + 2), options).back();
     log.append(QStringLiteral("ID:%1 Segelnr: %2 Name: %3; helpstr:%4; g:%5/%6; IDgr:%7")
-                   .arg(id, store.Getkey(id, u"SegelNr"), store.Getkey(id, u"Steuermann"), list)
-                   .arg(target)
-                   .arg(next)
-                   .arg(group));
+                   .arg(id, store.Getkey(id, u"SegelNr"), store.Getkey(id, u"Steuermann"), list,
+                        QString::number(target), QString::number(next), group));
   }
   return log;
 }

@@ -142,7 +142,7 @@ EntryFileRead ReadEntryFile(const QString& fileName, const QString& text) {
       const QString id = fields.value(kPortalIdField).trimmed();
       if (!id.isEmpty()) {
         if (const auto earlier = lineOfId.constFind(id); earlier != lineOfId.cend()) {
-          return fail(line, QStringLiteral("the entry ID %1 is on line %2 already").arg(id).arg(*earlier));
+          return fail(line, QStringLiteral("the entry ID %1 is on line %2 already").arg(id, QString::number(*earlier)));
         }
         lineOfId.insert(id, line);
       }

@@ -8,7 +8,7 @@
 namespace trg::core {
 
 QString ImportError::message() const {
-  return line > 0 ? QStringLiteral("%1: line %2: %3").arg(file).arg(line).arg(text) : file + u": "_qs + text;
+  return line > 0 ? QStringLiteral("%1: line %2: %3").arg(file, QString::number(line), text) : file + u": "_qs + text;
 }
 
 ImportBytes ReadImportBytes(const QString& path) {

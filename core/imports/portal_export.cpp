@@ -81,7 +81,8 @@ PortalExport ReadPortalExport(const QString& fileName, const QString& text) {
       if (const auto earlier = lineOfId.constFind(id); earlier != lineOfId.cend()) {
         return {{},
                 {},
-                ImportError{fileName, line, QStringLiteral("the ID %1 is on line %2 already").arg(id).arg(*earlier)}};
+                ImportError{fileName, line,
+                            QStringLiteral("the ID %1 is on line %2 already").arg(id, QString::number(*earlier))}};
       }
       lineOfId.insert(id, line);
     }

@@ -57,10 +57,26 @@ QString PrintRenditionPath(const QString& page);
 // as PrinterPdfPath.
 QString SheetPdfPath(const QString& page, const QString& printedTo, int sheet);
 
-// Copies `logoFiles` into the folder of `page`, each under its own name, so
-// that the page shows them from there. Returns the copies made; a logo that
-// cannot be copied is reported and left out, never the file already there.
-QStringList CopyLogosBeside(const QString& page, const QStringList& logoFiles, Reporter& reporter);
+// A logo copied beside a page: the logo's path as the page names it, and
+// the copy's path in the page's folder.
+struct LogoCopy {
+  QString logo;
+  QString copy;
+};
+
+// Copies `logoFiles` into the folder of `page`, so that the page shows them
+// from there. A copy takes the logo's own name unless a file of that name
+// holds other bytes, or the name is the page's or one of a regatta's files
+// (".trg", ".~trg", ".lock"): then the first free name of "NAME-2.EXT",
+// "NAME-3.EXT", ... (a regatta's kind of name gets ".logo" added first).
+// A file that holds the logo's bytes already is the copy. Returns the
+// copies; a logo that cannot be read or copied is reported and left out.
+// No file there is ever replaced.
+QList<LogoCopy> CopyLogosBeside(const QString& page, const QStringList& logoFiles, Reporter& reporter);
+
+// The page's bytes (either code page) with each copied logo linked by the
+// name of its copy, relative to the page, instead of the logo's own path.
+QByteArray LinkLogoCopies(QByteArray page, const QList<LogoCopy>& copies);
 
 // The name a save dialog gave for an export (`chosen`), its ".trg" (in any
 // case) turned into "." + `suffix`, so that an export never replaces a
@@ -69,7 +85,8 @@ QString ExportTarget(const QString& chosen, QStringView suffix);
 
 // "Export > html": copies page file `page` to `chosen`, the name the save
 // dialog gave (which adds ".trg" to a bare name: that becomes ".html", so
-// that a page never replaces a regatta file), and its logos beside it.
+// that a page never replaces a regatta file), with its logos beside it and
+// linked there (CopyLogosBeside, LinkLogoCopies).
 // Returns the note naming every file to pass on with the page (the flag
 // pictures of `programFolder` among them); nothing when the page could not
 // be copied (reported).

@@ -395,7 +395,7 @@ void ListPage::WritePageHead(int listMode) {
 
 QString ListPage::logoPath(QStringView place) const { return ini(QStringLiteral("Logos"), place.toString()); }
 
-void ListPage::copyLogo(QStringView place) {
+void ListPage::keepLogo(QStringView place) {
   const QString path = logoPath(place);
   if (!path.isEmpty() && !logoFiles_.contains(path)) {
     logoFiles_.append(path);
@@ -422,6 +422,7 @@ void ListPage::WriteLogo(QStringView section, QStringView place) {
     if (keys.place != place) {
       continue;
     }
+    keepLogo(place);
     const QString logos = section.toString();
     auto number = [&](QStringView key) { return TextToIntDef(ini(logos, key.toString()), 100); };
     const double factor = number(keys.zoom) / 100.0;
@@ -435,7 +436,6 @@ void ListPage::WriteLogo(QStringView section, QStringView place) {
 
 void ListPage::WriteScratchSheetHead() {
   if (settings_.page.logoOben) {
-    copyLogo(u"oben");
     line(QStringLiteral("<TABLE BORDER=\"0\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">"));
     line(QStringLiteral("<TR valign=top><TD align=\"center\">"));
     WriteLogo(u"Logos", u"oben");
@@ -459,13 +459,11 @@ void ListPage::WriteScratchSheetHead() {
   line(regattaDays());
   line(todayText() + QStringLiteral(" ") + timeText() + QStringLiteral("</P>"));
   if (settings_.page.logoLinks) {
-    copyLogo(u"links");
     line(QStringLiteral("<TD valign=\"left\">"));
     WriteLogo(u"Logos", u"links");
     line(QStringLiteral("</TD>"));
   }
   if (settings_.page.logoRechts) {
-    copyLogo(u"rechts");
     line(QStringLiteral("<TD valign=\"right\">"));
     WriteLogo(u"Logos", u"rechts");
     line(QStringLiteral("</TD>"));
@@ -561,7 +559,6 @@ void ListPage::WriteBottomLogo() {
   if (csv_ || !settings_.page.logoUnten) {
     return;
   }
-  copyLogo(u"unten");
   line(QStringLiteral("<div align=\"center\">"));
   WriteLogo(u"Logos", u"unten");
   line(QStringLiteral("</div>"));

@@ -135,7 +135,9 @@ class ListPage {
   void writeHeading(int listMode);
   void writeMemo(QStringView key, bool top);
   QString logoPath(QStringView place) const;
-  void copyLogo(QStringView place);
+  // Notes the logo of `place` among the files the page expects beside it
+  // (ListOutput::logoFiles).
+  void keepLogo(QStringView place);
   // The opening tag of a cell, made once per alignment and kind: a page of a
   // thousand entries has tens of thousands of cells.
   enum class CellKind { Blank, Head, Normal, Unbroken };

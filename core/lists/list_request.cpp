@@ -289,12 +289,13 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
   if (!result.build.built) {
     return {false, QStringLiteral("no list was built for \"%1\"").arg(path), true};
   }
-  if (const std::optional<QString> error = WriteFileAtomically(path, PageBytes(result.build.output))) {
+  // A page shown from elsewhere finds its logos beside it.
+  const QList<LogoCopy> logos = CopyLogosBeside(path, result.build.output.logoFiles, reporter);
+  if (const std::optional<QString> error =
+          WriteFileAtomically(path, LinkLogoCopies(PageBytes(result.build.output), logos))) {
     result.error = *error;
     return result;
   }
-  // A page shown from elsewhere finds its logos beside it.
-  CopyLogosBeside(path, result.build.output.logoFiles, reporter);
   result.written = true;
   return result;
 }

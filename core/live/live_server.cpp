@@ -1,6 +1,14 @@
 // Every keep-alive connection holds a thread of the HTTP server's pool, so
 // the pool is sized for a club house full of phones and a load test's 100
 // connections. Pages go out as the stored bytes (gzip ones as they are).
+//
+// A change stream holds a thread and one of the stream slots for as long as
+// it lasts. A client that never reads cannot be told from a quiet one: its
+// few bytes a minute fill no socket buffer (a full one would end the stream
+// after the HTTP write time-out), and a phone that left the network leaves
+// its connection open for a quarter of an hour. So every stream ends after
+// its life (LiveServerOptions::eventStreamLife) and browsers, which read,
+// connect again two seconds later; a client that never reads keeps no slot.
 #include "core/live/live_server.h"
 
 #include "core/base/services.h"
@@ -16,6 +24,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -176,12 +185,14 @@ struct LiveServer::State {
     }
     setCommonHeaders(response);
     response.contentType = "text/event-stream";
-    response.nextChunk = [this, sent = std::uint64_t{0}](std::string& chunk) mutable {
+    const auto ends = std::chrono::steady_clock::now() + options.eventStreamLife;
+    response.nextChunk = [this, ends, sent = std::uint64_t{0}](std::string& chunk) mutable {
       std::unique_lock lock(mutex);
       if (sent != 0) {
-        changed.wait_for(lock, kEventKeepAlive, [&] { return stopping || site->version != sent; });
+        const auto wake = std::min(std::chrono::steady_clock::now() + kEventKeepAlive, ends);
+        changed.wait_until(lock, wake, [&] { return stopping || site->version != sent; });
       }
-      if (stopping) {
+      if (stopping || std::chrono::steady_clock::now() >= ends) {
         return false;
       }
       if (site->version != sent) {
@@ -238,8 +249,7 @@ bool LiveServer::start() {
   const int port = server.bind(state.options.bind, state.options.port);
   if (port <= 0) {
     state.error = QStringLiteral("cannot listen on %1:%2 (in use, or not an address of this machine)")
-                      .arg(QString::fromStdString(state.options.bind))
-                      .arg(state.options.port);
+                      .arg(QString::fromStdString(state.options.bind), QString::number(state.options.port));
     return false;
   }
   state.port = port;
@@ -280,7 +290,9 @@ std::uint64_t LiveServer::version() const {
 const QString& LiveServer::error() const { return state_->error; }
 
 QStringList LiveAddresses(const std::string& bind, int port) {
-  const auto url = [port](const QString& host) { return QStringLiteral("http://%1:%2/").arg(host).arg(port); };
+  const auto url = [port](const QString& host) {
+    return QStringLiteral("http://%1:%2/").arg(host, QString::number(port));
+  };
   if (bind != "0.0.0.0" && !bind.empty()) {
     return {url(QString::fromStdString(bind))};
   }

@@ -22,6 +22,9 @@ struct LiveServerOptions {
   std::string bind = "0.0.0.0";         // all interfaces
   int port = kLiveDefaultPort;          // 0: any free port (see LiveServer::port)
   std::chrono::milliseconds poll{200};  // how often the file is looked at
+  // How long one change stream is kept; then the server ends it and the
+  // browser, told so at its start, connects again two seconds later.
+  std::chrono::milliseconds eventStreamLife{std::chrono::minutes(2)};
 };
 
 class LiveServer {

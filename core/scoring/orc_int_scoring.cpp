@@ -348,7 +348,7 @@ class OrcIntScoring final : public RatingSystem {
                                                 : course_.length;
     }
     const double length = race.courseLengthTo(kCourseLengthKey, boat);
-    // Time per mile needs a course; the frame reads 0 and less as they are.
+    // Time per mile needs a course; the frame takes 0 as it is.
     if (!(length > 1e-7)) {
       throw ERaceCalculationError(QStringLiteral("[E:691] Invalid course length to mark") + InRace(race.race) +
                                   QStringLiteral(" for yacht ") + Quoted(entry.sail()));

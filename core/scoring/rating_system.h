@@ -10,8 +10,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace trg::core {
+
+// The keys a group keeps its course lengths in ("YS_Spez_Course_Length", ...),
+// (race, mark) in nautical miles.
+bool IsCourseLengthKey(QStringView key);
+// A course length as the engine scores with it: a number from 0 to
+// kLongestCourse nautical miles (beyond any course on earth: a typing error);
+// nothing for any other text.
+inline constexpr double kLongestCourse = 100000;
+[[nodiscard]] std::optional<double> ReadCourseLength(const QString& text);
 
 // What a rating system may read about the race being scored.
 struct RaceContext {
@@ -31,9 +41,9 @@ struct RaceContext {
   // error texts.
   QString yachtInRace(const EntrySnapshot& entry) const;
   // Course length to mark m of the calculated group from key `key`(race, m),
-  // read once per race (E:600 at the finish, E:601 at a mark). The value as
-  // read (double) is what times are computed from; `data.Courselength` keeps
-  // the Single the lists show.
+  // read once per race; a length ReadCourseLength refuses raises E:600 at the
+  // finish, E:601 at a mark. The value as read (double) is what times are
+  // computed from; `data.Courselength` keeps the Single the lists show.
   double courseLength(QStringView key, int mark);
   // The course length to the mark the boat was scored at (the finish
   // without mark scoring).

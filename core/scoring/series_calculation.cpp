@@ -498,8 +498,8 @@ void rankTeams(const TData_RaceFile& store, const gDataType& data, gErgType& res
   }
   for (const QString& team : teams) {
     if (counts[team] < required) {
-      throw ERaceCalculationError(
-          QStringLiteral("[E:713] Too few yachts in team %1 (%2/%3)").arg(team).arg(counts[team]).arg(required));
+      throw ERaceCalculationError(QStringLiteral("[E:713] Too few yachts in team %1 (%2/%3)")
+                                      .arg(team, QString::number(counts[team]), QString::number(required)));
     }
   }
   for (gErgInhType& boat : results) {

@@ -15,8 +15,6 @@
 namespace trg::core {
 namespace {
 
-constexpr double kLongestCourse = 100000;  // nautical miles
-
 QString groupSetting(const RaceContext& race, QStringView key) {
   return race.store.Getkey(race.groupId, key, race.race, 0);
 }
@@ -372,6 +370,21 @@ class CatstickScoring final : public PerBoatRatingSystem {
 
 }  // namespace
 
+bool IsCourseLengthKey(QStringView key) {
+  return key == u"YS_Spez_Course_Length" || key == u"DH_Course_Length" || key == u"ORC_Course_Length" ||
+         key == u"IMS_Spez_Course_Length";
+}
+
+std::optional<double> ReadCourseLength(const QString& text) {
+  double value = 0;
+  // A negative length would turn into corrected times that mean nothing, an
+  // endless one into times no integer can hold.
+  if (TryTextToFloat(text, value) != 0 || value < 0 || value > kLongestCourse) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 QString RaceContext::yachtInRace(const EntrySnapshot& entry) const { return Quoted(entry.sail()) + InRace(race); }
 
 double RaceContext::courseLength(QStringView key, int mark) {
@@ -383,17 +396,15 @@ double RaceContext::courseLength(QStringView key, int mark) {
   double& length = courseLengthsAsRead[static_cast<std::size_t>(mark)];
   if (length < 0) {
     const QString text = store.Getkey(groupId, key, race, mark);
-    double value = 0;
-    // Lengths beyond any course on earth are typing errors; they would only
-    // turn into corrected times no integer can hold.
-    if (TryTextToFloat(text, value) != 0 || std::fabs(value) > kLongestCourse) {
+    const std::optional<double> value = ReadCourseLength(text);
+    if (!value) {
       throw ERaceCalculationError(mark > 0 ? QStringLiteral("[E:601] Invalid course length: ") + Quoted(text) +
                                                  InRace(race) + QStringLiteral(" at mark ") + QString::number(mark)
                                            : QStringLiteral("[E:600] Invalid course length: ") + Quoted(text) +
                                                  InRace(race));
     }
-    length = value;
-    data.Courselength[static_cast<std::size_t>(mark)] = static_cast<float>(value);
+    length = *value;
+    data.Courselength[static_cast<std::size_t>(mark)] = static_cast<float>(*value);
   }
   return length;
 }

@@ -105,7 +105,15 @@ TEST_F(CliCourses, ExitStatus) {
        u"bad latitude \"91\""_qs},
       {"the same point", {u"gps-bearing"_qs, u"54"_qs, u"10"_qs, u"54"_qs, u"10"_qs}, 2, u"the same"_qs},
       {"a negative distance", {u"gps-destination"_qs, u"54"_qs, u"10"_qs, u"-1"_qs, u"0"_qs}, 2, u"bad distance"_qs},
-      {"no leg", {u"gps-destination"_qs, u"54"_qs, u"10"_qs, u"0"_qs, u"0"_qs}, 2, u"no destination"_qs},
+      {"60 minutes",
+       {u"gps-distance"_qs, u"N 54°60.000'"_qs, u"0"_qs, u"0"_qs, u"0"_qs},
+       2,
+       u"bad latitude \"N 54°60.000'\""_qs},
+      {"a course of 1e308°", {u"gps-destination"_qs, u"54"_qs, u"10"_qs, u"1"_qs, u"1e308"_qs}, 2, u"bad course"_qs},
+      {"a course below 0°", {u"gps-destination"_qs, u"54"_qs, u"10"_qs, u"1"_qs, u"-90"_qs}, 2, u"bad course"_qs},
+      {"a course beyond 360°", {u"gps-destination"_qs, u"54"_qs, u"10"_qs, u"1"_qs, u"360.5"_qs}, 2, u"bad course"_qs},
+      {"an endless course", {u"gps-destination"_qs, u"54"_qs, u"10"_qs, u"1"_qs, u"inf"_qs}, 2, u"bad course"_qs},
+      {"no number", {u"gps-destination"_qs, u"54"_qs, u"10"_qs, u"1"_qs, u"nan"_qs}, 2, u"bad course"_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,6 +134,9 @@ TEST(CliGps, Commands) {
   const CliRun destination = runCli({u"gps-destination"_qs, u"54"_qs, u"10"_qs, u"1"_qs, u"360"_qs});
   ASSERT_EQ(destination.exitCode, 0) << destination.err.toStdString();
   EXPECT_EQ(destination.out, u"54.016667 10.000000  N 54°01.000' E 010°00.000'\n");
+  const CliRun noLeg = runCli({u"gps-destination"_qs, u"N 54°30.000'"_qs, u"10"_qs, u"0"_qs, u"0"_qs});
+  ASSERT_EQ(noLeg.exitCode, 0) << noLeg.err.toStdString();
+  EXPECT_EQ(noLeg.out, u"54.500000 10.000000  N 54°30.000' E 010°00.000'\n");
   const CliRun json =
       runCli({u"gps-destination"_qs, u"S 33°54.000'"_qs, u"18.4"_qs, u"12"_qs, u"225"_qs, u"--format"_qs, u"json"_qs});
   ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();

@@ -3,6 +3,9 @@
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -124,6 +127,37 @@ TEST(CliList, WritesEntryAndKangarooLists) {
     EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     EXPECT_FALSE(folder.exists(u"x.html"_qs));
   }
+}
+
+// A page written beside its regatta takes its logos along under names that
+// replace nothing (a logo named "r.trg" would have replaced the regatta) and
+// links those copies, not the logos' own paths.
+TEST(CliList, LogosGoBesideThePageWithoutReplacingTheRegatta) {
+  TempFolder folder;
+  QFile sample(QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"));
+  ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+  const QByteArray regatta = sample.readAll();
+  folder.write(u"r.trg"_qs, regatta);
+  ASSERT_TRUE(QDir(folder.path()).mkpath(u"program/logos"_qs));
+  folder.write(u"program/logos/r.trg"_qs, "top logo");
+  folder.write(u"program/logos/r.trg.write.lock"_qs, "bottom logo");
+  folder.write(u"program/trg.ini"_qs, "[Logos]\r\noben=" + folder.path(u"program/logos/r.trg"_qs).toUtf8() +
+                                          "\r\nunten=" + folder.path(u"program/logos/r.trg.write.lock"_qs).toUtf8() +
+                                          "\r\n[Default]\r\nVlogooben=1\r\nVlogounten=1\r\n");
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(u"TRG_PROGRAM_FOLDER"_qs, folder.path(u"program"_qs));
+  const CliRun run = runCli(
+      {u"list"_qs, folder.path(u"r.trg"_qs), u"--list"_qs, u"entries"_qs, u"--out"_qs, folder.path(u"entries.html"_qs)},
+      environment);
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(folder.read(u"r.trg"_qs), regatta);
+  EXPECT_EQ(folder.read(u"r.trg.logo"_qs), "top logo");
+  EXPECT_EQ(folder.read(u"r.trg.write.lock.logo"_qs), "bottom logo");
+  EXPECT_FALSE(folder.exists(u"r.trg.write.lock"_qs));
+  const QByteArray page = folder.read(u"entries.html"_qs);
+  EXPECT_TRUE(page.contains("<img src=\"r.trg.logo\"")) << page.toStdString();
+  EXPECT_TRUE(page.contains("<img src=\"r.trg.write.lock.logo\""));
+  EXPECT_FALSE(page.contains("program/logos"));
 }
 
 // The help of --columns lists the names the list options give their columns,

@@ -119,6 +119,10 @@ TEST_F(CliScore, ErrorsAndBadArguments) {
       {{QStringLiteral("--format"), QStringLiteral("xml")}, QStringLiteral("unknown format")},
       {{QStringLiteral("--special"), QStringLiteral("fast")}, QStringLiteral("unknown special calculation")},
       {{QStringLiteral("--preliminary")}, QStringLiteral("--preliminary needs --race N")},
+      {{u"--special"_qs, u"handicapsonly"_qs}, u"--special handicapsonly scores one race: give --race N"_qs},
+      {{u"--special"_qs, u"finishingtimes"_qs, u"--races"_qs, u"1"_qs},
+       u"--special finishingtimes scores one race: give --race N"_qs},
+      {{u"--special"_qs, u"coursespeed"_qs, u"--teams"_qs}, u"--special coursespeed scores one race: give --race N"_qs},
       {{u"--rules"_qs, u"2030"_qs}, u"unknown --rules \"2030\": 2021 or 2025"_qs},
       {{u"--orc-curve"_qs, u"spline"_qs}, u"unknown --orc-curve \"spline\": natural or orc"_qs},
   };

@@ -157,6 +157,9 @@ TEST_F(CliStoreCommands, BadArgumentsFailWithStatusTwoAndLeaveTheFile) {
        {QStringLiteral("set"), file(), QStringLiteral("STAMMDATEN"), QStringLiteral("wettfahrtstart"),
         QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("31.02.2024 10:00:00")},
        QStringLiteral("is not a time of day")},
+      {"negative course length",
+       {u"set"_qs, file(), u"G 1"_qs, u"YS_Spez_Course_Length"_qs, u"1"_qs, u"0"_qs, u"-5"_qs},
+       u"\"-5\" is not a course length for YS_Spez_Course_Length: nautical miles from 0 to 100000"_qs},
       {"unknown command", {QStringLiteral("frobnicate")}, QStringLiteral("unknown command")},
       {"unknown option", {QStringLiteral("--frob"), QStringLiteral("keys")}, QStringLiteral("unknown option")},
   };

@@ -157,6 +157,8 @@ TEST(CourseSettings, DescriptionByMethod) {
   EXPECT_EQ(yardstick.course.lengths, (std::vector<std::pair<int, QString>>{{0, u"2.5"_qs}, {3, u"1.75"_qs}}));
   store.Setkey(u"G 1", u"YS_Spez_Course_Length", 1, 4, u"far"_qs);
   EXPECT_EQ(DescribeCourse(store, u"G 1"_qs, 1).error, u"invalid course length \"far\" at mark 4");
+  store.Setkey(u"G 1", u"YS_Spez_Course_Length", 1, 4, u"a%2b"_qs);
+  EXPECT_EQ(DescribeCourse(store, u"G 1"_qs, 1).error, u"invalid course length \"a%2b\" at mark 4");
 
   store.Setkey(u"G 2", u"Catstick-Berechnung", 1, 0, u"LW"_qs);
   store.Setkey(u"G 2", u"Catstick-Berechnung", 1, 1, u"12:00:00"_qs);

@@ -29,7 +29,9 @@ TEST(GpsCalculation, CoordinateTexts) {
       {"beyond the pole", u"N 90°00.001'"_qs, true, std::nullopt},
       {"99 degrees", u"N 99°99.999'"_qs, true, std::nullopt},
       {"west", u"W 009°15.000'"_qs, false, -9.25},
-      {"minutes past 60 still add up", u"E 009°75.000'"_qs, false, 10.25},
+      {"minutes past 60", u"E 009°75.000'"_qs, false, std::nullopt},
+      {"60 minutes, which are no way of writing a whole degree", u"N 54°60.000'"_qs, true, std::nullopt},
+      {"the last thousandth of a minute", u"N 54°59.999'"_qs, true, 54 + 59.999 / 60},
       {"the date line", u"E 180°00.000'"_qs, false, 180},
       {"beyond the date line", u"W 180°00.060'"_qs, false, std::nullopt},
       {"a latitude text as a longitude", u"E 47°30.000'"_qs, false, std::nullopt},
@@ -158,10 +160,11 @@ TEST(GpsCalculation, DestinationAndBackAgree) {
   }
 }
 
-TEST(GpsCalculation, DestinationFailsForNoLegAndEndsForAnyCourse) {
+TEST(GpsCalculation, DestinationOfNoLegIsTheStartAndEndsForAnyCourse) {
   GeoPosition end{1, 2};
-  EXPECT_EQ(DestinationPoint({54, 10}, 0, 1, end), -1);
-  EXPECT_EQ(end.latitude, 1);
+  EXPECT_EQ(DestinationPoint({54.5, 10.25}, 0, 1, end), 0);
+  EXPECT_EQ(end.latitude, 54.5);
+  EXPECT_EQ(end.longitude, 10.25);
   // A pole, a leg round half the earth, a course of 1e300 radians: each ends,
   // found or failed.
   (void)DestinationPoint({90, 0}, 10, 1, end);

@@ -28,6 +28,9 @@ class HttpTransportTest : public ::testing::Test {
     if (request.path == "/slow") {
       return {200, "late", "text/plain", 1500};
     }
+    if (request.path == "/trickle") {
+      return {200, "one byte at a time", "text/plain", 0, 100};
+    }
     if (request.path == "/fault") {
       return {500, "<fault/>"};
     }
@@ -127,6 +130,35 @@ TEST_F(HttpTransportTest, FailuresEndWithinTheirTimeOutsAndAreLogged) {
     EXPECT_EQ(response.status, 0);
     ASSERT_FALSE(log.lines.isEmpty());
     EXPECT_TRUE(log.lines.last().contains(u"Error: POST")) << log.lines.last().toStdString();
+  }
+}
+
+// Connecting and reading keep their own time-outs: the read time-out counts
+// from the connection on, and an answer that keeps coming is read to its end.
+TEST_F(HttpTransportTest, ConnectingAndReadingKeepTheirOwnTimeOuts) {
+  struct Case {
+    const char* name;
+    int timeoutMs;
+    int connectTimeoutMs;
+    QString path;
+    bool works;
+  };
+  const Case cases[] = {
+      {"an answer later than the read time-out, however long connecting may take", 300, 20000, u"/slow"_qs, false},
+      {"an answer within the read time-out", 4000, 300, u"/slow"_qs, true},
+      {"an answer longer in coming than both time-outs together, never pausing as long", 600, 300, u"/trickle"_qs,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::NetworkSettings settings;
+    settings.timeoutMs = c.timeoutMs;
+    settings.connectTimeoutMs = c.connectTimeoutMs;
+    const HttpResponse response = send(http.url(c.path), settings);
+    EXPECT_EQ(response.transferred(), c.works) << response.error.toStdString();
+    if (!c.works) {
+      EXPECT_EQ(response.error, u"timed out: no answer for 300 ms, the read time-out (TimeoutMs)");
+    }
   }
 }
 

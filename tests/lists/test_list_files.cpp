@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,75 @@ TEST(ListFiles, AnExportedPageNeverReplacesARegattaFileAndTakesItsLogosAlong) {
             std::nullopt);
   EXPECT_EQ(reporter.errors.size(), 1);
   EXPECT_FALSE(folder.exists(QStringLiteral("out/x.html")));
+}
+
+// A logo goes beside the exported page under its own name only where that
+// replaces nothing: never the regatta, its working copy or a lock, the page
+// itself, nor another file of that name. The page links the copy.
+TEST(ListFiles, ALogoCopyNeverReplacesAFileBesideThePage) {
+  const struct {
+    const char* name;
+    const char* logo;   // the logo's file name
+    const char* there;  // a file of that name beside the page, with other bytes; null: none
+    const char* page;   // the name the page is exported under
+    const char* copy;   // the copy's name the page links
+  } cases[] = {
+      {"a free name", "club.png", nullptr, "ergebnis.html", "club.png"},
+      {"the regatta", "r.trg", "r.trg", "ergebnis.html", "r.trg.logo"},
+      {"the regatta, in capitals", "R.TRG", "R.TRG", "ergebnis.html", "R.TRG.logo"},
+      {"the working copy", "r.~trg", "r.~trg", "ergebnis.html", "r.~trg.logo"},
+      {"the desktop's lock", "r.trg.open.lock", "r.trg.open.lock", "ergebnis.html", "r.trg.open.lock.logo"},
+      {"the write lock", "r.trg.write.lock", "r.trg.write.lock", "ergebnis.html", "r.trg.write.lock.logo"},
+      {"another picture", "club.png", "club.png", "ergebnis.html", "club-2.png"},
+      {"a file without a suffix", "club", "club", "ergebnis.html", "club-2"},
+      {"the page itself", "ergebnis.html", nullptr, "ergebnis.html", "ergebnis-2.html"},
+      {"a name with blanks and a percent sign", "a %2b.png", nullptr, "ergebnis.html", "a%20%252b.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Logos")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("out")));
+    const QString logo = folder.path(u"Logos/"_qs + QString::fromUtf8(c.logo));
+    folder.write(u"Logos/"_qs + QString::fromUtf8(c.logo), "logo bytes");
+    if (c.there != nullptr) {
+      folder.write(u"out/"_qs + QString::fromUtf8(c.there), "[STAMMDATEN]\r\n");
+    }
+    folder.write(QStringLiteral("tempE.html"), "<img src=\"" + logo.toUtf8() + "\" alt=\"+Logosoben\">");
+    test::RecordingReporter reporter;
+
+    const std::optional<QString> note =
+        ExportPage(folder.path(QStringLiteral("tempE.html")), folder.path(u"out/"_qs + QString::fromUtf8(c.page)),
+                   {logo}, folder.path(), reporter);
+    ASSERT_TRUE(note.has_value());
+    EXPECT_TRUE(reporter.errors.isEmpty()) << reporter.errors.join(u'\n').toStdString();
+    if (c.there != nullptr) {
+      EXPECT_EQ(folder.read(u"out/"_qs + QString::fromUtf8(c.there)), "[STAMMDATEN]\r\n");
+    }
+    const QString copy = QUrl::fromPercentEncoding(c.copy);
+    EXPECT_EQ(folder.read(u"out/"_qs + copy), "logo bytes");
+    EXPECT_TRUE(note->endsWith(u'\n' + folder.path(u"out/"_qs + copy))) << note->toStdString();
+    EXPECT_EQ(folder.read(u"out/"_qs + QString::fromUtf8(c.page)),
+              "<img src=\"" + QByteArray(c.copy) + "\" alt=\"+Logosoben\">");
+  }
+}
+
+// The same logo beside the page already is taken as its copy; a second
+// export writes no second copy.
+TEST(ListFiles, TheSameLogoBesideThePageIsItsCopy) {
+  test::TempFolder folder;
+  folder.write(QStringLiteral("club.png"), "logo bytes");
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("out")));
+  folder.write(QStringLiteral("out/club.png"), "logo bytes");
+  test::RecordingReporter reporter;
+  for (int round = 0; round < 2; ++round) {
+    const QList<LogoCopy> copies = CopyLogosBeside(folder.path(QStringLiteral("out/page.html")),
+                                                   {folder.path(QStringLiteral("club.png"))}, reporter);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies.front().copy, folder.path(QStringLiteral("out/club.png")));
+  }
+  EXPECT_EQ(QDir(folder.path(QStringLiteral("out"))).entryList(QDir::Files), QStringList{u"club.png"_qs});
+  EXPECT_TRUE(reporter.errors.isEmpty());
 }
 
 }  // namespace

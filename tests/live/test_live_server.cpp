@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace trg::core {
 namespace {
@@ -222,6 +223,57 @@ TEST_F(LiveServerTest, WhileTheDesktopProgramHasTheFileOpenItsWorkingCopyIsServe
   folder.write(QStringLiteral("r.~trg"), copy);
   waitForVersion(2);
   EXPECT_NE(HttpRequest(url("/")).body.find("Working copy of M"), std::string::npos);
+}
+
+// Clients that ask for the change stream and never read keep none of its
+// slots: every stream ends after its life, and a browser, which reads, has
+// one again.
+TEST_F(LiveServerTest, ClientsThatNeverReadKeepNoChangeStreamSlot) {
+  LiveServerOptions options{file(), "127.0.0.1", 0, std::chrono::milliseconds(50)};
+  options.eventStreamLife = std::chrono::milliseconds(1000);
+  LiveServer streams(options);
+  ASSERT_TRUE(streams.start()) << streams.error().toStdString();
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(streams.port()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const std::string request = "GET /api/events HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  std::vector<int> stalled;
+  for (int i = 0; i < 128; ++i) {  // every slot
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::send(socket, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+    stalled.push_back(socket);
+    // The server listens with a short queue: a burst would wait for the
+    // retries of its refused connections.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  std::this_thread::sleep_for(options.eventStreamLife);
+
+  const std::string events = "http://127.0.0.1:" + std::to_string(streams.port()) + "/api/events";
+  HttpAnswer stream;
+  for (int i = 0; i < 300 && stream.status != 200; ++i) {
+    stream = HttpRequest(events, {}, "GET", false, 5000,
+                         [](const std::string& body) { return body.find("data: 1\n") == std::string::npos; });
+    if (stream.status != 200) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+  EXPECT_EQ(stream.status, 200);
+  EXPECT_NE(stream.body.find("data: 1\n"), std::string::npos) << stream.body;
+  // The server has closed each of them: what it sent, then the end.
+  for (const int socket : stalled) {
+    if (stream.status == 200) {
+      const timeval wait{30, 0};
+      setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+      char buffer[4096];
+      ssize_t got = 0;
+      while ((got = ::recv(socket, buffer, sizeof buffer, 0)) > 0) {
+      }
+      EXPECT_EQ(got, 0);
+    }
+    ::close(socket);
+  }
 }
 
 // A real browser runs the pages' own script (the notice board turns its

@@ -88,6 +88,14 @@ TEST(TimeAllowance, CorrectedTimes) {
        {{u"Yardstick", 0, u"105"_qs}},
        {{u"YS_Spez_Berechnungsart", 0, u"time-on-distance"_qs}, {u"YS_Seemeilenzeitfaktor", 0, u"3"_qs}},
        u"[E:600] Invalid course length: \"\" in race 1"_qs},
+      {"time-on-distance with a negative course length",
+       u"Yardstick"_qs,
+       3600,
+       {{u"Yardstick", 0, u"105"_qs}},
+       {{u"YS_Spez_Berechnungsart", 0, u"time-on-distance"_qs},
+        {u"YS_Seemeilenzeitfaktor", 0, u"3"_qs},
+        {u"YS_Spez_Course_Length", 0, u"-5"_qs}},
+       u"[E:600] Invalid course length: \"-5\" in race 1"_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -92,6 +92,19 @@ FakeHttpServer::FakeHttpServer(Handler handler, const std::optional<TestCertific
       std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
     }
     response.status = answer.status;
+    if (answer.pauseMs > 0) {
+      response.set_chunked_content_provider(
+          answer.contentType.toStdString(),
+          [body = answer.body.toStdString(), pause = answer.pauseMs](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= body.size()) {
+              sink.done();
+              return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+            return sink.write(body.data() + offset, 1);
+          });
+      return;
+    }
     response.set_content(answer.body.toStdString(), answer.contentType.toStdString());
   };
   d->server->Get(".*", serve);

@@ -27,6 +27,7 @@ struct FakeAnswer {
   QByteArray body;
   QByteArray contentType = "text/xml; charset=utf-8";
   int delayMs = 0;  // waits this long before answering
+  int pauseMs = 0;  // sends the body a byte at a time with this pause before each
 };
 
 // A key and a self-signed certificate for 127.0.0.1 (subjectAltName
