@@ -3,6 +3,7 @@
 #include "core/base/atomic_file.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/races/race_settings.h"
 #include "core/scoring/series_calculation.h"
 
 #include <QFile>
@@ -98,10 +99,11 @@ LineResult readResult(const TData_RaceFile& store, int race, const QStringList& 
     return {Kind::Place, QString::number(place)};
   }
   // A finish is a time a clock shows: "25:99:00" must not become 02:39:00.
-  QString time;
-  if (!ReadStrictTimeOfDay(result) || TimeTextToFileForm(result, time) != 0) {
+  const std::optional<QString> typed = StoredTimeOfDay(result);
+  if (!typed) {
     return {Kind::Bad, QStringLiteral("Keine gültige Zielzeit: ") + result};
   }
+  const QString& time = *typed;
   if (IsOneDayRace(store, race)) {
     return {Kind::Finish, StoredFinish(true, {}, time)};
   }

@@ -50,7 +50,7 @@ TEST_F(CliFiles, EveryCommandRefusesWhatIsNoRegattaFileAndLeavesIt) {
       {u"groups"_qs},
       {u"entry-new"_qs},
       {u"entry-delete"_qs, u"M 1"_qs},
-      {u"group-new"_qs},
+      {u"group-new"_qs, u"--name"_qs, u"Opti"_qs},
       {u"group-delete"_qs, u"G 1"_qs},
       {u"race-copy"_qs, u"1"_qs, u"2"_qs},
       {u"race-delete"_qs, u"1"_qs},
@@ -185,7 +185,16 @@ TEST_F(CliFiles, AnOutputPathIsNeverTheRegattaOrItsWorkingCopy) {
 }
 
 TEST_F(CliFiles, AListWithScoringErrorsIsWrittenButExitsOne) {
-  ASSERT_EQ(runCli({u"set"_qs, file(), u"M 1"_qs, u"Status"_qs, u"2"_qs, u"0"_qs, u"XYZ"_qs}).exitCode, 0);
+  // A code the engine does not know, as a hand edit leaves it (set refuses it): M 1's DNF of race 3.
+  QByteArray edited = original;
+  const QByteArray dnf(
+      "Status=\xFF\xFF\xFF"
+      "DNF");
+  ASSERT_GE(edited.indexOf(dnf), 0);
+  edited.replace(edited.indexOf(dnf), dnf.size(),
+                 QByteArray("Status=\xFF\xFF\xFF"
+                            "XYZ"));
+  folder.write(u"r.trg"_qs, edited);
   const QString out = folder.path(u"series.html"_qs);
   const CliRun run = runCli({u"list"_qs, file(), u"--list"_qs, u"series"_qs, u"--out"_qs, out});
   EXPECT_EQ(run.exitCode, 1);
