@@ -7,6 +7,7 @@
 #include "core/entries/entry_fees.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/key_catalogue.h"
+#include "core/store/master_data.h"
 #include "core/store/packed_value.h"
 #include "core/store/regatta_locks.h"
 

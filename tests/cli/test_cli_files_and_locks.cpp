@@ -143,25 +143,28 @@ TEST_F(CliFiles, ABusyWriteLockEndsAWriteWithNothingWrittenEvenWithForce) {
 
 TEST_F(CliFiles, TwoWritersAtOnceKeepEveryValue) {
   constexpr int kWrites = 25;
-  const auto loop = [&](const QString& prefix) {
+  // Each writer sets items 1 to kWrites of its own entry (set writes only
+  // records that exist), each value naming its writer.
+  const auto loop = [&](const QString& entry, const QString& tag) {
     auto process = std::make_unique<QProcess>();
-    process->start(u"sh"_qs, {u"-c"_qs,
-                              u"i=1; while [ $i -le %1 ]; do \"$0\" set \"$1\" \"$2$i\" SegelNr 0 0 $i || exit 1; "
-                              "i=$((i+1)); done"_qs.arg(kWrites),
-                              QStringLiteral(TRG_CLI_PATH), file(), prefix});
+    process->start(u"sh"_qs,
+                   {u"-c"_qs,
+                    u"i=1; while [ $i -le %1 ]; do \"$0\" set \"$1\" \"$2\" Bootsname $i 0 \"$3$i\" || exit 1; "
+                    "i=$((i+1)); done"_qs.arg(kWrites),
+                    QStringLiteral(TRG_CLI_PATH), file(), entry, tag});
     return process;
   };
-  const auto first = loop(u"A "_qs);
-  const auto second = loop(u"B "_qs);
+  const auto first = loop(u"M 1"_qs, u"A"_qs);
+  const auto second = loop(u"M 2"_qs, u"B"_qs);
   for (QProcess* process : {first.get(), second.get()}) {
     ASSERT_TRUE(process->waitForFinished(300000));
     EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
   }
   const QString dump = runCli({u"dump"_qs, file()}).out;
-  for (const QString& prefix : {u"A "_qs, u"B "_qs}) {
+  for (const QString& tag : {u"A"_qs, u"B"_qs}) {
     for (int i = 1; i <= kWrites; ++i) {
-      const QString section = u'[' + prefix + QString::number(i) + u"]\n  SegelNr = "_qs + QString::number(i) + u'\n';
-      EXPECT_TRUE(dump.contains(section)) << section.toStdString();
+      const QString item = u"  Bootsname (%1,0) = %2%1\n"_qs.arg(i).arg(tag);
+      EXPECT_TRUE(dump.contains(item)) << item.toStdString();
     }
   }
 }

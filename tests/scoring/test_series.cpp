@@ -161,9 +161,9 @@ TEST(Series, DiscardRestrictionsAndUndiscardableResults) {
 }
 
 TEST(Series, ADiscardAppliesFromItsNumberOfCompletedRaces) {
-  // M 1: 1, 5, 2, 1, 3; M 2: 2, 1, 1, 2, 1. Definition 0: one discard from
+  // M 1: 1, 2, 2, 1, 2; M 2: 2, 1, 1, 2, 1. Definition 0: one discard from
   // 4 races; definition 1: a second one from 5 races.
-  const QList<QStringList> boats = {places({1, 5, 2, 1, 3}), places({2, 1, 1, 2, 1})};
+  const QList<QStringList> boats = {places({1, 2, 2, 1, 2}), places({2, 1, 1, 2, 1})};
   RegattaBuilder regatta = placesRegatta(5, boats, 1);
   regatta.set(u"STAMMDATEN", u"DiscardsFromRaces", 0, 0, QStringLiteral("4"));
   regatta.set(u"STAMMDATEN", u"NumDiscards", 1, 0, QStringLiteral("1"));
@@ -175,9 +175,9 @@ TEST(Series, ADiscardAppliesFromItsNumberOfCompletedRaces) {
   };
   const Case cases[] = {
       {"1", 0, 1},
-      {"1-3", 0, 8},
-      {"1-4", 1, 4},  // the 5 goes
-      {"1-5", 2, 4},  // the 5 and the 3 go
+      {"1-3", 0, 5},
+      {"1-4", 1, 4},  // the 2 of race 2 goes
+      {"1-5", 2, 4},  // and the 2 of race 3
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.races);
