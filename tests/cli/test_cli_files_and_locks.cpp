@@ -163,7 +163,7 @@ TEST_F(CliFiles, TwoWritersAtOnceKeepEveryValue) {
   const QString dump = runCli({u"dump"_qs, file()}).out;
   for (const QString& tag : {u"A"_qs, u"B"_qs}) {
     for (int i = 1; i <= kWrites; ++i) {
-      const QString item = u"  Bootsname (%1,0) = %2%1\n"_qs.arg(i).arg(tag);
+      const QString item = u"  Bootsname ("_qs + QString::number(i) + u",0) = "_qs + tag + QString::number(i) + u'\n';
       EXPECT_TRUE(dump.contains(item)) << item.toStdString();
     }
   }
