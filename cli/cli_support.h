@@ -75,7 +75,8 @@ struct Invocation {
   QString fileId{};     // --file-id ID
   QString certNo{};     // --cert-no NO
   QString sail{};       // --sail SAILNO
-  QString name{};       // --name NAME: a boat name
+  QString name{};       // --name NAME: a boat name, a group's name
+  QString method{};     // --method METHOD: a group's scoring method
   QString boatClass{};  // --class CLASS
   bool updateAll = false;
   QString separator{};       // --separator tab|comma|semicolon|space

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 
 #include "core/base/program_folder.h"
+#include "core/base/trg_datetime.h"
 #include "core/lists/list_page.h"
 #include "core/lists/list_request.h"
 
@@ -30,7 +31,17 @@ int runList(const Invocation& invocation) {
     }
   }
   request.sort = invocation.sort;
-  request.kangaroo = {invocation.duration,    invocation.zeroYardstick, invocation.start,
+  QString start = invocation.start;
+  if (!start.isEmpty()) {
+    const std::optional<QString> stored = core::TypedTimeOfDayToFileForm(start);
+    if (!stored || stored->size() != 8) {
+      throw CommandError(kExitUsage, QStringLiteral("--start \"%1\" is not a time of day hh:mm or hh:mm:ss "
+                                                    "(\"11:00\" is 11:00:00)")
+                                         .arg(start));
+    }
+    start = *stored;
+  }
+  request.kangaroo = {invocation.duration,    invocation.zeroYardstick, start,
                       invocation.provisional, invocation.seconds,       invocation.keepZeroBoat};
   if (!invocation.race.isEmpty()) {
     request.race = raceArgument(*store, invocation.race, "N");

@@ -4,6 +4,7 @@
 #include "core/app/main_window_view.h"
 #include "core/imports/text_import.h"
 #include "core/lists/list_request.h"
+#include "core/races/group_editor.h"
 #include "core/races/race_exchange.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,8 @@ constexpr Command kCommands[] = {
      trg::cli::runGroups},
     {"entry-new", "entry-new FILE", "add an entry; prints its ID", trg::cli::runEntryNew},
     {"entry-delete", "entry-delete FILE ID", "delete an entry", trg::cli::runEntryDelete},
-    {"group-new", "group-new FILE", "add a scoring group; prints its ID", trg::cli::runGroupNew},
+    {"group-new", "group-new FILE --name NAME [--method METHOD]",
+     "add a scoring group that sails every race from the race start; prints its ID", trg::cli::runGroupNew},
     {"group-delete", "group-delete FILE ID", "delete a scoring group and every reference to it",
      trg::cli::runGroupDelete},
     {"race-copy", "race-copy FILE FROM TO", "copy the results of race FROM to race TO", trg::cli::runRaceCopy},
@@ -250,7 +252,12 @@ const Option kOptions[] = {
     {"--file-id", "ID", &Invocation::fileId, "cert-search", "the certificate's file ID"},
     {"--cert-no", "NO", &Invocation::certNo, "cert-search", "the certificate number"},
     {"--sail", "SAILNO", &Invocation::sail, "cert-search", "a sail number or part of one"},
-    {"--name", "NAME", &Invocation::name, "cert-search", "a boat name or part of one"},
+    {"--name", "NAME", &Invocation::name, "cert-search group-new",
+     "cert-search: a boat name or part of one; group-new: the group's name (required)"},
+    {"--method", "METHOD", &Invocation::method, "group-new",
+     // The names come from the groups window's list (see helpLines).
+     "the group's scoring method, one the regatta's settings offer: {scoring-methods}\n"
+     "(default: Class in a class-only regatta, else Yardstick)"},
     {"--class", "CLASS", &Invocation::boatClass, "cert-search", "a boat class or part of one"},
     {"--port", "N", &Invocation::port, "serve", "the port to listen on (default 8080; 0: any free port)"},
     {"--bind", "ADDR", &Invocation::bind, "serve", "the address to listen on (default: every interface)"},
@@ -354,6 +361,7 @@ QStringList helpLines(const Option& option) {
   help.replace(QStringLiteral("{result-columns}"), trg::core::ResultColumnNames().join(QStringLiteral(", ")));
   help.replace(QStringLiteral("{text-columns}"),
                trg::core::TextColumnNames(trg::core::Language::German).join(QStringLiteral(", ")));
+  help.replace(QStringLiteral("{scoring-methods}"), trg::core::ScoringMethodNames().join(QStringLiteral(", ")));
   help.replace(QStringLiteral("{text-columns-english}"),
                trg::core::TextColumnNames(trg::core::Language::English).join(QStringLiteral(", ")));
   QStringList lines{QString()};

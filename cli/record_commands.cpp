@@ -5,11 +5,14 @@
 #include "core/entries/entry_fees.h"
 #include "core/entries/entry_record.h"
 #include "core/lists/list_selection.h"
+#include "core/races/group_editor.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace trg::cli {
 namespace {
@@ -100,10 +103,31 @@ int runEntryNew(const Invocation& invocation) {
 }
 
 int runGroupNew(const Invocation& invocation) {
+  // A group without a name or method cannot be scored: both are set as the
+  // groups window's "Neu" sets them.
+  if (invocation.name.trimmed().isEmpty()) {
+    throw CommandError(kExitUsage, QStringLiteral("group-new needs --name NAME, the group's name"));
+  }
   const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
-  const QString id = store->NewWertungsgruppeID();
+  QString method;
+  if (!invocation.method.isEmpty()) {
+    const QStringList offered = core::ScoringMethodChoices(*store);
+    const auto chosen = std::find_if(offered.begin(), offered.end(), [&](const QString& choice) {
+      return choice.compare(invocation.method, Qt::CaseInsensitive) == 0;
+    });
+    if (chosen == offered.end()) {
+      throw CommandError(kExitUsage, QStringLiteral("the regatta does not offer the method \"%1\": %2 (the settings "
+                                                    "switch the handicap methods on)")
+                                         .arg(invocation.method, offered.join(QStringLiteral(", "))));
+    }
+    method = *chosen;
+  }
+  const core::GroupChange created = core::CreateGroup(*store, invocation.name, method);
+  if (!created.error.isEmpty()) {
+    throw CommandError(kExitFailure, quoted(created.error));
+  }
   saveOrFail(*store);
-  printLine(id);
+  printLine(created.groupId);
   return kExitOk;
 }
 

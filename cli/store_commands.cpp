@@ -4,13 +4,19 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/trg_datetime.h"
+#include "core/entries/entry_fees.h"
 #include "core/races/race_record.h"
+#include "core/scoring/race_calculation_types.h"
 #include "core/scoring/rating_system.h"
 #include "core/store/key_catalogue.h"
+#include "core/store/master_data.h"
 #include "core/store/packed_value.h"
 #include "core/store/regatta_locks.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
+#include <iterator>
 
 namespace trg::cli {
 namespace {
@@ -41,6 +47,91 @@ int catalogueKey(const QString& key, bool forWriting) {
                                                   "cannot be set; set those keys instead"));
   }
   return id;
+}
+
+// The stored form of a value `set` takes for a key, or nullopt when the key
+// refuses it. An empty value clears the item under every rule.
+using StoredForm = std::optional<QString> (*)(QStringView value);
+
+std::optional<QString> resultCode(QStringView value) {
+  const QString code = value.trimmed().toString().toUpper();
+  core::BoatStatus status{};
+  return core::ReadResultCode(code, status) ? std::optional<QString>(code) : std::nullopt;
+}
+
+// A number of races, `from` to the most a regatta has.
+template <int from>
+std::optional<QString> raceCount(QStringView value) {
+  bool number = false;
+  const int count = value.trimmed().toInt(&number);
+  return number && count >= from && count <= core::kMaxRaceCount ? std::optional<QString>(QString::number(count))
+                                                                 : std::nullopt;
+}
+
+// The checks `set` makes on a value, one row per key: a value that would read
+// as something else than meant, or make the regatta unscorable, is refused
+// before the file is opened. Keys without a row are stored as given.
+struct ValueRule {
+  QStringView key;
+  StoredForm storedForm;
+  const char* expected;               // what the key takes, for the refusal
+  bool (*holds)(int idx2) = nullptr;  // the items it holds; all when nullptr
+};
+
+constexpr char kTimeOfDay[] =
+    "a time of day hh:mm or hh:mm:ss (\"14:30\" is 14:30:00), hours 0-23, minutes and seconds 0-59, with or "
+    "without a date that exists";
+constexpr ValueRule kValueRules[] = {
+    {u"wettfahrtstart", core::TypedTimeOfDayToFileForm, kTimeOfDay},
+    {u"wettfahrterster", core::TypedTimeOfDayToFileForm, kTimeOfDay},
+    {u"wettfahrtende", core::TypedTimeOfDayToFileForm, kTimeOfDay},
+    {u"Zielzeit", core::TypedTimeOfDayToFileForm, kTimeOfDay},
+    {u"ClassWettfahrtstart", core::TypedTimeOfDayToFileForm, kTimeOfDay},
+    {u"ClassWettfahrterster", core::TypedTimeOfDayToFileForm, kTimeOfDay},
+    {u"ClassWettfahrtende", core::TypedTimeOfDayToFileForm, kTimeOfDay},
+    {u"RelStartzeit", core::TypedDurationToFileForm,
+     "an offset from the race's start h:mm or h:mm:ss (\"0:05\" is five minutes), below 24 hours"},
+    {u"Status", resultCode, nullptr},
+    {u"NumDiscards", raceCount<0>, "a number of discards, 0 to 32"},
+    {u"DiscardsFromRaces", raceCount<1>, "the number of completed races from which the discards apply, 1 to 32"},
+    // Wind periods: a wind at (r, 2i - 2), the time until which it held at (r, 2i - 1).
+    {u"Catstick-Berechnung", core::TypedTimeOfDayToFileForm, kTimeOfDay, [](int idx2) { return idx2 % 2 == 1; }},
+};
+
+// The value as `set` stores it, or a usage error naming what the key takes.
+QString storedValue(const QString& key, int idx2, const QString& value) {
+  const auto rule = std::find_if(std::begin(kValueRules), std::end(kValueRules), [&](const ValueRule& r) {
+    return r.key == key && (r.holds == nullptr || r.holds(idx2));
+  });
+  if (rule == std::end(kValueRules) || value.trimmed().isEmpty()) {
+    return rule == std::end(kValueRules) ? value : QString();
+  }
+  if (const std::optional<QString> stored = rule->storedForm(value)) {
+    return *stored;
+  }
+  const QString expected = rule->expected != nullptr
+                               ? QString::fromUtf8(rule->expected)
+                               : QStringLiteral("a result code: ") + core::ResultCodeNames().join(u", ");
+  throw CommandError(kExitUsage, QStringLiteral("\"%1\" for %2 is not %3 (\"\" clears it)").arg(value, key, expected));
+}
+
+// Refuses an ID that names no record of the file: set would create it, get
+// would read nothing but defaults. The master data and the fee table always
+// exist; entries and groups are made by entry-new and group-new.
+void requireRecord(const core::TData_RaceFile& store, const QString& id) {
+  for (const QStringView always : {core::kMasterDataSection, core::kFeeSection}) {
+    if (id.compare(always, Qt::CaseInsensitive) == 0) {
+      return;
+    }
+  }
+  if (id.startsWith(u"M ") || id.startsWith(u"G ")) {
+    existingRecord(store, id, id.first(2));
+    return;
+  }
+  throw CommandError(kExitUsage, QStringLiteral("no record \"%1\" in \"%2\": an ID is STAMMDATEN, MELDEGELD, an "
+                                                "entry (\"M 1\", see entries) or a scoring group (\"G 1\", see "
+                                                "groups)")
+                                     .arg(id, store.filename()));
 }
 
 QString requireId(const Invocation& invocation, int index) {
@@ -107,6 +198,7 @@ int runGet(const Invocation& invocation) {
   const int idx1 = invocation.arguments.size() > 3 ? indexArgument(invocation.arguments[3], "IDX1") : 0;
   const int idx2 = invocation.arguments.size() > 4 ? indexArgument(invocation.arguments[4], "IDX2") : 0;
   const auto store = openForReading(invocation, path);
+  requireRecord(*store, id);
   const QString value = store->Getkey(id, key, idx1, idx2);
   printLine(invocation.showSecrets || !core::IsSecretValue(key, idx1, idx2) || value.isEmpty()
                 ? value
@@ -135,14 +227,6 @@ int runSet(const Invocation& invocation) {
                                        QStringLiteral("\" begins or ends with a blank; section names are read "
                                                       "without them"));
   }
-  // A finish or race start no clock shows ("25:61:61") would be read as a
-  // plausible time of another hour.
-  if ((key == u"Zielzeit" || key == u"wettfahrtstart") && !value.trimmed().isEmpty() &&
-      !core::ReadStrictTimeOfDay(value)) {
-    throw CommandError(kExitUsage, QStringLiteral("\"%1\" is not a time of day for %2: hours 0-23, minutes and "
-                                                  "seconds 0-59, and a date that exists")
-                                       .arg(value, key));
-  }
   // A course length is checked as the file keeps it ("8,5" as 8.5).
   constexpr core::KEYTYP_type kLength = core::KEYTYP_type::_floatkey;
   if (core::IsCourseLengthKey(key) && !value.trimmed().isEmpty() &&
@@ -150,8 +234,10 @@ int runSet(const Invocation& invocation) {
     throw CommandError(kExitUsage, QStringLiteral("\"%1\" is not a course length for %2: nautical miles from 0 to %3")
                                        .arg(value, key, QString::number(core::kLongestCourse)));
   }
+  const QString stored = storedValue(key, idx2, value);
   const auto store = openForWriting(invocation, path);
-  store->Setkey(id, key, idx1, idx2, value);
+  requireRecord(*store, id);
+  store->Setkey(id, key, idx1, idx2, stored);
   // The race protocol of the lists reads each group's first and last finisher.
   if (key.compare(u"Zielzeit", Qt::CaseInsensitive) == 0 && idx1 >= 1 && idx1 <= store->AnzWf()) {
     core::StoreGroupFinishers(*store, idx1);

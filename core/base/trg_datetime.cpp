@@ -184,6 +184,24 @@ bool onClock(const DateTimeParts& parts) {
   return parts.hours.value_or(0) <= 23 && *parts.minutes <= 59 && *parts.seconds <= 59;
 }
 
+// The parts of a typed clock text: a time of two parts is hours and minutes
+// here, so it moves up by one part. Nothing unless the time is on a clock.
+std::optional<DateTimeParts> typedClockParts(QStringView text) {
+  auto parts = scanParts(normalise(text.toString()));
+  if (!parts || !parts->minutes || !parts->seconds) {
+    return std::nullopt;
+  }
+  if (!parts->hours) {
+    parts->hours = parts->minutes;
+    parts->minutes = parts->seconds;
+    parts->seconds = 0;
+  }
+  if (!onClock(*parts)) {
+    return std::nullopt;
+  }
+  return parts;
+}
+
 // The day number of a date part that names a day of its month, or nothing.
 std::optional<int> existingDayNumberOf(const DateTimeParts& parts) {
   if (!parts.day || !parts.month || !parts.year || !QDate::isValid(*parts.year, *parts.month, *parts.day)) {
@@ -286,6 +304,29 @@ std::optional<std::int64_t> ReadStrictDateTime(QStringView text) {
     return std::nullopt;
   }
   return *dayNumber * kSecondsPerDay + timeOf(*parts);
+}
+
+std::optional<QString> TypedTimeOfDayToFileForm(QStringView text) {
+  const auto parts = typedClockParts(text);
+  if (!parts) {
+    return std::nullopt;
+  }
+  if (!parts->hasDatePart()) {
+    return SecondsToTimeText(timeOf(*parts));
+  }
+  const auto dayNumber = existingDayNumberOf(*parts);
+  if (!dayNumber) {
+    return std::nullopt;
+  }
+  return SecondsToDateTimeDisplay(*dayNumber * kSecondsPerDay + timeOf(*parts), kStoredDateForm);
+}
+
+std::optional<QString> TypedDurationToFileForm(QStringView text) {
+  const auto parts = typedClockParts(text);
+  if (!parts || parts->hasDatePart()) {
+    return std::nullopt;
+  }
+  return SecondsToTimeText(timeOf(*parts));
 }
 
 QString SecondsToTimeText(std::int64_t seconds) {

@@ -92,6 +92,22 @@ inline std::optional<std::int64_t> StoredClockTime(QStringView text) {
 // 0-59), both present: day number * 86400 + time; nullopt for any other text.
 [[nodiscard]] std::optional<std::int64_t> ReadStrictDateTime(QStringView text);
 
+// The two readers below are for what a user types and the program stores
+// (commands, windows, imports); the readers above keep reading stored texts
+// as they always have, a time of two parts as minutes and seconds.
+//
+// A time of day as typed: "hh:mm" (hours and minutes: "14:30" is 14:30:00)
+// or "hh:mm:ss", hours 0-23, minutes and seconds 0-59, with or without a date
+// that exists. The stored form "hh:mm:ss", or "yyyy-mm-dd hh:mm:ss" with the
+// date; nullopt for any other text, a date alone or a blank text included.
+[[nodiscard]] std::optional<QString> TypedTimeOfDayToFileForm(QStringView text);
+
+// A duration as typed, such as a group's start offset: "h:mm" (hours and
+// minutes: "0:05" is five minutes) or "h:mm:ss", below 24 hours, minutes
+// and seconds 0-59, no date. The stored form "hh:mm:ss"; nullopt for any
+// other text, a blank one included.
+[[nodiscard]] std::optional<QString> TypedDurationToFileForm(QStringView text);
+
 // "hh:mm:ss" of the absolute value with hours modulo 24, "-" in front when
 // negative.
 QString SecondsToTimeText(std::int64_t seconds);

@@ -2,6 +2,7 @@
 // the lists show the same values because nothing is cached here.
 #include "core/courses/course_settings.h"
 
+#include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/courses/trg_gpscalculation.h"
 #include "core/scoring/race_calculation_types.h"
@@ -249,8 +250,11 @@ void StoreCatstickPeriods(TData_RaceFile& store, const QString& groupId, int rac
     const int at = 2 * static_cast<int>(p);
     const bool kept = p < periods.size();
     store.Setkey(groupId, u"Catstick-Berechnung", race, at, kept ? periods[p].wind : QString());
+    // Typed "14:30" is 14:30:00; a text that does not read is kept for the
+    // engine to name.
+    const QString& until = periods[p].until;
     store.Setkey(groupId, u"Catstick-Berechnung", race, at + 1,
-                 kept && p + 1 < periods.size() ? periods[p].until : QString());
+                 kept && p + 1 < periods.size() ? TypedTimeOfDayToFileForm(until).value_or(until) : QString());
   }
 }
 

@@ -17,12 +17,11 @@ std::optional<double> numberOf(const QString& text) {
   return value;
 }
 
+// The start as a user types it ("11:00" is 11:00:00), kept in trg.ini or
+// given on the command line; a date does not belong to it.
 std::optional<std::int64_t> startOf(const QString& text) {
-  std::int64_t seconds = 0;
-  if (text.trimmed().isEmpty() || TimeTextToSeconds(text.trimmed(), seconds) != 0) {
-    return std::nullopt;
-  }
-  return seconds;
+  const std::optional<QString> stored = TypedTimeOfDayToFileForm(text);
+  return stored ? StoredClockTime(*stored) : std::nullopt;
 }
 
 }  // namespace

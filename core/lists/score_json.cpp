@@ -176,7 +176,8 @@ void writeJsonSeries(JsonWriter& json, const TData_RaceFile& store, const Scored
     json.value(race);
   }
   json.endArray();
-  json.key("anzstreicher");
+  // How many discards the series applies at its number of races.
+  json.key("discards");
   json.value(data.anzstreicher);
   const QStringList headings = HandicapHeadings(data.handicapheaders);
   writeHeadings(json, headings);

@@ -20,22 +20,33 @@ struct MethodName {
 };
 constexpr MethodName kRenamedMethods[] = {{u"ORC-Club", u"ORC"}, {u"ORCint", u"IMS"}};
 
+// The handicap methods, each offered while its master-data switch is on.
+struct Switched {
+  QStringView method;
+  QStringView key;
+  int idx2;
+};
+constexpr Switched kSwitched[] = {
+    {u"Yardstick", u"Zentral_YSZFunktionen", 0}, {u"Yardstick ÖSV", u"Zentral_YSZFunktionen", 1},
+    {u"B.A.Z.", u"Zentral_BAZFunktionen", 0},    {u"ORC-Club", u"Zentral_ORCFunktionen", 0},
+    {u"IRC", u"Zentral_IRCFunktionen", 0},       {u"ORCint", u"Zentral_IMSFunktionen", 0},
+    {u"Catstick", u"Zentral_CATFunktionen", 0},  {u"DH", u"Zentral_DHFunktionen", 0},
+    {u"TCF", u"Zentral_TCFFunktionen", 0}};
+
 }  // namespace
+
+QStringList ScoringMethodNames() {
+  QStringList names{QStringLiteral("Class")};
+  for (const Switched& method : kSwitched) {
+    names.append(method.method.toString());
+  }
+  names.append(QStringLiteral("PickUp"));
+  return names;
+}
 
 QStringList ScoringMethodChoices(const TData_RaceFile& store) {
   QStringList choices{QStringLiteral("Class")};
   if (!store.NurKlassenwertungen()) {
-    struct Switched {
-      QStringView method;
-      QStringView key;
-      int idx2;
-    };
-    static constexpr Switched kSwitched[] = {
-        {u"Yardstick", u"Zentral_YSZFunktionen", 0}, {u"Yardstick ÖSV", u"Zentral_YSZFunktionen", 1},
-        {u"B.A.Z.", u"Zentral_BAZFunktionen", 0},    {u"ORC-Club", u"Zentral_ORCFunktionen", 0},
-        {u"IRC", u"Zentral_IRCFunktionen", 0},       {u"ORCint", u"Zentral_IMSFunktionen", 0},
-        {u"Catstick", u"Zentral_CATFunktionen", 0},  {u"DH", u"Zentral_DHFunktionen", 0},
-        {u"TCF", u"Zentral_TCFFunktionen", 0}};
     for (const Switched& method : kSwitched) {
       if (switchedOn(store, method.key, method.idx2)) {
         choices.append(method.method.toString());
@@ -44,6 +55,10 @@ QStringList ScoringMethodChoices(const TData_RaceFile& store) {
   }
   choices.append(QStringLiteral("PickUp"));
   return choices;
+}
+
+QString DefaultScoringMethod(const TData_RaceFile& store) {
+  return store.NurKlassenwertungen() ? QStringLiteral("Class") : QStringLiteral("Yardstick");
 }
 
 QString StoredScoringMethod(const QString& shown) {
@@ -79,7 +94,7 @@ QString GroupFederationInfo(const TData_RaceFile& store, const QString& groupId)
   return QStringLiteral("OeSV-ID: ") + first + (second.isEmpty() ? QString() : QStringLiteral(" / ") + second);
 }
 
-GroupChange CreateGroup(TData_RaceFile& store, const QString& name) {
+GroupChange CreateGroup(TData_RaceFile& store, const QString& name, const QString& method) {
   const QString trimmed = name.trimmed();
   if (trimmed.isEmpty()) {
     return {{}, QStringLiteral("Undefinierte Gruppe !")};
@@ -88,8 +103,7 @@ GroupChange CreateGroup(TData_RaceFile& store, const QString& name) {
   if (id.isEmpty()) {
     return {{}, QStringLiteral("Fehler ID_G: Existiert nicht !")};
   }
-  store.Setkey(id, u"Wertungsart", 0, 0,
-               store.NurKlassenwertungen() ? QStringLiteral("Class") : QStringLiteral("Yardstick"));
+  store.Setkey(id, u"Wertungsart", 0, 0, StoredScoringMethod(method.isEmpty() ? DefaultScoringMethod(store) : method));
   store.Setkey(id, u"Name", 0, 0, trimmed);
   // A new group starts with each race until an offset is set: a group
   // without one cannot be scored.

@@ -16,6 +16,11 @@ namespace trg::core {
 // The methods the window offers, as shown: "Class", those the master data
 // switches on (none for a class-only regatta), "PickUp".
 QStringList ScoringMethodChoices(const TData_RaceFile& store);
+// Every method the window may offer, as shown, in its order.
+QStringList ScoringMethodNames();
+// The method a new group gets ("Neu"): "Class" in a class-only regatta,
+// else "Yardstick".
+QString DefaultScoringMethod(const TData_RaceFile& store);
 // Shown and stored names differ for "ORC-Club" ("ORC") and "ORCint" ("IMS").
 QString StoredScoringMethod(const QString& shown);
 QString ShownScoringMethod(const QString& stored);
@@ -31,8 +36,8 @@ struct GroupChange {
   QString error;    // the message to show; empty on success
 };
 // A new group named `name` (trimmed) that sails every race, starting with
-// the race start.
-GroupChange CreateGroup(TData_RaceFile& store, const QString& name);
+// the race start, scored by `method` as shown (default: DefaultScoringMethod).
+GroupChange CreateGroup(TData_RaceFile& store, const QString& name, const QString& method = {});
 GroupChange RenameGroup(TData_RaceFile& store, const QString& groupId, const QString& name);
 
 struct ReleasedRace {

@@ -6,6 +6,7 @@
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
 #include "core/races/race_record.h"
+#include "core/races/race_settings.h"
 #include "core/scoring/series_calculation.h"
 
 #include <QFile>
@@ -126,10 +127,11 @@ LineResult readResult(const TData_RaceFile& store, int race, const QString& entr
                 .arg(result, groups.isEmpty() ? QStringLiteral("das Boot") : QStringLiteral("die Gruppe ") + groups)};
   }
   // A finish is a time a clock shows: "25:99:00" must not become 02:39:00.
-  QString time;
-  if (!ReadStrictTimeOfDay(result) || TimeTextToFileForm(result, time) != 0) {
+  const std::optional<QString> typed = StoredTimeOfDay(result);
+  if (!typed) {
     return {Kind::Bad, QStringLiteral("Keine gültige Zielzeit: ") + result};
   }
+  const QString& time = *typed;
   if (IsOneDayRace(store, race)) {
     return {Kind::Finish, StoredFinish(true, {}, time)};
   }

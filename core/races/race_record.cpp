@@ -197,17 +197,13 @@ void StoreGroupFinishers(TData_RaceFile& store, int race) {
 
 std::optional<QString> WriteGroupRaceTime(TData_RaceFile& store, int race, const QString& groupId, GroupRaceTime which,
                                           const QString& text) {
-  std::int64_t seconds = 0;
-  QString stored;
   const bool blank = text.trimmed().isEmpty();
-  // A date and time, or a time of day alone; checked as typed, since reading wraps 25:61:00.
-  const bool reads = ReadStrictTimeOfDay(text.trimmed()).has_value() &&
-                     ((DateTimeTextToSeconds(text, seconds) == 0 && DateTimeTextToFileForm(text, stored) == 0) ||
-                      TimeTextToFileForm(text, stored) == 0);
-  if (!blank && !reads) {
+  // A date and time, or a time of day alone.
+  const std::optional<QString> stored = TypedTimeOfDayToFileForm(text);
+  if (!blank && !stored) {
     return timeRefusal(which == GroupRaceTime::Start ? QStringLiteral("Startzeit") : QStringLiteral("Zielzeit"), text);
   }
-  store.Setkey(groupId, groupTimeKey(which), race, 0, blank ? QString() : stored);
+  store.Setkey(groupId, groupTimeKey(which), race, 0, blank ? QString() : *stored);
   return std::nullopt;
 }
 

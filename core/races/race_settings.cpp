@@ -62,12 +62,16 @@ DateAndTime DisplayedDateAndTime(const QString& stored, QStringView dateFormat) 
   return {DateTextToDisplay(DateTokenOf(stored), dateFormat), TimeTextToDisplay(TimeTokenOf(stored))};
 }
 
+std::optional<QString> StoredTimeOfDay(const QString& time) {
+  std::optional<QString> stored = TypedTimeOfDayToFileForm(time);
+  // A date belongs in the date box.
+  return stored && StoredClockTime(*stored) ? stored : std::nullopt;
+}
+
 QString StoredDateAndTime(const QString& date, const QString& time) {
   QString storedDate;
-  QString storedTime;
   (void)DateTextToFileForm(date, storedDate);
-  (void)TimeTextToFileForm(time, storedTime);
-  return (storedDate + u' ' + storedTime).trimmed();
+  return (storedDate + u' ' + StoredTimeOfDay(time).value_or(QString())).trimmed();
 }
 
 std::optional<QString> StrictStoredDateAndTime(const QString& date, const QString& time) {
@@ -78,7 +82,7 @@ std::optional<QString> StrictStoredDateAndTime(const QString& date, const QStrin
       (DateTextToFileForm(date, stored) != 0 || !ReadStrictTimeOfDay(date.trimmed() + QStringLiteral(" 00:00:00")))) {
     return std::nullopt;
   }
-  if (!IsBlankMaskText(time) && (TimeTextToFileForm(time, stored) != 0 || !ReadStrictTimeOfDay(time.trimmed()))) {
+  if (!IsBlankMaskText(time) && !StoredTimeOfDay(time)) {
     return std::nullopt;
   }
   return StoredDateAndTime(date, time);
@@ -176,7 +180,7 @@ std::optional<GridCell> FirstInvalidStartCell(const std::vector<QStringList>& ro
       return GridCell{i + 1, kStartDateColumn};
     }
     const QString time = rows[i].value(kStartTimeColumn).trimmed();
-    if (!IsBlankMaskText(time) && (TimeTextToFileForm(time, stored) != 0 || TimeTextToDisplay(stored) != time)) {
+    if (!IsBlankMaskText(time) && !StoredTimeOfDay(time)) {
       return GridCell{i + 1, kStartTimeColumn};
     }
   }

@@ -31,12 +31,16 @@ struct DateAndTime {
   QString time;
 };
 DateAndTime DisplayedDateAndTime(const QString& stored, QStringView dateFormat);
+// The stored "hh:mm:ss" of a time box, typed as every time of day is typed
+// ("14:30" is 14:30:00, TypedTimeOfDayToFileForm); nullopt when it does not
+// read or holds a date.
+std::optional<QString> StoredTimeOfDay(const QString& time);
 // The stored form of a typed date and time; a part that does not read is
 // left out.
 QString StoredDateAndTime(const QString& date, const QString& time);
 // StoredDateAndTime when each part is either left blank or reads, the time
-// as a clock time of day (ReadStrictTimeOfDay); nullopt when a typed part
-// does not read, so "25:61:00" is never stored as another time.
+// as StoredTimeOfDay reads it; nullopt when a typed part does not read, so
+// "25:61:00" is never stored as another time.
 std::optional<QString> StrictStoredDateAndTime(const QString& date, const QString& time);
 
 struct RaceOptions {

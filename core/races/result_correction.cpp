@@ -89,8 +89,9 @@ struct FinishTime {
   QString error;
 };
 FinishTime finishTimeOf(const ResultDetails& details) {
-  QString time;
-  if (TimeTextToFileForm(details.time, time) != 0 || !StrictStoredDateAndTime({}, details.time)) {
+  const std::optional<QString> typed = StoredTimeOfDay(details.time);
+  const QString time = typed.value_or(QString());
+  if (!typed) {
     // Only a box left empty (or as the bare mask) deletes the finish.
     if (IsBlankMaskText(details.time)) {
       return {};

@@ -108,24 +108,24 @@ CheckedCell CheckStartTimeCell(int row, const QString& text, QStringView dateFor
     return {valid ? DateTextToDisplay(text, dateFormat) : text, !valid};
   }
   if (row == StartTimeGrid::kTimeRow) {
-    QString stored;
-    // Checked as typed: reading alone would wrap 25:61:00 round to 02:01:00.
-    if (TimeTextToFileForm(text, stored) != 0 || !ReadStrictTimeOfDay(text.trimmed())) {
+    const std::optional<QString> stored = StoredTimeOfDay(text);
+    if (!stored) {
       return {kUndefinedCell.toString(), !IsBlankMaskText(text)};
     }
-    return {stored, false};
+    return {*stored, false};
   }
   if (IsBlankMaskText(text)) {
     return {kUndefinedCell.toString(), false};
   }
-  std::int64_t seconds = 0;
-  if (TimeTextToSeconds(text, seconds) != 0) {
-    return {QStringLiteral("0:00:00"), true};
+  // An offset typed "0:05" is five minutes.
+  if (const std::optional<QString> stored = TypedDurationToFileForm(text)) {
+    return {*stored, false};
   }
-  if (seconds > kLastSecondOfDay) {
+  std::int64_t seconds = 0;
+  if (TimeTextToSeconds(text, seconds) == 0 && seconds > kLastSecondOfDay) {
     return {QStringLiteral("23:59:59"), true};
   }
-  return {SecondsToTimeText(seconds), false};
+  return {QStringLiteral("0:00:00"), true};
 }
 
 QString StartTimeEditMask(const TData_RaceFile& store, int row, int race) {
@@ -149,7 +149,7 @@ void WriteStartTimeGrid(TData_RaceFile& store, const StartTimeGrid& grid) {
       QString offset;
       if (text != kUndefinedCell && !IsBlankMaskText(text)) {
         const CheckedCell checked = CheckStartTimeCell(StartTimeGrid::kFirstGroupRow + k, text, {});
-        (void)TimeTextToFileForm(checked.text, offset);
+        offset = TypedDurationToFileForm(checked.text).value_or(QString());
       }
       store.Setkey(grid.groupIds()[k], u"RelStartzeit", race, 0, offset);
     }

@@ -51,6 +51,14 @@ bool ReadResultCode(QStringView text, BoatStatus& status) {
   return false;
 }
 
+QStringList ResultCodeNames() {
+  QStringList names;
+  for (std::size_t i = static_cast<std::size_t>(BoatStatus::DNC); i <= static_cast<std::size_t>(BoatStatus::NSC); ++i) {
+    names.append(kStatusNames[i].toString());
+  }
+  return names;
+}
+
 QString Quoted(QStringView text) {
   QString quoted;
   quoted.reserve(text.size() + 2);

@@ -8,6 +8,7 @@
 #include "core/store/race_list.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cmath>
@@ -77,6 +78,8 @@ const QString& StatusText(BoatStatus status);
 // The result code a stored status text names (exact, as the race window
 // stores it); false for any other text, the engine's own names included.
 bool ReadResultCode(QStringView text, BoatStatus& status);
+// The codes ReadResultCode reads, in their order.
+QStringList ResultCodeNames();
 
 // Codes scored from the boat's finishing place, which keep its times.
 inline bool KeepsFinish(BoatStatus status) {

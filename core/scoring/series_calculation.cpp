@@ -109,6 +109,17 @@ class Series {
       // More discards than a series can have races would only drive the
       // discard loop (and the total) for nothing.
       count = std::min(count, kMaxRaceCount);
+      // A definition applies once the series has its number of completed
+      // races ("one discard from 4 races"); before that it discards nothing.
+      const QString from = store_.Getkey(kMasterDataSection, u"DiscardsFromRaces", i, 0);
+      int fromRaces = 0;
+      if (TryTextToInt(from, fromRaces) != 0) {
+        throw ERaceCalculationError(QStringLiteral("[E:703] Error in definition of discards ") + Quoted(from) +
+                                    QStringLiteral(" for series result."));
+      }
+      if (static_cast<int>(races_.size()) < fromRaces) {
+        count = 0;
+      }
       data_.streicherDetail_anz[i] = count;
       if (count <= 0) {
         data_.streicherDetail_wfanz[i] = 0;

@@ -201,4 +201,12 @@ void WriteDiscardCount(TData_RaceFile& store, int count) {
   store.Setkey(kMasterDataSection, u"NumDiscards", 0, 0, QString::number(std::max(0, count)));
 }
 
+int ReadDiscardsFromRaces(const TData_RaceFile& store) {
+  return std::clamp(TextToIntDef(store.Getkey(kMasterDataSection, u"DiscardsFromRaces"), 1), 1, kMaxRaceCount);
+}
+
+void WriteDiscardsFromRaces(TData_RaceFile& store, int races) {
+  store.Setkey(kMasterDataSection, u"DiscardsFromRaces", 0, 0, QString::number(std::clamp(races, 1, kMaxRaceCount)));
+}
+
 }  // namespace trg::core

@@ -114,5 +114,9 @@ void WriteRaceCount(TData_RaceFile& store, int count);
 // one the list window edits too.
 int ReadDiscardCount(const TData_RaceFile& store);
 void WriteDiscardCount(TData_RaceFile& store, int count);
+// The number of completed races from which those discards apply
+// ("DiscardsFromRaces" (0,0)); 1, the default, for every series.
+int ReadDiscardsFromRaces(const TData_RaceFile& store);
+void WriteDiscardsFromRaces(TData_RaceFile& store, int races);
 
 }  // namespace trg::core

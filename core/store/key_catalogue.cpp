@@ -288,6 +288,10 @@ constexpr std::array<KeyCatalogueRow, kKeyCatalogueSize> kRows = {{
     {u"WertungIMS", u"N", KEYTYP_type::_strkey},                                               // 278
     {u"ORCKurve", u"", KEYTYP_type::_strkey},                                                  // 279
     {u"Regelwerk", u"", KEYTYP_type::_strkey},                                                 // 280
+    // (i, 0): the number of completed races from which discard definition i
+    // ("NumDiscards" (i, 0)) applies. Readers of the file that do not know
+    // it score every discard from the first race, as the default does.
+    {u"DiscardsFromRaces", u"1", KEYTYP_type::_integerkey},  // 281
 }};
 
 }  // namespace

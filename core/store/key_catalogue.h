@@ -19,7 +19,7 @@ struct KeyCatalogueRow {
   KEYTYP_type type;
 };
 
-inline constexpr int kKeyCatalogueSize = 280;
+inline constexpr int kKeyCatalogueSize = 281;
 
 // All rows; row number n (1-based, as `GetKeyID` returns it) is index n - 1.
 std::span<const KeyCatalogueRow> KeyCatalogue();

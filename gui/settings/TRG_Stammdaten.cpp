@@ -84,6 +84,7 @@ struct TTRGStammdaten::Controls {
   QWidget* orcCurve = nullptr;  // the curve's label and box, shown with an ORC rating
   QSpinBox* races = nullptr;
   QSpinBox* discards = nullptr;
+  QSpinBox* discardsFrom = nullptr;
   std::map<core::SettingsSwitch, QCheckBox*> switches;
   QTableWidget* officials = nullptr;
   QPushButton* club = nullptr;
@@ -218,13 +219,19 @@ void TTRGStammdaten::build() {
   ++numberRow;
   const auto races = spin(QStringLiteral("Wettfahrten"), core::kMaxRaceCount);
   const auto discards = spin(QStringLiteral("Streicher"), core::kMaxRaceCount);
+  const auto discardsFrom = spin(QStringLiteral("ab Wettfahrten"), core::kMaxRaceCount);
   ui->races = races.second;
   ui->discards = discards.second;
+  ui->discardsFrom = discardsFrom.second;
   ui->discards->setToolTip(QStringLiteral("Anzahl der Streichergebnisse der Serie"));
+  ui->discardsFrom->setMinimum(1);
+  ui->discardsFrom->setToolTip(QStringLiteral("Die Streicher gelten, sobald so viele Wettfahrten gesegelt sind"));
   place(races.first, races.second, 0);
   place(discards.first, discards.second, 2);
+  place(discardsFrom.first, discardsFrom.second, 4);
   races.second->setMaximumWidth(80);
   discards.second->setMaximumWidth(80);
+  discardsFrom.second->setMaximumWidth(80);
   ++numberRow;
   const auto dateFormat = choice(core::SettingsChoice::DateFormat, QStringLiteral("Datumsformat"));
   // Wide enough for its longest form, which would else be cut.
@@ -417,6 +424,7 @@ void TTRGStammdaten::connectControls() {
   };
   number(ui->races, [&store](int count) { core::WriteRaceCount(store, count); });
   number(ui->discards, [&store](int count) { core::WriteDiscardCount(store, count); });
+  number(ui->discardsFrom, [&store](int races) { core::WriteDiscardsFromRaces(store, races); });
   for (const auto& [id, box] : ui->switches) {
     connect(box, &QCheckBox::clicked, this, [this, &store, id = id](bool on) {
       const core::SwitchWrite result = core::WriteSwitch(store, id, on);
@@ -468,6 +476,7 @@ void TTRGStammdaten::reload() {
     }
     ui->races->setValue(store.AnzWf());
     ui->discards->setValue(core::ReadDiscardCount(store));
+    ui->discardsFrom->setValue(core::ReadDiscardsFromRaces(store));
     for (const auto& [id, box] : ui->switches) {
       box->setChecked(core::ReadSwitch(store, id));
     }

@@ -142,6 +142,45 @@ TEST(TrgDateTime, StrictDatesAndDateTimesTakeOnlyDaysThatExist) {
     EXPECT_EQ(ReadStrictDate(text), c.date);
     EXPECT_EQ(ReadStrictDateTime(text), c.dateTime);
   }
+
+TEST(TrgDateTime, TypedTimesStoreTwoPartsAsHoursAndMinutes) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::optional<QString> timeOfDay;
+    std::optional<QString> duration;
+  };
+  const Case cases[] = {
+      {"hours and minutes", "14:30", u"14:30:00"_qs, u"14:30:00"_qs},
+      {"a five-minute offset", "0:05", u"00:05:00"_qs, u"00:05:00"_qs},
+      {"three parts as they are", "14:30:05", u"14:30:05"_qs, u"14:30:05"_qs},
+      {"one-digit hour of three parts", "9:05:00", u"09:05:00"_qs, u"09:05:00"_qs},
+      {"blanks around", " 14:30 ", u"14:30:00"_qs, u"14:30:00"_qs},
+      {"a masked edit's empty seconds", "14:30:", u"14:30:00"_qs, u"14:30:00"_qs},
+      {"midnight", "0:00", u"00:00:00"_qs, u"00:00:00"_qs},
+      {"last second of the day", "23:59:59", u"23:59:59"_qs, u"23:59:59"_qs},
+      {"date and hours and minutes", "01.06.2024 14:30", u"2024-06-01 14:30:00"_qs, std::nullopt},
+      {"stored date form", "2024-06-01 14:30:05", u"2024-06-01 14:30:05"_qs, std::nullopt},
+      {"no such day", "31.02.2024 14:30", std::nullopt, std::nullopt},
+      {"hour 24", "24:00", std::nullopt, std::nullopt},
+      {"minute 60", "14:60", std::nullopt, std::nullopt},
+      {"second 60", "14:30:60", std::nullopt, std::nullopt},
+      {"no clock", "25:61:61", std::nullopt, std::nullopt},
+      {"one number", "1430", std::nullopt, std::nullopt},
+      {"four parts", "1:14:30:00", std::nullopt, std::nullopt},
+      {"a date alone", "01.06.2024", std::nullopt, std::nullopt},
+      {"a word", "halb drei", std::nullopt, std::nullopt},
+      {"empty", "", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TypedTimeOfDayToFileForm(QString::fromUtf8(c.text)), c.timeOfDay);
+    EXPECT_EQ(TypedDurationToFileForm(QString::fromUtf8(c.text)), c.duration);
+  }
+  // The engine's reader keeps its own reading of two parts.
+  std::int64_t seconds = 0;
+  ASSERT_EQ(TimeTextToSeconds(u"14:30"_qs, seconds), 0);
+  EXPECT_EQ(seconds, 14 * 60 + 30);
 }
 
 TEST(TrgDateTime, DayNumberChecksRangesAndCountsGregorianDays) {

@@ -50,7 +50,7 @@ TEST_F(CliFiles, EveryCommandRefusesWhatIsNoRegattaFileAndLeavesIt) {
       {u"groups"_qs},
       {u"entry-new"_qs},
       {u"entry-delete"_qs, u"M 1"_qs},
-      {u"group-new"_qs},
+      {u"group-new"_qs, u"--name"_qs, u"Opti"_qs},
       {u"group-delete"_qs, u"G 1"_qs},
       {u"race-copy"_qs, u"1"_qs, u"2"_qs},
       {u"race-delete"_qs, u"1"_qs},
@@ -143,25 +143,28 @@ TEST_F(CliFiles, ABusyWriteLockEndsAWriteWithNothingWrittenEvenWithForce) {
 
 TEST_F(CliFiles, TwoWritersAtOnceKeepEveryValue) {
   constexpr int kWrites = 25;
-  const auto loop = [&](const QString& prefix) {
+  // Each writer sets items 1 to kWrites of its own entry (set writes only
+  // records that exist), each value naming its writer.
+  const auto loop = [&](const QString& entry, const QString& tag) {
     auto process = std::make_unique<QProcess>();
-    process->start(u"sh"_qs, {u"-c"_qs,
-                              u"i=1; while [ $i -le %1 ]; do \"$0\" set \"$1\" \"$2$i\" SegelNr 0 0 $i || exit 1; "
-                              "i=$((i+1)); done"_qs.arg(kWrites),
-                              QStringLiteral(TRG_CLI_PATH), file(), prefix});
+    process->start(u"sh"_qs,
+                   {u"-c"_qs,
+                    u"i=1; while [ $i -le %1 ]; do \"$0\" set \"$1\" \"$2\" Bootsname $i 0 \"$3$i\" || exit 1; "
+                    "i=$((i+1)); done"_qs.arg(kWrites),
+                    QStringLiteral(TRG_CLI_PATH), file(), entry, tag});
     return process;
   };
-  const auto first = loop(u"A "_qs);
-  const auto second = loop(u"B "_qs);
+  const auto first = loop(u"M 1"_qs, u"A"_qs);
+  const auto second = loop(u"M 2"_qs, u"B"_qs);
   for (QProcess* process : {first.get(), second.get()}) {
     ASSERT_TRUE(process->waitForFinished(300000));
     EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
   }
   const QString dump = runCli({u"dump"_qs, file()}).out;
-  for (const QString& prefix : {u"A "_qs, u"B "_qs}) {
+  for (const QString& tag : {u"A"_qs, u"B"_qs}) {
     for (int i = 1; i <= kWrites; ++i) {
-      const QString section = u'[' + prefix + QString::number(i) + u"]\n  SegelNr = "_qs + QString::number(i) + u'\n';
-      EXPECT_TRUE(dump.contains(section)) << section.toStdString();
+      const QString item = u"  Bootsname ("_qs + QString::number(i) + u",0) = "_qs + tag + QString::number(i) + u'\n';
+      EXPECT_TRUE(dump.contains(item)) << item.toStdString();
     }
   }
 }
@@ -185,7 +188,16 @@ TEST_F(CliFiles, AnOutputPathIsNeverTheRegattaOrItsWorkingCopy) {
 }
 
 TEST_F(CliFiles, AListWithScoringErrorsIsWrittenButExitsOne) {
-  ASSERT_EQ(runCli({u"set"_qs, file(), u"M 1"_qs, u"Status"_qs, u"2"_qs, u"0"_qs, u"XYZ"_qs}).exitCode, 0);
+  // A code the engine does not know, as a hand edit leaves it (set refuses it): M 1's DNF of race 3.
+  QByteArray edited = original;
+  const QByteArray dnf(
+      "Status=\xFF\xFF\xFF"
+      "DNF");
+  ASSERT_GE(edited.indexOf(dnf), 0);
+  edited.replace(edited.indexOf(dnf), dnf.size(),
+                 QByteArray("Status=\xFF\xFF\xFF"
+                            "XYZ"));
+  folder.write(u"r.trg"_qs, edited);
   const QString out = folder.path(u"series.html"_qs);
   const CliRun run = runCli({u"list"_qs, file(), u"--list"_qs, u"series"_qs, u"--out"_qs, out});
   EXPECT_EQ(run.exitCode, 1);

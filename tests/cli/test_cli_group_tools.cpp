@@ -95,8 +95,8 @@ TEST_F(CliGroupTools, StoppedOrRefusedRunsLeaveTheFileAsItWas) {
 }
 
 TEST_F(CliGroupTools, SplitsGoldAndSilverFromTheSeriesResult) {
-  ASSERT_EQ(run({u"group-new"_qs}).out, u"G 5\n"_qs);
-  ASSERT_EQ(run({u"group-new"_qs}).out, u"G 6\n"_qs);
+  ASSERT_EQ(run({u"group-new"_qs, u"--name"_qs, u"Gold"_qs}).out, u"G 5\n"_qs);
+  ASSERT_EQ(run({u"group-new"_qs, u"--name"_qs, u"Silber"_qs}).out, u"G 6\n"_qs);
   const QStringList fleet = entriesOf(u"G 1"_qs);
   const CliRun split = run({u"split-fleets"_qs, u"--by"_qs, u"gold-silver"_qs, u"--source-group"_qs, u"G 1"_qs,
                             u"--gold"_qs, u"5"_qs, u"--group"_qs, u"G 5"_qs, u"--group"_qs, u"G 6"_qs, u"--yes"_qs});

@@ -110,6 +110,11 @@ TEST(CliList, WritesEntryAndKangarooLists) {
   EXPECT_TRUE(csv.contains("Startzeit K")) << csv.toStdString();
   EXPECT_TRUE(csv.contains(";122;11:00;")) << "the slowest yardstick starts first, at the start time";
   EXPECT_TRUE(csv.contains(";95;11:16;")) << "27 points faster, 27 × 36 s later";
+  // A start typed as hours and minutes is the same start.
+  run = runCli({u"list"_qs, regatta, u"--list"_qs, u"kangaroo"_qs, u"--race"_qs, u"2"_qs, u"--duration"_qs, u"60"_qs,
+                u"--start"_qs, u"11:00"_qs, u"--columns"_qs, u"ys"_qs, u"--csv"_qs, u"--out"_qs, kangaroo});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(folder.read(u"kangaroo.csv"_qs), csv);
 
   struct Case {
     QStringList arguments;
@@ -117,6 +122,8 @@ TEST(CliList, WritesEntryAndKangarooLists) {
   };
   const Case cases[] = {
       {{u"--list"_qs, u"kangaroo"_qs, u"--start"_qs, u"11:00"_qs}, u"Missing Data: Kanguru (Wettfahrtdauer)"_qs},
+      {{u"--list"_qs, u"kangaroo"_qs, u"--duration"_qs, u"60"_qs, u"--start"_qs, u"25:00"_qs},
+       u"--start \"25:00\" is not a time of day"_qs},
       {{u"--list"_qs, u"entries"_qs, u"--columns"_qs, u"helm,shoe"_qs}, u"unknown column \"shoe\""_qs},
       {{u"--list"_qs, u"entries"_qs, u"--sort"_qs, u"Farbe"_qs}, u"unknown sort item \"Farbe\""_qs},
   };

@@ -96,9 +96,23 @@ TEST_F(CliRecordCommands, EntriesWithTheFeeDue) {
 TEST_F(CliRecordCommands, RecordOperationsSaveAtOnce) {
   CliRun result = run({QStringLiteral("entry-new")});
   EXPECT_EQ(result.out, u"M 3\n");
-  result = run({QStringLiteral("group-new")});
-  EXPECT_EQ(result.out, u"G 3\n");
   EXPECT_TRUE(folder.read(QStringLiteral("r.trg")).contains("[M 3]\r\n\r\n"));
+  // A new group as the groups window's "Neu" makes it: named, with a method,
+  // sailing every race from the race start.
+  result = run({u"group-new"_qs, u"--name"_qs, u" Opti "_qs});
+  EXPECT_EQ(result.out, u"G 3\n");
+  result = run({u"group-new"_qs, u"--name"_qs, u"Europe"_qs, u"--method"_qs, u"class"_qs});
+  EXPECT_EQ(result.out, u"G 4\n");
+  EXPECT_EQ(run({u"groups"_qs}).out,
+            u"ID\tName\tWertungsart\tStart 1\tStart 2\tStart 3\n"
+            "G 2\tYardstick\tYardstick\t00:05:00\t\t\n"
+            "G 1\tLaser\tClass\t00:00:00\t00:10:00\t\n"
+            "G 3\tOpti\tYardstick\t00:00:00\t00:00:00\t00:00:00\n"
+            "G 4\tEurope\tClass\t00:00:00\t00:00:00\t00:00:00\n"_qs);
+  for (const QString& race : {u"1"_qs, u"3"_qs}) {
+    EXPECT_EQ(runCli({u"get"_qs, file(), u"G 4"_qs, u"freigabe"_qs, race}).out, u"Y\n"_qs);
+  }
+  EXPECT_EQ(run({u"score"_qs, u"--group"_qs, u"G 4"_qs}).exitCode, 0);
 
   EXPECT_EQ(run({QStringLiteral("race-copy"), QStringLiteral("2"), QStringLiteral("3")}).exitCode, 0);
   EXPECT_EQ(
@@ -147,6 +161,11 @@ TEST_F(CliRecordCommands, BadArgumentsLeaveTheFileUntouched) {
       {"unknown sort key",
        {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("Sail")},
        QStringLiteral("unknown sort item \"Sail\"")},
+      {"group without a name", {u"group-new"_qs}, u"group-new needs --name NAME"_qs},
+      {"group with an empty name", {u"group-new"_qs, u"--name"_qs, u"  "_qs}, u"group-new needs --name NAME"_qs},
+      {"method the regatta does not offer",
+       {u"group-new"_qs, u"--name"_qs, u"Dickschiffe"_qs, u"--method"_qs, u"B.A.Z."_qs},
+       u"the regatta does not offer the method \"B.A.Z.\": Class, Yardstick"_qs},
       {"unavailable sort item",
        {u"entries"_qs, u"--sort"_qs, u"segelnr,team"_qs},
        u"sort item \"Team\" is not available: the regatta has no team scoring"_qs},

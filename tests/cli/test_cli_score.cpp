@@ -41,7 +41,7 @@ TEST_F(CliScore, SeriesOfEveryGroupAsJson) {
     EXPECT_EQ(result.value(u"error"_qs).toString(), u"");
     EXPECT_EQ(result.value(u"pointSystem"_qs).toString(), u"Low-Point");
     EXPECT_EQ(result.value(u"races"_qs).toArray().size(), 6);
-    EXPECT_EQ(result.value(u"anzstreicher"_qs).toInt(), 1);
+    EXPECT_EQ(result.value(u"discards"_qs).toInt(), 1);
     const QJsonArray boats = result.value(u"boats"_qs).toArray();
     ASSERT_FALSE(boats.isEmpty());
     int previousRank = 0;
@@ -91,11 +91,41 @@ TEST_F(CliScore, OneRaceWithCounts) {
   EXPECT_LE(winner.value(u"corrected"_qs).toInt(), winner.value(u"elapsed"_qs).toInt() * 2);
 }
 
+TEST_F(CliScore, DiscardsApplyFromTheirNumberOfCompletedRaces) {
+  ASSERT_EQ(runCli({u"set"_qs, file(), u"STAMMDATEN"_qs, u"DiscardsFromRaces"_qs, u"0"_qs, u"0"_qs, u"4"_qs}).exitCode,
+            0);
+  for (const auto& [races, discards] : {std::pair(u"1"_qs, 0), std::pair(u"1..3"_qs, 0), std::pair(u"1..4"_qs, 1)}) {
+    SCOPED_TRACE(races.toStdString());
+    for (const QJsonValue& value : json({u"--races"_qs, races}).value(u"results"_qs).toArray()) {
+      const QJsonObject result = value.toObject();
+      EXPECT_EQ(result.value(u"discards"_qs).toInt(), discards);
+      for (const QJsonValue& boat : result.value(u"boats"_qs).toArray()) {
+        int discarded = 0;
+        double kept = 0;
+        for (const QJsonValue& race : boat.toObject().value(u"races"_qs).toArray()) {
+          const bool out = race.toObject().value(u"discarded"_qs).toBool();
+          discarded += out ? 1 : 0;
+          kept += out ? 0 : race.toObject().value(u"points"_qs).toDouble();
+        }
+        EXPECT_EQ(discarded, discards);
+        EXPECT_NEAR(boat.toObject().value(u"total"_qs).toDouble(), kept, 1e-4);
+      }
+    }
+  }
+}
+
 TEST_F(CliScore, ErrorsAndBadArguments) {
   // A scoring error: exit 1, the text in "error" and on standard error.
-  const CliRun set = runCli({QStringLiteral("set"), file(), QStringLiteral("M 1"), QStringLiteral("Status"),
-                             QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("XYZ")});
-  ASSERT_EQ(set.exitCode, 0);
+  // A code the engine does not know, as a hand edit leaves it (set refuses it): M 1's DNF of race 3.
+  QByteArray edited = original;
+  const QByteArray dnf(
+      "Status=\xFF\xFF\xFF"
+      "DNF");
+  ASSERT_GE(edited.indexOf(dnf), 0);
+  edited.replace(edited.indexOf(dnf), dnf.size(),
+                 QByteArray("Status=\xFF\xFF\xFF"
+                            "XYZ"));
+  folder.write(QStringLiteral("r.trg"), edited);
   const CliRun failed = runCli({QStringLiteral("score"), file(), QStringLiteral("--format"), QStringLiteral("json")});
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_TRUE(failed.err.contains(u"[E:657] Invalid status value \"XYZ\"")) << failed.err.toStdString();

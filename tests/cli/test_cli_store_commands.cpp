@@ -19,8 +19,9 @@ TEST_F(CliStoreCommands, KeysListsTheCatalogue) {
   const CliRun run = runCli({QStringLiteral("keys")});
   EXPECT_EQ(run.exitCode, 0);
   const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 280);
+  ASSERT_EQ(lines.size(), 281);
   EXPECT_EQ(lines[279], u"280\tRegelwerk\tstring\t");
+  EXPECT_EQ(lines[280], u"281\tDiscardsFromRaces\tinteger\t1");
   EXPECT_EQ(lines[3], u"4\tanzahl_wettfahrten\tinteger\t1");
   EXPECT_EQ(lines[203], u"204\tStatus\tstring\t");
 }
@@ -171,6 +172,119 @@ TEST_F(CliStoreCommands, BadArgumentsFailWithStatusTwoAndLeaveTheFile) {
     EXPECT_EQ(folder.read(QStringLiteral("r.trg")), original);
   }
   EXPECT_EQ(folderContents(), QStringList{QStringLiteral("r.trg")});
+}
+
+TEST_F(CliStoreCommands, SetStoresTimesAsTheFileHoldsThemAndRefusesOtherForms) {
+  struct Case {
+    const char* name;
+    const char* id;
+    const char* key;
+    int idx2;
+    const char* typed;
+    const char* stored;  // nullptr: refused with status 2
+  };
+  const Case cases[] = {
+      {"race start of hours and minutes", "STAMMDATEN", "wettfahrtstart", 0, "14:30", "14:30:00"},
+      {"race start with a date", "STAMMDATEN", "wettfahrtstart", 0, "1.6.2024 14:30", "2024-06-01 14:30:00"},
+      {"race start as stored", "STAMMDATEN", "wettfahrtstart", 0, "14:30:05", "14:30:05"},
+      {"first finisher", "STAMMDATEN", "wettfahrterster", 0, "15:02", "15:02:00"},
+      {"finish", "M 1", "Zielzeit", 0, "15:12", "15:12:00"},
+      {"cleared finish", "M 1", "Zielzeit", 0, "", ""},
+      {"group offset of five minutes", "G 2", "RelStartzeit", 0, "0:05", "00:05:00"},
+      {"group start", "G 2", "ClassWettfahrtstart", 0, "10:05", "10:05:00"},
+      {"group's last finisher", "G 2", "ClassWettfahrtende", 0, "12:40:10", "12:40:10"},
+      {"wind period's end", "G 2", "Catstick-Berechnung", 1, "11:15", "11:15:00"},
+      {"wind kind as given", "G 2", "Catstick-Berechnung", 0, "MW", "MW"},
+      {"hour 24", "STAMMDATEN", "wettfahrtstart", 0, "24:00", nullptr},
+      {"one number", "STAMMDATEN", "wettfahrtstart", 0, "1430", nullptr},
+      {"a date alone", "STAMMDATEN", "wettfahrtstart", 0, "01.06.2024", nullptr},
+      {"no such day", "M 1", "Zielzeit", 0, "31.02.2024 10:00", nullptr},
+      {"offset with a date", "G 2", "RelStartzeit", 0, "01.06.2024 0:05", nullptr},
+      {"offset of a day", "G 2", "RelStartzeit", 0, "24:00:00", nullptr},
+      {"group finish no clock shows", "G 2", "ClassWettfahrterster", 0, "12:61", nullptr},
+      {"wind period's end in words", "G 2", "Catstick-Berechnung", 1, "mittags", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QString::fromUtf8(c.id);
+    const QString key = QString::fromUtf8(c.key);
+    const QString idx2 = QString::number(c.idx2);
+    const QByteArray before = folder.read(QStringLiteral("r.trg"));
+    const CliRun run = runCli({u"set"_qs, file(), id, key, u"6"_qs, idx2, QString::fromUtf8(c.typed)});
+    if (c.stored == nullptr) {
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_TRUE(run.err.contains(u"for "_qs + key + u" is not "_qs)) << run.err.toStdString();
+      EXPECT_EQ(folder.read(QStringLiteral("r.trg")), before);
+      continue;
+    }
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(runCli({u"get"_qs, file(), id, key, u"6"_qs, idx2}).out, QString::fromUtf8(c.stored) + u'\n');
+  }
+}
+
+TEST_F(CliStoreCommands, ARaceStartTypedAsHoursAndMinutesScoresAsTheFullTime) {
+  // The sample's race 6 starts at 14:30:00; typed "14:30" it must not become
+  // 14 minutes 30 seconds, which makes every elapsed time 14 hours longer.
+  const QStringList score = {u"score"_qs, file(), u"--race"_qs, u"6"_qs, u"--format"_qs, u"json"_qs};
+  const CliRun before = runCli(score);
+  ASSERT_EQ(before.exitCode, 0) << before.err.toStdString();
+  const CliRun set = runCli({u"set"_qs, file(), u"STAMMDATEN"_qs, u"wettfahrtstart"_qs, u"6"_qs, u"0"_qs, u"14:30"_qs});
+  ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+  EXPECT_EQ(folder.read(QStringLiteral("r.trg")), original);
+  EXPECT_EQ(runCli(score).out, before.out);
+}
+
+TEST_F(CliStoreCommands, SetAndGetNameOnlyRecordsThatExistAndSetTakesOnlyKnownCodes) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    QString message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"unknown entry",
+       {u"set"_qs, file(), u"M 99"_qs, u"Status"_qs, u"3"_qs, u"0"_qs, u"DNF"_qs},
+       u"no entry \"M 99\""_qs},
+      {"unknown group",
+       {u"set"_qs, file(), u"G 9"_qs, u"Name"_qs, u"0"_qs, u"0"_qs, u"x"_qs},
+       u"no scoring group \"G 9\""_qs},
+      {"section of no kind",
+       {u"set"_qs, file(), u"Boote"_qs, u"Name"_qs, u"0"_qs, u"0"_qs, u"x"_qs},
+       u"no record \"Boote\""_qs},
+      {"unknown code",
+       {u"set"_qs, file(), u"M 3"_qs, u"Status"_qs, u"3"_qs, u"0"_qs, u"DNX"_qs},
+       u"\"DNX\" for Status is not a result code: DNC, DNS, OCS, UFD, ZFP, BFD, DNF, RAF, RET, SCP, DPI, DSQ, "
+       "DNE, DGM, RDG, NSC"_qs},
+      {"the engine's own status",
+       {u"set"_qs, file(), u"M 3"_qs, u"Status"_qs, u"3"_qs, u"0"_qs, u"NimmtNichtTeil"_qs},
+       u"is not a result code"_qs},
+      {"get of an unknown entry", {u"get"_qs, file(), u"M 99"_qs, u"SegelNr"_qs}, u"no entry \"M 99\""_qs},
+      {"get of an unknown group", {u"get"_qs, file(), u"G 9"_qs, u"Name"_qs}, u"no scoring group \"G 9\""_qs},
+      {"known code in small letters", {u"set"_qs, file(), u"M 3"_qs, u"Status"_qs, u"3"_qs, u"0"_qs, u"dsq"_qs}, {}},
+      {"cleared code", {u"set"_qs, file(), u"M 3"_qs, u"Status"_qs, u"4"_qs, u"0"_qs, u""_qs}, {}},
+      {"discards from no race",
+       {u"set"_qs, file(), u"STAMMDATEN"_qs, u"DiscardsFromRaces"_qs, u"0"_qs, u"0"_qs, u"0"_qs},
+       u"for DiscardsFromRaces is not the number of completed races"_qs},
+      {"discards from race 4",
+       {u"set"_qs, file(), u"STAMMDATEN"_qs, u"DiscardsFromRaces"_qs, u"0"_qs, u"0"_qs, u"4"_qs},
+       {}},
+      {"fee table", {u"set"_qs, file(), u"MELDEGELD"_qs, u"fee_amount"_qs, u"0"_qs, u"0"_qs, u"50"_qs}, {}},
+      {"master data in any case", {u"get"_qs, file(), u"stammdaten"_qs, u"regatta"_qs}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray before = folder.read(QStringLiteral("r.trg"));
+    const CliRun run = runCli(c.arguments);
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+      continue;
+    }
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    EXPECT_EQ(run.out, u"");
+    EXPECT_EQ(folder.read(QStringLiteral("r.trg")), before);
+  }
+  EXPECT_EQ(runCli({u"get"_qs, file(), u"M 3"_qs, u"Status"_qs, u"3"_qs}).out, u"DSQ\n");
+  EXPECT_FALSE(runCli({u"dump"_qs, file()}).out.contains(u"[M 99]"));
 }
 
 TEST_F(CliStoreCommands, SetSavesAtOnceButNotWhileAnotherProgramHasTheFile) {

@@ -190,6 +190,9 @@ TEST(CourseSettings, CatstickGroupScoresOnceItsPeriodsAreSet) {
   StoreCatstickPeriods(store, u"G 1"_qs, 1, {{u"SW"_qs, QString()}});
   EXPECT_EQ(ReadCatstickPeriods(store, u"G 1"_qs, 1), (std::vector<CatstickPeriod>{{u"SW"_qs, QString()}}));
   EXPECT_EQ(store.Getkey(u"G 1", u"Catstick-Berechnung", 1, 2), QString());
+  // A period's end typed as hours and minutes is that time of day.
+  StoreCatstickPeriods(store, u"G 1"_qs, 1, {{u"LW"_qs, u"10:30"_qs}, {u"MW"_qs, QString()}});
+  EXPECT_EQ(store.Getkey(u"G 1", u"Catstick-Berechnung", 1, 1), u"10:30:00"_qs);
 }
 
 }  // namespace

@@ -95,6 +95,10 @@ class SettingsWindowTest : public QObject {
 
     child<QSpinBox>(*settings, QStringLiteral("Streicher"))->setValue(1);
     QCOMPARE(master(*window, u"NumDiscards"), QStringLiteral("1"));
+    auto* discardsFrom = child<QSpinBox>(*settings, QStringLiteral("ab Wettfahrten"));
+    QCOMPARE(discardsFrom->value(), 1);
+    discardsFrom->setValue(4);
+    QCOMPARE(master(*window, u"DiscardsFromRaces"), QStringLiteral("4"));
     child<QCheckBox>(*settings, QStringLiteral("UserModifiedDiscards"))->click();
     QCOMPARE(master(*window, u"UserModifiedDiscards"), QStringLiteral("Y"));
 

@@ -154,11 +154,20 @@ TEST(StartTimeGrid, TypedCellsAreCheckedAndNormalised) {
     const char* shown;
     bool red;
   };
-  const Case cases[] = {{4, "25:00:00", "23:59:59", true},     {4, "ab:cd", "0:00:00", true},
-                        {4, "  :  :  ", "undefiniert", false}, {4, "", "undefiniert", false},
-                        {4, "0:5:0", "00:05:00", false},       {3, "10:7:00", "10:07:00", false},
-                        {3, "xx", "undefiniert", true},        {3, "25:61:00", "undefiniert", true},
-                        {2, "31.13.2026", "31.13.2026", true}, {2, "1.6.2026", "01.06.2026", false}};
+  const Case cases[] = {{4, "25:00:00", "23:59:59", true},
+                        {4, "ab:cd", "0:00:00", true},
+                        {4, "  :  :  ", "undefiniert", false},
+                        {4, "", "undefiniert", false},
+                        {4, "0:5:0", "00:05:00", false},
+                        {3, "10:7:00", "10:07:00", false},
+                        {3, "xx", "undefiniert", true},
+                        {3, "25:61:00", "undefiniert", true},
+                        {2, "31.13.2026", "31.13.2026", true},
+                        {2, "1.6.2026", "01.06.2026", false},
+                        // Two parts: an offset in hours and minutes, a start at that time of day.
+                        {4, "0:05", "00:05:00", false},
+                        {3, "14:30", "14:30:00", false},
+                        {3, "14:30:", "14:30:00", false}};
   for (const Case& c : cases) {
     const CheckedCell checked = CheckStartTimeCell(c.row, QString::fromUtf8(c.typed), u"dd.mm.yyyy");
     EXPECT_EQ(checked.text, QString::fromUtf8(c.shown)) << c.typed;
@@ -178,6 +187,8 @@ TEST(StartTimeGrid, WritingStoresStartsAndOffsetsAndADeletedTimeLeavesTheDate) {
   TData_RaceFile& store = regatta.store();
   StartTimeGrid grid = ReadStartTimeGrid(store, Language::German);
   grid.setCell(StartTimeGrid::kTimeRow, 1, QStringLiteral("undefiniert"));
+  grid.setCell(StartTimeGrid::kTimeRow, 2, QStringLiteral("14:30"));
+  grid.setCell(5, 1, QStringLiteral("0:05"));
   grid.setCell(4, 2, QStringLiteral("25:00:00"));
   EXPECT_FALSE(grid.copyIntoColumn(4, 2).has_value());
   EXPECT_EQ(grid.copyIntoColumn(2, 2), QStringLiteral("Kopieren nur in der rel. Startverschiebung möglich!"));
@@ -186,10 +197,12 @@ TEST(StartTimeGrid, WritingStoresStartsAndOffsetsAndADeletedTimeLeavesTheDate) {
   EXPECT_EQ(key(store, QStringLiteral("G 1"), u"RelStartzeit", 2), QStringLiteral("23:59:59"));
   EXPECT_EQ(key(store, QStringLiteral("G 2"), u"RelStartzeit", 2), QStringLiteral("23:59:59"));
   EXPECT_EQ(key(store, QStringLiteral("G 1"), u"RelStartzeit", 1), QStringLiteral("00:00:00"));  // zero stays a start
+  EXPECT_EQ(key(store, QStringLiteral("G 2"), u"RelStartzeit", 1), QStringLiteral("00:05:00"));
+  EXPECT_EQ(key(store, QStringLiteral("STAMMDATEN"), u"wettfahrtstart", 2), QStringLiteral("14:30:00"));
 
   grid.copyIntoRow(StartTimeGrid::kDateRow, 1);
   WriteStartTimeGrid(store, grid);
-  EXPECT_EQ(key(store, QStringLiteral("STAMMDATEN"), u"wettfahrtstart", 2), QStringLiteral("2026-06-01 10:00:00"));
+  EXPECT_EQ(key(store, QStringLiteral("STAMMDATEN"), u"wettfahrtstart", 2), QStringLiteral("2026-06-01 14:30:00"));
 }
 
 // ---- Race window ----
@@ -587,6 +600,10 @@ TEST(ResultCorrection, AMistypedTimeIsRefusedAndAnEmptyBoxDeletesTheFinish) {
   EXPECT_EQ(key(store, QStringLiteral("M 1"), u"Zielzeit", 1), QStringLiteral("11:00:00"));
   EXPECT_EQ(key(store, QStringLiteral("M 1"), u"Status", 1), QString());  // nothing was written
 
+  details.time = QStringLiteral("11:05");
+  EXPECT_FALSE(ApplyResultDetails(store, QStringLiteral("M 1"), 1, details).has_value());
+  EXPECT_EQ(key(store, QStringLiteral("M 1"), u"Zielzeit", 1), QStringLiteral("11:05:00"));
+
   details.time = QStringLiteral("  :  :  ");
   EXPECT_FALSE(ApplyResultDetails(store, QStringLiteral("M 1"), 1, details).has_value());
   EXPECT_EQ(key(store, QStringLiteral("M 1"), u"Zielzeit", 1), QString());
@@ -680,6 +697,10 @@ TEST(RaceSettings, StartDatesAndTimesAreStoredByPartAndAnUnreadableDateBlocksClo
   WriteRaceDefinitionCell(store, 1, kStartTimeColumn, rows[0]);
   EXPECT_EQ(key(store, QStringLiteral("STAMMDATEN"), u"wettfahrtstart", 1), QStringLiteral("2026-06-01"));
   EXPECT_FALSE(FirstInvalidStartCell(rows, u"dd.mm.yyyy").has_value());
+  rows[0][kStartTimeColumn] = QStringLiteral("14:30");
+  WriteRaceDefinitionCell(store, 1, kStartTimeColumn, rows[0]);
+  EXPECT_EQ(key(store, QStringLiteral("STAMMDATEN"), u"wettfahrtstart", 1), QStringLiteral("2026-06-01 14:30:00"));
+  EXPECT_FALSE(FirstInvalidStartCell(rows, u"dd.mm.yyyy").has_value());
 
   rows[1][kStartDateColumn] = QStringLiteral("31.02.2026");
   const auto invalid = FirstInvalidStartCell(rows, u"dd.mm.yyyy");
@@ -727,6 +748,7 @@ TEST(RaceRecord, StartTimesThatDoNotReadAreNotStoredButNamed) {
   };
   const Case cases[] = {
       {"time of day", "__.__.____", "10:30:00", "10:30:00"},
+      {"hours and minutes", "__.__.____", "14:30", "14:30:00"},
       {"left blank", "__.__.____", "__:__:__", ""},
       {"hour 25", "__.__.____", "25:61:00", "10:00:00"},
       {"all nines", "", "99:99:99", "10:00:00"},
@@ -765,6 +787,9 @@ TEST(RaceRecord, AGroupTimeThatDoesNotReadIsRefused) {
   EXPECT_EQ(key(store, QStringLiteral("G 1"), u"ClassWettfahrtstart", 1), QStringLiteral("10:20:00"));
   EXPECT_EQ(WriteGroupRaceTime(store, 1, QStringLiteral("G 1"), GroupRaceTime::Start, QString()), std::nullopt);
   EXPECT_EQ(key(store, QStringLiteral("G 1"), u"ClassWettfahrtstart", 1), QString());
+  EXPECT_EQ(WriteGroupRaceTime(store, 1, QStringLiteral("G 1"), GroupRaceTime::Start, QStringLiteral("10:25")),
+            std::nullopt);
+  EXPECT_EQ(key(store, QStringLiteral("G 1"), u"ClassWettfahrtstart", 1), QStringLiteral("10:25:00"));
 }
 
 // ---- Exchange files ----
@@ -798,6 +823,18 @@ TEST(RaceExchange, ExportedBoatsReadBackWithTheirTimesAndLinesWithoutResultsAreL
   EXPECT_EQ(key(store, lines[7].section(u';', 0, 0), u"Zielzeit", 1), QString());
   EXPECT_TRUE(import.lines[4].endsWith(QStringLiteral(";Bib found - time asigned")));
   EXPECT_EQ(import.lines[7], lines[7]);
+}
+
+TEST(RaceExchange, AFinishOfHoursAndMinutesIsThatTimeOfDay) {
+  RegattaBuilder regatta(1);
+  fourBoats(regatta);
+  TData_RaceFile& store = regatta.store();
+  const QStringList lines{QStringLiteral("#Importcode: TALVO ng V1.00"),
+                          QStringLiteral("TRGID;Sailno;helmsman;Boatname;Result-Time;Result-Day"),
+                          QStringLiteral("M 2;;;;11:02;")};
+  const ExchangeImport import = ImportExchangeLines(store, 1, lines, QDateTime(QDate(2026, 6, 1), QTime(12, 0, 0)));
+  EXPECT_EQ(import.taken, 1);
+  EXPECT_EQ(key(store, QStringLiteral("M 2"), u"Zielzeit", 1), QStringLiteral("11:02:00"));
 }
 
 TEST(RaceExchange, AFileWithoutResultColumnsTimesEveryListedBoatByTheClock) {

@@ -160,6 +160,51 @@ TEST(Series, DiscardRestrictionsAndUndiscardableResults) {
   EXPECT_EQ(PointsKey(again->gPunkte), PointsKey(5 + 1 + 7));
 }
 
+TEST(Series, ADiscardAppliesFromItsNumberOfCompletedRaces) {
+  // M 1: 1, 2, 2, 1, 2; M 2: 2, 1, 1, 2, 1. Definition 0: one discard from
+  // 4 races; definition 1: a second one from 5 races.
+  const QList<QStringList> boats = {places({1, 2, 2, 1, 2}), places({2, 1, 1, 2, 1})};
+  RegattaBuilder regatta = placesRegatta(5, boats, 1);
+  regatta.set(u"STAMMDATEN", u"DiscardsFromRaces", 0, 0, QStringLiteral("4"));
+  regatta.set(u"STAMMDATEN", u"NumDiscards", 1, 0, QStringLiteral("1"));
+  regatta.set(u"STAMMDATEN", u"DiscardsFromRaces", 1, 0, QStringLiteral("5"));
+  struct Case {
+    const char* races;
+    int discards;
+    float m1Total;
+  };
+  const Case cases[] = {
+      {"1", 0, 1},
+      {"1-3", 0, 5},
+      {"1-4", 1, 4},  // the 2 of race 2 goes
+      {"1-5", 2, 4},  // and the 2 of race 3
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.races);
+    gDataType data;
+    gErgType results;
+    ASSERT_EQ(SeriesCalculation(regatta.store(), QStringLiteral("G 1"), {}, QString::fromUtf8(c.races), data, results),
+              u"");
+    EXPECT_EQ(data.anzstreicher, c.discards);
+    const auto m1 = std::find_if(results.begin(), results.end(), [](const gErgInhType& b) { return b.ID == u"M 1"; });
+    EXPECT_EQ(PointsKey(m1->gPunkte), PointsKey(c.m1Total));
+    const auto discarded = std::count_if(m1->wErgs.begin(), m1->wErgs.end(),
+                                         [](const gErgWfErg& r) { return r.gestrichen == Streichung::_ja; });
+    EXPECT_EQ(discarded, c.discards);
+  }
+  // Without the key, as every stored regatta: the discard from the first race.
+  RegattaBuilder plain = placesRegatta(1, {places({1}), places({2})}, 1);
+  gDataType data;
+  gErgType results;
+  ASSERT_EQ(SeriesCalculation(plain.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results), u"");
+  EXPECT_EQ(data.anzstreicher, 1);
+  EXPECT_EQ(results[0].wErgs[0].gestrichen, Streichung::_ja);
+
+  plain.set(u"STAMMDATEN", u"DiscardsFromRaces", 0, 0, QStringLiteral("vier"));
+  EXPECT_TRUE(SeriesCalculation(plain.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"), data, results)
+                  .startsWith(u"[E:703]"));
+}
+
 TEST(Series, RedressAverages) {
   struct Case {
     const char* name;

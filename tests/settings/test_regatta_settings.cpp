@@ -202,6 +202,13 @@ TEST(RegattaSettings, DiscardCount) {
   WriteDiscardCount(file.store(), 1);
   EXPECT_EQ(file.master(u"NumDiscards"), QStringLiteral("1"));
   EXPECT_EQ(ReadDiscardCount(file.store()), 1);
+  // From how many races they apply: 1 unless stored, never below.
+  EXPECT_EQ(ReadDiscardsFromRaces(file.store()), 1);
+  WriteDiscardsFromRaces(file.store(), 4);
+  EXPECT_EQ(file.master(u"DiscardsFromRaces"), QStringLiteral("4"));
+  EXPECT_EQ(ReadDiscardsFromRaces(file.store()), 4);
+  WriteDiscardsFromRaces(file.store(), 0);
+  EXPECT_EQ(ReadDiscardsFromRaces(file.store()), 1);
 }
 
 TEST(RegattaDays, ReadInEveryStoredFormAndWrittenWithTheCentury) {

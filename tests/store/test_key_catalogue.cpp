@@ -27,6 +27,7 @@ TEST(KeyCatalogue, RowsKeepTheirFileFormatPositions) {
       {u"WertungIMS", 278},
       {u"ORCKurve", 279},
       {u"Regelwerk", 280},
+      {u"DiscardsFromRaces", 281},
       {u"status", 0},
       {u"", 0},
   };
@@ -34,7 +35,7 @@ TEST(KeyCatalogue, RowsKeepTheirFileFormatPositions) {
     SCOPED_TRACE(QString::fromUtf16(c.key).toStdString());
     EXPECT_EQ(GetKeyID(c.key), c.id);
   }
-  EXPECT_EQ(KeyCatalogue().size(), 280u);
+  EXPECT_EQ(KeyCatalogue().size(), 281u);
   EXPECT_EQ(GetKeyIDIgnoringCase(u"status"), 204);
 }
 
