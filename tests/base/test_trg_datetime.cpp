@@ -142,6 +142,7 @@ TEST(TrgDateTime, StrictDatesAndDateTimesTakeOnlyDaysThatExist) {
     EXPECT_EQ(ReadStrictDate(text), c.date);
     EXPECT_EQ(ReadStrictDateTime(text), c.dateTime);
   }
+}
 
 TEST(TrgDateTime, TypedTimesStoreTwoPartsAsHoursAndMinutes) {
   struct Case {
