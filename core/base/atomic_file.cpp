@@ -29,9 +29,15 @@ QString writeFailure(const QString& path, const QString& systemError, qsizetype 
 }  // namespace
 
 std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+  // The file's own mode bits; the "user" flags describe who runs this
+  // program, and set back they would make a read-only file writable for root.
+  constexpr QFileDevice::Permissions kModeBits =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+      QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
+      QFileDevice::ExeOther;
   const QFileInfo before(path);
   const std::optional<QFileDevice::Permissions> kept =
-      before.isFile() ? std::optional(before.permissions()) : std::nullopt;
+      before.isFile() ? std::optional(before.permissions() & kModeBits) : std::nullopt;
   QSaveFile file(path);
   // A save file in a folder we may not write beside would fall back to a
   // direct write; refuse that so a failure can never truncate the target.
@@ -52,7 +58,7 @@ std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray
   }
   // The temporary file is made writable for its owner; a file kept
   // read-only keeps its mode.
-  if (kept && QFile::permissions(path) != *kept) {
+  if (kept && (QFile::permissions(path) & kModeBits) != *kept) {
     QFile::setPermissions(path, *kept);
   }
   return std::nullopt;

@@ -87,10 +87,10 @@ TEST(RegattaMerge, TakesTheOtherWritersChangesAndAsksOnlyWhereBothChangedOnePlac
     EXPECT_EQ(conflicts, row.conflicts);
     IniDocument merged = document(row.ours);
     MergeOtherWriter(merged, before, theirs, true);
-    EXPECT_EQ(merged.serialize(), QByteArray(row.merged));
+    EXPECT_EQ(merged.serialize(), document(row.merged).serialize());
     IniDocument kept = document(row.ours);
     MergeOtherWriter(kept, before, theirs, false);
-    EXPECT_EQ(kept.serialize(), QByteArray(row.kept != nullptr ? row.kept : row.merged));
+    EXPECT_EQ(kept.serialize(), document(row.kept != nullptr ? row.kept : row.merged).serialize());
   }
 }
 

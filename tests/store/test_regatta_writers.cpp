@@ -40,8 +40,8 @@ class RegattaWriters : public ::testing::Test {
     opened.store->Setkey(id, key, 0, 0, value);
     ASSERT_TRUE(opened.store->savefile());
   }
-  QString stored(const QString& id, const QString& key) const {
-    auto opened = TData_RaceFile::openDetached(file(), const_cast<test::RecordingReporter&>(reporter));
+  QString stored(const QString& id, const QString& key) {
+    auto opened = TData_RaceFile::openDetached(file(), reporter);
     return opened.store ? opened.store->Getkey(id, key) : QStringLiteral("(unreadable)");
   }
 
