@@ -1,6 +1,7 @@
 #include "core/lists/list_request.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/held_messages.h"
 #include "core/base/program_folder_files.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_files.h"
@@ -285,14 +286,17 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
     return {false, *error, true};
   }
   ListFileResult result;
-  result.build = BuildList(store, *settings, environment, trgIni, request.csv, reporter);
+  HeldMessages held(reporter);
+  result.build = BuildList(store, *settings, environment, trgIni, request.csv, held);
   if (!result.build.built) {
+    held.release();
     return {false, QStringLiteral("no list was built for \"%1\"").arg(path), true};
   }
   if (const std::optional<QString> error = WriteFileAtomically(path, PageBytes(result.build.output))) {
     result.error = *error;
     return result;
   }
+  held.release();
   // A page shown from elsewhere finds its logos beside it.
   CopyLogosBeside(path, result.build.output.logoFiles, reporter);
   result.written = true;

@@ -213,6 +213,7 @@ TEST_F(CliFiles, AWriteThatFindsNoSpaceFailsAndKeepsTheOldFile) {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
     EXPECT_TRUE(err.contains(u"Cannot write"_qs)) << err.toStdString();
+    EXPECT_FALSE(err.contains(u"erfolgreich"_qs)) << "no success is told for a file that failed";
     EXPECT_EQ(folder.read(row.written), before);
   }
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{u"old.csv"_qs, u"r.trg"_qs, u"small.trg"_qs}))
