@@ -10,7 +10,6 @@
 #include "gui/app/TRG_Scale.h"
 #include "gui/app/trg_filesplt.h"
 #include "support/file_size_limit.h"
-#include "support/recording_services.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -239,7 +238,7 @@ class MainWindowTest : public QObject {
     window->show();
     typeIntoRegatta(*window);
     {
-      RecordingReporter reporter;
+      ScriptedDialogs reporter;
       auto other = core::TData_RaceFile::openDetached(folder->path(QStringLiteral("r.trg")), reporter,
                                                       core::TData_RaceFile::DetachedUse::Change);
       QVERIFY(other.store);
