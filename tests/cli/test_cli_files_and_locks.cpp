@@ -128,15 +128,15 @@ TEST_F(CliFiles, TheDesktopProgramsOpenLockAndAWorkingCopyLeftByACrashAreToldApa
     QProcess desktop;
     desktop.start(folder.path(u"trg"_qs), {u"60"_qs});
     ASSERT_TRUE(desktop.waitForStarted());
+    const qint64 pid = desktop.processId();
     folder.write(u"r.trg.open.lock"_qs,
-                 QByteArray::number(desktop.processId()) + "\ntrg\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+                 QByteArray::number(pid) + "\ntrg\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     run = runCli(setStatus(u"UFD"_qs));
     desktop.kill();
     desktop.waitForFinished();
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(
-        run.err.contains(u"is open in the desktop program, process %1; close it there first, or add --force"_qs.arg(
-            desktop.processId())))
+    EXPECT_TRUE(run.err.contains(
+        u"is open in the desktop program, process %1; close it there first, or add --force"_qs.arg(pid)))
         << run.err.toStdString();
     EXPECT_EQ(folder.read(u"r.trg"_qs), original);
     QFile::remove(folder.path(u"trg"_qs));
