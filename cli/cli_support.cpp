@@ -99,10 +99,10 @@ void requireRegattaFile(const QString& path, bool writing, bool mayCreate) {
                 QFileInfo(path).absolutePath() + QStringLiteral("\" is read-only");
       break;
     case core::RegattaFileFault::Missing:
-      problem = QStringLiteral("Regatta file ") + file + QStringLiteral(" does not exist.");
+      problem = QStringLiteral("Regatta file ") + file + QStringLiteral(" does not exist");
       break;
     case core::RegattaFileFault::Directory:
-      problem = file + QStringLiteral(" is a directory, not a regatta file.");
+      problem = file + QStringLiteral(" is a directory, not a regatta file");
       break;
     case core::RegattaFileFault::Unreadable:
       problem = file + QStringLiteral(" cannot be read: ") + check.reason;
@@ -138,15 +138,27 @@ std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocatio
                                          QString::number(core::kWriteLockWait.count() / 1000) +
                                          QStringLiteral(" s for its write-lock); nothing was written"));
   }
+  if (opened.lockFailed) {
+    throw CommandError(kExitFailure, opened.error + QStringLiteral("; nothing was written"));
+  }
   if (!opened.store) {
     throw CommandError(kExitUsage, opened.error);
   }
   const QString file = u'"' + path + u'"';
-  if (!invocation.force && core::OpenLockIsLive(opened.store->filename())) {
-    throw CommandError(kExitUsage, file + QStringLiteral(" is open in the desktop program; close it there first, or "
-                                                         "add --force to write anyway"));
+  if (invocation.force) {
+    return std::move(opened.store);
   }
-  if (!invocation.force && QFileInfo::exists(opened.store->workfilename())) {
+  if (const auto holder = core::LiveLockHolder(core::OpenLockPath(opened.store->filename()))) {
+    const QString who = holder->isDesktopProgram() ? QStringLiteral("the desktop program")
+                        : holder->program.isEmpty()
+                            ? QStringLiteral("another program")
+                            : QStringLiteral("another program (\"") + holder->program + u'"' + u')';
+    const QString where = holder->host.isEmpty() ? QString() : QStringLiteral(" on \"") + holder->host + u'"';
+    const QString process = holder->pid > 0 ? QStringLiteral(", process %1").arg(holder->pid) : QString();
+    throw CommandError(kExitUsage, file + QStringLiteral(" is open in ") + who + where + process +
+                                       QStringLiteral("; close it there first, or add --force to write anyway"));
+  }
+  if (QFileInfo::exists(opened.store->workfilename())) {
     throw CommandError(kExitUsage,
                        file + QStringLiteral(" has a working copy \"") + opened.store->workfilename() +
                            QStringLiteral("\" left by an earlier run of the desktop program, which no longer has "

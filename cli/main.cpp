@@ -193,7 +193,9 @@ struct Option {
 
 const Option kOptions[] = {
     {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
-     "write even while the file is open in the desktop program"},
+     "write even while the file is open in the desktop program; before it next saves or flushes,\n"
+     "the desktop program takes the change into its open regatta, and where it changed the same\n"
+     "key itself it asks which value to keep"},
     {"--group", "ID", &Invocation::groups,
      "entries score course export-federation publish assign split-fleets list:entries " TRG_RESULT_LISTS,
      "only this scoring group (repeatable); assign: the group to assign to; split-fleets: the\n"

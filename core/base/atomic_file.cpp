@@ -6,24 +6,38 @@
 #include <QStorageInfo>
 
 namespace trg::core {
+
+QString WriteFailureCause(const QString& path, const QString& systemError, qsizetype size) {
+  // The system's text names the temporary file or says "Unknown error" for
+  // a full disk; say what a user can act on.
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!QFileInfo(folder).isWritable()) {
+    return QStringLiteral("the folder \"") + folder + QStringLiteral("\" is read-only");
+  }
+  if (const QStorageInfo disk(folder); disk.isValid() && disk.bytesAvailable() <= size) {
+    return QStringLiteral("no space left on the disk of \"") + folder + u'"';
+  }
+  return systemError;
+}
+
 namespace {
 
-// The cause of a failed write as a user can act on it: the system's text
-// names the temporary file or says "Unknown error" for a full disk.
 QString writeFailure(const QString& path, const QString& systemError, qsizetype size) {
-  const QString folder = QFileInfo(path).absolutePath();
-  QString cause = systemError;
-  if (!QFileInfo(folder).isWritable()) {
-    cause = QStringLiteral("the folder \"") + folder + QStringLiteral("\" is read-only");
-  } else if (const QStorageInfo disk(folder); disk.isValid() && disk.bytesAvailable() <= size) {
-    cause = QStringLiteral("no space left on the disk of \"") + folder + u'"';
-  }
-  return QStringLiteral("Cannot write \"") + path + QStringLiteral("\": ") + cause;
+  return QStringLiteral("Cannot write \"") + path + QStringLiteral("\": ") + WriteFailureCause(path, systemError, size);
 }
 
 }  // namespace
 
 std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+  // The file's own mode bits; the "user" flags describe who runs this
+  // program, and set back they would make a read-only file writable for root.
+  constexpr QFileDevice::Permissions kModeBits =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+      QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
+      QFileDevice::ExeOther;
+  const QFileInfo before(path);
+  const std::optional<QFileDevice::Permissions> kept =
+      before.isFile() ? std::optional(before.permissions() & kModeBits) : std::nullopt;
   QSaveFile file(path);
   // A save file in a folder we may not write beside would fall back to a
   // direct write; refuse that so a failure can never truncate the target.
@@ -31,13 +45,21 @@ std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray
   if (!file.open(QIODevice::WriteOnly)) {
     return writeFailure(path, file.errorString(), bytes.size());
   }
-  if (file.write(bytes) != bytes.size()) {
+  // A write smaller than Qt's buffer only fills the buffer, and commit()
+  // does not see the flush inside it fail: an empty temporary file would
+  // replace the target. So the bytes are flushed and counted first.
+  if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
     const QString error = file.errorString();
     file.cancelWriting();
     return writeFailure(path, error, bytes.size());
   }
   if (!file.commit()) {
     return writeFailure(path, file.errorString(), bytes.size());
+  }
+  // The temporary file is made writable for its owner; a file kept
+  // read-only keeps its mode.
+  if (kept && (QFile::permissions(path) & kModeBits) != *kept) {
+    QFile::setPermissions(path, *kept);
   }
   return std::nullopt;
 }

@@ -10,8 +10,13 @@
 
 namespace trg::core {
 
+// Why writing `size` bytes to `path` failed, as a user can act on it: the
+// folder read-only, no space left on its disk, else `systemError`.
+QString WriteFailureCause(const QString& path, const QString& systemError, qsizetype size);
+
 // Writes `bytes` to `path` atomically. Returns an error text naming the file
-// when that failed; the previous file is then intact.
+// when that failed; the previous file is then intact. An existing file keeps
+// its permissions.
 [[nodiscard]] std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Copies `source` over `target` the same way: the target is replaced only

@@ -1,6 +1,7 @@
 #include "core/lists/list_request.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/held_messages.h"
 #include "core/base/program_folder_files.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_files.h"
@@ -285,8 +286,10 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
     return {false, *error, true};
   }
   ListFileResult result;
-  result.build = BuildList(store, *settings, environment, trgIni, request.csv, reporter);
+  HeldMessages held(reporter);
+  result.build = BuildList(store, *settings, environment, trgIni, request.csv, held);
   if (!result.build.built) {
+    held.release();
     return {false, QStringLiteral("no list was built for \"%1\"").arg(path), true};
   }
   // A page shown from elsewhere finds its logos beside it.
@@ -296,6 +299,7 @@ ListFileResult WriteRequestedList(const TData_RaceFile& store, const ListRequest
     result.error = *error;
     return result;
   }
+  held.release();
   result.written = true;
   return result;
 }

@@ -11,6 +11,7 @@
 #include "core/store/master_data.h"
 #include "core/store/packed_value.h"
 #include "core/store/regatta_locks.h"
+#include "core/store/regatta_merge.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -159,6 +160,7 @@ TData_RaceFile::TData_RaceFile(const StoreContext& context, const QStringList& a
   if (loaded.error) {
     reporter_.error(*loaded.error);
   }
+  lastKnownFile_ = recovering ? ReadWholeFile(s_filename).bytes : loaded.bytes;
   loadDocument(loaded.bytes, recovering ? LoadedFrom::WorkingCopy : LoadedFrom::RegattaFile);
 }
 
@@ -174,10 +176,7 @@ TData_RaceFile::DetachedOpen TData_RaceFile::openDetached(const QString& path, R
       return {nullptr, QStringLiteral("\"") + path + QStringLiteral("\" is being written by another program"), true};
     }
     if (!writeLock->held()) {
-      return {nullptr,
-              QStringLiteral("cannot create the write-lock \"") + writeLock->path() +
-                  QStringLiteral("\" beside the regatta file"),
-              true};
+      return {nullptr, writeLock->failure(), false, true};
     }
   }
   if (!QFileInfo(absolute).isFile()) {
@@ -241,17 +240,56 @@ void TData_RaceFile::loadDocument(const QByteArray& bytes, LoadedFrom from) {
 }
 
 std::optional<QString> TData_RaceFile::writeLocked(const QString& regattaFile, const QString& path,
-                                                   const QByteArray& bytes) const {
+                                                   const std::optional<QByteArray>& bytes) {
   std::unique_ptr<RegattaLock> lock;
   if (!writeLock_ || writeLock_->path() != WriteLockPath(regattaFile)) {
     lock = std::make_unique<RegattaLock>(WriteLockPath(regattaFile), kWriteLockWait);
-    // A lock that cannot even be made (the folder gone or read-only) leaves
-    // the write to fail with the real cause.
     if (lock->busy()) {
       return QStringLiteral("Die Datei wird gerade von einem anderen Programm geschrieben; nicht gespeichert: ") + path;
     }
+    // A lock that cannot be made because the folder is gone leaves the
+    // write to fail with the real cause; a full disk is said at once.
+    if (!lock->held() && QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+      return QStringLiteral("Cannot write \"") + path + QStringLiteral("\": ") + lock->failure();
+    }
   }
-  return WriteFileAtomically(path, bytes);
+  if (bytes) {
+    return WriteFileAtomically(path, *bytes);
+  }
+  if (regattaFile == s_filename) {
+    takeOtherWritersChanges();
+  }
+  const QByteArray serialized = MemIniFile.serialize();
+  auto error = WriteFileAtomically(path, serialized);
+  if (!error && path == s_filename) {
+    lastKnownFile_ = serialized;
+  }
+  return error;
+}
+
+void TData_RaceFile::takeOtherWritersChanges() {
+  if (b_detached) {
+    return;  // a detached store holds the write-lock from its read to its save
+  }
+  const FileBytes now = ReadWholeFile(s_filename);
+  if (now.error || now.bytes == lastKnownFile_ || !QFileInfo::exists(s_filename)) {
+    return;
+  }
+  const IniDocument theirs = IniDocument::parse(now.bytes);
+  // A file that holds no section any more was not changed by a writer of
+  // regattas; the save puts the regatta back.
+  if (theirs.sectionNames().isEmpty()) {
+    return;
+  }
+  const IniDocument base = IniDocument::parse(lastKnownFile_);
+  const QList<MergeConflict> conflicts = MergeConflicts(MemIniFile, base, theirs);
+  const bool theirsWin =
+      !conflicts.isEmpty() && questioner_ != nullptr && questioner_->askYesNo(OtherWriterQuestion(conflicts));
+  if (MergeOtherWriter(MemIniFile, base, theirs, theirsWin)) {
+    markChanged();
+    readCachedMasterData();
+  }
+  lastKnownFile_ = now.bytes;
 }
 
 void TData_RaceFile::holdOpenLock() {
@@ -264,7 +302,7 @@ void TData_RaceFile::holdOpenLock() {
 }
 
 bool TData_RaceFile::writeWorkingCopy() {
-  if (const auto error = writeLocked(s_filename, s_workfilename, MemIniFile.serialize())) {
+  if (const auto error = writeLocked(s_filename, s_workfilename)) {
     reporter_.error(*error);
     return false;
   }
@@ -309,6 +347,7 @@ bool TData_RaceFile::OpenOrNewfile(const QString& Newfilename) {
   if (!b_detached) {
     holdOpenLock();
   }
+  lastKnownFile_ = recovering ? ReadWholeFile(s_filename).bytes : loaded.bytes;
   loadDocument(loaded.bytes, recovering ? LoadedFrom::WorkingCopy : LoadedFrom::RegattaFile);
   rememberAsActual();
   return true;
@@ -345,7 +384,7 @@ bool TData_RaceFile::savefile() {
   if (!b_filechanged) {
     return true;
   }
-  if (const auto error = writeLocked(s_filename, s_filename, MemIniFile.serialize())) {
+  if (const auto error = writeLocked(s_filename, s_filename)) {
     reporter_.error(*error);
     return false;
   }
@@ -365,6 +404,7 @@ bool TData_RaceFile::savefileAs(const QString& NewFileName) {
   }
   const QString previousWorkfile = s_workfilename;
   setFileNames(target);
+  lastKnownFile_ = bytes;
   if (!b_detached && previousWorkfile != s_workfilename) {
     QFile::remove(previousWorkfile);
     holdOpenLock();

@@ -62,7 +62,8 @@ class TData_RaceFile {
   struct DetachedOpen {
     std::unique_ptr<TData_RaceFile> store;  // null when the file could not be read
     QString error;
-    bool busy = false;  // for a change: the write-lock could not be taken (another writer held it)
+    bool busy = false;        // for a change: another writer held the write-lock
+    bool lockFailed = false;  // for a change: the write-lock could not be made (the error says why)
   };
   // Opens one existing regatta file for a tool that must not disturb the
   // desktop program: no working copy is made and trg.ini is not touched.
@@ -80,7 +81,9 @@ class TData_RaceFile {
   bool OpenOrNewfile(const QString& Newfilename);
 
   // Writes unflushed changes to the working copy. False (flag kept) when the
-  // write failed; the reporter has been told.
+  // write failed; the reporter has been told. Like savefile, it first takes
+  // in what another writer changed in the regatta file since this store read
+  // or wrote it (asking where both changed the same key).
   bool flushfile();
   // Drops every change since the last flush.
   void ReturnToFlushFileData();
@@ -199,8 +202,16 @@ class TData_RaceFile {
   enum class LoadedFrom { RegattaFile, WorkingCopy };
   void loadDocument(const QByteArray& bytes, LoadedFrom from);
   bool writeWorkingCopy();
-  // Writes `bytes` to `path` under the write-lock of `regattaFile`.
-  std::optional<QString> writeLocked(const QString& regattaFile, const QString& path, const QByteArray& bytes) const;
+  // Writes `bytes` to `path` under the write-lock of `regattaFile`; without
+  // bytes the regatta in memory, after taking in what another writer changed
+  // in the regatta file meanwhile.
+  std::optional<QString> writeLocked(const QString& regattaFile, const QString& path,
+                                     const std::optional<QByteArray>& bytes = std::nullopt);
+  // Compares the regatta file with what this store last read or wrote; what
+  // another writer (`trg-cli --force`) changed there is taken into memory
+  // where this store left it alone, and where both changed the same key the
+  // questioner decides.
+  void takeOtherWritersChanges();
   // Holds the open-lock of the current file (the desktop program's store).
   void holdOpenLock();
   void setFileNames(const QString& regattaFile);
@@ -222,6 +233,7 @@ class TData_RaceFile {
   IniFile settings_;
   bool b_detached = false;
   bool b_keepWorkingCopy = false;
+  QByteArray lastKnownFile_;                // the regatta file as this store last read or wrote it
   std::unique_ptr<RegattaLock> openLock_;   // the desktop program's, while it has the file open
   std::unique_ptr<RegattaLock> writeLock_;  // a detached store's, opened for a change
   mutable std::unordered_map<std::type_index, std::shared_ptr<void>> derived_;

@@ -17,6 +17,7 @@
 
 #include "core/app/help_page.h"
 #include "core/base/atomic_file.h"
+#include "core/base/held_messages.h"
 #include "core/federation/network_settings.h"
 #include "core/groups/fleet_split.h"
 #include "core/lists/federation_result.h"
@@ -199,26 +200,6 @@ void checkId(QButtonGroup* group, int id) {
     first->setChecked(true);
   }
 }
-
-// Holds a build's messages ("Export erfolgreich:") until its file is
-// written, so that success is never shown for a file that failed.
-class HeldMessages final : public core::Reporter {
- public:
-  explicit HeldMessages(core::Reporter& to) : to_(to) {}
-  void error(const QString& text) override { to_.error(text); }
-  void message(const QString& text) override { held_.append(text); }
-  // Shows the held messages, each followed by `tail`.
-  void release(const QString& tail = {}) {
-    for (const QString& text : std::as_const(held_)) {
-      to_.message(text + tail);
-    }
-    held_.clear();
-  }
-
- private:
-  core::Reporter& to_;
-  QStringList held_;
-};
 
 }  // namespace
 
@@ -1587,7 +1568,7 @@ void TTRGView::Private::exportCsv() {
       return;
     }
     const core::ListEnvironment environment{c.programFolder, QDateTime::currentDateTime(), c.language};
-    HeldMessages held(c.dialogs);
+    core::HeldMessages held(c.dialogs);
     const core::ResultListBuild build = core::BuildList(store, settings, environment, trgIniDocument(), true, held);
     if (!build.built) {
       held.release();

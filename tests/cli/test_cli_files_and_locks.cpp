@@ -4,9 +4,15 @@
 #include "support/cli_runner.h"
 
 #include "core/store/regatta_locks.h"
+#include "support/file_size_limit.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -117,17 +123,101 @@ TEST_F(CliFiles, TheDesktopProgramsOpenLockAndAWorkingCopyLeftByACrashAreToldApa
   EXPECT_TRUE(run.err.contains(u"--force"_qs)) << run.err.toStdString();
   EXPECT_EQ(folder.read(u"r.trg"_qs), original);
   {
+    // The desktop program, as its lock names it: a running program called "trg".
+    ASSERT_TRUE(QFile::copy(u"/bin/sleep"_qs, folder.path(u"trg"_qs)));
+    QProcess desktop;
+    desktop.start(folder.path(u"trg"_qs), {u"60"_qs});
+    ASSERT_TRUE(desktop.waitForStarted());
+    const qint64 pid = desktop.processId();
+    folder.write(u"r.trg.open.lock"_qs,
+                 QByteArray::number(pid) + "\ntrg\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    run = runCli(setStatus(u"UFD"_qs));
+    desktop.kill();
+    desktop.waitForFinished();
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(
+        u"is open in the desktop program, process %1; close it there first, or add --force"_qs.arg(pid)))
+        << run.err.toStdString();
+    EXPECT_EQ(folder.read(u"r.trg"_qs), original);
+    QFile::remove(folder.path(u"trg"_qs));
+  }
+  {
+    // Any other program that holds the open-lock is named as what it is.
     const core::RegattaLock open(core::OpenLockPath(file()), std::chrono::milliseconds(0));
     ASSERT_TRUE(open.held());
     run = runCli(setStatus(u"UFD"_qs));
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains(u"is open in the desktop program"_qs)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"is open in another program (\""_qs +
+                                 QFileInfo(QCoreApplication::applicationFilePath()).fileName() + u"\")"_qs))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(u"desktop program"_qs)) << run.err.toStdString();
     EXPECT_EQ(folder.read(u"r.trg"_qs), original);
     run = runCli(setStatus(u"UFD"_qs, true));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   }
   EXPECT_EQ(runCli({u"get"_qs, file(), u"M 2"_qs, u"Status"_qs, u"2"_qs}).out, u"UFD\n");
   EXPECT_EQ(folder.read(u"r.~trg"_qs), QByteArray("[STAMMDATEN]\r\n"));
+}
+
+// A kill between making a lock file and writing it left an empty lock that
+// refused every write for ever, --force included.
+TEST_F(CliFiles, AnEmptyLockLeftByAKillNoLongerBlocksWrites) {
+  for (const QString& lock : {u"r.trg.open.lock"_qs, u"r.trg.write.lock"_qs}) {
+    SCOPED_TRACE(lock.toStdString());
+    folder.write(lock, {});
+    QFile file(folder.path(lock));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+    file.close();
+    QElapsedTimer timer;
+    timer.start();
+    const CliRun run = runCli(setStatus(u"UFD"_qs));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_LT(timer.elapsed(), core::kWriteLockWait.count()) << "taken over, not waited for";
+    QFile::remove(folder.path(lock));
+  }
+  EXPECT_EQ(runCli({u"get"_qs, file(), u"M 2"_qs, u"Status"_qs, u"2"_qs}).out, u"UFD\n");
+}
+
+// A full disk (here: a limit on the size of the files trg-cli writes) once
+// replaced a small file with an empty one and reported success.
+TEST_F(CliFiles, AWriteThatFindsNoSpaceFailsAndKeepsTheOldFile) {
+  const QByteArray small =
+      "[STAMMDATEN]\r\nregatta=Herbst\r\nanzahl_wettfahrten=1\r\n[M 1]\r\nSegelNr=1\r\nBootsname=" +
+      QByteArray(3000, 'x') + "\r\n";
+  folder.write(u"small.trg"_qs, small);
+  folder.write(u"old.csv"_qs, "old");
+  const struct {
+    const char* name;
+    QStringList arguments;
+    QString written;  // the file that must keep its bytes
+  } writes[] = {
+      {"set",
+       {u"set"_qs, folder.path(u"small.trg"_qs), u"M 1"_qs, u"Status"_qs, u"1"_qs, u"0"_qs, u"DNF"_qs},
+       u"small.trg"_qs},
+      {"set on a regatta larger than the write buffer", setStatus(u"UFD"_qs), u"r.trg"_qs},
+      {"entry-new", {u"entry-new"_qs, folder.path(u"small.trg"_qs)}, u"small.trg"_qs},
+      {"race-export", {u"race-export"_qs, file(), u"1"_qs, u"--out"_qs, folder.path(u"old.csv"_qs)}, u"old.csv"_qs},
+      {"list --csv",
+       {u"list"_qs, file(), u"--list"_qs, u"entries"_qs, u"--csv"_qs, u"--out"_qs, folder.path(u"old.csv"_qs)},
+       u"old.csv"_qs},
+  };
+  for (const auto& row : writes) {
+    SCOPED_TRACE(row.name);
+    const QByteArray before = folder.read(row.written);
+    QProcess process;
+    process.setChildProcessModifier([] { FileSizeLimit::applyInChild(1024); });
+    process.start(QStringLiteral(TRG_CLI_PATH), row.arguments);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(u"Cannot write"_qs)) << err.toStdString();
+    EXPECT_FALSE(err.contains(u"erfolgreich"_qs)) << "no success is told for a file that failed";
+    EXPECT_EQ(folder.read(row.written), before);
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{u"old.csv"_qs, u"r.trg"_qs, u"small.trg"_qs}))
+      << "no temporary or lock file is left behind";
 }
 
 TEST_F(CliFiles, ABusyWriteLockEndsAWriteWithNothingWrittenEvenWithForce) {

@@ -12,6 +12,9 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace trg::test {
@@ -78,6 +81,44 @@ TEST_F(CliServe, WithoutItsHttpModuleItSaysWhyAndChangesNothing) {
   EXPECT_TRUE(err.contains(u"the HTTP module cannot be loaded"_qs)) << err.toStdString();
   EXPECT_TRUE(err.contains(folder.path(u"lib/trg/libtrg-http.so"_qs))) << err.toStdString();
   EXPECT_EQ(folder.read(QStringLiteral("r.trg")), original);
+}
+
+// The server looks whether the desktop program has the file open on every
+// reload; that look once took the open-lock for a moment, and a writer
+// meeting it refused to write.
+TEST_F(CliServe, WritersUnderARunningServerAndABoardClientAllSucceed) {
+  core::LiveServer server(core::LiveServerOptions{file(), "127.0.0.1", 0});
+  ASSERT_TRUE(server.start()) << server.error().toStdString();
+  const std::string board = "http://127.0.0.1:" + std::to_string(server.port()) + "/board";
+  std::atomic<bool> writing{true};
+  std::atomic<int> polls{0};
+  std::thread client([&] {
+    while (writing) {
+      HttpRequest(board);
+      ++polls;
+    }
+  });
+  constexpr int kWrites = 60;
+  const auto loop = [&](const QString& entry) {
+    auto process = std::make_unique<QProcess>();
+    process->start(u"sh"_qs, {u"-c"_qs,
+                              u"i=1; while [ $i -le %1 ]; do \"$0\" set \"$1\" \"$2\" Bootsname 0 0 \"W$i\" || exit 1; "
+                              "i=$((i+1)); done"_qs.arg(kWrites),
+                              QStringLiteral(TRG_CLI_PATH), file(), entry});
+    return process;
+  };
+  const auto first = loop(u"M 1"_qs);
+  const auto second = loop(u"M 2"_qs);
+  for (QProcess* process : {first.get(), second.get()}) {
+    ASSERT_TRUE(process->waitForFinished(300000));
+    EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+  }
+  writing = false;
+  client.join();
+  EXPECT_GT(polls.load(), 0);
+  for (const QString& entry : {u"M 1"_qs, u"M 2"_qs}) {
+    EXPECT_EQ(runCli({u"get"_qs, file(), entry, u"Bootsname"_qs}).out, u"W%1\n"_qs.arg(kWrites));
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "gui/app/TRG_Main.h"
 #include "gui/app/TRG_Scale.h"
 #include "gui/app/trg_filesplt.h"
+#include "support/file_size_limit.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -228,6 +229,36 @@ class MainWindowTest : public QObject {
     if (!closed) {
       QCOMPARE(window->store().Getkey(u"M 1", u"SegelNr"), QStringLiteral("111"));
     }
+  }
+
+  // A save on a full disk once replaced the regatta with an empty file and
+  // said nothing; a value written by `trg-cli set --force` meanwhile was lost
+  // at the next save.
+  void saveKeepsTheFileOnAFullDiskAndWhatAnotherWriterWrote() {
+    const auto window = start();
+    window->show();
+    typeIntoRegatta(*window);
+    {
+      ScriptedDialogs reporter;
+      auto other = core::TData_RaceFile::openDetached(folder->path(QStringLiteral("r.trg")), reporter,
+                                                      core::TData_RaceFile::DetachedUse::Change);
+      QVERIFY(other.store);
+      other.store->Setkey(u"M 2", u"Bootsname", 0, 0, QStringLiteral("Forced"));
+      QVERIFY(other.store->savefile());
+    }
+    const QByteArray before = folder->read(QStringLiteral("r.trg"));
+    {
+      // Room for a lock file, not for the regatta.
+      const FileSizeLimit full(400);
+      trigger(*window, QStringLiteral("Speichern"));
+    }
+    QCOMPARE(folder->read(QStringLiteral("r.trg")), before);
+    QVERIFY2(!dialogs->errors.isEmpty() && dialogs->errors.front().contains(QStringLiteral("Cannot write")),
+             qPrintable(dialogs->errors.join(u'\n')));
+    trigger(*window, QStringLiteral("Speichern"));
+    const QByteArray saved = folder->read(QStringLiteral("r.trg"));
+    QVERIFY2(saved.contains("SegelNr=111") && saved.contains("Bootsname=Forced"), saved.constData());
+    QCOMPARE(dialogs->questions, QStringList());
   }
 
   void endingWithoutQuestionsKeepsUnsavedWorkForTheNextStart() {
