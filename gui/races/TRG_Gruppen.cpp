@@ -84,13 +84,26 @@ void TTRGGruppen::build() {
   buttons->addWidget(help);
   buttons->addWidget(close);
   layout->addLayout(buttons);
+  fitButtonsToCaptions();
+  setMinimumSize(860, 480);
+  resize(960, 600);
+}
+
+// Measured in the window's current font: at a larger size ("Ansicht") the
+// widths of the font the window was built in would cut the captions.
+void TTRGGruppen::fitButtonsToCaptions() {
   for (QPushButton* button : findChildren<QPushButton*>()) {
     if (button->objectName() != u"up" && button->objectName() != u"down") {
       button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + kButtonPadding);
     }
   }
-  setMinimumSize(860, 480);
-  resize(960, 600);
+}
+
+void TTRGGruppen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    fitButtonsToCaptions();
+  }
 }
 
 void TTRGGruppen::buildGroupPage() {

@@ -41,10 +41,12 @@ class TTRGGruppen final : public QWidget {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct Controls;
   void build();
+  void fitButtonsToCaptions();
   void buildGroupPage();
   void buildStartTimePage();
   void fillGroupList(const QString& select);

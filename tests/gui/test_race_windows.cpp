@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -382,6 +383,19 @@ class RaceWindowsTest : public QObject {
     QVERIFY(!store.document().hasSection(u"G 1"));
     QCOMPARE(list->count(), 1);
     QVERIFY(groups->close());
+  }
+
+  void groupsWindowButtonsKeepTheirCaptionsAtTheLargestFont() {
+    const auto main = start(kEmptyRegatta);
+    auto* groups = openWindow<gui::TTRGGruppen>(*main, QStringLiteral("Gruppen"));
+    QVERIFY(groups != nullptr);
+    QFont large = groups->font();
+    large.setPointSize(18);
+    groups->setFont(large);
+    for (const QString& caption : {QStringLiteral("Auto. Gruppenzuordnung"), QStringLiteral("PickUp Wertung")}) {
+      auto* button = child<QPushButton>(*groups, caption);
+      QVERIFY2(button->minimumWidth() > QFontMetrics(large).horizontalAdvance(caption), qPrintable(caption));
+    }
   }
 
   void raceDefinitionGridRefusesToCloseOnAnInvalidDate() {
