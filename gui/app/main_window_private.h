@@ -1,0 +1,212 @@
+// The main window's inner state, shared by TRG_Main.cpp and the files that
+// hold its parts (main_window_live.cpp: the live result server).
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+#include "core/app/command_guard.h"
+#include "core/app/help_page.h"
+#include "core/app/main_window_view.h"
+#include "core/app/program_files.h"
+#include "core/app/recent_files.h"
+#include "core/app/window_geometry.h"
+#include "core/courses/course_settings.h"
+#include "core/live/live_server.h"
+#include "core/settings/command_switches.h"
+#include "gui/app/TRG_Info.h"
+#include "gui/app/TRG_LiveErgebnisse.h"
+#include "gui/app/TRG_Main.h"
+#include "gui/app/TRG_Scale.h"
+#include "gui/app/TRG_Sprache.h"
+#include "gui/app/TRG_copydeleteRace.h"
+#include "gui/app/TRG_trgFiles.h"
+#include "gui/app/trg_filesplt.h"
+#include "gui/app/window_helpers.h"
+#include "gui/certificates/TRG_Messbrief07.h"
+#include "gui/certificates/TRG_MessbriefRefresh.h"
+#include "gui/courses/TRG_DHYST_Course.h"
+#include "gui/courses/TRG_IMSCourse.h"
+#include "gui/courses/TRG_ORCCourse.h"
+#include "gui/courses/TRG_RatingSpez.h"
+#include "gui/courses/TRG_gpsberechnung.h"
+#include "gui/entries/TRG_Meldeliste.h"
+#include "gui/entries/TRG_Team.h"
+#include "gui/entries/trg_meldegeld.h"
+#include "gui/imports/TRG_Import.h"
+#include "gui/imports/TRG_ImportWFNET.h"
+#include "gui/imports/TRG_SwissSailing.h"
+#include "gui/imports/trg_dbimport.h"
+#include "gui/lists/TRG_view.h"
+#include "gui/races/TRG_Gruppen.h"
+#include "gui/races/TRG_GruppenAutoZuord.h"
+#include "gui/races/TRG_PickUpSpez.h"
+#include "gui/races/TRG_Wettfahrt.h"
+#include "gui/races/TRG_WettfahrtDefinition.h"
+#include "gui/settings/TRG_Stammdaten.h"
+#include "gui/settings/TRG_Yardstick.h"
+#include "gui/settings/trg_Logos.h"
+
+namespace trg::gui {
+
+class TTRGMain::Private {
+ public:
+  Private(TTRGMain& window, const MainWindowContext& context);
+
+  using Handler = void (Private::*)();
+  // A menu command; without a handler its window comes later and it stays disabled.
+  QAction* addCommand(QMenu* menu, const QString& caption, Handler handler = nullptr,
+                      const QKeySequence& shortcut = {});
+  QAction* addTool(const QString& caption, Handler handler = nullptr);
+  void buildMenus();
+  void buildPanels();
+  void buildStatusBar();
+  void refresh();
+  void fitToolBar();
+  int fontSize() const { return core::ReadFontSize(trgIni); }
+
+  // Asks Yes/No/Cancel when something is unsaved. False when the command must
+  // stop: cancelled, or the user wanted to save and saving failed.
+  bool settleUnsavedChanges(const QString& question);
+  bool switchTo(const QString& name, bool mayCreate);
+  bool openChosen(const QString& name);
+  // The open file goes on top of the recent files; its folder is where dialogs start next.
+  void rememberOpenFile();
+  QString workFolder() const;
+  void report(const std::optional<QString>& error);
+
+  void Neu();
+  void Oeffnen();
+  void RecentFile(int index);
+  void Speichern();
+  void SpeichernUnter();
+  void Ende() { q.close(); }
+  void DateiTeilen();
+  void Regattadateien();
+  void Import(TTRGImport::Page page);
+  void ImportSwiss();
+  void SucheClub();
+  void RaceOffice();
+  // After an import: the open entry list shows the new entries.
+  void reloadEntries();
+  void WettfahrtKopierenLoeschen();
+  void Gruppen() { openGroupsWindow(); }
+  void AutoZuordnung() { openAssignment({}); }
+  // The automatic group assignment, with `group` chosen when one is given.
+  void openAssignment(const QString& group);
+  void PickUpWertung();
+  void Startzeiten();
+  TTRGGruppen* openGroupsWindow();
+  void Wettfahrt();
+  void WettfahrtDefinition();
+  void GpsBerechnung();
+  void OrcIntCourses();
+  void OrcCourses();
+  void YardstickCourses();
+  void YsSpez() { ratingKinds(core::RatingKind::Baz); }
+  void DhSpez() { ratingKinds(core::RatingKind::DanishHandicap); }
+  void CatSpez() { ratingKinds(core::RatingKind::Catstick); }
+  void IrcSpez() { ratingKinds(core::RatingKind::Irc); }
+  void ratingKinds(core::RatingKind kind);
+  // False, after "Keine Gruppen definiert!", when no group has one of `methods`.
+  bool courseGroupsExist(const QStringList& methods);
+  void Stammdaten();
+  void Meldungen();
+  void Meldegeld();
+  void Team();
+  void RefreshCertificates();
+  void SucheCertificates();
+  void Logos();
+  void SucheYardstick();
+  void Listen();
+  // Starts serving the open regatta on the club's network (and shows where),
+  // or stops it.
+  void LiveErgebnisse();
+  void startLive();
+  void stopLive();
+  // The live window closed with its ×: the user says whether the server stops.
+  void liveWindowClosed();
+  // Without asking: the server stopped, or every child window closes.
+  void closeLiveWindows();
+  void followOpenFile();
+  void Ansicht();
+  void Sprache();
+  void Impressum();
+  void Hilfe();
+
+  // Flushes, runs `open` inside the guard, refreshes; modal windows flush again.
+  void openWindow(const QString& prefix, const std::function<void()>& open);
+  // The one child window of class `Window`: made by `create` with the
+  // geometry kept as `component`, or brought to the front and reloaded.
+  template <class Window, class Create>
+  Window* openChildWindow(const QString& prefix, const QString& component, Create create) {
+    Window* opened = nullptr;
+    openWindow(prefix, [&] {
+      bool created = false;
+      Window* window = OpenOrBringToFront<Window>(*mdi, [&] {
+        created = true;
+        return create();
+      });
+      if (created) {
+        RestoreWindowGeometry(trgIni, *window, component, mdi->viewport()->rect());
+      } else {
+        window->reload();
+      }
+      ApplyFontSize(*window, fontSize());
+      // A size kept at a smaller font may no longer hold the window's controls.
+      FitIntoArea(FrameOf(*window), mdi->viewport()->rect());
+      opened = window;
+    });
+    return opened;
+  }
+
+  WindowServices services() { return {*store, trgIni, dialogs, shell, programFolder, internet}; }
+
+  TTRGMain& q;
+  QString programFolder;
+  Dialogs& dialogs;
+  core::Shell& shell;
+  core::InternetCheck& internet;
+  std::function<QDateTime()> clock;
+  core::FederationYardstickSource federationYardsticks;
+  core::IniFile trgIni;
+  int language = 0;
+  std::unique_ptr<core::TData_RaceFile> store;
+
+  QMdiArea* mdi = nullptr;
+  QLabel* club = nullptr;
+  QLabel* regatta = nullptr;
+  QLabel* dates = nullptr;
+  QLabel* entries = nullptr;
+  QWidget* newsPanel = nullptr;
+  QPlainTextEdit* news = nullptr;
+  QToolBar* toolBar = nullptr;
+  QLabel* statusClub = nullptr;
+  QLabel* statusLive = nullptr;
+  QAction* liveAction = nullptr;  // checked while serving; in the menu and the tool bar
+  std::unique_ptr<core::LiveServer> live;
+  std::array<QAction*, core::kRecentFileCount> recent{};
+  QAction* groupsTool = nullptr;
+  QAction* portalTool = nullptr;
+  QTimer geometryTimer;
+  bool newsLoaded = false;
+};
+
+}  // namespace trg::gui
