@@ -70,10 +70,7 @@ GroupFilter groupFilter(const TData_RaceFile& store, const ListViewSettings& set
     method = filterMethod(choices[index]);
   }
   GroupFilter filter;
-  // "Yardstick ÖSV" has no method of its own in the groups: it lists all.
-  filter.wildcard = method.isEmpty() || method == u"Yardstick ÖSV"
-                        ? QString()
-                        : QStringLiteral("Wertungsart") + QChar(0x00FF) + method;
+  filter.wildcard = method.isEmpty() ? QString() : QStringLiteral("Wertungsart") + QChar(0x00FF) + method;
   const bool raceChoice = settings.list == ListKind::Zieldurchgang || settings.list == ListKind::Wettfahrtergebnis ||
                           settings.list == ListKind::IMSHandicap || settings.list == ListKind::ScratchSheets;
   if (settings.list != ListKind::Meldeliste) {
