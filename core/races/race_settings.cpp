@@ -108,12 +108,16 @@ void WriteRaceOptions(TData_RaceFile& store, int race, const RaceOptions& option
 }
 
 std::vector<RaceDefinitionHeader> RaceDefinitionHeaders(const TData_RaceFile& store) {
-  const bool baz = MasterSwitch(store, u"Zentral_BAZFunktionen");
+  // A class regatta scores places, so no finishing time needs the day and no
+  // boat is scored at a mark; elsewhere marks need a handicap method (the
+  // cell stores "N" without one).
+  const bool times = !store.NurKlassenwertungen();
+  const bool marks = times && !handicapFunctionsOff(store);
   return {{QStringLiteral("Nr."), 30},
           {QStringLiteral("Wettfahrtname"), 100},
           {QStringLiteral("Kürzel"), 70},
-          {QStringLiteral("Day-Race"), baz ? 90 : 0},
-          {QStringLiteral("Tonnenwertung"), baz ? 100 : 0},
+          {QStringLiteral("Day-Race"), times ? 90 : 0},
+          {QStringLiteral("Tonnenwertung"), marks ? 100 : 0},
           {QStringLiteral("StartDatum"), 100},
           {QStringLiteral("Start-Zeit"), 100},
           {QStringLiteral("Wf-Gewichung"), 180},

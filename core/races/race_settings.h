@@ -74,7 +74,8 @@ struct RaceDefinitionHeader {
   int width = 0;
 };
 // The headers and widths; the day-race and mark-scoring columns have width
-// 0 unless the B.A.Z. functions are switched on.
+// 0 in a class regatta, the mark-scoring column also while every handicap
+// method is off.
 std::vector<RaceDefinitionHeader> RaceDefinitionHeaders(const TData_RaceFile& store);
 std::vector<QStringList> RaceDefinitionRows(const TData_RaceFile& store);
 // Writes the edited cell of `row` (the race's cells after the edit) and
