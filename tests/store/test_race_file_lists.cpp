@@ -121,8 +121,10 @@ TEST_F(RaceFileLists, EntrySortOrders) {
        ids({"M 1", "M 4", "M 10", "M 2", "M 3"})},
       {"float key numerically, missing last", QStringLiteral("Bootslaenge"), 0,
        ids({"M 1", "M 2", "M 3", "M 4", "M 10"})},
-      {"yardstick sorts as a name: missing first", QStringLiteral("Yardstick"), 0,
-       ids({"M 1", "M 2", "M 10", "M 4", "M 3"})},
+      {"yardstick as a number (98 before 112), missing last", QStringLiteral("Yardstick"), 0,
+       ids({"M 3", "M 4", "M 1", "M 2", "M 10"})},
+      {"yardstick descending, missing first", QStringLiteral("YardstickInvertedSorting"), 0,
+       ids({"M 10", "M 2", "M 1", "M 4", "M 3"})},
       {"class then sail number", QStringLiteral("Bootsklasse") + Y + QStringLiteral("SegelNr"), 0,
        ids({"M 3", "M 10", "M 2", "M 1", "M 4"})},
   };
