@@ -98,7 +98,7 @@ QString AmountInWords(const QString& amount) {
   return words;
 }
 
-QString FillReceiptLine(ReceiptFill& fill, const QString& id, const QString& line) {
+QString FillReceiptLine(const ReceiptFill& fill, const QString& id, const QString& line) {
   const TData_RaceFile& store = fill.store;
   QString result = line;
   qsizetype from = 0;
@@ -131,9 +131,8 @@ QString FillReceiptLine(ReceiptFill& fill, const QString& id, const QString& lin
       const QString paid = store.Getkey(id, u"Meldung_AmountPaid");
       double amount = 0;
       value = TryTextToFloat(paid, amount) == 0 ? FloatToDotText(amount, 0, 2) : paid;
-      fill.amountInWords = AmountInWords(paid);
     } else if (name == u"BetraginWorten") {
-      value = fill.amountInWords;
+      value = AmountInWords(store.Getkey(id, u"Meldung_AmountPaid"));
     } else if (name == u"Datum") {
       value = fill.today.toString(fill.dateForm);
     } else if (name == u"Rechnr") {
@@ -150,7 +149,8 @@ QString FillReceiptLine(ReceiptFill& fill, const QString& id, const QString& lin
   return result;
 }
 
-QString FillReceiptPage(ReceiptFill& fill, const QStringList& ids, const QStringList& templateLines, bool serial) {
+QString FillReceiptPage(const ReceiptFill& fill, const QStringList& ids, const QStringList& templateLines,
+                        bool serial) {
   QStringList out;
   const QStringList pageIds = serial ? ids : ids.mid(0, 1);
   for (qsizetype i = 0; i < pageIds.size(); ++i) {
@@ -195,7 +195,8 @@ std::optional<QString> WriteReceiptWithoutPreview(const IniFile& settings, Recei
   return settings.writeBool(sectionOf(kind), QStringLiteral("Vorschau"), withoutPreview);
 }
 
-ReceiptPage WriteReceiptPage(ReceiptFill& fill, const QString& templatePath, const QStringList& ids, bool serial) {
+ReceiptPage WriteReceiptPage(const ReceiptFill& fill, const QString& templatePath, const QStringList& ids,
+                             bool serial) {
   const FileBytes read = ReadWholeFile(templatePath);
   if (read.error) {
     return {{}, *read.error};

@@ -22,19 +22,19 @@ QString AmountInWords(const QString& amount);
 struct ReceiptFill {
   const TData_RaceFile& store;
   QDate today;
-  QString dateForm;                               // QDate format of the system's short date
-  QString amountInWords = QStringLiteral("---");  // from the last "$$Meldegeld$$"
+  QString dateForm;  // QDate format of the system's short date
 };
 
 // One template line with at most five variables replaced; the values come
-// from the file and are escaped for HTML. An unknown variable becomes
+// from the file and are escaped for HTML ("$$BetraginWorten$$" is the
+// entry's own paid amount wherever it stands). An unknown variable becomes
 // "ERROR(" + the variable + ")".
-QString FillReceiptLine(ReceiptFill& fill, const QString& id, const QString& line);
+QString FillReceiptLine(const ReceiptFill& fill, const QString& id, const QString& line);
 
 // The whole page for `ids`: with `serial`, every entry on a page of its own
 // (page-break style before each entry, a separator between two), otherwise
 // the template for the first ID only.
-QString FillReceiptPage(ReceiptFill& fill, const QStringList& ids, const QStringList& templateLines, bool serial);
+QString FillReceiptPage(const ReceiptFill& fill, const QStringList& ids, const QStringList& templateLines, bool serial);
 
 enum class ReceiptKind { Receipt, Waiver };
 
@@ -61,6 +61,6 @@ struct ReceiptPage {
 // Fills the template at `templatePath` for `ids` (see FillReceiptPage) and
 // writes the page as UTF-8, declaring that charset when the template does
 // not declare one.
-ReceiptPage WriteReceiptPage(ReceiptFill& fill, const QString& templatePath, const QStringList& ids, bool serial);
+ReceiptPage WriteReceiptPage(const ReceiptFill& fill, const QString& templatePath, const QStringList& ids, bool serial);
 
 }  // namespace trg::core

@@ -61,11 +61,20 @@ TEST_F(ReceiptTemplateFill, VariablesAreReplacedAndEscaped) {
             QStringLiteral("$$Club$$"));
 }
 
-TEST_F(ReceiptTemplateFill, WordsComeFromTheLastAmount) {
-  EXPECT_EQ(FillReceiptLine(fill, QStringLiteral("M 1"), QStringLiteral("$$BetraginWorten$$")), QStringLiteral("---"));
+// The words are the entry's own amount wherever they stand: a receipt never
+// shows the amount of the entry printed before it.
+TEST_F(ReceiptTemplateFill, WordsAreTheEntrysOwnAmount) {
+  EXPECT_EQ(FillReceiptLine(fill, QStringLiteral("M 1"), QStringLiteral("$$BetraginWorten$$")),
+            QStringLiteral("einhundertfünfzig Euro"));
   (void)FillReceiptLine(fill, QStringLiteral("M 2"), QStringLiteral("$$Meldegeld$$"));
   EXPECT_EQ(FillReceiptLine(fill, QStringLiteral("M 1"), QStringLiteral("$$BetraginWorten$$ $$Meldegeld$$")),
-            QStringLiteral("zwanzig Euro fünfzig Cent 150.00"));
+            QStringLiteral("einhundertfünfzig Euro 150.00"));
+  EXPECT_EQ(FillReceiptLine(fill, QStringLiteral("M 3"), QStringLiteral("$$BetraginWorten$$")), QStringLiteral("---"))
+      << "an amount that is not a number has no words";
+  const QStringList ids = {QStringLiteral("M 1"), QStringLiteral("M 2")};
+  const QString page = FillReceiptPage(fill, ids, {QStringLiteral("<p>$$BetraginWorten$$: $$Meldegeld$$</p>")}, true);
+  EXPECT_TRUE(page.contains(QStringLiteral("<p>einhundertfünfzig Euro: 150.00</p>"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("<p>zwanzig Euro fünfzig Cent: 20.50</p>"))) << page.toStdString();
 }
 
 TEST_F(ReceiptTemplateFill, SerialPrintPutsEveryEntryOnAPageOfItsOwn) {
