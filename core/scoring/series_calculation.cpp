@@ -33,7 +33,12 @@ class Series {
         !((special_ == kSpecialClassOverall || special_ == kSpecialYardOverall) && groupId_.isEmpty())) {
       throw ERaceCalculationError(QStringLiteral("[E:701] Invalid parameters in call of SeriesCalculation."));
     }
-    races_ = ParseRaceList(wettfahrten);
+    // Each race counts once, also when the text names it twice ("1,1-3").
+    for (const int race : ParseRaceList(wettfahrten)) {
+      if (std::find(races_.begin(), races_.end(), race) == races_.end()) {
+        races_.push_back(race);
+      }
+    }
     if (races_.empty()) {
       throw ERaceCalculationError(QStringLiteral("[E:702] No races to calculate"));
     }

@@ -264,6 +264,28 @@ TEST(Series, ZurichHigherIsBetter) {
   EXPECT_EQ(order, (QStringList{u"M 2:1:75"_qs, u"M 1:2:75"_qs, u"M 3:3:57"_qs, u"M 4:4:22"_qs}));
 }
 
+// A race named twice in the race selection counts once: the series of
+// "1,1-2" is the series of "1-2".
+TEST(Series, ARaceNamedTwiceCountsOnce) {
+  RegattaBuilder regatta = placesRegatta(2, {places({1, 3}), places({2, 1}), places({3, 2})}, 0);
+  const auto scored = [&regatta](const QString& races) {
+    gDataType data;
+    gErgType results;
+    EXPECT_EQ(SeriesCalculation(regatta.store(), QStringLiteral("G 1"), {}, races, data, results), u"");
+    QStringList rows{QStringLiteral("races %1").arg(data.wettfahrtanzahl)};
+    for (const gErgInhType& boat : results) {
+      rows.append(QStringLiteral("%1:%2:%3").arg(boat.ID).arg(boat.gPlatz).arg(boat.gPunkte));
+    }
+    return rows;
+  };
+  const QStringList once = scored(QStringLiteral("1-2"));
+  EXPECT_EQ(once, (QStringList{u"races 2"_qs, u"M 2:1:3"_qs, u"M 1:2:4"_qs, u"M 3:3:5"_qs}));
+  for (const char* races : {"1,1-2", "1;2;2;1", "1..2, 2"}) {
+    SCOPED_TRACE(races);
+    EXPECT_EQ(scored(QString::fromUtf8(races)), once);
+  }
+}
+
 TEST(Series, ParametersAndDiscardDefinitionsAreChecked) {
   RegattaBuilder regatta = placesRegatta(2, {places({1, 2})}, 0);
   gDataType data;
