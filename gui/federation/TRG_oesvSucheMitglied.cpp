@@ -60,6 +60,7 @@ class TTRGoesvsuchemitglied::Private {
   QLineEdit* surname = nullptr;
   QLineEdit* club = nullptr;
   QLineEdit* birthYear = nullptr;
+  QLineEdit* licences = nullptr;  // "Lizenzen": the chosen row's salutation column, read-only
 };
 
 void TTRGoesvsuchemitglied::Private::build() {
@@ -105,7 +106,8 @@ void TTRGoesvsuchemitglied::Private::build() {
   surname = namedEdit(QStringLiteral("EditSteuermann"), c.surname, &q);
   club = namedEdit(QStringLiteral("EditClubKz"), {}, &q);
   birthYear = namedEdit(QStringLiteral("EditJahrgang"), {}, &q);
-  for (QLineEdit* shown : {memberId, firstName, surname, club, birthYear}) {
+  licences = namedEdit(QStringLiteral("EditLizenzen"), {}, &q);
+  for (QLineEdit* shown : {memberId, firstName, surname, club, birthYear, licences}) {
     shown->setReadOnly(true);
   }
   form->addRow(QStringLiteral("OeSV Nr."), memberId);
@@ -113,6 +115,7 @@ void TTRGoesvsuchemitglied::Private::build() {
   form->addRow(QStringLiteral("Name"), surname);
   form->addRow(QStringLiteral("Club"), club);
   form->addRow(QStringLiteral("Jahrgang"), birthYear);
+  form->addRow(QStringLiteral("Lizenzen"), licences);
   layout->addLayout(form);
 
   auto* buttons = new QHBoxLayout;
@@ -187,6 +190,7 @@ void TTRGoesvsuchemitglied::Private::choose(int row) {
   surname->setText(chosen.surname);
   club->setText(chosen.club);
   birthYear->setText(chosen.birthYear);
+  licences->setText(chosen.salutation);
 }
 
 TTRGoesvsuchemitglied::TTRGoesvsuchemitglied(MemberSearchContext context, QWidget* parent)

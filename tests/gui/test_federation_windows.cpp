@@ -222,6 +222,11 @@ class FederationWindowTest : public QObject {
     QVERIFY(grid->isColumnHidden(5));
     grid->setCurrentCell(0, 2);
     QCOMPARE(child<QLineEdit>(search, u"EditJahrgang"_qs)->text(), u"2001"_qs);
+    QCOMPARE(child<QLineEdit>(search, u"EditLizenzen"_qs)->text(), u"Frau"_qs);
+    QVERIFY(child<QLineEdit>(search, u"EditLizenzen"_qs)->isReadOnly());
+    grid->setCurrentCell(1, 2);
+    QCOMPARE(child<QLineEdit>(search, u"EditLizenzen"_qs)->text(), u"Herr"_qs);
+    grid->setCurrentCell(0, 2);
     QCOMPARE(search.chosen().surname, u"Mayer"_qs);
     QCOMPARE(search.chosen().firstName, u"Anna"_qs);
     QVERIFY(child<QPushButton>(search, u"Übernehmen"_qs)->isVisibleTo(&search));
