@@ -182,6 +182,9 @@ QString TData_Meldeliste::sortKey(const QString& entry, const QStringList& sortK
     } else if (name == u"Yardstick") {
       // A number, so that 98 comes before 112; (0, 1) is the federation's.
       field = numberField(TrimControl(store.Getkey(entry, name, 0, idx1 == 1 ? 1 : 0)));
+    } else if (name == u"Catstick") {
+      // The light-wind number: the key holds its three numbers from (1, 0) on.
+      field = numberField(TrimControl(store.Getkey(entry, name, 1, 0)));
     } else if (name == u"Eigner" || name == u"Steuermann") {
       field = surnameOrder(store.Getkey(entry, name));
     } else if (name == u"Imsbrief_gp" || name == u"Imsbrief_ilcga") {

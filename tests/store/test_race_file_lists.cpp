@@ -22,9 +22,16 @@ const QByteArray kFleet =
     "ClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFFG 1\r\n\r\n"
     "[M 2]\r\nSegelNr=99\r\nNation=GER\r\nSteuermann=Anna Zeller\r\nBootsklasse=Laser\r\nBootslaenge=12\r\n"
     "ClassesAssignedToYacht=G 1;\r\nParticipationsOfYacht=\xFE\xFEN\xFFG 1\r\n\r\n"
-    "[M 3]\r\nSteuermann=Zeller, Anna\r\nBootsklasse=J/70\r\nYardstick=98\r\n"
+    "[M 3]\r\nSteuermann=Zeller, Anna\r\nBootsklasse=J/70\r\nYardstick=98\r\nCatstick=\xFF"
+    "620\xFF"
+    "540\xFF"
+    "500\r\n"
     "ClassesAssignedToYacht=G 2;\r\nParticipationsOfYacht=\xFFG 2\xFE\xFEN\r\n\r\n"
     "[M 4]\r\nSegelNr=7\r\nNation=AUT\r\nSteuermann=J\xFCrgen Gro\xDF\r\nBootsklasse=Pirat\r\nYardstick=112\r\n"
+    "Catstick=\xFF"
+    "580\xFF"
+    "600\xFF"
+    "610\r\n"
     "ClassesAssignedToYacht=G 2;G 1;\r\nParticipationsOfYacht=\xFFG 2\xFE\xFE\xFE\xFEN\xFFG 1\r\n\r\n"
     "[M 10]\r\nSegelNr=5\r\nSteuermann=Otto Meier\r\nBootsklasse=Laser\r\nClub=SCM\r\n\r\n"
     "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n";
@@ -125,6 +132,8 @@ TEST_F(RaceFileLists, EntrySortOrders) {
        ids({"M 3", "M 4", "M 1", "M 2", "M 10"})},
       {"yardstick descending, missing first", QStringLiteral("YardstickInvertedSorting"), 0,
        ids({"M 10", "M 2", "M 1", "M 4", "M 3"})},
+      {"catstick by its light-wind number", QStringLiteral("Catstick"), 0, ids({"M 4", "M 3", "M 1", "M 2", "M 10"})},
+      {"catstick descending", QStringLiteral("CatstickInvertedSorting"), 0, ids({"M 10", "M 2", "M 1", "M 3", "M 4"})},
       {"class then sail number", QStringLiteral("Bootsklasse") + Y + QStringLiteral("SegelNr"), 0,
        ids({"M 3", "M 10", "M 2", "M 1", "M 4"})},
   };
