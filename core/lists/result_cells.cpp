@@ -101,7 +101,10 @@ QString ResultCells::handicapCell(const QString& header, const QString& id, cons
   }
   if (header == u"B.A.Z.") return entry(id, u"B.A.Z.");
   if (header == u"TCF") return entry(id, u"TCFScoringFactor");
-  if (header == u"Catstick") return entry(id, u"Catstick");
+  if (header == u"Catstick") {
+    // The light, medium and strong wind numbers, from (1, 0) on.
+    return entry(id, u"Catstick", 1) + u'/' + entry(id, u"Catstick", 2) + u'/' + entry(id, u"Catstick", 3);
+  }
   if (header == u"DH") return entry(id, u"Dansk-TOT");
   if (header == u"TCC/noSpi")
     return entry(id, u"IRCbrief_TCC") + QStringLiteral("/") + entry(id, u"IRCbrief_TCCNonspi");

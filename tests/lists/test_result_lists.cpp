@@ -179,6 +179,33 @@ TEST(ResultLists, SailNumberWithoutNation) {
                   .build.output.text.contains(u"<TD align=\"left\" class=\"normal\" nowrap>101</TD>"_qs));
 }
 
+// A Catstick group's handicap column shows the boat's three numbers (light,
+// medium, strong wind), in the race and in the series list.
+TEST(ResultLists, CatstickColumnShowsTheThreeNumbers) {
+  test::RegattaBuilder regatta(1);
+  regatta.master(u"Zentral_CATFunktionen", QStringLiteral("Y"));
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("Catstick"));
+  regatta.set(u"G 1", u"Catstick-Berechnung", 1, 0, QStringLiteral("LW"));
+  const char* numbers[][3] = {{"600", "520", "480"}, {"640", "560", "500"}};
+  for (int i = 0; i < 2; ++i) {
+    const QString id = QStringLiteral("M %1").arg(i + 1);
+    regatta.entry(id, QString::number(i + 1)).results(id, {i == 0 ? u"11:00:00"_qs : u"11:05:00"_qs});
+    for (int wind = 1; wind <= 3; ++wind) {
+      regatta.set(id, u"Catstick", wind, 0, QString::fromLatin1(numbers[i][wind - 1]));
+    }
+  }
+  TempFolder folder;
+  for (const ListKind list : {ListKind::Wettfahrtergebnis, ListKind::Gesamtergebnis}) {
+    ListViewSettings settings = groupSettings(list);
+    settings.races = QStringLiteral("1");
+    const QString page = buildList(regatta.store(), settings, folder).build.output.text;
+    SCOPED_TRACE(page.toStdString());
+    EXPECT_TRUE(page.contains(u">CATSTICK</TD>"_qs));
+    EXPECT_TRUE(page.contains(u">600/520/480</TD>"_qs));
+    EXPECT_TRUE(page.contains(u">640/560/500</TD>"_qs));
+  }
+}
+
 TEST(ResultLists, NoGroupSelectedBuildsNothing) {
   const test::RegattaBuilder regatta = resultsRegatta();
   TempFolder folder;
