@@ -272,14 +272,18 @@ QString EntryCells::handicapCell(const QString& header, const QString& id) const
   if (header == u"YS-ÖSV") return entry(id, u"Yardstick", 0, 1);
   if (header == u"B.A.Z.") return entry(id, u"B.A.Z.");
   if (header == u"TCF") return entry(id, u"TCFScoringFactor");
-  // The calculation kinds are the group's: the columns only stand in a group's table.
+  // The calculation kinds are the group's for a race, as for the ORC cells:
+  // the columns only stand in a group's table.
   if (header == u"TCC") {
-    return store_.Getkey(part_.groupId, u"IRC-Berechnungsart") == u"normal" ? entry(id, u"IRCbrief_TCC")
-                                                                            : entry(id, u"IRCbrief_TCCNonspi");
+    const QString kind = store_.Getkey(part_.groupId, u"IRC-Berechnungsart", certificateRace_, 0);
+    return entry(id, kind == u"normal"         ? u"IRCbrief_TCC"
+                     : kind == u"short handed" ? u"IRCbrief_Short_Handed"
+                                               : u"IRCbrief_TCCNonspi");
   }
   if (header == u"DH") {
-    return store_.Getkey(part_.groupId, u"DH-Berechnungsart") == u"time-on-time" ? entry(id, u"Dansk-TOT")
-                                                                                 : entry(id, u"Dansk-TOD");
+    return store_.Getkey(part_.groupId, u"DH-Berechnungsart", certificateRace_, 0) == u"time-on-time"
+               ? entry(id, u"Dansk-TOT")
+               : entry(id, u"Dansk-TOD");
   }
   if (header == u"Catstick") {
     return entry(id, u"Catstick", 1) + QStringLiteral("/") + entry(id, u"Catstick", 2) + QStringLiteral("/") +
