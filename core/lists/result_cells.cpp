@@ -105,7 +105,11 @@ QString ResultCells::handicapCell(const QString& header, const QString& id, cons
     // The light, medium and strong wind numbers, from (1, 0) on.
     return entry(id, u"Catstick", 1) + u'/' + entry(id, u"Catstick", 2) + u'/' + entry(id, u"Catstick", 3);
   }
-  if (header == u"DH") return entry(id, u"Dansk-TOT");
+  if (header == u"DH") {
+    // The number the group scores with in the race listed.
+    const bool timeOnDistance = store_.Getkey(groupId_, u"DH-Berechnungsart", listedRace(), 0) == u"time-on-distance";
+    return entry(id, timeOnDistance ? u"Dansk-TOD" : u"Dansk-TOT");
+  }
   if (header == u"TCC/noSpi")
     return entry(id, u"IRCbrief_TCC") + QStringLiteral("/") + entry(id, u"IRCbrief_TCCNonspi");
   if (header == u"GPH") {
@@ -120,14 +124,17 @@ QString ResultCells::handicapCell(const QString& header, const QString& id, cons
   return {};
 }
 
+int ResultCells::listedRace() const {
+  // A series list holds an empty race record (race 0) beside its series.
+  if (race_ != nullptr && race_->wettfahrtnummer > 0) {
+    return race_->wettfahrtnummer;
+  }
+  return series_ != nullptr && !series_->wettfahrtnummern.empty() ? series_->wettfahrtnummern.front() : 1;
+}
+
 QString ResultCells::orcClubCell(const QString& id) const {
   // The group's handicap kind of the race listed (the first race of a series).
-  int race = 1;
-  if (race_ != nullptr) {
-    race = race_->wettfahrtnummer;
-  } else if (series_ != nullptr && !series_->wettfahrtnummern.empty()) {
-    race = series_->wettfahrtnummern.front();
-  }
+  const int race = listedRace();
   const QString kind = store_.Getkey(groupId_, u"ORC_Handicap", race, 0);
   const bool timeOnTime = store_.Getkey(groupId_, u"ORC_Calculation_Method", race, 0) == u"time-on-time";
   const bool inshore = kind.endsWith(u"Inshore");

@@ -47,6 +47,9 @@ class ResultCells {
   // numbers by the group's calculation kind).
   QString handicapCell(const QString& header, const QString& id, const wErgInhType* boat) const;
   // The ORC club numbers the group scores with, by its handicap kind.
+  // The race whose group settings a cell follows: the race listed, or the
+  // first race of a series.
+  int listedRace() const;
   QString orcClubCell(const QString& id) const;
   QString entry(const QString& id, QStringView key, int idx1 = 0) const;
   // The helm and crew with a compact address line (the entry list is the

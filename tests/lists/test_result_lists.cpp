@@ -179,30 +179,62 @@ TEST(ResultLists, SailNumberWithoutNation) {
                   .build.output.text.contains(u"<TD align=\"left\" class=\"normal\" nowrap>101</TD>"_qs));
 }
 
-// A Catstick group's handicap column shows the boat's three numbers (light,
-// medium, strong wind), in the race and in the series list.
-TEST(ResultLists, CatstickColumnShowsTheThreeNumbers) {
-  test::RegattaBuilder regatta(1);
-  regatta.master(u"Zentral_CATFunktionen", QStringLiteral("Y"));
-  regatta.group(QStringLiteral("G 1"), QStringLiteral("Catstick"));
-  regatta.set(u"G 1", u"Catstick-Berechnung", 1, 0, QStringLiteral("LW"));
-  const char* numbers[][3] = {{"600", "520", "480"}, {"640", "560", "500"}};
-  for (int i = 0; i < 2; ++i) {
-    const QString id = QStringLiteral("M %1").arg(i + 1);
-    regatta.entry(id, QString::number(i + 1)).results(id, {i == 0 ? u"11:00:00"_qs : u"11:05:00"_qs});
-    for (int wind = 1; wind <= 3; ++wind) {
-      regatta.set(id, u"Catstick", wind, 0, QString::fromLatin1(numbers[i][wind - 1]));
+// The handicap column shows the numbers the group scores with: a Catstick
+// boat's three numbers (light, medium, strong wind), a DH boat's number for
+// the race's calculation; in the race and in the series list.
+TEST(ResultLists, HandicapColumnShowsTheNumbersTheGroupScoresWith) {
+  const struct {
+    const char* name;
+    const char* method;
+    QList<std::tuple<const char16_t*, int, const char*>> groupKeys;  // key, index 2, value (race 1)
+    QList<std::tuple<const char16_t*, int, QStringList>> boatKeys;   // key, index 1, value per boat
+    const char* header;
+    QStringList shown;
+  } cases[] = {
+      {"Catstick",
+       "Catstick",
+       {{u"Catstick-Berechnung", 0, "LW"}},
+       {{u"Catstick", 1, {"600", "640"}}, {u"Catstick", 2, {"520", "560"}}, {u"Catstick", 3, {"480", "500"}}},
+       ">CATSTICK</TD>",
+       {">600/520/480</TD>", ">640/560/500</TD>"}},
+      {"DH time-on-distance",
+       "DH",
+       {{u"DH-Berechnungsart", 0, "time-on-distance"}, {u"DH_Course_Length", 0, "10"}},
+       {{u"Dansk-TOD", 0, {"612", "640"}}, {u"Dansk-TOT", 0, {"0.95", "0.97"}}},
+       ">DH</TD>",
+       {">612</TD>", ">640</TD>"}},
+      {"DH time-on-time",
+       "DH",
+       {{u"DH-Berechnungsart", 0, "time-on-time"}},
+       {{u"Dansk-TOD", 0, {"612", "640"}}, {u"Dansk-TOT", 0, {"0.95", "0.97"}}},
+       ">DH</TD>",
+       {">0.95</TD>", ">0.97</TD>"}},
+  };
+  for (const auto& c : cases) {
+    test::RegattaBuilder regatta(1);
+    regatta.master(u"Zentral_CATFunktionen", QStringLiteral("Y")).master(u"Zentral_DHFunktionen", QStringLiteral("Y"));
+    regatta.group(QStringLiteral("G 1"), QString::fromLatin1(c.method));
+    for (const auto& [key, mark, value] : c.groupKeys) {
+      regatta.set(u"G 1", QStringView(key), 1, mark, QString::fromLatin1(value));
     }
-  }
-  TempFolder folder;
-  for (const ListKind list : {ListKind::Wettfahrtergebnis, ListKind::Gesamtergebnis}) {
-    ListViewSettings settings = groupSettings(list);
-    settings.races = QStringLiteral("1");
-    const QString page = buildList(regatta.store(), settings, folder).build.output.text;
-    SCOPED_TRACE(page.toStdString());
-    EXPECT_TRUE(page.contains(u">CATSTICK</TD>"_qs));
-    EXPECT_TRUE(page.contains(u">600/520/480</TD>"_qs));
-    EXPECT_TRUE(page.contains(u">640/560/500</TD>"_qs));
+    for (int i = 0; i < 2; ++i) {
+      const QString id = QStringLiteral("M %1").arg(i + 1);
+      regatta.entry(id, QString::number(i + 1)).results(id, {i == 0 ? u"11:00:00"_qs : u"11:05:00"_qs});
+      for (const auto& [key, index, values] : c.boatKeys) {
+        regatta.set(id, QStringView(key), index, 0, values[i]);
+      }
+    }
+    TempFolder folder;
+    for (const ListKind list : {ListKind::Wettfahrtergebnis, ListKind::Gesamtergebnis}) {
+      SCOPED_TRACE(std::string(c.name) + (list == ListKind::Gesamtergebnis ? " series" : " race"));
+      ListViewSettings settings = groupSettings(list);
+      settings.races = QStringLiteral("1");
+      const QString page = buildList(regatta.store(), settings, folder).build.output.text;
+      EXPECT_TRUE(page.contains(QString::fromLatin1(c.header))) << page.toStdString();
+      for (const QString& cell : c.shown) {
+        EXPECT_TRUE(page.contains(cell)) << cell.toStdString();
+      }
+    }
   }
 }
 
