@@ -19,7 +19,7 @@ QStringList raceItems(const TData_RaceFile& store, QStringView open, QStringView
     QString text = QStringLiteral("(%1) ").arg(race) + store.Getkey(kMasterDataSection, u"wettfahrtname", race, 0);
     const QString mark = store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", race, 0);
     if (!mark.isEmpty()) {
-      text += open + mark + close;
+      text.append(open).append(mark).append(close);
     }
     texts.append(text);
   }
