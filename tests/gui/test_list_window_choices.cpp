@@ -80,6 +80,8 @@ class ListWindowChoicesTest : public QObject {
     QProcess cli;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TRG_PROGRAM_FOLDER"), folder->path());
+    // The system conventions the window tests pin (gui_test_main.cpp).
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
     cli.setProcessEnvironment(environment);
     cli.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     cli.start(QStringLiteral(TRG_CLI_PATH),
@@ -88,19 +90,56 @@ class ListWindowChoicesTest : public QObject {
     return cli.waitForFinished(60000) && cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0;
   }
 
+  // Two classes of two boats, three races scored by finishing places; the
+  // races of the second day carry the mark "Gold".
+  static QByteArray classRegatta() {
+    QByteArray regatta =
+        "[STAMMDATEN]\r\nregatta=Herbstpreis\r\nyachtclub=SC M\xFChlsee\r\nanzahl_wettfahrten=3\r\n"
+        "wettfahrtname=\xFF"
+        "1. Wettfahrt\xFF"
+        "2. Wettfahrt\xFF"
+        "3. Wettfahrt\r\nwettfahrtgruppenkennzeichen=\xFF\xFF"
+        "Gold\xFF"
+        "Gold\r\nwettfahrtstart=\xFF"
+        "10:00:00\xFF"
+        "11:00:00\xFF"
+        "12:00:00\r\nZentral_TRGTyp=Klasse\r\n\r\n"
+        "[G 1]\r\nName=Laser\r\nWertungsart=Class\r\n\r\n"
+        "[G 2]\r\nName=Finn\r\nWertungsart=Class\r\n\r\n";
+    const char* const helms[] = {
+        "M\xFCller\xFF"
+        "Anna",
+        "Berg",
+        "Hansen\xFF"
+        "Ole",
+        "Weber"};
+    const char* const places[] = {
+        "\xFF"
+        "1\xFF"
+        "2\xFF"
+        "1",
+        "\xFF"
+        "2\xFF"
+        "1\xFF"
+        "2"};
+    for (int i = 0; i < 4; ++i) {
+      const QByteArray group = i < 2 ? "G 1" : "G 2";
+      regatta += "[M " + QByteArray::number(i + 1) + "]\r\nSegelNr=" + QByteArray::number(i + 1) +
+                 "\r\nSteuermann=" + helms[i] + "\r\nClassesAssignedToYacht=" + group +
+                 ";\r\nParticipationsOfYacht=\xFF" + group + "\xFF" + group + "\xFF" + group +
+                 "\r\nZielplatz=" + places[i % 2] + "\r\n\r\n";
+    }
+    regatta +=
+        "[Counter]\r\nMeldungen=4\r\nGruppen=2\r\n\r\n"
+        "[FormatConversions]\r\nClassAndParticipationAssignments=DONE\r\nCertificatesIMSORCunificationV2=DONE\r\n";
+    return regatta;
+  }
+
  private Q_SLOTS:
   void init() {
     folder = std::make_unique<ProgramFolder>();
     dialogs = std::make_unique<ScriptedDialogs>();
-    QByteArray regatta = kRegatta;
-    regatta.replace("anzahl_wettfahrten=3\r\n",
-                    "anzahl_wettfahrten=3\r\nwettfahrtgruppenkennzeichen=\xFF\xFF"
-                    "Gold\r\n");
-    regatta.replace("[M 1]\r\n",
-                    "[M 1]\r\nSteuermann=M\xFCller\xFF"
-                    "Anna\r\n");
-    regatta.replace("[M 2]\r\n", "[M 2]\r\nSteuermann=Berg\r\n");
-    folder->write(QStringLiteral("r.trg"), regatta);
+    folder->write(QStringLiteral("r.trg"), classRegatta());
   }
 
   void raceSelectionDialogTicksTheTextAndWritesTheTicksBack() {
@@ -122,7 +161,7 @@ class ListWindowChoicesTest : public QObject {
     answerRaceDialog(shown, {{0, true}, {2, false}}, true);
     QTest::mouseDClick(races, Qt::LeftButton);
     QCOMPARE(shown.items, (QStringList{QStringLiteral("(1) 1. Wettfahrt"), QStringLiteral("(2) 2. Wettfahrt [Gold]"),
-                                       QStringLiteral("(3) 3. Wettfahrt")}));
+                                       QStringLiteral("(3) 3. Wettfahrt [Gold]")}));
     QCOMPARE(shown.ticks, (QList<bool>{false, true, true}));
     QCOMPARE(races->text(), QStringLiteral("1,2"));
 
@@ -177,7 +216,7 @@ class ListWindowChoicesTest : public QObject {
       written = folder->read(QStringLiteral("cli.html"));
     }
     QVERIFY2(shown.contains("<P>Press Report</P>") && shown.contains("<P>races 1-2</P>") &&
-                 shown.contains("<P>Laser:</P>") && shown.contains("1. Platz Anna M"),
+                 shown.contains("<P>Laser:</P>") && shown.contains("Anna M&uuml;ller 3,00"),
              shown.constData());
     QCOMPARE(shown, written);
     QCOMPARE(dialogs->errors, QStringList());
