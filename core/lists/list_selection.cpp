@@ -9,6 +9,25 @@
 #include <variant>
 
 namespace trg::core {
+namespace {
+
+// "(" r ") " race name for every race, with `open` mark `close` when the
+// race has a group mark.
+QStringList raceItems(const TData_RaceFile& store, QStringView open, QStringView close) {
+  QStringList texts;
+  for (int race = 1; race <= store.AnzWf(); ++race) {
+    QString text = QStringLiteral("(%1) ").arg(race) + store.Getkey(kMasterDataSection, u"wettfahrtname", race, 0);
+    const QString mark = store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", race, 0);
+    if (!mark.isEmpty()) {
+      text.append(open).append(mark).append(close);
+    }
+    texts.append(text);
+  }
+  return texts;
+}
+
+}  // namespace
+
 QStringList ListItemTexts() {
   return {QStringLiteral("Meldeliste"),
           QStringLiteral("Zieldurchgang"),
@@ -79,6 +98,7 @@ ListSelectionView ComputeListSelectionView(const TData_RaceFile& store, ListKind
     case ListKind::TeamErgebnis:
       view.raceChoice = byRace;
       view.raceSelection = !byRace;
+      view.pressReport = list == ListKind::Gesamtergebnis && !byRace;
       break;
   }
   view.groupList = view.grouping != Grouping::AlleMeldungen;
@@ -269,17 +289,8 @@ EntrySortOrder ReadEntrySortOrder(const TData_RaceFile& store, const QString& te
   return order;
 }
 
-QStringList RaceChoiceTexts(const TData_RaceFile& store) {
-  QStringList texts;
-  for (int race = 1; race <= store.AnzWf(); ++race) {
-    QString text = QStringLiteral("(%1) ").arg(race) + store.Getkey(kMasterDataSection, u"wettfahrtname", race, 0);
-    const QString mark = store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", race, 0);
-    if (!mark.isEmpty()) {
-      text += QStringLiteral(" (") + mark + u')';
-    }
-    texts.append(text);
-  }
-  return texts;
-}
+QStringList RaceChoiceTexts(const TData_RaceFile& store) { return raceItems(store, u" (", u")"); }
+
+QStringList RaceSelectionItems(const TData_RaceFile& store) { return raceItems(store, u" [", u"]"); }
 
 }  // namespace trg::core

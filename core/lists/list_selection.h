@@ -22,6 +22,7 @@ struct ListSelectionView {
   Grouping grouping = Grouping::AlleMeldungen;  // the choice in force
   bool raceChoice = false;                      // `ComboBoxWettfahrt`
   bool raceSelection = false;                   // `EditWfs` and the discards
+  bool pressReport = false;                     // the press report's command and its "Teilnehmer"
   bool vorgezogeneWertung = false;
   bool groupList = false;       // `CheckListBoxgruppen` and its buttons
   bool sortPanel = false;       // the entry list's sort items
@@ -98,5 +99,9 @@ EntrySortOrder ReadEntrySortOrder(const TData_RaceFile& store, const QString& te
 // The race choice items: "(" r ") " race name, and " (" mark ")" when the
 // race has a group mark, for every race of the regatta.
 QStringList RaceChoiceTexts(const TData_RaceFile& store);
+
+// The items of the race selection dialog: "(" r ") " race name, and " ["
+// mark "]" when the race has a group mark, for every race of the regatta.
+QStringList RaceSelectionItems(const TData_RaceFile& store);
 
 }  // namespace trg::core

@@ -29,6 +29,12 @@ QString simplifyRaceText(const QString& text) {
 
 bool isRace(int n) { return n >= kFirstRace && n <= kLastRace; }
 
+Twettfahrtenliste sortedOnce(Twettfahrtenliste races) {
+  std::sort(races.begin(), races.end());
+  races.erase(std::unique(races.begin(), races.end()), races.end());
+  return races;
+}
+
 }  // namespace
 
 Twettfahrtenliste ParseRaceList(const QString& text) {
@@ -66,6 +72,42 @@ QString RaceListText(const Twettfahrtenliste& races) {
     numbers.append(QString::number(race));
   }
   return numbers.join(QStringLiteral(", "));
+}
+
+Twettfahrtenliste SelectedRaces(const QString& text, int raceCount) {
+  Twettfahrtenliste races;
+  if (text.trimmed().isEmpty()) {
+    for (int race = kFirstRace; race <= qMin(raceCount, kLastRace); ++race) {
+      races.push_back(race);
+    }
+    return races;
+  }
+  for (const int race : ParseRaceList(text)) {
+    if (race <= raceCount) {
+      races.push_back(race);
+    }
+  }
+  return sortedOnce(races);
+}
+
+QString RaceSelectionText(Twettfahrtenliste races) {
+  races = sortedOnce(races);
+  QStringList parts;
+  for (std::size_t first = 0; first < races.size();) {
+    std::size_t last = first;
+    while (last + 1 < races.size() && races[last + 1] == races[last] + 1) {
+      ++last;
+    }
+    if (last - first >= 2) {
+      parts.append(QStringLiteral("%1-%2").arg(races[first]).arg(races[last]));
+    } else {
+      for (std::size_t k = first; k <= last; ++k) {
+        parts.append(QString::number(races[k]));
+      }
+    }
+    first = last + 1;
+  }
+  return parts.join(u',');
 }
 
 int CountCommonValues(const Twettfahrtenliste& a, const Twettfahrtenliste& b) {

@@ -20,6 +20,14 @@ Twettfahrtenliste ParseRaceList(const QString& text);
 // "1, 2, 5": the text of a race list, read back by ParseRaceList.
 QString RaceListText(const Twettfahrtenliste& races);
 
+// The races of `raceCount` that a race selection text picks (ParseRaceList),
+// each once and in race order; a blank text picks every race.
+Twettfahrtenliste SelectedRaces(const QString& text, int raceCount);
+
+// "1-3,5": the race selection text of `races`, each race once and in race
+// order, three or more races in a row written as a range.
+QString RaceSelectionText(Twettfahrtenliste races);
+
 // The number of pairs (i, j) with a[i] == b[j].
 int CountCommonValues(const Twettfahrtenliste& a, const Twettfahrtenliste& b);
 

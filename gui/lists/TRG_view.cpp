@@ -34,6 +34,8 @@
 #include "core/settings/regatta_settings.h"
 #include "core/store/master_data.h"
 #include "gui/app/window_helpers.h"
+#include "gui/lists/list_language_command.h"
+#include "gui/lists/series_inputs.h"
 #include "gui/widgets/html_printing.h"
 
 #include <QAction>
@@ -80,6 +82,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace trg::gui {
@@ -337,9 +340,8 @@ class TTRGView::Private {
   QWidget* groupPanel = nullptr;
   QWidget* racePanel = nullptr;
   QComboBox* raceChoice = nullptr;
-  QWidget* racesPanel = nullptr;
-  QLineEdit* racesEdit = nullptr;
-  QSpinBox* discardsSpin = nullptr;
+  SeriesInputs series;
+  bool pressPrint = false;  // the next refresh builds the press report
   QCheckBox* preliminaryBox = nullptr;
   QComboBox* listNameChoice = nullptr;
   QWidget* sortPanel = nullptr;
@@ -460,6 +462,7 @@ QToolBar* TTRGView::Private::buildToolBar() {
   portalAction->setObjectName(QStringLiteral("ActionSenttoRO"));
   portalAction->setToolTip(QStringLiteral("Liste zu RO senden"));
   bar->addAction(federationAction);
+  AddListLanguageCommand(*bar, c, &q);
   QAction* logos = bar->addAction(QStringLiteral("Logos"));
   logos->setObjectName(QStringLiteral("SpeedButtonLogo"));
   logos->setToolTip(QStringLiteral("Logos"));
@@ -513,24 +516,20 @@ QWidget* TTRGView::Private::buildSelectionColumn(QWidget* tab) {
 void TTRGView::Private::buildRaceInputs(QWidget* column, QVBoxLayout* layout) {
   raceChoice = choicePanel(QStringLiteral("Wettfahrt"), QStringLiteral("ComboBoxWettfahrt"), racePanel, column, layout);
 
-  racesPanel = new QWidget(column);
-  racesEdit = new QLineEdit(racesPanel);
-  racesEdit->setObjectName(QStringLiteral("EditWfs"));
-  racesEdit->setPlaceholderText(QStringLiteral("1-3 oder 2,4-6"));
-  discardsSpin = new QSpinBox(racesPanel);
-  discardsSpin->setObjectName(QStringLiteral("SpinEditstreicher"));
-  QFormLayout* racesForm = panelForm(racesPanel);
-  racesForm->addRow(QStringLiteral("Wettfahrten"), racesEdit);
-  racesForm->addRow(QStringLiteral("Streicher"), discardsSpin);
-  layout->addWidget(racesPanel);
+  series = BuildSeriesInputs(c, column);
+  layout->addWidget(series.panel);
 
   preliminaryBox = new QCheckBox(QStringLiteral("Vorgezogene Wertung"), column);
   preliminaryBox->setObjectName(QStringLiteral("vorgezogenenAuswertung"));
   layout->addWidget(preliminaryBox);
 
   connect(raceChoice, &QComboBox::currentIndexChanged, &q, [this] { selectionChanged(core::SelectionChoice::Race); });
-  connect(racesEdit, &QLineEdit::editingFinished, &q, [this] { selectionChanged(core::SelectionChoice::Races); });
-  connect(discardsSpin, &QSpinBox::valueChanged, &q, [this](int value) { discardsChanged(value); });
+  connect(series.races, &QLineEdit::editingFinished, &q, [this] { selectionChanged(core::SelectionChoice::Races); });
+  connect(series.discards, &QSpinBox::valueChanged, &q, [this](int value) { discardsChanged(value); });
+  connect(series.press, &QPushButton::clicked, &q, [this] {
+    pressPrint = true;
+    refresh();
+  });
 }
 
 // The sort of the entry list and its signature list.
@@ -946,8 +945,7 @@ core::ListViewSettings TTRGView::Private::settingsFromControls() const {
   s.selectedGroups = selectedGroups;
   s.filterIndex = qMax(0, groupFilter->currentIndex());
   s.race = qMax(0, raceChoice->currentIndex()) + 1;
-  s.races = racesEdit->text().trimmed();
-  s.discards = discardsSpin->value();
+  ReadSeriesInputs(series, s);
   s.vorgezogeneWertung = preliminaryBox->isChecked();
   for (const BoxControl& control : boxes) {
     core::FlagOf(s, *control.option) = control.box->isChecked();
@@ -1012,9 +1010,7 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
   raceChoice->clear();
   raceChoice->addItems(core::RaceChoiceTexts(store));
   raceChoice->setCurrentIndex(qMin(s.race - 1, raceChoice->count() - 1));
-  racesEdit->setText(s.races);
-  discardsSpin->setRange(0, qMax(0, store.AnzWf()));
-  discardsSpin->setValue(s.discards);
+  ShowSeriesInputs(series, s, store.AnzWf());
   preliminaryBox->setChecked(s.vorgezogeneWertung);
 
   const std::vector<bool DataFields::*> hidden = core::HiddenFieldBoxes(store);
@@ -1166,7 +1162,8 @@ void TTRGView::Private::showPanel() {
     groupingChoice->setCurrentRow(static_cast<int>(view.grouping));
   }
   racePanel->setVisible(view.raceChoice);
-  racesPanel->setVisible(view.raceSelection);
+  series.panel->setVisible(view.raceSelection);
+  series.pressPanel->setVisible(view.pressReport);
   preliminaryBox->setVisible(view.vorgezogeneWertung);
   groupPanel->setVisible(view.groupList);
   sortPanel->setVisible(view.sortPanel);
@@ -1330,6 +1327,7 @@ void TTRGView::Private::refresh() {
     saveViewSettings(settings);
     refreshGroupList();
     settings.kangaroo = tabs->currentWidget() == specialTab;
+    settings.pressReport = std::exchange(pressPrint, false);
     loaded.kangaroo = settings.kangaroo;
     if (settings.kangaroo && !core::KangarooMissingInputs(settings.kangarooInputs, store.AnzWf()).isEmpty()) {
       c.dialogs.message(QStringLiteral("Missing Data: Kanguru"));
@@ -1363,7 +1361,7 @@ bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
   if (settings.list == ListKind::Meldeliste && !settings.kangaroo) {
     builtEntries = build.entries;
   }
-  if (settings.list == ListKind::Gesamtergebnis && !core::IsEntryList(settings)) {
+  if (settings.list == ListKind::Gesamtergebnis && !core::IsEntryList(settings) && !settings.pressReport) {
     seriesBuild = build;
     seriesSettings = settings;
     seriesPage = path;

@@ -244,16 +244,20 @@ TEST_F(SavedSettings, SelectionPanelFollowsTheListAndTheRegatta) {
     ListKind list;
     Grouping wanted;
     Grouping grouping;
-    bool raceChoice, raceSelection, groupList;
+    bool raceChoice, raceSelection, groupList, pressReport;
   } cases[] = {
       {"series by groups", ListKind::Gesamtergebnis, Grouping::Wertungsgruppen, Grouping::Wertungsgruppen, false, true,
-       true},
+       true, true},
       {"series gives way from start groups", ListKind::Gesamtergebnis, Grouping::Startgruppen,
-       Grouping::Wertungsgruppen, false, true, true},
+       Grouping::Wertungsgruppen, false, true, true, true},
+      {"series of all entries", ListKind::Gesamtergebnis, Grouping::AlleMeldungen, Grouping::AlleMeldungen, false, true,
+       false, true},
+      {"team result has no press report", ListKind::TeamErgebnis, Grouping::Wertungsgruppen, Grouping::Wertungsgruppen,
+       false, true, true, false},
       {"race result of all entries", ListKind::Wettfahrtergebnis, Grouping::AlleMeldungen, Grouping::AlleMeldungen,
-       true, false, false},
+       true, false, false, false},
       {"handicap list always by groups", ListKind::IMSHandicap, Grouping::AlleMeldungen, Grouping::Wertungsgruppen,
-       true, false, true},
+       true, false, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,6 +266,7 @@ TEST_F(SavedSettings, SelectionPanelFollowsTheListAndTheRegatta) {
     EXPECT_EQ(view.raceChoice, c.raceChoice);
     EXPECT_EQ(view.raceSelection, c.raceSelection);
     EXPECT_EQ(view.groupList, c.groupList);
+    EXPECT_EQ(view.pressReport, c.pressReport);
   }
   set(u"Zentral_IMSFunktionen", QStringLiteral("N"));
   const ListSelectionView series = ComputeListSelectionView(*store, ListKind::Gesamtergebnis, Grouping::AlleMeldungen);
@@ -282,6 +287,11 @@ TEST_F(SavedSettings, RaceChoicesNameEveryRaceAndItsGroupMark) {
   EXPECT_EQ(texts[0], u"(1) Auftakt"_qs);
   EXPECT_TRUE(texts[1].startsWith(u"(2) ")) << texts[1].toStdString();
   EXPECT_TRUE(texts[1].endsWith(u" (Gold)")) << texts[1].toStdString();
+  const QStringList items = RaceSelectionItems(*store);
+  ASSERT_EQ(items.size(), 3);
+  EXPECT_EQ(items[0], u"(1) Auftakt"_qs) << "no mark, no brackets";
+  EXPECT_TRUE(items[1].startsWith(u"(2) ")) << items[1].toStdString();
+  EXPECT_TRUE(items[1].endsWith(u" [Gold]")) << items[1].toStdString();
 }
 
 }  // namespace
