@@ -87,8 +87,9 @@ class CliPublish : public SampleRegattaTest {
     ASSERT_TRUE(certificate);
     portal.emplace(certificate);
     ASSERT_TRUE(QDir(folder.path()).mkpath(u"program"_qs));
-    folder.write(u"program/trg.ini"_qs, QStringLiteral("[Network]\r\nPortalUrl=%1\r\nCAFile=%2\r\nTimeoutMs=300\r\n"
-                                                       "ConnectTimeoutMs=300\r\n")
+    // Time-outs long enough for a machine under load: no test here waits for one.
+    folder.write(u"program/trg.ini"_qs, QStringLiteral("[Network]\r\nPortalUrl=%1\r\nCAFile=%2\r\nTimeoutMs=5000\r\n"
+                                                       "ConnectTimeoutMs=5000\r\n")
                                             .arg(portal->url(), certificate->certificateFile)
                                             .toUtf8());
     environment.insert(u"TRG_PROGRAM_FOLDER"_qs, folder.path(u"program"_qs));
@@ -255,7 +256,8 @@ TEST_F(CliPublish, AnAccountTypedRawIsReportedAsUnreadable) {
 
   run = runCli({u"portal-account"_qs, file(), u"--login"_qs, QString::fromUtf16(kPortalLogin)}, environment, "\n");
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(publish({u"G 3"_qs}).exitCode, 0);
+  run = publish({u"G 3"_qs});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }
 
 }  // namespace
