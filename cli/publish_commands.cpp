@@ -134,8 +134,9 @@ int runExportFederation(const Invocation& invocation) {
   }
   printLine(QFileInfo(out).absoluteFilePath());
   if (file.noRegattaNumber) {
-    printErrorLine(u"trg-cli export-federation: no federation regatta number is stored; the file says NULL "
-                   u"(trg-cli federation-take sets it from the federation's calendar)"_qs);
+    printErrorLine(
+        u"trg-cli export-federation: no federation regatta number is stored; the file says NULL "
+        u"(trg-cli federation-take sets it from the federation's calendar)"_qs);
   }
   return kExitOk;
 }
