@@ -101,6 +101,8 @@ struct Invocation {
   QString gold{};            // --gold N
   QString sourceGroup{};     // --source-group ID
   bool showSecrets = false;  // --show-secrets: passwords in get and dump
+  QString login{};           // --login NAME: the regatta portal's login
+  QString event{};           // --event ID: the regatta portal's event ID
 };
 
 // A line on standard output or standard error, whole (a NUL from the data

@@ -46,6 +46,8 @@ int runFederationYardsticks(const Invocation& invocation);
 int runFederationCalendar(const Invocation& invocation);
 int runFederationPerson(const Invocation& invocation);
 int runFederationSend(const Invocation& invocation);
+int runFederationTake(const Invocation& invocation);
 int runPublish(const Invocation& invocation);
+int runPortalAccount(const Invocation& invocation);
 
 }  // namespace trg::cli

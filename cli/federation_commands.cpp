@@ -1,7 +1,9 @@
 // The federation commands: the classes, yardsticks, calendar and members of
-// the federation's web service (core/federation/oesv_connector), and sending
-// a federation result file. They only read the regatta file, for its
-// account; the endpoint and time-outs come from trg.ini's Network section.
+// the federation's web service (core/federation/oesv_connector), taking a
+// calendar entry over into the regatta (core/federation/oesv_calendar, as
+// the federation window does) and sending a federation result file. Only
+// federation-take writes the regatta file; the others read it for its
+// account. The endpoint and time-outs come from trg.ini's Network section.
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "core/base/codepages.h"
@@ -9,6 +11,7 @@
 #include "core/base/program_folder_files.h"
 #include "core/federation/oesv_calendar.h"
 #include "core/federation/oesv_connector.h"
+#include "core/lists/federation_result.h"
 #include "core/store/master_data.h"
 
 #include <QCoreApplication>
@@ -25,8 +28,7 @@ namespace {
 using Value = std::variant<QString, std::int64_t>;
 using Record = std::vector<std::pair<const char*, Value>>;
 
-// The connector of the regatta's account, or a usage error when the file
-// holds none or trg.ini names no endpoint.
+// The connector of an account, with its log.
 struct Federation {
   Federation(const core::NetworkSettings& settings, const QString& account, const QString& password)
       : connector(settings, account, password, log) {}
@@ -34,20 +36,35 @@ struct Federation {
   core::COeSVConnector connector;
 };
 
-std::unique_ptr<Federation> connect(const Invocation& invocation) {
-  const auto store = openForReading(invocation, requireArgument(invocation, 0, "FILE"));
-  const core::FederationAccount account = core::ReadFederationAccount(*store);
+// The connector of the regatta's account, or why there is none: the file
+// holds no account, or trg.ini names no endpoint.
+struct FederationAccess {
+  std::unique_ptr<Federation> federation;
+  QString problem{};
+};
+
+FederationAccess federationOf(const core::TData_RaceFile& store) {
+  const core::FederationAccount account = core::ReadFederationAccount(store);
   if (!account.isSet()) {
-    throw CommandError(kExitUsage, QStringLiteral("the regatta file holds no federation account (\"OeSV_Account\" "
-                                                  "and \"OeSV_PW\" of STAMMDATEN)"));
+    return {nullptr, QStringLiteral("the regatta file holds no federation account (\"OeSV_Account\" and \"OeSV_PW\" "
+                                    "of STAMMDATEN)")};
   }
   const QString programFolder = core::ResolveProgramFolder(QCoreApplication::applicationFilePath());
   const core::NetworkSettings settings =
       core::ReadNetworkSettings(core::IniFile(core::FindPathIgnoringCase(programFolder, u"trg.ini"_qs)));
   if (const auto problem = core::FederationEndpointProblem(settings)) {
-    throw CommandError(kExitUsage, *problem);
+    return {nullptr, *problem};
   }
-  return std::make_unique<Federation>(settings, account.name, account.password);
+  return {std::make_unique<Federation>(settings, account.name, account.password)};
+}
+
+// The connector of the regatta's account, or a usage error.
+std::unique_ptr<Federation> connect(const Invocation& invocation) {
+  FederationAccess access = federationOf(*openForReading(invocation, requireArgument(invocation, 0, "FILE")));
+  if (!access.federation) {
+    throw CommandError(kExitUsage, access.problem);
+  }
+  return std::move(access.federation);
 }
 
 // Ends the command unless the service answered: exit 2 for a search text
@@ -124,6 +141,65 @@ void printList(const char* name, const List& list, Convert convert, bool json) {
 }
 
 QString isoDate(const QDate& date) { return date.isValid() ? date.toString(Qt::ISODate) : QString(); }
+
+// The calendar entry numbered `number`: from the federation's calendar when
+// the regatta holds an account and trg.ini an endpoint, as the federation
+// window refreshes it when it opens; else, or when the service does not
+// answer, from the offline calendar the window keeps.
+core::CalendarLine calendarEntry(const core::TData_RaceFile& store, const QString& number) {
+  const FederationAccess access = federationOf(store);
+  const auto notFound = [&](const QString& calendar) {
+    return CommandError(kExitUsage, QStringLiteral("%1 holds no regatta %2 (trg-cli federation-calendar lists the "
+                                                   "federation's regattas)")
+                                        .arg(calendar, quoted(number)));
+  };
+  if (access.federation) {
+    core::Coesv_RegattaListe regattas;
+    const int result = access.federation->connector.requestRegatten(core::CalendarStart(), &regattas);
+    if (result == core::kOesvOk) {
+      if (auto found = core::FindCalendarEntry(core::CalendarLinesOf(regattas), number)) {
+        return *found;
+      }
+      throw notFound(QStringLiteral("the federation's calendar"));
+    }
+    printErrorLine(QStringLiteral("trg-cli federation-take: the federation's calendar could not be asked (result "
+                                  "%1); the offline calendar is used")
+                       .arg(result));
+  }
+  const QString programFolder = core::ResolveProgramFolder(QCoreApplication::applicationFilePath());
+  const QString path = programFolder + QString::fromUtf16(core::kCalendarFile);
+  const core::CalendarFile calendar = core::ReadCalendarFile(path);
+  if (calendar.error) {
+    throw CommandError(kExitFailure, *calendar.error);
+  }
+  if (!calendar.exists) {
+    throw CommandError(kExitUsage, (access.federation ? QString() : access.problem + QStringLiteral(", and ")) +
+                                       QStringLiteral("there is no offline calendar ") + path);
+  }
+  if (auto found = core::FindCalendarEntry(calendar.lines, number)) {
+    return *found;
+  }
+  throw notFound(QStringLiteral("the offline calendar ") + path);
+}
+
+QString refusalText(const core::CalendarRefusal& refusal, const core::CalendarLine& entry) {
+  switch (refusal.kind) {
+    case core::CalendarRefusal::Kind::OtherClub:
+      if (refusal.club.trimmed().isEmpty()) {
+        return QStringLiteral(
+            "the regatta names no federation club (\"Zentral_Verbandsclub\" of STAMMDATEN), and "
+            "only the own club's regattas are taken over; set it first: trg-cli set FILE "
+            "STAMMDATEN Zentral_Verbandsclub 0 0 CLUB");
+      }
+      return QStringLiteral(
+                 "regatta %1 is run by the club %2, not by the regatta's federation club %3 "
+                 "(\"Zentral_Verbandsclub\"): only the own club's regattas are taken over")
+          .arg(quoted(entry.fields[0]), quoted(entry.fields[2]), quoted(refusal.club));
+    case core::CalendarRefusal::Kind::NoData:
+      break;
+  }
+  return QStringLiteral("the calendar line of regatta %1 holds no data").arg(quoted(entry.fields[0]));
+}
 
 }  // namespace
 
@@ -211,9 +287,35 @@ int runFederationSend(const Invocation& invocation) {
     throw CommandError(kExitUsage, QStringLiteral("cannot read the result file \"%1\"").arg(path));
   }
   const QString xml = core::DecodeUtf8OrWindows1252(file.readAll());
+  if (core::FederationFileLacksRegattaNumber(xml)) {
+    throw CommandError(kExitUsage, QStringLiteral("the file holds no federation regatta number "
+                                                  "(<RH_No>NULL</RH_No>), so it cannot be sent: choose the "
+                                                  "federation's regatta first (trg-cli federation-take FILE "
+                                                  "CALENDAR-ID [--group ID]), then write the file again with "
+                                                  "export-federation"));
+  }
   const auto federation = connect(invocation);
   requireAnswer(federation->connector.sendRegatta(xml, false));
   printLine(QStringLiteral("sent: ") + path);
+  return kExitOk;
+}
+
+int runFederationTake(const Invocation& invocation) {
+  const QString path = requireArgument(invocation, 0, "FILE");
+  const QString number = requireArgument(invocation, 1, "CALENDAR-ID");
+  if (invocation.groups.size() > 1) {
+    throw CommandError(kExitUsage, u"a calendar entry goes into one scoring group: give --group once"_qs);
+  }
+  const auto store = openForWriting(invocation, path);
+  const QString group = invocation.groups.isEmpty() ? QString() : existingRecord(*store, invocation.groups[0], u"G ");
+  const core::CalendarLine entry = calendarEntry(*store, number);
+  if (const auto refusal = core::TakeOverCalendarEntry(*store, entry, {group})) {
+    throw CommandError(kExitUsage, refusalText(*refusal, entry));
+  }
+  saveOrFail(*store);
+  printLine(QStringLiteral("regatta %1 %2 taken over into %3")
+                .arg(entry.fields[0], quoted(entry.fields[1]),
+                     group.isEmpty() ? QStringLiteral("the master data") : QStringLiteral("group ") + group));
   return kExitOk;
 }
 

@@ -31,11 +31,12 @@ struct Command {
 constexpr Command kCommands[] = {
     {"keys", "keys", "the key catalogue: number, name, type, default", trg::cli::runKeys},
     {"get", "get FILE ID KEY [IDX1 [IDX2]] [--show-secrets]",
-     "one value as the program reads it; a password as ********", trg::cli::runGet},
+     "one value as the program reads it (the portal login decoded); a password as ********", trg::cli::runGet},
     {"set", "set FILE ID KEY IDX1 IDX2 VALUE", "write one value and save the file", trg::cli::runSet},
     {"new", "new FILE", "a new regatta file, as the desktop program makes one (an existing file is refused)",
      trg::cli::runNew},
-    {"dump", "dump FILE [--show-secrets]", "every section and key, unescaped and unpacked; passwords as ********",
+    {"dump", "dump FILE [--show-secrets]",
+     "every section and key, unescaped and unpacked; the portal login decoded, passwords as ********",
      trg::cli::runDump},
     {"entries",
      "entries FILE [--group ID]... [--sort ITEM[,ITEM]] [--descending] [--search TEXT] [--races LIST] [--fees]",
@@ -162,8 +163,21 @@ constexpr Command kCommands[] = {
      trg::cli::runFederationCalendar},
     {"federation-person", "federation-person FILE FIRSTNAME SURNAME [--format text|json]",
      "the federation's members of that name (\"\" for none; 3 characters at least)", trg::cli::runFederationPerson},
-    {"federation-send", "federation-send FILE RESULTFILE", "send a federation result file to the federation",
+    {"federation-take", "federation-take FILE CALENDAR-ID [--group ID]",
+     "take a regatta of the federation's calendar over, as the federation window does: its number, name,\n"
+     "      club, days and class into the master data (and the regatta type by its type) or into one scoring\n"
+     "      group; the calendar is asked with the account of FILE, else read from the offline calendar\n"
+     "      oesv/OeSVKalender.csv of the program folder; only regattas of the own club (\"Zentral_Verbandsclub\")",
+     trg::cli::runFederationTake},
+    {"federation-send", "federation-send FILE RESULTFILE",
+     "send a federation result file to the federation; a file without a federation regatta number\n"
+     "      (<RH_No>NULL</RH_No>) is refused",
      trg::cli::runFederationSend},
+    {"portal-account", "portal-account FILE [--login NAME] [--event ID]",
+     "store the regatta portal's login, password and event ID as the list window's send panel does; the\n"
+     "      password comes from TRG_PORTAL_PASSWORD or standard input (unechoed on a terminal; Enter keeps the\n"
+     "      stored one), never from the command line; prints the account with the password masked",
+     trg::cli::runPortalAccount},
     {"publish", "publish FILE [--group ID]... [--races LIST]",
      "send the series result to the regatta portal: the page as trg-cli list --list series writes it, the\n"
      "      portal's result file in ~/RaceOffice, the upload to PortalUrl of trg.ini's [Network] section with\n"
@@ -189,7 +203,7 @@ struct Option {
 #define TRG_RESULT_LISTS "list:finish list:race list:series list:handicap list:scratch list:team list:press"
 #define TRG_WRITE_COMMANDS                                                                                        \
   "set entry-new entry-delete group-new group-delete race-copy race-delete race-import cert-refresh import-text " \
-  "import-trg import-portal-export import-entry-file import-swiss assign split-fleets"
+  "import-trg import-portal-export import-entry-file import-swiss assign split-fleets federation-take portal-account"
 
 const Option kOptions[] = {
     {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
@@ -197,9 +211,10 @@ const Option kOptions[] = {
      "the desktop program takes the change into its open regatta, and where it changed the same\n"
      "key itself it asks which value to keep"},
     {"--group", "ID", &Invocation::groups,
-     "entries score course export-federation publish assign split-fleets list:entries " TRG_RESULT_LISTS,
+     "entries score course export-federation publish assign split-fleets federation-take "
+     "list:entries " TRG_RESULT_LISTS,
      "only this scoring group (repeatable); assign: the group to assign to; split-fleets: the\n"
-     "target groups, in order"},
+     "target groups, in order; federation-take: the group the calendar entry goes into"},
     {"--sort", "ITEM[,ITEM]", &Invocation::sort, "entries split-fleets list:entries",
      "sort by the list window's sort items, in any letter case: Nat+Segelnr, Segelnr,\n"
      "Steuermann/-frau, Bootsklasse, Bootsname, Startnr, Mclub, Meldedatum, Ranglsitenpunkte,\n"
@@ -302,6 +317,8 @@ const Option kOptions[] = {
      "the group whose entries or series result is dealt (default: all entries)"},
     {"--show-secrets", nullptr, &Invocation::showSecrets, "get dump",
      "show the passwords (\"OeSV_PW\", the portal's \"TalvoUserName\" (2,0)) instead of ********"},
+    {"--login", "NAME", &Invocation::login, "portal-account", "the login at the regatta portal"},
+    {"--event", "ID", &Invocation::event, "portal-account", "the regatta's event ID at the regatta portal"},
     {"--update-all", nullptr, &Invocation::updateAll, "cert-refresh",
      "apply every matching certificate, not only newer ones (the last one in file order stays)"},
 };

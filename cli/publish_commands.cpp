@@ -13,6 +13,7 @@
 #include "core/lists/list_request.h"
 #include "core/lists/portal_result.h"
 #include "core/lists/result_lists.h"
+#include "core/store/race_file_lists.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,11 +32,29 @@ const core::gDataType& keptSeries(const core::ResultListBuild& build) {
                                                         : u"no series result: "_qs + quoted(build.errors.front()));
 }
 
+// The scoring groups of the regatta, as "G 1 "ILCA 7"", in their order.
+QStringList groupChoices(const core::TData_RaceFile& store) {
+  core::TData_Wertungsgruppenliste groups(store);
+  groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
+  QStringList choices;
+  for (const QString& group : groups.ids()) {
+    choices.append(group + u' ' + quoted(store.Getkey(group, u"Name")));
+  }
+  return choices;
+}
+
 }  // namespace
 
 int runPublish(const Invocation& invocation) {
   const QString path = requireArgument(invocation, 0, "FILE");
   const auto store = openForReading(invocation, path);
+  const core::PortalAccount account = core::ReadPortalAccount(*store);
+  if (account.unreadable) {
+    throw CommandError(kExitUsage, QStringLiteral("the portal login or password stored in the file cannot be read: "
+                                                  "the program keeps them as Base64 of the text, and the stored "
+                                                  "value is not (typed into the file raw?); store them with "
+                                                  "trg-cli portal-account FILE --login NAME"));
+  }
   core::ListRequest request;
   request.list = QStringLiteral("series");
   request.races = invocation.races.isEmpty() ? QString() : raceListArgument(*store, invocation.races);
@@ -58,9 +77,8 @@ int runPublish(const Invocation& invocation) {
   const core::NetworkSettings network =
       core::ReadNetworkSettings(core::IniFile(core::FindPathIgnoringCase(programFolder.path, u"trg.ini"_qs)));
   const core::ErrLogger log;  // on standard error
-  const core::PortalSendResult sent =
-      core::SendPortalResult(*store, choice, core::ReadPortalAccount(*store), network, log, QDir::homePath(),
-                             QDateTime::currentDateTime(), [](const QString&) {});
+  const core::PortalSendResult sent = core::SendPortalResult(*store, choice, account, network, log, QDir::homePath(),
+                                                             QDateTime::currentDateTime(), [](const QString&) {});
   if (!sent.file.isEmpty()) {
     printLine(sent.file);
   }
@@ -93,6 +111,15 @@ int runExportFederation(const Invocation& invocation) {
   const core::ListEnvironment environment{programFolder.path, QDateTime::currentDateTime(), core::Language::German};
   const core::ResultListBuild build =
       core::BuildResultList(*store, settings, environment, trgIni, false, invocation.reporter);
+  // A regatta scored in groups may make no series of all its entries (a
+  // class boat without a yardstick): the engine's error about some group's
+  // boat helps less than the groups to choose from.
+  const QStringList choices = group.isEmpty() ? groupChoices(*store) : QStringList();
+  if (build.series.gesamtzahl == 0 && !build.errors.isEmpty() && !choices.isEmpty()) {
+    throw CommandError(kExitUsage, QStringLiteral("the entries of the regatta are not scored as one series; give "
+                                                  "the scoring group the federation file is for with --group: ") +
+                                       choices.join(QStringLiteral(", ")));
+  }
   const core::gDataType& series = keptSeries(build);
   const core::FederationResultFile file = core::FederationResultXml(*store, group, series, build.seriesBoats);
   const QString out = invocation.out.isEmpty() ? core::FederationResultPath(programFolder.path, store->filename(),
@@ -107,7 +134,9 @@ int runExportFederation(const Invocation& invocation) {
   }
   printLine(QFileInfo(out).absoluteFilePath());
   if (file.noRegattaNumber) {
-    printErrorLine(u"trg-cli export-federation: no federation regatta number is stored; the file says NULL"_qs);
+    printErrorLine(
+        u"trg-cli export-federation: no federation regatta number is stored; the file says NULL "
+        u"(trg-cli federation-take sets it from the federation's calendar)"_qs);
   }
   return kExitOk;
 }

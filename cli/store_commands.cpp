@@ -3,8 +3,10 @@
 #include "cli/commands.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/base64_text.h"
 #include "core/base/trg_datetime.h"
 #include "core/entries/entry_fees.h"
+#include "core/lists/portal_result.h"
 #include "core/races/race_record.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/scoring/rating_system.h"
@@ -142,18 +144,56 @@ QString requireId(const Invocation& invocation, int index) {
   return id;
 }
 
+// What get and dump show of a stored item: a password masked unless
+// `showSecrets`, a text kept as Base64 decoded. Such a text that is no
+// Base64 (typed into the file raw) is shown as stored and marked.
+struct ShownItem {
+  QString text;
+  bool unreadable = false;
+};
+
+ShownItem shownItem(const QString& key, int idx1, int idx2, const QString& value, bool showSecrets) {
+  ShownItem shown{value};
+  if (value.isEmpty()) {
+    return shown;
+  }
+  if (core::IsPortalAccountItem(key, idx1, idx2)) {
+    const std::optional<QString> text = core::Base64DecodeTypedText(value);
+    shown.unreadable = !text;
+    shown.text = text.value_or(value);
+  }
+  if (!showSecrets && core::IsSecretValue(key, idx1, idx2)) {
+    shown.text = core::kMaskedSecret.toString();
+  }
+  return shown;
+}
+
+QString unreadableText(const QString& id, const QString& key, int idx1, int idx2) {
+  return QStringLiteral(
+             "%1 %2 (%3,%4) cannot be read: the program keeps it as Base64 of the text, and the stored "
+             "value is not; store the portal account again with trg-cli portal-account")
+      .arg(id, key)
+      .arg(idx1)
+      .arg(idx2);
+}
+
 // One line per item of a packed value; a plain value stays on one line.
 // The value is walked in place: a huge packed value must not be split into
-// lists of all its items at once.
-// Passwords are masked unless `showSecrets`.
-void printDumpedKey(const QString& key, const QString& value, bool showSecrets) {
+// lists of all its items at once. Returns the number of items that cannot
+// be read, each named on standard error.
+int printDumpedKey(const QString& section, const QString& key, const QString& value, bool showSecrets) {
+  int unreadable = 0;
   const auto shown = [&](int segment, int item, const QString& text) {
-    return showSecrets || text.isEmpty() || !core::IsSecretValue(key, segment, item) ? text
-                                                                                     : core::kMaskedSecret.toString();
+    const ShownItem each = shownItem(key, segment, item, text, showSecrets);
+    if (each.unreadable) {
+      ++unreadable;
+      printErrorLine(u"trg-cli dump: "_qs + unreadableText(section, key, segment, item));
+    }
+    return each.text;
   };
   if (!value.contains(core::kSegmentSeparator) && !value.contains(core::kItemSeparator)) {
     printLine(QStringLiteral("  ") + key + QStringLiteral(" = ") + shown(0, 0, value));
-    return;
+    return unreadable;
   }
   qsizetype segment = 0;
   qsizetype item = 0;
@@ -176,6 +216,7 @@ void printDumpedKey(const QString& key, const QString& value, bool showSecrets) 
     }
     start = end + 1;
   }
+  return unreadable;
 }
 
 }  // namespace
@@ -199,10 +240,12 @@ int runGet(const Invocation& invocation) {
   const int idx2 = invocation.arguments.size() > 4 ? indexArgument(invocation.arguments[4], "IDX2") : 0;
   const auto store = openForReading(invocation, path);
   requireRecord(*store, id);
-  const QString value = store->Getkey(id, key, idx1, idx2);
-  printLine(invocation.showSecrets || !core::IsSecretValue(key, idx1, idx2) || value.isEmpty()
-                ? value
-                : core::kMaskedSecret.toString());
+  const ShownItem shown = shownItem(key, idx1, idx2, store->Getkey(id, key, idx1, idx2), invocation.showSecrets);
+  printLine(shown.text);
+  if (shown.unreadable) {
+    printErrorLine(u"trg-cli get: "_qs + unreadableText(id, key, idx1, idx2));
+    return kExitFailure;
+  }
   return kExitOk;
 }
 
@@ -273,16 +316,17 @@ int runDump(const Invocation& invocation) {
   const QString path = requireArgument(invocation, 0, "FILE");
   const auto store = openForReading(invocation, path);
   const core::IniDocument& document = store->document();
+  int unreadable = 0;
   for (const QString& section : document.sectionNames()) {
     printLine(u'[' + section + u']');
     for (const auto& entry : document.entries(section)) {
       const int id = core::GetKeyIDIgnoringCase(entry.key);
       const QString value =
           id == 0 ? entry.value : core::StringFromIniFileString(entry.value, core::KeyCatalogueRowOf(id).type);
-      printDumpedKey(entry.key, value, invocation.showSecrets);
+      unreadable += printDumpedKey(section, entry.key, value, invocation.showSecrets);
     }
   }
-  return kExitOk;
+  return unreadable == 0 ? kExitOk : kExitFailure;
 }
 
 }  // namespace trg::cli

@@ -9,6 +9,7 @@
 #include "core/settings/yardstick_table.h"
 #include "gui/app/TRG_Main.h"
 #include "gui/app/dialogs.h"
+#include "gui/app/display_check.h"
 #include "gui/app/termination_signals.h"
 #include "gui/app/trg_splashscreen.h"
 
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <unistd.h>
 
@@ -59,7 +61,13 @@ int main(int argc, char** argv) {
   if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   }
+  if (!trg::gui::DisplayGiven(argc, argv)) {
+    trg::gui::SayDisplayNeeded();
+    return 1;
+  }
+  std::optional<trg::gui::DisplayFailureGuard> displayFailure(std::in_place);
   QApplication app(argc, argv);
+  displayFailure.reset();
   QApplication::setApplicationName(QStringLiteral("trg"));
   // The program speaks German: Qt's own buttons and file dialogs too ("Ja",
   // "Abbrechen"), where the translations are installed.

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace trg::core {
 
 QString Base64EncodeText(const QString& text) { return QString::fromLatin1(text.toUtf8().toBase64()); }
@@ -21,6 +23,14 @@ std::optional<QString> Base64DecodeText(const QString& base64) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8.decode(result.decoded);
   if (utf8.hasError()) {
+    return std::nullopt;
+  }
+  return text;
+}
+
+std::optional<QString> Base64DecodeTypedText(const QString& base64) {
+  std::optional<QString> text = Base64DecodeText(base64);
+  if (text && std::any_of(text->begin(), text->end(), [](QChar ch) { return ch.unicode() < 0x20; })) {
     return std::nullopt;
   }
   return text;

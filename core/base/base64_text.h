@@ -16,6 +16,11 @@ QString Base64EncodeText(const QString& text);
 // not padded Base64 or the bytes are not UTF-8.
 [[nodiscard]] std::optional<QString> Base64DecodeText(const QString& base64);
 
+// A typed text (a login, a password) from its Base64: as Base64DecodeText,
+// and nothing when the text holds control characters, which says that a
+// raw text happened to read as Base64.
+[[nodiscard]] std::optional<QString> Base64DecodeTypedText(const QString& base64);
+
 // Base64 of the file's bytes; nothing when the file cannot be read.
 [[nodiscard]] std::optional<QString> Base64OfFile(const QString& path);
 

@@ -105,15 +105,40 @@ QString CalendarCountText(std::size_t regattas) {
   return QStringLiteral("Kalender wurde aktualisiert: %1 Events wurden aktualisiert. ").arg(regattas);
 }
 
-std::optional<QString> TakeOverCalendarEntry(TData_RaceFile& store, const CalendarLine& entry,
-                                             const CalendarTarget& target) {
+std::vector<CalendarLine> CalendarLinesOf(const Coesv_RegattaListe& regattas) {
+  std::vector<CalendarLine> lines;
+  for (const Coesv_RegattaDO& regatta : regattas) {
+    lines.push_back(ReadCalendarLine(CalendarLineText(regatta)));
+  }
+  return lines;
+}
+
+std::optional<CalendarLine> FindCalendarEntry(const std::vector<CalendarLine>& lines, const QString& number) {
+  const auto found = std::find_if(lines.begin(), lines.end(), [&](const CalendarLine& line) {
+    return line.fields[0].trimmed() == number.trimmed();
+  });
+  return found == lines.end() ? std::nullopt : std::optional<CalendarLine>(*found);
+}
+
+QString CalendarRefusalText(const CalendarRefusal& refusal) {
+  switch (refusal.kind) {
+    case CalendarRefusal::Kind::OtherClub:
+      return QStringLiteral("Du kannst nur Deinen Club (") + refusal.club + QStringLiteral(") auswählen!");
+    case CalendarRefusal::Kind::NoData:
+      return QStringLiteral("ERROR: Keine Daten vorhanden");
+  }
+  return {};
+}
+
+std::optional<CalendarRefusal> TakeOverCalendarEntry(TData_RaceFile& store, const CalendarLine& entry,
+                                                     const CalendarTarget& target) {
   const QString master = kMasterDataSection.toString();
   const QString club = store.Getkey(master, u"Zentral_Verbandsclub");
   if (club.trimmed().isEmpty() || club.toUpper() != entry.fields[2].toUpper()) {
-    return QStringLiteral("Du kannst nur Deinen Club (") + club + QStringLiteral(") auswählen!");
+    return CalendarRefusal{CalendarRefusal::Kind::OtherClub, club};
   }
   if (entry.line.trimmed().isEmpty()) {
-    return QStringLiteral("ERROR: Keine Daten vorhanden");
+    return CalendarRefusal{CalendarRefusal::Kind::NoData};
   }
   const QStringList& c = entry.fields;
   if (target.groupId.isEmpty()) {

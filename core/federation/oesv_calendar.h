@@ -59,19 +59,38 @@ QString CalendarDisplayDate(const QString& stored);
 // number of regattas of the file.
 QString CalendarCountText(std::size_t regattas);
 
+// The calendar as the calendar file keeps it: one line per regatta.
+std::vector<CalendarLine> CalendarLinesOf(const Coesv_RegattaListe& regattas);
+
+// The line of the regatta numbered `number` ("4711"); nothing when no line
+// has that number.
+std::optional<CalendarLine> FindCalendarEntry(const std::vector<CalendarLine>& lines, const QString& number);
+
 // Where a taken-over calendar entry goes.
 struct CalendarTarget {
   QString groupId{};  // empty: the master data
 };
+
+// Why a calendar entry is not taken over: it belongs to another club than
+// the regatta's federation club `club` ("Zentral_Verbandsclub", which may be
+// empty), or the line holds nothing.
+struct CalendarRefusal {
+  enum class Kind { OtherClub, NoData };
+  Kind kind;
+  QString club{};
+};
+
+// The federation window's message for a refusal.
+QString CalendarRefusalText(const CalendarRefusal& refusal);
 
 // Takes `entry` over as the settings window ("Stammdaten") or the groups
 // window (a group) asks: the regatta's number, name, club, days and class;
 // for the master data also the regatta type by the entry's type ("YST":
 // all scoring methods with both yardstick switches on; else a class
 // regatta). The entry's club must be the regatta's federation club
-// ("Zentral_Verbandsclub"). The message to show: nullopt when taken over,
-// else why not (nothing is written then).
-std::optional<QString> TakeOverCalendarEntry(TData_RaceFile& store, const CalendarLine& entry,
-                                             const CalendarTarget& target);
+// ("Zentral_Verbandsclub"). Nothing when taken over, else why not (nothing
+// is written then).
+std::optional<CalendarRefusal> TakeOverCalendarEntry(TData_RaceFile& store, const CalendarLine& entry,
+                                                     const CalendarTarget& target);
 
 }  // namespace trg::core

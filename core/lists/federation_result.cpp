@@ -6,6 +6,7 @@
 #include "core/store/master_data.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 // The file is built line by line, the way the federation has always read it;
 // every value is escaped with XmlEscape and the bytes are made once, from the
@@ -206,6 +207,12 @@ FederationResultFile FederationResultXml(const TData_RaceFile& store, const QStr
 }
 
 QByteArray FederationResultBytes(const FederationResultFile& file) { return EncodeLatin1WithReferences(file.text); }
+
+bool FederationFileLacksRegattaNumber(const QString& xml) {
+  static const QRegularExpression number(QStringLiteral("<RH_No>\\s*([^<]*?)\\s*</RH_No>"));
+  const QRegularExpressionMatch found = number.match(xml);
+  return found.hasMatch() && (found.captured(1).isEmpty() || found.captured(1) == u"NULL");
+}
 
 QString FederationResultPath(const QString& programFolder, const QString& regattaFile, const QDateTime& now) {
   const QString name = QFileInfo(regattaFile).fileName();

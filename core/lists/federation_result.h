@@ -44,6 +44,12 @@ FederationResultFile FederationResultXml(const TData_RaceFile& store, const QStr
 // it as numeric references.
 QByteArray FederationResultBytes(const FederationResultFile& file);
 
+// Whether the text of a federation result file says that it carries no
+// federation regatta number ("<RH_No>NULL</RH_No>" or the element empty):
+// the federation window does not send such a file. A text without the
+// element is not judged.
+bool FederationFileLacksRegattaNumber(const QString& xml);
+
 // The file's path: the folder "oesv" of the program folder (ending in "/"),
 // the regatta file's name up to its first "." and the time `now`
 // ("regatta_20260613_142501.xml").

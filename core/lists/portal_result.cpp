@@ -23,15 +23,26 @@ QString master(const TData_RaceFile& store, QStringView key, int idx1 = 0) {
   return store.Getkey(kMasterDataSection, key, idx1, 0);
 }
 
-QString decoded(const QString& stored) { return Base64DecodeText(stored).value_or(QString()); }
-
 const QString kAbortLine = QStringLiteral("ABBRUCH: Bitte wenden Sie sich an den Hersteller (trg-regatta.org).");
 
 }  // namespace
 
 PortalAccount ReadPortalAccount(const TData_RaceFile& store) {
-  return {decoded(master(store, u"TalvoUserName", 1)), decoded(master(store, u"TalvoUserName", 2)),
-          master(store, u"regatta", 1)};
+  PortalAccount account;
+  const auto decoded = [&](int idx1) {
+    const QString stored = master(store, u"TalvoUserName", idx1);
+    const std::optional<QString> text = Base64DecodeTypedText(stored);
+    account.unreadable = account.unreadable || (!text && !stored.isEmpty());
+    return text.value_or(QString());
+  };
+  account.login = decoded(1);
+  account.password = decoded(2);
+  account.eventId = master(store, u"regatta", 1);
+  return account;
+}
+
+bool IsPortalAccountItem(QStringView key, int idx1, int idx2) {
+  return key.compare(u"TalvoUserName", Qt::CaseInsensitive) == 0 && (idx1 == 1 || idx1 == 2) && idx2 == 0;
 }
 
 void StorePortalLogin(TData_RaceFile& store, const QString& login) {
@@ -82,6 +93,11 @@ std::optional<QString> PortalPanelRefusal(const PortalListChoice& choice, const 
 
 std::optional<QString> PortalSendRefusal(const PortalAccount& account, const PortalListChoice& choice,
                                          const QString& portalHost) {
+  if (account.unreadable) {
+    return QStringLiteral(
+        "Login oder Passwort ist gespeichert, aber nicht lesbar (nicht Base64-kodiert)! Bitte neu "
+        "eingeben.");
+  }
   if (account.login.trimmed().isEmpty() || account.password.trimmed().isEmpty()) {
     return QStringLiteral("Login oder Passwort nicht definiert!");
   }

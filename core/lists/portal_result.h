@@ -22,12 +22,18 @@ namespace trg::core {
 
 // What the send panel shows and stores: master-data "TalvoUserName" (1,0)
 // and (2,0) as Base64 of the text, the event ID "regatta" (1,0) as it is.
+// A stored login or password that is no Base64 of a text (typed into the
+// file by hand) reads as empty and marks the account unreadable.
 struct PortalAccount {
   QString login;
   QString password;
   QString eventId;
+  bool unreadable = false;
 };
 PortalAccount ReadPortalAccount(const TData_RaceFile& store);
+// Whether the item ("key", idx1, idx2) keeps the login or the password as
+// Base64 of the typed text: "TalvoUserName" (1, 0) and (2, 0).
+bool IsPortalAccountItem(QStringView key, int idx1, int idx2);
 void StorePortalLogin(TData_RaceFile& store, const QString& login);
 void StorePortalPassword(TData_RaceFile& store, const QString& password);
 void StorePortalEventId(TData_RaceFile& store, const QString& eventId);
@@ -54,7 +60,7 @@ PortalListChoice PortalChoiceOf(const TData_RaceFile& store, const ListViewSetti
 QString PortalHost(const QString& portalUrl);
 
 // Why the result cannot be sent (the checks of the send button, in order):
-// login or password blank, no event ID, no series built, no page file, not
+// login or password stored unreadably, login or password blank, no event ID, no series built, no page file, not
 // the series list, more than one group. Nothing when it can be sent.
 std::optional<QString> PortalSendRefusal(const PortalAccount& account, const PortalListChoice& choice,
                                          const QString& portalHost);

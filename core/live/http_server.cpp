@@ -19,7 +19,7 @@ struct Loaded {
 };
 
 // The module beside the running program's folder ("/usr/bin/trg-cli":
-// "/usr/lib/trg/"), named in full. A run path would not do: under the
+// "/usr/lib/x86_64-linux-gnu/trg/"), named in full. A run path would not do: under the
 // sanitizers dlopen is called from their library, and its run path counts.
 QByteArray modulePath() {
   const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();

@@ -347,7 +347,7 @@ void TTRGOeSV::Private::takeOver() {
   }
   const core::CalendarLine line = core::ReadCalendarLine(calendar->item(row, kLineColumn)->text());
   if (const auto refusal = core::TakeOverCalendarEntry(c.store, line, c.target)) {
-    c.dialogs.message(*refusal);
+    c.dialogs.message(core::CalendarRefusalText(*refusal));
     return;
   }
   c.dialogs.message(QStringLiteral("Regatta wurde übernommen"));

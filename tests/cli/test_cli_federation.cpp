@@ -8,6 +8,9 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,114 @@ TEST_F(CliFederation, AccountAndEndpointComeFromTheFiles) {
   folder.write(u"r.trg"_qs, "[STAMMDATEN]\r\nregatta=x\r\n");
   EXPECT_EQ(run({u"federation-calendar"_qs}).exitCode, 2);
   EXPECT_EQ(fake.received().size(), 1u);
+}
+
+// The federation window's "übernehmen" from the command line: the calendar
+// of the service, else the offline one; only the regatta's own club.
+TEST_F(CliFederation, TakeOverWritesTheCalendarEntryAsTheWindowDoes) {
+  const QByteArray regatta = "[STAMMDATEN]\r\nregatta=Herbstpreis\r\nOeSV_Account=ycw\r\nOeSV_PW=" +
+                             QString::fromUtf16(kFakePassword).toUtf8() +
+                             "\r\nZentral_Verbandsclub=ycw\r\nZentral_TRGTyp=Mixed\r\n[G 1]\r\nName=Laser\r\n";
+  const auto value = [&](const QString& id, const QString& key, int idx1, int idx2 = 0) {
+    return run({u"get"_qs, id, key, QString::number(idx1), QString::number(idx2)}).out.trimmed();
+  };
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    QString message;  // on standard output for 0, else on standard error
+  };
+  const Case cases[] = {
+      {"into the master data",
+       {u"4711"_qs},
+       0,
+       u"regatta 4711 \"Herbstpreis, Attersee\" taken over into the master data"_qs},
+      {"into a group", {u"4713"_qs, u"--group"_qs, u"G 1"_qs}, 0, u"into group G 1"_qs},
+      {"another club's regatta", {u"4712"_qs}, 2, u"is run by the club \"UYC Wien\""_qs},
+      {"no such regatta", {u"999"_qs}, 2, u"the federation's calendar holds no regatta \"999\""_qs},
+      {"no such group", {u"4711"_qs, u"--group"_qs, u"G 9"_qs}, 2, u"no scoring group \"G 9\""_qs},
+      {"two groups", {u"4711"_qs, u"--group"_qs, u"G 1"_qs, u"--group"_qs, u"G 1"_qs}, 2, u"give --group once"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.write(u"r.trg"_qs, regatta);
+    const CliRun done = run(QStringList{u"federation-take"_qs} + c.arguments);
+    EXPECT_EQ(done.exitCode, c.exitCode) << done.err.toStdString();
+    EXPECT_TRUE((c.exitCode == 0 ? done.out : done.err).contains(c.message))
+        << done.out.toStdString() << done.err.toStdString();
+    if (c.exitCode != 0) {
+      EXPECT_EQ(folder.read(u"r.trg"_qs), regatta);
+    }
+  }
+  folder.write(u"r.trg"_qs, regatta);
+  ASSERT_EQ(run({u"federation-take"_qs, u"4711"_qs}).exitCode, 0);
+  EXPECT_EQ(value(u"STAMMDATEN"_qs, u"regatta"_qs, 2), u"4711");
+  EXPECT_EQ(value(u"STAMMDATEN"_qs, u"regatta"_qs, 0), u"Herbstpreis, Attersee");
+  EXPECT_EQ(value(u"STAMMDATEN"_qs, u"ueberschrift"_qs, 1), u"2024-09-14");
+  EXPECT_EQ(value(u"STAMMDATEN"_qs, u"Zentral_TRGTyp"_qs, 0), u"Klasse");
+  ASSERT_EQ(run({u"federation-take"_qs, u"4713"_qs, u"--group"_qs, u"G 1"_qs}).exitCode, 0);
+  EXPECT_EQ(value(u"G 1"_qs, u"Name"_qs, 0, 1), u"4713");
+  EXPECT_EQ(value(u"G 1"_qs, u"Name"_qs, 0, 0), u"Laser");
+  EXPECT_EQ(value(u"STAMMDATEN"_qs, u"regatta"_qs, 2), u"4711");
+
+  // Without an answer from the service, the offline calendar of the program folder.
+  ASSERT_TRUE(QDir(folder.path()).mkpath(u"oesv"_qs));
+  folder.write(u"oesv/OeSVKalender.csv"_qs, "4720;Offline-Preis;YCW;2024-07-01;2024-07-02;Pirat;KR\r\n");
+  fake.setScenario(FederationScenario::EmptyAnswer);
+  folder.write(u"r.trg"_qs, regatta);
+  CliRun done = run({u"federation-take"_qs, u"4720"_qs});
+  EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
+  EXPECT_TRUE(done.err.contains(u"the offline calendar is used"_qs)) << done.err.toStdString();
+  EXPECT_EQ(value(u"STAMMDATEN"_qs, u"regatta"_qs, 2), u"4720");
+  // Without an account or a calendar, it says both.
+  folder.write(u"r.trg"_qs, "[STAMMDATEN]\r\nZentral_Verbandsclub=ycw\r\n");
+  QFile::remove(folder.path(u"oesv/OeSVKalender.csv"_qs));
+  done = run({u"federation-take"_qs, u"4720"_qs});
+  EXPECT_EQ(done.exitCode, 2);
+  EXPECT_TRUE(done.err.contains(u"no federation account"_qs) && done.err.contains(u"no offline calendar"_qs))
+      << done.err.toStdString();
+}
+
+// As the federation window: a file that says NULL for its regatta number is
+// not sent.
+TEST_F(CliFederation, SendRefusesAFileWithoutRegattaNumber) {
+  for (const QByteArray& number : {QByteArray("NULL"), QByteArray(), QByteArray(" NULL ")}) {
+    SCOPED_TRACE(number.toStdString());
+    folder.write(u"result.xml"_qs,
+                 "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<regatten>\r\n<rh_header>\r\n "
+                 "<RH_No>" +
+                     number + "</RH_No> \r\n</rh_header>\r\n</regatten>\r\n");
+    const CliRun done = run({u"federation-send"_qs, folder.path(u"result.xml"_qs)});
+    EXPECT_EQ(done.exitCode, 2);
+    EXPECT_TRUE(done.err.contains(u"holds no federation regatta number"_qs)) << done.err.toStdString();
+    EXPECT_TRUE(done.err.contains(u"federation-take"_qs));
+  }
+  EXPECT_TRUE(fake.received().empty());
+}
+
+// The road of a regatta without number: refused, taken over from the
+// calendar, written again and sent with its number.
+TEST_F(CliFederation, TakenOverTheNumberGoesOutWithTheResult) {
+  QFile sample(QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"));
+  ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+  folder.write(u"r.trg"_qs, sample.readAll());
+  for (const auto& [key, value] :
+       {std::pair{u"OeSV_Account"_qs, u"ycw"_qs}, std::pair{u"OeSV_PW"_qs, QString::fromUtf16(kFakePassword)},
+        std::pair{u"Zentral_Verbandsclub"_qs, u"YCW"_qs}}) {
+    ASSERT_EQ(run({u"set"_qs, u"STAMMDATEN"_qs, key, u"0"_qs, u"0"_qs, value}).exitCode, 0);
+  }
+  const QString out = folder.path(u"g3.xml"_qs);
+  const QStringList exportGroup{u"export-federation"_qs, u"--group"_qs, u"G 3"_qs, u"--out"_qs, out};
+  ASSERT_EQ(run(exportGroup).exitCode, 0);
+  EXPECT_EQ(run({u"federation-send"_qs, out}).exitCode, 2);
+  EXPECT_TRUE(fake.lastValues(Operation::importregatten).isEmpty());
+
+  ASSERT_EQ(run({u"federation-take"_qs, u"4711"_qs, u"--group"_qs, u"G 3"_qs}).exitCode, 0);
+  ASSERT_EQ(run(exportGroup).exitCode, 0);
+  const CliRun sent = run({u"federation-send"_qs, out});
+  EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+  EXPECT_EQ(fake.lastResultTexts(u"RH_No"), QStringList{u"4711"_qs});
+  EXPECT_EQ(fake.lastResultTexts(u"RH_KLKBez"), QStringList{u"Laser"_qs});
 }
 
 }  // namespace

@@ -62,8 +62,11 @@ TEST_F(CliExportFederation, WritesTheGroupOrTheMasterDataAndRefusesBadArguments)
       {{u"--group"_qs, u"G 9"_qs}, u"no scoring group \"G 9\""_qs},
       {{u"--group"_qs, u"G 1"_qs, u"--group"_qs, u"G 2"_qs}, u"give --group once"_qs},
       {{u"--races"_qs, u"1"_qs}, u"--races"_qs},
-      // All entries of the sample are scored by yardstick, and not every boat has one.
-      {{}, u"no series result: \"[E:666] Invalid yardstick"_qs},
+      // All entries of the sample make no series (not every boat has a
+      // yardstick): the groups to choose from are named instead.
+      {{},
+       u"give the scoring group the federation file is for with --group: G 1 \"ILCA 7\", G 2 \"Yardstick\", G 3 "
+       u"\"IRC\", G 4 \"ORC Club\""_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message.toStdString());
@@ -84,8 +87,9 @@ class CliPublish : public SampleRegattaTest {
     ASSERT_TRUE(certificate);
     portal.emplace(certificate);
     ASSERT_TRUE(QDir(folder.path()).mkpath(u"program"_qs));
-    folder.write(u"program/trg.ini"_qs, QStringLiteral("[Network]\r\nPortalUrl=%1\r\nCAFile=%2\r\nTimeoutMs=300\r\n"
-                                                       "ConnectTimeoutMs=300\r\n")
+    // Time-outs long enough for a machine under load: no test here waits for one.
+    folder.write(u"program/trg.ini"_qs, QStringLiteral("[Network]\r\nPortalUrl=%1\r\nCAFile=%2\r\nTimeoutMs=5000\r\n"
+                                                       "ConnectTimeoutMs=5000\r\n")
                                             .arg(portal->url(), certificate->certificateFile)
                                             .toUtf8());
     environment.insert(u"TRG_PROGRAM_FOLDER"_qs, folder.path(u"program"_qs));
@@ -151,6 +155,109 @@ TEST_F(CliPublish, SendsTheSeriesOfOneGroupAndSaysWhyOtherwise) {
     EXPECT_FALSE(output.contains(u"falsch"_qs)) << output.toStdString();
     EXPECT_FALSE(output.contains(core::Base64EncodeText(u"falsch"_qs))) << output.toStdString();
   }
+}
+
+// portal-account stores what the send panel stores, and publish sends with it.
+TEST_F(CliPublish, PortalAccountStoresTheAccountPublishSendsWith) {
+  const QString login = QString::fromUtf16(kPortalLogin);
+  const QString password = QString::fromUtf16(kPortalPassword);
+  const QString eventId = QString::fromUtf16(kPortalEventId);
+  const auto account = [&](const QStringList& options, const QByteArray& input,
+                           const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    const CliRun run = runCli(QStringList{u"portal-account"_qs, file()} + options, env, input);
+    for (const QString& output : {run.out, run.err}) {
+      EXPECT_FALSE(output.contains(password) || output.contains(core::Base64EncodeText(password)))
+          << output.toStdString();
+    }
+    return run;
+  };
+  CliRun run = account({u"--login"_qs, login, u"--event"_qs, eventId}, password.toUtf8() + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, u"login: "_qs + login + u"\npassword: ********\nevent: "_qs + eventId + u'\n');
+  const QByteArray stored = folder.read(u"r.trg"_qs);
+  EXPECT_TRUE(stored.contains(core::Base64EncodeText(login).toLatin1()));
+  EXPECT_TRUE(stored.contains(core::Base64EncodeText(password).toLatin1()));
+  EXPECT_FALSE(stored.contains(password.toUtf8()));
+
+  // get and dump: the login decoded, the password masked.
+  struct Shown {
+    QStringList arguments;
+    QString shown;
+  };
+  const Shown shown[] = {
+      {{u"get"_qs, file(), u"STAMMDATEN"_qs, u"TalvoUserName"_qs, u"1"_qs}, login + u'\n'},
+      {{u"get"_qs, file(), u"STAMMDATEN"_qs, u"TalvoUserName"_qs, u"2"_qs}, u"********\n"_qs},
+      {{u"get"_qs, file(), u"STAMMDATEN"_qs, u"regatta"_qs, u"1"_qs}, eventId + u'\n'},
+      {{u"dump"_qs, file()}, u"TalvoUserName (1,0) = "_qs + login + u"\n  TalvoUserName (2,0) = ********\n"_qs},
+  };
+  for (const Shown& s : shown) {
+    SCOPED_TRACE(s.arguments.join(u' ').toStdString());
+    run = runCli(s.arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(s.shown)) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(password) || run.out.contains(core::Base64EncodeText(password)));
+  }
+
+  run = publish({u"G 3"_qs});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_EQ(portal->uploads().size(), 1u);
+  EXPECT_EQ(portal->uploads()[0].login, login);
+  EXPECT_EQ(portal->uploads()[0].password, password);
+  EXPECT_EQ(portal->uploads()[0].eventId, eventId);
+
+  // TRG_PORTAL_PASSWORD comes before standard input; a blank password keeps the stored one.
+  QProcessEnvironment withVariable = QProcessEnvironment::systemEnvironment();
+  withVariable.insert(u"TRG_PORTAL_PASSWORD"_qs, u"from the environment"_qs);
+  ASSERT_EQ(account({}, "from standard input\n", withVariable).exitCode, 0);
+  EXPECT_TRUE(folder.read(u"r.trg"_qs).contains(core::Base64EncodeText(u"from the environment"_qs).toLatin1()));
+  ASSERT_EQ(account({u"--event"_qs, u"4712"_qs}, "\n").exitCode, 0);
+  EXPECT_TRUE(folder.read(u"r.trg"_qs).contains(core::Base64EncodeText(u"from the environment"_qs).toLatin1()));
+}
+
+TEST_F(CliPublish, PortalAccountTakesNoPasswordFromTheCommandLine) {
+  struct Case {
+    const char* name;
+    QStringList options;
+    QString message;
+  };
+  const Case cases[] = {
+      {"a password option", {u"--login"_qs, u"club"_qs, u"--password"_qs, u"geheim"_qs}, u"unknown option"_qs},
+      {"a password argument", {u"--login"_qs, u"club"_qs, u"geheim"_qs}, u"unexpected argument"_qs},
+      {"a blank login", {u"--login"_qs, u"  "_qs}, u"must not be blank"_qs},
+      {"nothing given", {}, u"nothing to store"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun run = runCli(QStringList{u"portal-account"_qs, file()} + c.options);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    EXPECT_EQ(folder.read(u"r.trg"_qs), original);
+  }
+}
+
+// A login typed into the file raw by set: publish, get and dump say that it
+// cannot be read, not that nothing is defined.
+TEST_F(CliPublish, AnAccountTypedRawIsReportedAsUnreadable) {
+  store(1, u"TalvoUserName"_qs, QString::fromUtf16(kPortalLogin));
+  store(2, u"TalvoUserName"_qs, core::Base64EncodeText(QString::fromUtf16(kPortalPassword)));
+  store(1, u"regatta"_qs, QString::fromUtf16(kPortalEventId));
+  CliRun run = publish({u"G 3"_qs});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.err.contains(u"cannot be read"_qs)) << run.err.toStdString();
+  EXPECT_FALSE(run.err.contains(u"nicht definiert"_qs) || run.err.contains(u"not defined"_qs));
+  EXPECT_TRUE(portal->uploads().empty());
+  for (const QStringList& arguments : {QStringList{u"get"_qs, file(), u"STAMMDATEN"_qs, u"TalvoUserName"_qs, u"1"_qs},
+                                       QStringList{u"dump"_qs, file()}}) {
+    SCOPED_TRACE(arguments.first().toStdString());
+    run = runCli(arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(u"TalvoUserName (1,0) cannot be read"_qs)) << run.err.toStdString();
+  }
+
+  run = runCli({u"portal-account"_qs, file(), u"--login"_qs, QString::fromUtf16(kPortalLogin)}, environment, "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  run = publish({u"G 3"_qs});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(CliServe, RefusesWhatIsNoRegattaAndBadArguments) {
 }
 
 TEST_F(CliServe, WithoutItsHttpModuleItSaysWhyAndChangesNothing) {
-  // The module is looked for in lib/trg beside the program's folder: a copy
+  // The module is looked for in lib/…/trg beside the program's folder: a copy
   // of the program in a folder of its own has none there.
   ASSERT_TRUE(QDir().mkpath(folder.path(u"bin"_qs)));
   const QString program = folder.path(u"bin/trg-cli"_qs);
@@ -79,7 +79,7 @@ TEST_F(CliServe, WithoutItsHttpModuleItSaysWhyAndChangesNothing) {
   EXPECT_EQ(process.exitCode(), 1);
   const QString err = QString::fromUtf8(process.readAllStandardError());
   EXPECT_TRUE(err.contains(u"the HTTP module cannot be loaded"_qs)) << err.toStdString();
-  EXPECT_TRUE(err.contains(folder.path(u"lib/trg/libtrg-http.so"_qs))) << err.toStdString();
+  EXPECT_TRUE(err.contains(folder.path(QStringLiteral(TRG_MODULE_DIR "/libtrg-http.so")))) << err.toStdString();
   EXPECT_EQ(folder.read(QStringLiteral("r.trg")), original);
 }
 

@@ -75,7 +75,8 @@ TEST_F(CliStoreCommands, TextOutputShowsControlCharactersEscapedAndKeysAsTheyAre
 }
 
 TEST_F(CliStoreCommands, PasswordsAreMaskedUnlessShowSecretsIsGiven) {
-  // The portal keeps login and password Base64-coded in "TalvoUserName" (1,0) and (2,0).
+  // The portal keeps login and password Base64-coded in "TalvoUserName" (1,0)
+  // and (2,0); get and dump show them decoded.
   folder.write(QStringLiteral("s.trg"),
                "[STAMMDATEN]\r\nOeSV_Account=ycw\r\nOeSV_PW=geheim\r\ntalvousername=\xFF"
                "bG9naW4=\xFF"
@@ -93,12 +94,16 @@ TEST_F(CliStoreCommands, PasswordsAreMaskedUnlessShowSecretsIsGiven) {
       {"federation password shown", {u"get"_qs, path, stamm, u"OeSV_PW"_qs, u"--show-secrets"_qs}, u"geheim\n"_qs, {}},
       {"federation account", {u"get"_qs, path, stamm, u"OeSV_Account"_qs}, u"ycw\n"_qs, {}},
       {"portal password", {u"get"_qs, path, stamm, u"TalvoUserName"_qs, u"2"_qs}, u"********\n"_qs, u"cGFzcw"_qs},
-      {"portal login", {u"get"_qs, path, stamm, u"TalvoUserName"_qs, u"1"_qs}, u"bG9naW4=\n"_qs, {}},
+      {"portal password shown",
+       {u"get"_qs, path, stamm, u"TalvoUserName"_qs, u"2"_qs, u"--show-secrets"_qs},
+       u"pass\n"_qs,
+       {}},
+      {"portal login", {u"get"_qs, path, stamm, u"TalvoUserName"_qs, u"1"_qs}, u"login\n"_qs, u"bG9naW4"_qs},
       {"dump",
        {u"dump"_qs, path},
-       u"  OeSV_PW = ********\n  talvousername (1,0) = bG9naW4=\n  talvousername (2,0) = ********\n"_qs,
+       u"  OeSV_PW = ********\n  talvousername (1,0) = login\n  talvousername (2,0) = ********\n"_qs,
        u"geheim"_qs},
-      {"dump shown", {u"dump"_qs, path, u"--show-secrets"_qs}, u"  talvousername (2,0) = cGFzcw==\n"_qs, {}},
+      {"dump shown", {u"dump"_qs, path, u"--show-secrets"_qs}, u"  talvousername (2,0) = pass\n"_qs, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

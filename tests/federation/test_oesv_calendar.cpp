@@ -96,7 +96,10 @@ TEST(OesvCalendar, OnlyTheRegattasOwnClubIsTakenOver) {
     const auto refusal =
         core::TakeOverCalendarEntry(file.store(), ReadCalendarLine(u"4711;Herbstpreis;YCW;;;Laser;KR"_qs), {});
     ASSERT_TRUE(refusal);
-    EXPECT_TRUE(refusal->startsWith(u"Du kannst nur Deinen Club (")) << refusal->toStdString();
+    EXPECT_EQ(refusal->kind, core::CalendarRefusal::Kind::OtherClub);
+    EXPECT_TRUE(core::CalendarRefusalText(*refusal).startsWith(u"Du kannst nur Deinen Club ("_qs +
+                                                               QString::fromLatin1(club.mid(21)).trimmed() + u')'))
+        << core::CalendarRefusalText(*refusal).toStdString();
     EXPECT_EQ(file.store().document().serialize(), before);
   }
 }

@@ -1,5 +1,6 @@
 // The desktop program as a process: told to stop, it ends without questions
-// and keeps only unsaved work; a second start hands its file to the first.
+// and keeps only unsaved work; a second start hands its file to the first;
+// without a display it says so.
 #include "gui_tests.h"
 
 #include "core/store/ini_file.h"
@@ -84,6 +85,46 @@ class DesktopProgramTest : public QObject {
     if (kept) {
       QVERIFY(folder->read(QStringLiteral("r.~trg")).contains("ClassAndParticipationAssignments=DONE"));
     }
+  }
+
+  // Qt alone would abort (exit 134) with a hint to reinstall the program.
+  void withoutADisplayItSaysSoAndNamesTheCommandLine_data() {
+    QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM; empty: not set
+    QTest::addColumn<QString>("display");   // DISPLAY; empty: not set
+    QTest::newRow("nothing set") << QString() << QString();
+    QTest::newRow("xcb asked, no DISPLAY") << QStringLiteral("xcb") << QString();
+    QTest::newRow("wayland asked, no WAYLAND_DISPLAY") << QStringLiteral("wayland") << QString();
+    QTest::newRow("a display nobody answers") << QString() << QStringLiteral(":4093");
+  }
+  void withoutADisplayItSaysSoAndNamesTheCommandLine() {
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    folder->write(QStringLiteral("r.trg"), kRegatta);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      environment.remove(QLatin1String(name));
+    }
+    if (!platform.isEmpty()) {
+      environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    }
+    if (!display.isEmpty()) {
+      environment.insert(QStringLiteral("DISPLAY"), display);
+    }
+    environment.insert(QStringLiteral("TRG_PROGRAM_FOLDER"), folder->path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime->path());
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TRG_DESKTOP_PROGRAM), {folder->path(QStringLiteral("r.trg"))});
+    QVERIFY(program.waitForFinished(kStartTimeoutMs));
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    for (const char* said : {"needs a display", "trg-cli --help", "xvfb-run trg"}) {
+      QVERIFY2(err.contains(QLatin1String(said)), qPrintable(err));
+    }
+    QVERIFY2(!err.contains(QStringLiteral("Reinstalling")), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(folder->path(QStringLiteral("r.~trg"))));
   }
 
   void secondStartHandsItsFileToTheRunningProgram() {

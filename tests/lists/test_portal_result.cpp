@@ -1,3 +1,4 @@
+#include "core/base/base64_text.h"
 #include "core/base/codepages.h"
 #include "core/lists/portal_result.h"
 #include "lists/list_test_support.h"
@@ -105,6 +106,44 @@ TEST(PortalResult, AccountIsStoredAsBase64AndTheEventIdAsItIs) {
   EXPECT_EQ(
       core::PortalResultPath(u"/home/a"_qs, u"/r/Herbst.preis.trg"_qs, QDateTime(QDate(2026, 6, 13), QTime(14, 25, 1))),
       u"/home/a/RaceOffice/Herbst_20260613_142501.csv"_qs);
+}
+
+// A login or password typed into the file raw is no Base64 of a text: it
+// reads as empty, and the send button says why instead of "not defined".
+TEST(PortalResult, AnAccountStoredRawIsUnreadable) {
+  const QString login = core::Base64EncodeText(u"club"_qs);
+  const QString password = core::Base64EncodeText(u"secret"_qs);
+  struct Case {
+    const char* name;
+    QString login;  // as stored
+    QString password;
+    bool unreadable;
+    QString refusal;
+  };
+  const QString unreadable =
+      u"Login oder Passwort ist gespeichert, aber nicht lesbar (nicht Base64-kodiert)! Bitte neu "
+      u"eingeben."_qs;
+  const Case cases[] = {
+      {"both Base64", login, password, false, QString()},
+      {"login raw", u"club"_qs, password, true, unreadable},
+      {"password raw", login, u"secret"_qs, true, unreadable},
+      {"raw text that reads as Base64 of control characters", login, u"AAAA"_qs, true, unreadable},
+      {"nothing stored", QString(), QString(), false, u"Login oder Passwort nicht definiert!"_qs},
+  };
+  TempFolder folder;
+  folder.write(QStringLiteral("tempE.html"), QByteArray("<html></html>"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegattaBuilder regatta(1);
+    regatta.set(u"STAMMDATEN", u"TalvoUserName", 1, 0, c.login);
+    regatta.set(u"STAMMDATEN", u"TalvoUserName", 2, 0, c.password);
+    regatta.set(u"STAMMDATEN", u"regatta", 1, 0, u"815"_qs);
+    const core::PortalAccount account = core::ReadPortalAccount(regatta.store());
+    EXPECT_EQ(account.unreadable, c.unreadable);
+    EXPECT_EQ(core::PortalSendRefusal(account, seriesOfOneGroup(folder.path(u"tempE.html"_qs)), u"portal.example"_qs)
+                  .value_or(QString()),
+              c.refusal);
+  }
 }
 
 }  // namespace

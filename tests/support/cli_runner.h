@@ -19,11 +19,15 @@ struct CliRun {
   QString err;
 };
 
+// `input` is what the command reads on standard input, which then ends.
 inline CliRun runCli(const QStringList& arguments,
-                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                     const QByteArray& input = {}) {
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(TRG_CLI_PATH), arguments);
+  process.write(input);
+  process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(60000));
   return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
