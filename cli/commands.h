@@ -47,5 +47,11 @@ int runFederationCalendar(const Invocation& invocation);
 int runFederationPerson(const Invocation& invocation);
 int runFederationSend(const Invocation& invocation);
 int runPublish(const Invocation& invocation);
+int runFinish(const Invocation& invocation);
+int runStart(const Invocation& invocation);
+int runCheck(const Invocation& invocation);
+int runCertApply(const Invocation& invocation);
+int runYardstickImport(const Invocation& invocation);
+int runClubImport(const Invocation& invocation);
 
 }  // namespace trg::cli
