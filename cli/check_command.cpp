@@ -15,6 +15,11 @@ QString groupText(const core::TData_RaceFile& store, const QString& group) {
   return store.Getkey(group, u"Name") + QStringLiteral(" (") + group + u')';
 }
 
+QString entryCount(const core::CheckFinding& finding) {
+  return finding.entries.size() == 1 ? QStringLiteral("1 entry")
+                                     : QString::number(finding.entries.size()) + QStringLiteral(" entries");
+}
+
 // The finding's line without its entries.
 QString headline(const core::TData_RaceFile& store, const core::CheckFinding& finding) {
   const QString race = QString::number(finding.race);
@@ -22,9 +27,9 @@ QString headline(const core::TData_RaceFile& store, const core::CheckFinding& fi
     case CheckKind::DuplicateSailNumber:
       return QStringLiteral("duplicate sail number %1").arg(finding.value);
     case CheckKind::NoSailNumber:
-      return QStringLiteral("no sail number");
+      return QStringLiteral("%1 without a sail number").arg(entryCount(finding));
     case CheckKind::InNoGroup:
-      return QStringLiteral("in no scoring group");
+      return QStringLiteral("%1 in no scoring group").arg(entryCount(finding));
     case CheckKind::MissingHandicap:
       return QStringLiteral("no %1 for the method %2 of group %3")
           .arg(finding.detail, finding.value, groupText(store, finding.group));

@@ -33,11 +33,11 @@ QString sailKey(const QString& nation, const QString& sail) {
 void checkSailNumbers(const TData_RaceFile& store, const QStringList& entries, std::vector<CheckFinding>& found) {
   QHash<QString, QStringList> bySail;
   QStringList order;
-  std::vector<CheckFinding> missing;
+  CheckFinding missing{CheckKind::NoSailNumber};
   for (const QString& entry : entries) {
     const QString sail = store.Getkey(entry, u"SegelNr").trimmed();
     if (sail.isEmpty()) {
-      missing.push_back({CheckKind::NoSailNumber, {entry}});
+      missing.entries.append(entry);
       continue;
     }
     const QString key = sailKey(store.Getkey(entry, u"Nation"), sail);
@@ -53,7 +53,9 @@ void checkSailNumbers(const TData_RaceFile& store, const QStringList& entries, s
                        store.Getkey(boats.front(), u"Nat+Segelnr").simplified()});
     }
   }
-  found.insert(found.end(), missing.begin(), missing.end());
+  if (!missing.entries.isEmpty()) {
+    found.push_back(std::move(missing));
+  }
 }
 
 // What the method needs that the boat lacks ("yardstick", "certificate"),
@@ -74,11 +76,15 @@ QString missingHandicap(const TData_RaceFile& store, const QString& entry, const
 
 void checkGroups(const TData_RaceFile& store, const QStringList& entries, const QStringList& groups,
                  std::vector<CheckFinding>& found) {
+  CheckFinding alone{CheckKind::InNoGroup};
   for (const QString& entry : entries) {
     if (std::none_of(groups.cbegin(), groups.cend(),
                      [&](const QString& group) { return IsAssignedToGroup(store, entry, group); })) {
-      found.push_back({CheckKind::InNoGroup, {entry}});
+      alone.entries.append(entry);
     }
+  }
+  if (!alone.entries.isEmpty()) {
+    found.push_back(std::move(alone));
   }
   for (const QString& group : groups) {
     const QString method = store.Getkey(group, u"Wertungsart").trimmed();

@@ -107,7 +107,11 @@ class FinishPlan {
       refused.push_back({problem->first, typed.sail, {}, problem->second});
       return;
     }
-    const Reading& read = std::get<Reading>(reading);
+    Reading& read = std::get<Reading>(reading);
+    if (read.kind == Reading::Kind::Clock && IsPlaceMode(store_, race_)) {
+      // The next place, counting the places this call gives before it.
+      read = Reading{Reading::Kind::Place, {}, highestPlace(*entry) + 1};
+    }
     if (read.kind == Reading::Kind::Place) {
       if (const QString holder = placeHolder(*entry, read.place); !holder.isEmpty()) {
         refused.push_back({FinishProblem::PlaceTaken, typed.sail, {holder}, QString::number(read.place)});
@@ -141,6 +145,20 @@ class FinishPlan {
     const bool cleared = replace_ && std::any_of(planned.cbegin(), planned.cend(),
                                                  [&](const Planned& p) { return p.entry == entry; });
     return cleared ? 0 : TextToIntDef(RaceValue(store_, entry, u"Zielplatz", race_), 0);
+  }
+
+  // Without `entry`'s own place when it is replaced.
+  int highestPlace(const QString& entry) const {
+    int highest = 0;
+    for (const QString& other : raceEntries_) {
+      if (!(replace_ && other == entry)) {
+        highest = std::max(highest, storedPlace(other));
+      }
+    }
+    for (const Planned& other : planned) {
+      highest = std::max(highest, other.reading.place);
+    }
+    return highest;
   }
 
   // Another boat holding `place`, already or by an earlier finish of the call.
