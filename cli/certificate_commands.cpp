@@ -117,7 +117,6 @@ void writeYardsticks(const QStringList& lines) {
   json.finish();
 }
 
-
 }  // namespace
 
 int runCertSearch(const Invocation& invocation) {

@@ -34,10 +34,12 @@ QString headline(const core::TData_RaceFile& store, const core::CheckFinding& fi
       return QStringLiteral("no %1 for the method %2 of group %3")
           .arg(finding.detail, finding.value, groupText(store, finding.group));
     case CheckKind::GroupWithoutMethod:
-      return finding.value.isEmpty() ? QStringLiteral("group %1 has no scoring method").arg(groupText(store, finding.group))
-                                     : QStringLiteral("group %1 has the scoring method \"%2\", which the engine does "
-                                                      "not know")
-                                           .arg(groupText(store, finding.group), finding.value);
+      return finding.value.isEmpty()
+                 ? QStringLiteral("group %1 has no scoring method").arg(groupText(store, finding.group))
+                 : QStringLiteral(
+                       "group %1 has the scoring method \"%2\", which the engine does "
+                       "not know")
+                       .arg(groupText(store, finding.group), finding.value);
     case CheckKind::RacePartlyTimed:
       return QStringLiteral("race %1 is partly timed: %2 with a result, %3 without")
           .arg(race, finding.value, QString::number(finding.entries.size()));

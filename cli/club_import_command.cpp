@@ -31,10 +31,10 @@ int runClubImport(const Invocation& invocation) {
   const QString folder = programFolder();
   const qsizetype before = core::SearchClubs(folder, database, {}).clubs.size();
   if (before > 0 && !invocation.replace) {
-    throw CommandError(kExitUsage, QStringLiteral("the club database %1 holds %2 clubs already; give --replace to "
-                                                  "replace them; nothing was imported")
-                                       .arg(core::ClubDatabaseNames()[static_cast<int>(database)],
-                                            QString::number(before)));
+    throw CommandError(kExitUsage,
+                       QStringLiteral("the club database %1 holds %2 clubs already; give --replace to "
+                                      "replace them; nothing was imported")
+                           .arg(core::ClubDatabaseNames()[static_cast<int>(database)], QString::number(before)));
   }
   const core::ClubFileImport import = core::ImportClubFile(folder, database, source);
   if (import.error) {
@@ -42,8 +42,9 @@ int runClubImport(const Invocation& invocation) {
     throw CommandError(written ? kExitFailure : kExitUsage,
                        import.error->message() + QStringLiteral("; nothing was imported"));
   }
-  printLine(QStringLiteral("%1 clubs imported into the club database %2 (%3)")
-                .arg(QString::number(import.clubs), core::ClubDatabaseNames()[static_cast<int>(database)], import.path));
+  printLine(
+      QStringLiteral("%1 clubs imported into the club database %2 (%3)")
+          .arg(QString::number(import.clubs), core::ClubDatabaseNames()[static_cast<int>(database)], import.path));
   return kExitOk;
 }
 

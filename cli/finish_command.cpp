@@ -50,19 +50,22 @@ QString refusalText(const core::TData_RaceFile& store, int race, const core::Fin
       return QStringLiteral("sail number %1 fits several boats of%2: %3; give the nation too")
           .arg(sail, inRace, boats(store, refusal.entries));
     case P::NotInRace:
-      return QStringLiteral("sail number %1 is %2, which does not sail%3").arg(sail, boats(store, refusal.entries), inRace);
+      return QStringLiteral("sail number %1 is %2, which does not sail%3")
+          .arg(sail, boats(store, refusal.entries), inRace);
     case P::AlreadyHasResult:
       return QStringLiteral("%1 already has a result in%2 (%3); give --replace to replace it")
           .arg(boats(store, refusal.entries), inRace, refusal.value);
     case P::NamedTwice:
       return QStringLiteral("%1 is named twice").arg(boats(store, refusal.entries));
     case P::UnreadableResult:
-      return QStringLiteral("%1: \"%2\" is neither a time of day (hh:mm or hh:mm:ss, hours 0-23), a place nor a "
-                            "result code (%3)")
+      return QStringLiteral(
+                 "%1: \"%2\" is neither a time of day (hh:mm or hh:mm:ss, hours 0-23), a place nor a "
+                 "result code (%3)")
           .arg(sail, refusal.value, core::TypedFinishCodes().join(QStringLiteral(", ")));
     case P::CodeNeedsDetails:
-      return QStringLiteral("%1: %2 needs its details (points, penalty count): set it in the race window's result "
-                            "details")
+      return QStringLiteral(
+                 "%1: %2 needs its details (points, penalty count): set it in the race window's result "
+                 "details")
           .arg(sail, refusal.value);
     case P::PlaceInTimedRace:
       return QStringLiteral("%1: place %2 given, but%3 is scored by finish time").arg(sail, refusal.value, inRace);

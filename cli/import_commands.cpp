@@ -20,7 +20,6 @@
 namespace trg::cli {
 namespace {
 
-
 core::IniFile settings() { return core::IniFile(core::FindPathIgnoringCase(programFolder(), u"trg.ini"_qs)); }
 
 void failOn(const std::optional<core::ImportError>& error) {
@@ -182,11 +181,12 @@ int runClubSearch(const Invocation& invocation) {
   const bool json = jsonFormat(invocation.format);
   if (core::ClubDatabaseMissing(programFolder())) {
     // Not an empty answer: there is nothing to search yet.
-    throw CommandError(kExitFailure, QStringLiteral("the club database is missing: none of its files is in %1; fill "
-                                                    "it with trg-cli club-import CLUBFILE [--database NAME] (or in the "
-                                                    "desktop program: Meldungen > Suche Club, page \"Club Liste "
-                                                    "bearbeiten\")")
-                                         .arg(QFileInfo(core::ClubFilePath(programFolder(), core::ClubFile::Own)).path()));
+    throw CommandError(kExitFailure,
+                       QStringLiteral("the club database is missing: none of its files is in %1; fill "
+                                      "it with trg-cli club-import CLUBFILE [--database NAME] (or in the "
+                                      "desktop program: Meldungen > Suche Club, page \"Club Liste "
+                                      "bearbeiten\")")
+                           .arg(QFileInfo(core::ClubFilePath(programFolder(), core::ClubFile::Own)).path()));
   }
   const core::ClubSearch search = core::SearchClubs(programFolder(), core::ClubDatabase::All, {.any = text});
   for (const QString& error : search.errors) {

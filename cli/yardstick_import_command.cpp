@@ -24,8 +24,7 @@ core::YardstickSeparator separatorArgument(const QString& text) {
   if (name == u"space") {
     return core::YardstickSeparator::Blank;
   }
-  throw CommandError(kExitUsage,
-                     QStringLiteral("--separator \"%1\": give tab, comma, semicolon or space").arg(text));
+  throw CommandError(kExitUsage, QStringLiteral("--separator \"%1\": give tab, comma, semicolon or space").arg(text));
 }
 
 // --map: the table's fields the list's columns fill, in the table's order

@@ -123,7 +123,8 @@ void TakeClub(TData_RaceFile& store, QStringView id, int person, const Club& clu
 }
 
 ClubFileImport ImportClubFile(const QString& programFolder, ClubDatabase database, const QString& source) {
-  const auto file = std::find_if(std::begin(kFiles), std::end(kFiles), [&](const auto& f) { return f.second == database; });
+  const auto file =
+      std::find_if(std::begin(kFiles), std::end(kFiles), [&](const auto& f) { return f.second == database; });
   if (file == std::end(kFiles)) {
     return {0, {}, ImportError{source, 0, QStringLiteral("no single club database was chosen")}};
   }
@@ -140,9 +141,11 @@ ClubFileImport ImportClubFile(const QString& programFolder, ClubDatabase databas
       continue;
     }
     if (fields.size() < 2) {
-      return {0, {}, ImportError{source, static_cast<int>(i + 1),
-                             QStringLiteral("no tab: a club line holds its number, abbreviation and name "
-                                            "separated by tabs")}};
+      return {0,
+              {},
+              ImportError{source, static_cast<int>(i + 1),
+                          QStringLiteral("no tab: a club line holds its number, abbreviation and name "
+                                         "separated by tabs")}};
     }
     QStringList trimmed;
     for (const QString& field : fields) {

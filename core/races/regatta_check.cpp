@@ -49,8 +49,8 @@ void checkSailNumbers(const TData_RaceFile& store, const QStringList& entries, s
   for (const QString& key : order) {
     const QStringList& boats = bySail[key];
     if (boats.size() > 1) {
-      found.push_back({CheckKind::DuplicateSailNumber, boats, {}, 0,
-                       store.Getkey(boats.front(), u"Nat+Segelnr").simplified()});
+      found.push_back(
+          {CheckKind::DuplicateSailNumber, boats, {}, 0, store.Getkey(boats.front(), u"Nat+Segelnr").simplified()});
     }
   }
   if (!missing.entries.isEmpty()) {
@@ -69,7 +69,7 @@ QString missingHandicap(const TData_RaceFile& store, const QString& entry, const
   }
   if (method.compare(u"ORC", Qt::CaseInsensitive) == 0 || method.compare(u"IMS", Qt::CaseInsensitive) == 0) {
     return store.GetCertificateType(entry) == certificateType::_NoCertificate ? QStringLiteral("certificate")
-                                                                               : QString();
+                                                                              : QString();
   }
   return {};
 }
@@ -123,7 +123,11 @@ void checkRaces(const TData_RaceFile& store, std::vector<CheckFinding>& found) {
       }
       ++withResult;
       if (const auto times = FinishBeforeItsStart(store, race, entry)) {
-        early.push_back({CheckKind::FinishBeforeStart, {entry}, {}, race, SecondsToTimeText(times->finish),
+        early.push_back({CheckKind::FinishBeforeStart,
+                         {entry},
+                         {},
+                         race,
+                         SecondsToTimeText(times->finish),
                          SecondsToTimeText(times->start)});
       }
       BoatStatus status{};

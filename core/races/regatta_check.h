@@ -18,11 +18,11 @@ enum class CheckKind {
   DuplicateSailNumber,  // value: the nation and sail number
   NoSailNumber,         // entries: every entry without one
   InNoGroup,            // entries: every entry in no group
-  MissingHandicap,     // group; value: the method; detail: what it needs ("yardstick", "certificate")
-  GroupWithoutMethod,  // group; value: the stored method, empty when none
-  RacePartlyTimed,     // race; entries: the boats still without a result; value: how many have one
-  FinishBeforeStart,   // race; value: the finish, detail: the start ("hh:mm:ss")
-  UnknownResultCode,   // race; value: the code
+  MissingHandicap,      // group; value: the method; detail: what it needs ("yardstick", "certificate")
+  GroupWithoutMethod,   // group; value: the stored method, empty when none
+  RacePartlyTimed,      // race; entries: the boats still without a result; value: how many have one
+  FinishBeforeStart,    // race; value: the finish, detail: the start ("hh:mm:ss")
+  UnknownResultCode,    // race; value: the code
 };
 
 struct CheckFinding {

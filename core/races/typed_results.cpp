@@ -25,9 +25,7 @@ struct Reading {
   QString code{};
 };
 
-bool needsDetails(const QString& code) {
-  return code == u"ZFP" || code == u"DPI" || code == u"SCP" || code == u"RDG";
-}
+bool needsDetails(const QString& code) { return code == u"ZFP" || code == u"DPI" || code == u"SCP" || code == u"RDG"; }
 
 // The result, or the refusal's problem and value.
 std::variant<Reading, std::pair<FinishProblem, QString>> readResult(const TData_RaceFile& store, int race,
@@ -142,8 +140,8 @@ class FinishPlan {
 
   // The place as stored, or none while `replace` clears the boat's result.
   int storedPlace(const QString& entry) const {
-    const bool cleared = replace_ && std::any_of(planned.cbegin(), planned.cend(),
-                                                 [&](const Planned& p) { return p.entry == entry; });
+    const bool cleared =
+        replace_ && std::any_of(planned.cbegin(), planned.cend(), [&](const Planned& p) { return p.entry == entry; });
     return cleared ? 0 : TextToIntDef(RaceValue(store_, entry, u"Zielplatz", race_), 0);
   }
 
@@ -237,8 +235,8 @@ FinishTaking TakeTypedFinishes(TData_RaceFile& store, int race, const std::vecto
   // second of a class group may have moved an earlier one's order.
   const PlacedTable table = PlacedRows(store, race, PlacedSort::Result);
   for (const Planned& planned : plan.planned) {
-    taking.taken.push_back(
-        {planned.entry, resultShown(store, race, table, planned.entry), FinishBeforeItsStart(store, race, planned.entry)});
+    taking.taken.push_back({planned.entry, resultShown(store, race, table, planned.entry),
+                            FinishBeforeItsStart(store, race, planned.entry)});
   }
   return taking;
 }

@@ -78,7 +78,6 @@ std::optional<QString> SetRaceStart(TData_RaceFile& store, int race, const QStri
 // below 24 hours ("0:05" is five minutes). The stored text, or nullopt
 // (nothing stored) when the text does not read. The caller checks that the
 // group starts in the race (GroupStartsInRace).
-std::optional<QString> SetGroupStartOffset(TData_RaceFile& store, const QString& group, int race,
-                                           const QString& typed);
+std::optional<QString> SetGroupStartOffset(TData_RaceFile& store, const QString& group, int race, const QString& typed);
 
 }  // namespace trg::core

@@ -75,9 +75,10 @@ QWidget* TTRGDBImport::Private::buildSearchPage() {
   clubs->setSelectionMode(QAbstractItemView::SingleSelection);
   auto* takeButton = new QPushButton(QStringLiteral("Übernehmen"));
   takeButton->setObjectName(QStringLiteral("Uebernehmen"));
-  missing = new QLabel(QStringLiteral("Die Clubdatenbank fehlt noch: keine ihrer Dateien liegt im Ordner "
-                                     "\"clubs\". Tragen Sie Clubs auf der Seite \"Club Liste bearbeiten\" ein "
-                                     "(oder mit: trg-cli club-import CLUBDATEI)."));
+  missing =
+      new QLabel(QStringLiteral("Die Clubdatenbank fehlt noch: keine ihrer Dateien liegt im Ordner "
+                                "\"clubs\". Tragen Sie Clubs auf der Seite \"Club Liste bearbeiten\" ein "
+                                "(oder mit: trg-cli club-import CLUBDATEI)."));
   missing->setObjectName(QStringLiteral("missing"));
   missing->setWordWrap(true);
   missing->hide();

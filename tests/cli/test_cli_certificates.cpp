@@ -171,7 +171,8 @@ TEST_F(CliCertificates, CertApplyTakesTheCertificateFoundOrNamesTheCandidates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     folder.write(u"r.trg"_qs, kRegatta);
-    const CliRun run = runCli(QStringList{u"cert-apply"_qs, path(u"r.trg"_qs), u"M 1"_qs, path(u"a.rms"_qs)} + c.criteria);
+    const CliRun run =
+        runCli(QStringList{u"cert-apply"_qs, path(u"r.trg"_qs), u"M 1"_qs, path(u"a.rms"_qs)} + c.criteria);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
     if (c.exitCode == 0) {
       EXPECT_TRUE(QString::fromLatin1(folder.read(u"r.trg"_qs)).contains(QString::fromUtf16(c.text)));
@@ -181,7 +182,8 @@ TEST_F(CliCertificates, CertApplyTakesTheCertificateFoundOrNamesTheCandidates) {
       EXPECT_EQ(folder.read(u"r.trg"_qs), kRegatta);
     }
   }
-  const CliRun candidates = runCli({u"cert-apply"_qs, path(u"r.trg"_qs), u"M 1"_qs, path(u"a.rms"_qs), u"--cert-no"_qs, u"1234"_qs});
+  const CliRun candidates =
+      runCli({u"cert-apply"_qs, path(u"r.trg"_qs), u"M 1"_qs, path(u"a.rms"_qs), u"--cert-no"_qs, u"1234"_qs});
   EXPECT_TRUE(candidates.err.contains(u"candidate a.rms line 4: AUT AUT20002 1234 AUT-12 Bora"_qs))
       << candidates.err.toStdString();
 }

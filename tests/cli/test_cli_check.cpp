@@ -33,11 +33,12 @@ TEST(CliCheck, EntriesWithoutGroupSailNumberOrAKnownCode) {
   const QByteArray before = folder.read(u"r.trg"_qs);
   const CliRun run = runCli({u"check"_qs, folder.path(u"r.trg"_qs)});
   EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-  EXPECT_EQ(run.out, u"1 entry without a sail number: GER (M 2)\n"
-                     "2 entries in no scoring group: GER 12 (M 1), GER (M 2)\n"
-                     "race 1 is partly timed: 1 with a result, 1 without: GER (M 2)\n"
-                     "race 1: result code \"DNX\", which the engine does not know: GER 12 (M 1)\n"
-                     "4 findings\n"_qs);
+  EXPECT_EQ(run.out,
+            u"1 entry without a sail number: GER (M 2)\n"
+            "2 entries in no scoring group: GER 12 (M 1), GER (M 2)\n"
+            "race 1 is partly timed: 1 with a result, 1 without: GER (M 2)\n"
+            "race 1: result code \"DNX\", which the engine does not know: GER 12 (M 1)\n"
+            "4 findings\n"_qs);
   EXPECT_EQ(folder.read(u"r.trg"_qs), before);
 }
 

@@ -19,9 +19,7 @@ class CliFinish : public SampleRegattaTest {
   QString get(const QString& id, const QString& key, const QString& race = u"6"_qs) const {
     return runCli({u"get"_qs, file(), id, key, race}).out.trimmed();
   }
-  CliRun finish(const QStringList& arguments) const {
-    return runCli(QStringList{u"finish"_qs, file()} + arguments);
-  }
+  CliRun finish(const QStringList& arguments) const { return runCli(QStringList{u"finish"_qs, file()} + arguments); }
 };
 
 TEST_F(CliFinish, RefusedFinishesNameTheirReasonAndChangeNothing) {
@@ -31,16 +29,18 @@ TEST_F(CliFinish, RefusedFinishesNameTheirReasonAndChangeNothing) {
     const char16_t* message;
   };
   const Case cases[] = {
-      {"ambiguous sail number", {u"6"_qs, u"743"_qs, u"15:00"_qs},
+      {"ambiguous sail number",
+       {u"6"_qs, u"743"_qs, u"15:00"_qs},
        u"sail number \"743\" fits several boats of race 6: AUT 743 (M 1), GER 743 (M 3); give the nation too"},
       {"unknown sail number", {u"6"_qs, u"GER 1"_qs, u"15:00"_qs}, u"sail number \"GER 1\": no boat has it"},
       {"no clock shows it", {u"6"_qs, u"AUT 730"_qs, u"25:99"_qs}, u"\"25:99\" is neither a time of day"},
-      {"already timed", {u"5"_qs, u"AUT 730"_qs, u"15:00"_qs},
-       u"AUT 730 (M 2) already has a result in race 5 ("},
+      {"already timed", {u"5"_qs, u"AUT 730"_qs, u"15:00"_qs}, u"AUT 730 (M 2) already has a result in race 5 ("},
       {"penalty needs its details", {u"6"_qs, u"AUT 730"_qs, u"ZFP"_qs}, u"ZFP needs its details"},
-      {"place in a race scored by time", {u"6"_qs, u"AUT 730"_qs, u"3"_qs},
+      {"place in a race scored by time",
+       {u"6"_qs, u"AUT 730"_qs, u"3"_qs},
        u"place 3 given, but race 6 is scored by finish time"},
-      {"pairs: one bad takes none", {u"6"_qs, u"aut743=15:40:47"_qs, u"730=25:00"_qs},
+      {"pairs: one bad takes none",
+       {u"6"_qs, u"aut743=15:40:47"_qs, u"730=25:00"_qs},
        u"\"25:00\" is neither a time of day"},
       {"pairs: one boat twice", {u"6"_qs, u"aut743=15:40:47"_qs, u"AUT 743=15:41"_qs}, u"AUT 743 (M 1) is named twice"},
   };
@@ -69,7 +69,8 @@ TEST_F(CliFinish, PairsAreTakenTogetherAndAFinishBeforeTheStartWithAWarning) {
   // The start mended, the warning goes; a second finish needs --replace.
   const CliRun start = runCli({u"start"_qs, file(), u"6"_qs, u"0:02"_qs, u"--group"_qs, u"G 2"_qs});
   ASSERT_EQ(start.exitCode, 0) << start.err.toStdString();
-  EXPECT_EQ(start.out.trimmed(), u"group Yardstick (G 2) starts in race 6 00:02:00 after the race's start, at 14:32:00");
+  EXPECT_EQ(start.out.trimmed(),
+            u"group Yardstick (G 2) starts in race 6 00:02:00 after the race's start, at 14:32:00");
   EXPECT_TRUE(start.err.isEmpty()) << start.err.toStdString();
   EXPECT_EQ(finish({u"6"_qs, u"AUT 730"_qs, u"14:34"_qs}).exitCode, 2);
   const CliRun replaced = finish({u"6"_qs, u"AUT 730"_qs, u"14:34"_qs, u"--replace"_qs});

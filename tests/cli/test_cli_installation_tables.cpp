@@ -43,7 +43,8 @@ TEST_F(CliInstallationTables, AYardstickListIsImportedOnceUnderItsKeyword) {
   const QStringList import{u"yardstick-import"_qs, list, u"--map"_qs, u"boatClass,yardstick,Bemerkung"_qs};
   const CliRun first = run(import);
   ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-  EXPECT_TRUE(first.out.startsWith(u"2 lines imported under the keyword \"Yst2025\" into "_qs)) << first.out.toStdString();
+  EXPECT_TRUE(first.out.startsWith(u"2 lines imported under the keyword \"Yst2025\" into "_qs))
+      << first.out.toStdString();
   EXPECT_EQ(programFolder.read(table), "Yst2025;470;101;;Jolle;\r\nYst2025;Laser;113,5;;;\r\n");
 
   const CliRun again = run(import);
@@ -81,8 +82,7 @@ TEST_F(CliInstallationTables, AClubFileBecomesADatabaseOfTheClubDatabase) {
 
   EXPECT_EQ(run({u"club-import"_qs, sources.path(u"clubs.txt"_qs)}).exitCode, 2);
   EXPECT_EQ(run({u"club-import"_qs, sources.path(u"clubs.txt"_qs), u"--replace"_qs}).exitCode, 0);
-  const CliRun austrian =
-      run({u"club-import"_qs, sources.path(u"clubs.txt"_qs), u"--database"_qs, u"austria"_qs});
+  const CliRun austrian = run({u"club-import"_qs, sources.path(u"clubs.txt"_qs), u"--database"_qs, u"austria"_qs});
   ASSERT_EQ(austrian.exitCode, 0) << austrian.err.toStdString();
   EXPECT_EQ(run({u"club-search"_qs, u"traun"_qs}).out.count(u"Traunsee"_qs), 2);
   EXPECT_EQ(run({u"club-import"_qs, sources.path(u"clubs.txt"_qs), u"--database"_qs, u"All"_qs}).exitCode, 2);

@@ -39,9 +39,13 @@ TEST_F(TypedPlaces, PlacesComeInTurnOrAsGivenAndATakenPlaceIsRefused) {
   };
   const Case cases[] = {
       {"a place another boat holds", {{u"103"_qs, u"2"_qs}}, FinishProblem::PlaceTaken, u"2"_qs},
-      {"the same place twice in one call", {{u"103"_qs, u"3"_qs}, {u"104"_qs, u"3"_qs}}, FinishProblem::PlaceTaken,
+      {"the same place twice in one call",
+       {{u"103"_qs, u"3"_qs}, {u"104"_qs, u"3"_qs}},
+       FinishProblem::PlaceTaken,
        u"3"_qs},
-      {"the next place, then that place given", {{u"103"_qs, {}}, {u"104"_qs, u"3"_qs}}, FinishProblem::PlaceTaken,
+      {"the next place, then that place given",
+       {{u"103"_qs, {}}, {u"104"_qs, u"3"_qs}},
+       FinishProblem::PlaceTaken,
        u"3"_qs},
       {"a time where places count", {{u"103"_qs, u"14:00"_qs}}, FinishProblem::TimeInPlacedRace, u"14:00"_qs},
       {"a boat placed already", {{u"101"_qs, u"4"_qs}}, FinishProblem::AlreadyHasResult, u"1"_qs},
