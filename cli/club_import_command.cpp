@@ -43,7 +43,8 @@ int runClubImport(const Invocation& invocation) {
                        import.error->message() + QStringLiteral("; nothing was imported"));
   }
   printLine(
-      QStringLiteral("%1 clubs imported into the club database %2 (%3)")
+      (import.clubs == 1 ? u"%1 club imported into the club database %2 (%3)"_qs
+                         : u"%1 clubs imported into the club database %2 (%3)"_qs)
           .arg(QString::number(import.clubs), core::ClubDatabaseNames()[static_cast<int>(database)], import.path));
   return kExitOk;
 }
