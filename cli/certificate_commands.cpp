@@ -117,22 +117,6 @@ void writeYardsticks(const QStringList& lines) {
   json.finish();
 }
 
-QString programFolder() { return core::ResolveProgramFolder(QCoreApplication::applicationFilePath()); }
-
-// Every named certificate file must be there and readable: a command line
-// that names one that is not has a mistake in it.
-void requireRmsFiles(const QStringList& files) {
-  for (const QString& path : files) {
-    const core::RMSFileText file = core::ReadRMSFile(path);
-    if (file.missing) {
-      throw CommandError(kExitUsage, QStringLiteral("File not found: ") + path);
-    }
-    if (file.error) {
-      throw CommandError(kExitUsage, *file.error);
-    }
-  }
-}
-
 }  // namespace
 
 int runCertSearch(const Invocation& invocation) {
@@ -174,9 +158,17 @@ int runIrcSearch(const Invocation& invocation) {
 int runYardstickSearch(const Invocation& invocation) {
   const QString text = requireArgument(invocation, 0, "TEXT");
   const bool json = jsonFormatRequested(invocation.format);
-  const core::YardstickTable table = core::ReadYardstickTable(core::YardstickTablePath(programFolder()));
+  const QString tablePath = core::YardstickTablePath(programFolder());
+  const core::YardstickTable table = core::ReadYardstickTable(tablePath);
   if (table.error) {
     throw CommandError(kExitFailure, *table.error);
+  }
+  if (table.lines.isEmpty()) {
+    // Not an empty answer: there is nothing to search yet.
+    throw CommandError(kExitFailure, QStringLiteral("the yardstick table %1 is missing or empty; fill it with "
+                                                    "trg-cli yardstick-import LISTFILE (or in the desktop program: "
+                                                    "Hilfe > Suche Yardstick, page Import)")
+                                         .arg(tablePath));
   }
   const QStringList found = core::SearchYardsticks(table.lines, {{}, text});
   if (json) {

@@ -1,9 +1,13 @@
 #include "cli/cli_support.h"
 
 #include "core/app/program_files.h"
+#include "core/base/program_folder.h"
+#include "core/base/program_folder_files.h"
 #include "core/base/value_text.h"
+#include "core/certificates/rms_file.h"
 #include "core/store/regatta_locks.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -252,6 +256,27 @@ void saveOrFail(core::TData_RaceFile& store) {
   if (!store.savefile()) {
     throw CommandError(kExitFailure,
                        QStringLiteral("could not save \"%1\"; the file is unchanged").arg(store.filename()));
+  }
+}
+
+QString boatText(const core::TData_RaceFile& store, const QString& id) {
+  const QString sail = store.Getkey(id, u"Nat+Segelnr").simplified();
+  return sail.isEmpty() ? id : sail + QStringLiteral(" (") + id + u')';
+}
+
+QString programFolder() { return core::ResolveProgramFolder(QCoreApplication::applicationFilePath()); }
+
+QString trgIniPath() { return core::FindPathIgnoringCase(programFolder(), u"trg.ini"_qs); }
+
+void requireRmsFiles(const QStringList& files) {
+  for (const QString& path : files) {
+    const core::RMSFileText file = core::ReadRMSFile(path);
+    if (file.missing) {
+      throw CommandError(kExitUsage, QStringLiteral("File not found: ") + path);
+    }
+    if (file.error) {
+      throw CommandError(kExitUsage, *file.error);
+    }
   }
 }
 

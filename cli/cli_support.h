@@ -103,6 +103,9 @@ struct Invocation {
   bool showSecrets = false;  // --show-secrets: passwords in get and dump
   QString login{};           // --login NAME: the regatta portal's login
   QString event{};           // --event ID: the regatta portal's event ID
+  bool replace = false;      // --replace: replace what is stored already
+  QString keyword{};         // --keyword K: the yardstick table's keyword of an import
+  QString database{};        // --database NAME: one database of the club database
 };
 
 // A line on standard output or standard error, whole (a NUL from the data
@@ -144,6 +147,15 @@ int raceArgument(const core::TData_RaceFile& store, const QString& text, const c
 QString raceListArgument(const core::TData_RaceFile& store, const QString& text);
 // An existing section whose ID starts with `prefix` ("M " or "G ").
 QString existingRecord(const core::TData_RaceFile& store, const QString& id, QStringView prefix);
+// An entry as messages name it: "AUT 466 (M 3)", or the ID alone without a
+// sail number.
+QString boatText(const core::TData_RaceFile& store, const QString& id);
+// The program folder and its trg.ini (found without regard to case).
+QString programFolder();
+QString trgIniPath();
+// Refuses (exit 2) a named certificate file (.rms) that is not there or
+// cannot be read: a command line that names one has a mistake in it.
+void requireRmsFiles(const QStringList& files);
 // A --format that is text (or not given) or json: true for json.
 bool jsonFormat(const QString& format);
 // Saves a store opened for writing, or fails the command.

@@ -49,5 +49,11 @@ int runFederationSend(const Invocation& invocation);
 int runFederationTake(const Invocation& invocation);
 int runPublish(const Invocation& invocation);
 int runPortalAccount(const Invocation& invocation);
+int runFinish(const Invocation& invocation);
+int runStart(const Invocation& invocation);
+int runCheck(const Invocation& invocation);
+int runCertApply(const Invocation& invocation);
+int runYardstickImport(const Invocation& invocation);
+int runClubImport(const Invocation& invocation);
 
 }  // namespace trg::cli

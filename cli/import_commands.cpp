@@ -15,11 +15,10 @@
 #include "core/imports/text_import.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace trg::cli {
 namespace {
-
-QString programFolder() { return core::ResolveProgramFolder(QCoreApplication::applicationFilePath()); }
 
 core::IniFile settings() { return core::IniFile(core::FindPathIgnoringCase(programFolder(), u"trg.ini"_qs)); }
 
@@ -180,6 +179,15 @@ int runImportSwiss(const Invocation& invocation) {
 int runClubSearch(const Invocation& invocation) {
   const QString text = requireArgument(invocation, 0, "TEXT");
   const bool json = jsonFormat(invocation.format);
+  if (core::ClubDatabaseMissing(programFolder())) {
+    // Not an empty answer: there is nothing to search yet.
+    throw CommandError(kExitFailure,
+                       QStringLiteral("the club database is missing: none of its files is in %1; fill "
+                                      "it with trg-cli club-import CLUBFILE [--database NAME] (or in the "
+                                      "desktop program: Meldungen > Suche Club, page \"Club Liste "
+                                      "bearbeiten\")")
+                           .arg(QFileInfo(core::ClubFilePath(programFolder(), core::ClubFile::Own)).path()));
+  }
   const core::ClubSearch search = core::SearchClubs(programFolder(), core::ClubDatabase::All, {.any = text});
   for (const QString& error : search.errors) {
     printErrorLine(u"trg-cli club-search: "_qs + error);

@@ -6,6 +6,8 @@
 #include "core/lists/list_request.h"
 #include "core/races/group_editor.h"
 #include "core/races/race_exchange.h"
+#include "core/races/typed_results.h"
+#include "core/settings/yardstick_table.h"
 
 #include <QCoreApplication>
 
@@ -68,6 +70,13 @@ constexpr Command kCommands[] = {
      "series (or one race, or team) results of every group; NAME: classoverall, yardoverall, and with\n"
      "      --race handicapsonly, finishingtimes, coursespeed",
      trg::cli::runScore},
+    {"check", "check FILE [--format text|json]",
+     "what to mend before scoring, each with the entries concerned: duplicate sail numbers (nation and\n"
+     "      number), entries without a sail number or in no group, boats without the yardstick or\n"
+     "      certificate their group's method needs, groups without a method, races partly timed, finishes\n"
+     "      before their start, result codes the engine does not know. Exit 0 when nothing is found, 1 when\n"
+     "      something is",
+     trg::cli::runCheck},
     {"race-export", "race-export FILE R [--unfinished] --out PATH",
      "race R's results (or with --unfinished its boats still to finish) as a race exchange file",
      trg::cli::runRaceExport},
@@ -78,6 +87,19 @@ constexpr Command kCommands[] = {
      "      place, a finish time or one of the codes {import-codes}\n"
      "      (ZFP, DPI and SCP are left alone: set them in the race window)",
      trg::cli::runRaceImport},
+    {"finish", "finish FILE RACE SAILNO [TIME|CODE|PLACE] | SAILNO=RESULT... [--replace]",
+     "take finishes as the race window does: the boat named by its sail number (with or without\n"
+     "      nation and blanks; an ambiguous one is refused naming the boats), its finish time (hh:mm or\n"
+     "      hh:mm:ss; no TIME: now, by the race window's corrected clock), its place (races scored by\n"
+     "      place; none: the next) or a code ({finish-codes}); several boats as\n"
+     "      SAILNO=RESULT pairs, all or none. A boat with a result is refused unless --replace; a finish\n"
+     "      before the boat's start is taken with a warning",
+     trg::cli::runFinish},
+    {"start", "start FILE RACE TIME [--group ID]",
+     "the race's start as a time of day (hh:mm or hh:mm:ss, with or without a date before it; without one\n"
+     "      the stored date stays), or with --group the group's start offset after it (h:mm or h:mm:ss), as\n"
+     "      the groups window's start-time grid stores them; boats then finishing before their start are named",
+     trg::cli::runStart},
     {"cert-search",
      "cert-search RMSFILE... [--nat NAT] [--file-id ID] [--cert-no NO] [--sail SAILNO] [--name NAME] "
      "[--class CLASS]\n"
@@ -85,6 +107,13 @@ constexpr Command kCommands[] = {
      "search ORC certificate files (.rms): certificate identity first, then sail number, then name and class;\n"
      "      with no criteria every certificate",
      trg::cli::runCertSearch},
+    {"cert-apply",
+     "cert-apply FILE ID RMSFILE [--nat NAT] [--file-id ID] [--cert-no NO] [--sail SAILNO] [--name NAME]\n"
+     "       [--class CLASS]",
+     "give entry ID the certificate of RMSFILE that the criteria find as cert-search finds it, as the\n"
+     "      entry window's \"Apply\" does (several lines of one certificate: the newest); several\n"
+     "      certificates are refused naming them. cert-refresh then keeps it current",
+     trg::cli::runCertApply},
     {"irc-search", "irc-search LISTFILE TEXT [--format text|json]",
      "search an IRC certificate list for TEXT as certificate number, sail number and boat name (\"\" lists all)",
      trg::cli::runIrcSearch},
@@ -92,6 +121,11 @@ constexpr Command kCommands[] = {
      "search the installation's yardstick table (yardstick/Talvongystdb.csv in the program folder) for TEXT\n"
      "      anywhere in a line (\"\" lists all)",
      trg::cli::runYardstickSearch},
+    {"yardstick-import",
+     "yardstick-import LISTFILE [--keyword K] [--separator SEP] [--from-line N] [--map FIELD[,FIELD]] [--replace]",
+     "a published yardstick list into the installation's yardstick table under a keyword, as the yardstick\n"
+     "      window's page \"Import\" takes it; every line must hold a yardstick number; files up to 16 MB",
+     trg::cli::runYardstickImport},
     {"cert-refresh", "cert-refresh FILE [RMSFILE...] [--update-all]",
      "give every entry with ORC data the newest matching certificate of the files (default: the desktop\n"
      "      program's list of RMS files); prints the report",
@@ -134,6 +168,11 @@ constexpr Command kCommands[] = {
      trg::cli::runImportSwiss},
     {"club-search", "club-search TEXT [--format text|json]",
      "clubs of the club database whose number, abbreviation or name holds TEXT", trg::cli::runClubSearch},
+    {"club-import", "club-import CLUBFILE [--database NAME] [--replace]",
+     "a tab-separated club file (number, abbreviation, name; Austria: number, name, abbreviation) as one\n"
+     "      database of the club database, which club-search and the entry window's club look-up read;\n"
+     "      files up to 16 MB",
+     trg::cli::runClubImport},
     {"export-federation", "export-federation FILE [--group ID] [--out PATH]",
      "the series result as the federation's XML file, from the master data or one scoring group;\n"
      "      prints the path (default: the folder oesv of the program folder)",
@@ -203,7 +242,8 @@ struct Option {
 #define TRG_RESULT_LISTS "list:finish list:race list:series list:handicap list:scratch list:team list:press"
 #define TRG_WRITE_COMMANDS                                                                                        \
   "set entry-new entry-delete group-new group-delete race-copy race-delete race-import cert-refresh import-text " \
-  "import-trg import-portal-export import-entry-file import-swiss assign split-fleets federation-take portal-account"
+  "import-trg import-portal-export import-entry-file import-swiss assign split-fleets federation-take portal-account" \
+  " finish start cert-apply"
 
 const Option kOptions[] = {
     {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
@@ -211,10 +251,11 @@ const Option kOptions[] = {
      "the desktop program takes the change into its open regatta, and where it changed the same\n"
      "key itself it asks which value to keep"},
     {"--group", "ID", &Invocation::groups,
-     "entries score course export-federation publish assign split-fleets federation-take "
+     "entries score course export-federation publish assign split-fleets federation-take start "
      "list:entries " TRG_RESULT_LISTS,
      "only this scoring group (repeatable); assign: the group to assign to; split-fleets: the\n"
-     "target groups, in order; federation-take: the group the calendar entry goes into"},
+     "target groups, in order; federation-take: the group the calendar entry goes into; start:\n"
+     "the group whose start offset is set"},
     {"--sort", "ITEM[,ITEM]", &Invocation::sort, "entries split-fleets list:entries",
      "sort by the list window's sort items, in any letter case: Nat+Segelnr, Segelnr,\n"
      "Steuermann/-frau, Bootsklasse, Bootsname, Startnr, Mclub, Meldedatum, Ranglsitenpunkte,\n"
@@ -239,7 +280,7 @@ const Option kOptions[] = {
      "places) or 2025 (in points, rule 44.3(c))"},
     {"--format", "FORMAT", &Invocation::format,
      "score cert-search irc-search yardstick-search course gps-distance gps-bearing gps-destination club-search "
-     "federation-classes federation-yardsticks federation-calendar federation-person",
+     "federation-classes federation-yardsticks federation-calendar federation-person check",
      "text (default), csv (score only) or json", "--csv"},
     {"--list", "NAME", &Invocation::list, "list", "the list to write (see list)"},
     {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},
@@ -265,29 +306,34 @@ const Option kOptions[] = {
      "the greatest of them"},
     {"--keep-zero-boat", nullptr, &Invocation::keepZeroBoat, "list:kangaroo", "the start time is the zero boat's"},
     {"--seconds", nullptr, &Invocation::seconds, "list:kangaroo", "start times as hh:mm:ss instead of hh:mm"},
-    {"--nat", "NAT", &Invocation::nat, "cert-search", "the certificate's nation (with --file-id or --cert-no)"},
-    {"--file-id", "ID", &Invocation::fileId, "cert-search", "the certificate's file ID"},
-    {"--cert-no", "NO", &Invocation::certNo, "cert-search", "the certificate number"},
-    {"--sail", "SAILNO", &Invocation::sail, "cert-search", "a sail number or part of one"},
-    {"--name", "NAME", &Invocation::name, "cert-search group-new",
-     "cert-search: a boat name or part of one; group-new: the group's name (required)"},
+    {"--nat", "NAT", &Invocation::nat, "cert-search cert-apply",
+     "the certificate's nation (with --file-id or --cert-no)"},
+    {"--file-id", "ID", &Invocation::fileId, "cert-search cert-apply", "the certificate's file ID"},
+    {"--cert-no", "NO", &Invocation::certNo, "cert-search cert-apply", "the certificate number"},
+    {"--sail", "SAILNO", &Invocation::sail, "cert-search cert-apply", "a sail number or part of one"},
+    {"--name", "NAME", &Invocation::name, "cert-search cert-apply group-new",
+     "cert-search, cert-apply: a boat name or part of one; group-new: the group's name (required)"},
     {"--method", "METHOD", &Invocation::method, "group-new",
      // The names come from the groups window's list (see helpLines).
      "the group's scoring method, one the regatta's settings offer: {scoring-methods}\n"
      "(default: Class in a class-only regatta, else Yardstick)"},
-    {"--class", "CLASS", &Invocation::boatClass, "cert-search", "a boat class or part of one"},
+    {"--class", "CLASS", &Invocation::boatClass, "cert-search cert-apply", "a boat class or part of one"},
     {"--port", "N", &Invocation::port, "serve", "the port to listen on (default 8080; 0: any free port)"},
     {"--bind", "ADDR", &Invocation::bind, "serve", "the address to listen on (default: every interface)"},
-    {"--separator", "SEP", &Invocation::separator, "import-text",
-     "tab, comma, semicolon or space (default: the one the import window saved)"},
+    {"--separator", "SEP", &Invocation::separator, "import-text yardstick-import",
+     "tab, comma, semicolon or space (default: import-text the one the import window saved,\n"
+     "yardstick-import tab)"},
     {"--qualifier", "C", &Invocation::qualifier, "import-text",
      "the text qualifier: a cell that begins with it runs to its closing one, separators\n"
      "inside included; \"none\" for none (default: the saved one, else the double quote)"},
-    {"--map", "NAME[,NAME]", &Invocation::map, "import-text",
+    {"--map", "NAME[,NAME]", &Invocation::map, "import-text yardstick-import",
      // The names come from the text import's table (see helpLines).
      "the names of the file's columns, in order: {text-columns}; or their English names:\n"
-     "{text-columns-english}"},
-    {"--from-line", "N", &Invocation::fromLine, "import-text", "the first line that holds data (default 1)"},
+     "{text-columns-english}. yardstick-import: the table's fields the columns fill, in this order,\n"
+     "each once: {yardstick-fields} (default: all five)"},
+    {"--from-line", "N", &Invocation::fromLine, "import-text yardstick-import",
+     "the first line that holds data (default import-text 1, yardstick-import the one the\n"
+     "yardstick window last used, 2 at first)"},
     {"--entry", "ID", &Invocation::entries, "import-trg", "only this entry of the other file (repeatable)"},
     {"--new-only", nullptr, &Invocation::newOnly, "import-portal-export",
      "only lines not imported before (\"nur Neu\")"},
@@ -319,6 +365,16 @@ const Option kOptions[] = {
      "show the passwords (\"OeSV_PW\", the portal's \"TalvoUserName\" (2,0)) instead of ********"},
     {"--login", "NAME", &Invocation::login, "portal-account", "the login at the regatta portal"},
     {"--event", "ID", &Invocation::event, "portal-account", "the regatta's event ID at the regatta portal"},
+    {"--replace", nullptr, &Invocation::replace, "finish yardstick-import club-import",
+     "replace what is stored already: finish: the boat's result in the race (the other boats\n"
+     "stay where they are); yardstick-import: the lines of the keyword; club-import: the\n"
+     "database's clubs"},
+    {"--keyword", "K", &Invocation::keyword, "yardstick-import",
+     "the keyword the lines are kept under (default: the list's file name without folder\n"
+     "and extension)"},
+    {"--database", "NAME", &Invocation::database, "club-import",
+     "Germany, Austria, Switzerland or IndividualFile (default: IndividualFile, the club\n"
+     "database window's own list)"},
     {"--update-all", nullptr, &Invocation::updateAll, "cert-refresh",
      "apply every matching certificate, not only newer ones (the last one in file order stays)"},
 };
@@ -367,6 +423,15 @@ int maxArguments(const Command& command) {
   return count;
 }
 
+// The yardstick table's fields: the window's name and the JSON key.
+QString yardstickFieldNames() {
+  QStringList names;
+  for (const trg::core::YardstickColumn& column : trg::core::YardstickColumns().subspan(1)) {
+    names.append(column.heading.toString() + QStringLiteral(" (") + column.key.toString() + u')');
+  }
+  return names.join(QStringLiteral(", "));
+}
+
 // The help of an option as lines; the column names of "--columns" are filled
 // in from the list options and the text wrapped again.
 QStringList helpLines(const Option& option) {
@@ -381,6 +446,7 @@ QStringList helpLines(const Option& option) {
   help.replace(QStringLiteral("{text-columns}"),
                trg::core::TextColumnNames(trg::core::Language::German).join(QStringLiteral(", ")));
   help.replace(QStringLiteral("{scoring-methods}"), trg::core::ScoringMethodNames().join(QStringLiteral(", ")));
+  help.replace(QStringLiteral("{yardstick-fields}"), yardstickFieldNames());
   help.replace(QStringLiteral("{text-columns-english}"),
                trg::core::TextColumnNames(trg::core::Language::English).join(QStringLiteral(", ")));
   QStringList lines{QString()};
@@ -402,10 +468,11 @@ void printOption(std::FILE* out, const Option& option) {
   }
 }
 
-// A command's summary with the codes race-import takes filled in.
+// A command's summary with the codes race-import and finish take filled in.
 QString summaryText(const Command& command) {
   return QString::fromUtf8(command.summary)
-      .replace(QStringLiteral("{import-codes}"), trg::core::ExchangeImportCodes().join(QStringLiteral(", ")));
+      .replace(QStringLiteral("{import-codes}"), trg::core::ExchangeImportCodes().join(QStringLiteral(", ")))
+      .replace(QStringLiteral("{finish-codes}"), trg::core::TypedFinishCodes().join(QStringLiteral(", ")));
 }
 
 void printUsage(std::FILE* out, const Command& command) {

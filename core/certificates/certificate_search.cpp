@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace trg::core {
@@ -104,7 +105,7 @@ RMSSearchResult SearchRMSFiles(const QStringList& files, const RMSSearchCriteria
     for (const RMSFileText::Line& at : file.lines) {
       const QStringView line = file.line(at);
       if (const int pass = matcher.pass(line); pass > 0) {
-        passes[pass - 1].push_back({path, at.number, line.toString()});
+        passes[pass - 1].push_back({path, at.number, line.toString(), pass});
       }
     }
   }
@@ -112,6 +113,30 @@ RMSSearchResult SearchRMSFiles(const QStringList& files, const RMSSearchCriteria
     result.hits.insert(result.hits.end(), std::make_move_iterator(pass.begin()), std::make_move_iterator(pass.end()));
   }
   return result;
+}
+
+CertificateChoice ChooseCertificate(const RMSSearchResult& result) {
+  CertificateChoice choice;
+  for (const RMSSearchHit& hit : result.hits) {
+    if (hit.pass == result.hits.front().pass) {
+      choice.candidates.push_back(hit);
+    }
+  }
+  if (choice.candidates.empty()) {
+    return choice;
+  }
+  const QString identity = IdentityOfRMSLine(choice.candidates.front().raw).byFileId;
+  const bool oneCertificate = std::all_of(choice.candidates.cbegin(), choice.candidates.cend(), [&](const auto& hit) {
+    return IdentityOfRMSLine(hit.raw).byFileId == identity;
+  });
+  if (choice.candidates.size() > 1 && (!oneCertificate || identity.isEmpty())) {
+    return choice;
+  }
+  // The newest; an undated line counts as the oldest.
+  const auto dated = [](const RMSSearchHit& hit) { return CertificateSeconds(hit.raw).value_or(-1); };
+  choice.chosen = *std::max_element(choice.candidates.cbegin(), choice.candidates.cend(),
+                                    [&](const auto& a, const auto& b) { return dated(a) < dated(b); });
+  return choice;
 }
 
 RMSResultRow RMSResultRowOf(const RMSSearchHit& hit) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct RMSSearchHit {
   QString file;  // the path as given
   int line = 0;  // 1-based in its file
   QString raw;   // the line in Windows-1252 characters
+  int pass = 0;  // 1 certificate identity, 2 sail number, 3 name and class, 4 no criteria
 };
 
 struct RMSSearchResult {
@@ -69,6 +71,16 @@ enum class CertificateSearchKind { OrcInt, OrcClub };
 // name; for ORCint also the certificate's nation, file ID and number, and
 // when all three are set only those (a search by certificate identity).
 RMSSearchCriteria SearchCriteriaOfEntry(const TData_RaceFile& store, QStringView id, CertificateSearchKind kind);
+
+// The certificate a search names for `trg-cli cert-apply`: among the hits
+// of the best pass that found any, the only one, or the newest when they
+// are all lines of one certificate identity (as a refresh would take it).
+// Otherwise nothing is chosen and `candidates` holds them.
+struct CertificateChoice {
+  std::optional<RMSSearchHit> chosen;
+  std::vector<RMSSearchHit> candidates;
+};
+CertificateChoice ChooseCertificate(const RMSSearchResult& result);
 
 // Applies a chosen certificate line to the entry.
 void ApplyRMSLine(TData_RaceFile& store, QStringView id, const QString& raw);

@@ -5,11 +5,14 @@
 #include "core/imports/club_search.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/text_lines.h"
 #include "core/base/value_text.h"
 #include "core/store/master_data.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace trg::core {
 namespace {
@@ -96,6 +99,11 @@ int ClubDatabaseNotFoundCount(ClubDatabase database, const ClubSearch& search) {
   return search.missing.size() == static_cast<qsizetype>(std::size(kFiles)) ? 1 : 0;
 }
 
+bool ClubDatabaseMissing(const QString& programFolder) {
+  return std::none_of(std::begin(kFiles), std::end(kFiles),
+                      [&](const auto& file) { return QFileInfo::exists(ClubFilePath(programFolder, file.first)); });
+}
+
 ClubCriteria ClubCriteriaOf(const TData_RaceFile& store, QStringView id, int person) {
   if (person == 0) {
     return {store.Getkey(id, u"Club"), store.Getkey(id, u"ClubKz"), store.Getkey(id, u"ClubLangname"), {}};
@@ -112,6 +120,52 @@ void TakeClub(TData_RaceFile& store, QStringView id, int person, const Club& clu
   }
   store.Setkey(id, u"VorschoterClubKz", person, 0, club.abbreviation);
   store.Setkey(id, u"VorschoterClub", person, 0, club.number);
+}
+
+ClubFileImport ImportClubFile(const QString& programFolder, ClubDatabase database, const QString& source) {
+  const auto file =
+      std::find_if(std::begin(kFiles), std::end(kFiles), [&](const auto& f) { return f.second == database; });
+  if (file == std::end(kFiles)) {
+    return {0, {}, ImportError{source, 0, QStringLiteral("no single club database was chosen")}};
+  }
+  const ImportText read = ReadImportText(source);
+  if (read.error) {
+    return {0, {}, read.error};
+  }
+  ClubFileImport import;
+  QString text;
+  const QStringList lines = TextLines(read.text);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QStringList fields = lines[i].split(u'\t');
+    if (lines[i].trimmed().isEmpty()) {
+      continue;
+    }
+    if (fields.size() < 2) {
+      return {0,
+              {},
+              ImportError{source, static_cast<int>(i + 1),
+                          QStringLiteral("no tab: a club line holds its number, abbreviation and name "
+                                         "separated by tabs")}};
+    }
+    QStringList trimmed;
+    for (const QString& field : fields) {
+      trimmed.append(field.trimmed());
+    }
+    text += trimmed.join(u'\t') + u"\r\n"_qs;
+    ++import.clubs;
+  }
+  if (import.clubs == 0) {
+    return {0, {}, ImportError{source, 0, QStringLiteral("no club line")}};
+  }
+  const QString path = ClubFilePath(programFolder, file->first);
+  if (!QFileInfo(path).dir().mkpath(QStringLiteral("."))) {
+    return {0, {}, ImportError{path, 0, QStringLiteral("the folder cannot be made")}};
+  }
+  if (const std::optional<QString> error = WriteFileAtomically(path, text.toUtf8())) {
+    return {0, {}, ImportError{path, 0, *error}};
+  }
+  import.path = path;
+  return import;
 }
 
 OwnClubList ReadOwnClubList(const QString& programFolder) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/entries/club_lookup.h"
+#include "core/imports/imported_entries.h"
 #include "core/store/race_file.h"
 
 #include <QList>
@@ -50,10 +51,27 @@ ClubSearch SearchClubs(const QString& programFolder, ClubDatabase database, cons
 // most installations hold one federation's file.
 int ClubDatabaseNotFoundCount(ClubDatabase database, const ClubSearch& search);
 
+// Whether none of the club database's files is there yet (a fresh
+// installation): searches then find nothing until one is filled.
+bool ClubDatabaseMissing(const QString& programFolder);
+
 // The search texts for the helm (person 0) or crew row `person`.
 ClubCriteria ClubCriteriaOf(const TData_RaceFile& store, QStringView id, int person);
 // Writes the club into the helm's (person 0) or crew row's club fields.
 void TakeClub(TData_RaceFile& store, QStringView id, int person, const Club& club);
+
+// Puts the clubs of `source` in place of the file of `database` (one
+// database, not "All"), so that a fresh installation can be filled: a
+// tab-separated text, one club a line, its fields in that file's order.
+// The whole file is read and checked first (the limits and encodings of
+// every import; a line that holds text but no tab is no club line): on an
+// error nothing is written. The number of clubs written, or the error.
+struct ClubFileImport {
+  int clubs = 0;
+  QString path{};  // the file written
+  std::optional<ImportError> error;
+};
+ClubFileImport ImportClubFile(const QString& programFolder, ClubDatabase database, const QString& source);
 
 struct OwnClubList {
   QList<Club> clubs;

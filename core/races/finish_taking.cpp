@@ -355,7 +355,7 @@ QString StoredFinish(bool oneDay, const QString& storedDate, const QString& stor
   return oneDay ? storedTime : storedDate + u' ' + storedTime;
 }
 
-std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId) {
+std::optional<FinishBeforeStart> FinishBeforeItsStart(const TData_RaceFile& store, int race, const QString& entryId) {
   if (IsPlaceMode(store, race)) {
     return std::nullopt;
   }
@@ -390,10 +390,18 @@ std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int
   if (finish >= *start) {
     return std::nullopt;
   }
+  return FinishBeforeStart{finish, *start};
+}
+
+std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId) {
+  const std::optional<FinishBeforeStart> early = FinishBeforeItsStart(store, race, entryId);
+  if (!early) {
+    return std::nullopt;
+  }
   return QStringLiteral(
              "Achtung: Die Zielzeit %1 liegt vor dem Start %2.\nSie wurde gespeichert; solange sie "
              "oder der Start nicht berichtigt ist, kann die Gruppe dieser Wettfahrt nicht gewertet werden.")
-      .arg(SecondsToTimeText(finish), SecondsToTimeText(*start));
+      .arg(SecondsToTimeText(early->finish), SecondsToTimeText(early->start));
 }
 
 void SetResultCode(TData_RaceFile& store, int race, const QString& entryId, const QString& code) {

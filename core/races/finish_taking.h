@@ -119,10 +119,17 @@ class KeyPressClock {
   std::vector<Sample> samples_;
 };
 
-// The warning to show when the boat's finish time in the race lies before
-// the earliest start it can have (the race start, or the start of its
-// earliest group): the time stays, but the engine cannot score its group
-// until the time or the start is mended. nullopt otherwise and in place mode.
+// A boat's finish time in the race that lies before the earliest start it
+// can have (the race start, or the start of its earliest group), both in
+// seconds of the day in a one-day race: the time stays, but the engine
+// cannot score its group until the time or the start is mended. nullopt
+// otherwise and in place mode.
+struct FinishBeforeStart {
+  std::int64_t finish = 0;
+  std::int64_t start = 0;
+};
+std::optional<FinishBeforeStart> FinishBeforeItsStart(const TData_RaceFile& store, int race, const QString& entryId);
+// The warning the race window shows for FinishBeforeItsStart.
 std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId);
 
 void SetResultCode(TData_RaceFile& store, int race, const QString& entryId, const QString& code);

@@ -86,6 +86,10 @@ class PerBoatRatingSystem : public RatingSystem {
   virtual std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) = 0;
 };
 
+// A boat's yardstick number as the yardstick methods score it: a whole
+// number from 10 to 300 (the Austrian variant: 200 to 900); nothing else.
+[[nodiscard]] std::optional<int> ReadYardstickNumber(QStringView text, bool austrian);
+
 // The rating system of a scoring method ("Class", "Yardstick", ...), or null
 // for a method the engine does not know (the caller raises E:632).
 std::unique_ptr<RatingSystem> MakeRatingSystem(const QString& wertungsart);

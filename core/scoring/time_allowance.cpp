@@ -101,18 +101,17 @@ class YardstickScoring final : public PerBoatRatingSystem {
   // The yardstick including the race's "Y" correction; 0 when missing, -1
   // for a bad correction. `boat` receives the correction when given.
   int yardstickOf(const RaceContext& race, const EntrySnapshot& entry, wErgInhType* boat) const {
-    const int low = austrian_ ? 200 : 10;
-    const int high = austrian_ ? 900 : 300;
-    int yardstick = 0;
-    if (TryTextToInt(entry.value(EntryKey::Yardstick, 0, austrian_ ? 1 : 0), yardstick) != 0 || yardstick < low ||
-        yardstick > high) {
+    const std::optional<int> stored =
+        ReadYardstickNumber(entry.value(EntryKey::Yardstick, 0, austrian_ ? 1 : 0), austrian_);
+    if (!stored) {
       return 0;
     }
-    const QStringView stored = entry.value(EntryKey::Zeitkorr, race.race);
-    if (stored.isEmpty() || !stored.contains(u'Y', Qt::CaseInsensitive)) {
+    int yardstick = *stored;
+    const QStringView typed = entry.value(EntryKey::Zeitkorr, race.race);
+    if (typed.isEmpty() || !typed.contains(u'Y', Qt::CaseInsensitive)) {
       return yardstick;
     }
-    QString correction = stored.toString().toUpper();
+    QString correction = typed.toString().toUpper();
     correction[correction.indexOf(u'Y')] = u' ';
     int points = 0;
     if (TryTextToInt(correction, points) != 0) {
@@ -123,7 +122,7 @@ class YardstickScoring final : public PerBoatRatingSystem {
       boat->timecorrectionLetter = u'Y';
     }
     yardstick += points;
-    return yardstick < low || yardstick > high ? -1 : yardstick;
+    return ReadYardstickNumber(QString::number(yardstick), austrian_).value_or(-1);
   }
 
   bool austrian_;
@@ -407,6 +406,16 @@ double RaceContext::courseLength(QStringView key, int mark) {
     data.Courselength[static_cast<std::size_t>(mark)] = static_cast<float>(*value);
   }
   return length;
+}
+
+std::optional<int> ReadYardstickNumber(QStringView text, bool austrian) {
+  const int low = austrian ? 200 : 10;
+  const int high = austrian ? 900 : 300;
+  int yardstick = 0;
+  if (TryTextToInt(text, yardstick) != 0 || yardstick < low || yardstick > high) {
+    return std::nullopt;
+  }
+  return yardstick;
 }
 
 std::unique_ptr<RatingSystem> MakeTimeAllowanceSystem(const QString& wertungsart) {

@@ -7,6 +7,7 @@
 #include "core/base/codepages.h"
 #include "core/base/program_folder_files.h"
 #include "core/base/text_lines.h"
+#include "core/base/value_text.h"
 #include "core/store/master_data.h"
 
 #include <QDir>
@@ -192,6 +193,24 @@ QStringList ImportedYardstickLines(const QStringList& fileLines, const Yardstick
     lines.append(line);
   }
   return lines;
+}
+
+QList<int> ImportRowsWithoutYardstick(const QStringList& fileLines, const YardstickImport& import) {
+  QList<int> rows;
+  if (!import.ticked[1]) {
+    return rows;
+  }
+  for (qsizetype row = qMax(0, import.startRow); row < fileLines.size(); ++row) {
+    if (fileLines[row].trimmed().isEmpty()) {
+      continue;
+    }
+    QString yardstick = SplitImportLine(fileLines[row], SeparatorCharacter(import.separator), import.ticked)[1];
+    double value = 0;
+    if (TryTextToFloat(yardstick.replace(u',', u'.'), value) != 0) {
+      rows.append(static_cast<int>(row + 1));
+    }
+  }
+  return rows;
 }
 
 std::optional<QString> ImportYardsticks(const QString& tablePath, const QStringList& fileLines,

@@ -9,6 +9,7 @@
 #include "core/store/race_file.h"
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -102,6 +103,11 @@ struct YardstickImport {
 // unticked ones empty, a ";" inside a cell turned into ","; blank file
 // lines give none.
 QStringList ImportedYardstickLines(const QStringList& fileLines, const YardstickImport& import);
+
+// The file lines (1-based) an import would take whose yardstick cell (when
+// ticked) is not a number ("." or "," as decimal mark): a heading taken for
+// data, a separator or a column order that does not fit the file.
+QList<int> ImportRowsWithoutYardstick(const QStringList& fileLines, const YardstickImport& import);
 
 // Reads the table at `tablePath`, appends the import and writes it whole;
 // the error when that failed, the old table then unchanged.

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -38,6 +39,7 @@ class TTRGDBImport::Private {
   QLineEdit* abbreviation = nullptr;
   QLineEdit* name = nullptr;
   QTableWidget* clubs = nullptr;
+  QLabel* missing = nullptr;  // says how to fill a club database that is not there yet
   QTableWidget* ownList = nullptr;
 };
 
@@ -73,7 +75,15 @@ QWidget* TTRGDBImport::Private::buildSearchPage() {
   clubs->setSelectionMode(QAbstractItemView::SingleSelection);
   auto* takeButton = new QPushButton(QStringLiteral("Übernehmen"));
   takeButton->setObjectName(QStringLiteral("Uebernehmen"));
+  missing =
+      new QLabel(QStringLiteral("Die Clubdatenbank fehlt noch: keine ihrer Dateien liegt im Ordner "
+                                "\"clubs\". Tragen Sie Clubs auf der Seite \"Club Liste bearbeiten\" ein "
+                                "(oder mit: trg-cli club-import CLUBDATEI)."));
+  missing->setObjectName(QStringLiteral("missing"));
+  missing->setWordWrap(true);
+  missing->hide();
   layout->addLayout(form);
+  layout->addWidget(missing);
   layout->addWidget(clubs, 1);
   layout->addWidget(takeButton, 0, Qt::AlignRight);
 
@@ -134,6 +144,7 @@ void TTRGDBImport::Private::search() {
   const auto choice = static_cast<core::ClubDatabase>(database->currentIndex());
   const core::ClubSearch found =
       core::SearchClubs(s.programFolder, choice, {number->text(), abbreviation->text(), name->text(), {}});
+  missing->setVisible(core::ClubDatabaseMissing(s.programFolder));
   for (int i = 0; i < core::ClubDatabaseNotFoundCount(choice, found); ++i) {
     s.dialogs.error(core::kClubDatabaseNotFound.toString());
   }

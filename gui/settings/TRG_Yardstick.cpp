@@ -58,6 +58,7 @@ QPushButton* newButton(const QString& caption, QWidget* parent) {
 struct TTRGYardstick::Controls {
   QTabWidget* tabs = nullptr;
   QWidget* searchPage = nullptr;
+  QLabel* missingTable = nullptr;  // says how to fill a table that is not there yet
   QWidget* managePage = nullptr;
   QWidget* importPage = nullptr;
   QWidget* federationPage = nullptr;
@@ -121,6 +122,14 @@ TTRGYardstick::TTRGYardstick(YardstickContext context, QWidget* parent)
   ui->results = newTable(headings, kResultColumnWidths, ui->searchPage);
   ui->results->setObjectName(QStringLiteral("results"));
   ui->results->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ui->missingTable = new QLabel(QStringLiteral("Die Yardstick-Tabelle fehlt noch oder ist leer. Füllen Sie sie auf "
+                                               "der Seite \"Import\" mit einer veröffentlichten Yardstick-Liste "
+                                               "(oder mit: trg-cli yardstick-import LISTE)."),
+                                ui->searchPage);
+  ui->missingTable->setObjectName(QStringLiteral("missingTable"));
+  ui->missingTable->setWordWrap(true);
+  ui->missingTable->hide();
+  searchLayout->addWidget(ui->missingTable);
   searchLayout->addWidget(ui->results, 1);
   ui->tabs->addTab(ui->searchPage, QStringLiteral("Suchen"));
 
@@ -338,7 +347,9 @@ void TTRGYardstick::fillKeywords(int filterIndex) {
 void TTRGYardstick::search() {
   const core::YardstickSearch request{ui->filter->currentIndex() > 0 ? ui->filter->currentText() : QString(),
                                       ui->searchText->text(), ui->field->currentIndex() - 1};
-  const QStringList found = core::SearchYardsticks(readTable(), request);
+  const QStringList table = readTable();
+  ui->missingTable->setVisible(table.isEmpty());
+  const QStringList found = core::SearchYardsticks(table, request);
   // The window searches again whenever it comes to the front; the chosen line stays chosen.
   const QString chosen = choice().line;
   ui->results->clearContents();

@@ -143,13 +143,61 @@ TEST_F(CliCertificates, RefreshWithoutFilesTakesTheDesktopProgramsList) {
   EXPECT_EQ(programFolder.read(u"trg.ini"_qs), ini);
 }
 
+// cert-apply takes the one certificate the criteria find (of one boat's
+// several lines the newest) and refuses when they find several boats or none.
+TEST_F(CliCertificates, CertApplyTakesTheCertificateFoundOrNamesTheCandidates) {
+  RmsCertificate newer;
+  newer.date = u"04 04 2024"_qs;
+  newer.gph = u"598.7"_qs;
+  RmsCertificate austrian;
+  austrian.nat = u"AUT"_qs;
+  austrian.fileId = u"AUT20002"_qs;
+  austrian.sail = u"AUT-12"_qs;
+  austrian.name = u"Bora"_qs;
+  folder.write(u"a.rms"_qs, RmsFile({RmsCertificate{}, newer, austrian}));
+  struct Case {
+    const char* name;
+    QStringList criteria;
+    int exitCode;
+    const char16_t* text;  // on standard error when refused, else in the file
+  };
+  const Case cases[] = {
+      {"no criteria", {}, 2, u"name the certificate"},
+      {"two boats with that number", {u"--cert-no"_qs, u"1234"_qs}, 2, u"3 certificates fit"},
+      {"nobody", {u"--name"_qs, u"Nobody"_qs}, 2, u"no certificate of "},
+      {"by sail number", {u"--sail"_qs, u"aut12"_qs}, 0, u"Imsbrief_fileID=AUT20002"},
+      {"one boat's newest line", {u"--nat"_qs, u"GER"_qs, u"--cert-no"_qs, u"1234"_qs}, 0, u"Imsbrief_gp=598.7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.write(u"r.trg"_qs, kRegatta);
+    const CliRun run =
+        runCli(QStringList{u"cert-apply"_qs, path(u"r.trg"_qs), u"M 1"_qs, path(u"a.rms"_qs)} + c.criteria);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    if (c.exitCode == 0) {
+      EXPECT_TRUE(QString::fromLatin1(folder.read(u"r.trg"_qs)).contains(QString::fromUtf16(c.text)));
+      EXPECT_TRUE(run.out.startsWith(u"GER 4711 (M 1): a.rms line "_qs)) << run.out.toStdString();
+    } else {
+      EXPECT_TRUE(run.err.contains(QString::fromUtf16(c.text))) << run.err.toStdString();
+      EXPECT_EQ(folder.read(u"r.trg"_qs), kRegatta);
+    }
+  }
+  const CliRun candidates =
+      runCli({u"cert-apply"_qs, path(u"r.trg"_qs), u"M 1"_qs, path(u"a.rms"_qs), u"--cert-no"_qs, u"1234"_qs});
+  EXPECT_TRUE(candidates.err.contains(u"candidate a.rms line 4: AUT AUT20002 1234 AUT-12 Bora"_qs))
+      << candidates.err.toStdString();
+}
+
 TEST(CliYardsticks, SearchesTheInstallationsTable) {
   TempFolder programFolder;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(u"TRG_PROGRAM_FOLDER"_qs, programFolder.path());
+  // No table yet: not an empty answer, but how to fill it.
   const CliRun none = runCli({u"yardstick-search"_qs, QString()}, environment);
-  ASSERT_EQ(none.exitCode, 0) << none.err.toStdString();
-  EXPECT_EQ(none.out, u"Schlüsselwort\tBootsklasse\tYardstick\tBootsname\tBemerkung\tSegelnr\nCount:0\n"_qs);
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_TRUE(none.out.isEmpty());
+  EXPECT_TRUE(none.err.contains(u"is missing or empty; fill it with trg-cli yardstick-import LISTFILE"_qs))
+      << none.err.toStdString();
 
   QDir(programFolder.path()).mkdir(u"yardstick"_qs);
   programFolder.write(u"yardstick/Talvongystdb.csv"_qs,

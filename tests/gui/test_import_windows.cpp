@@ -181,6 +181,17 @@ class ImportWindowsTest : public QObject {
     QCOMPARE(dialogs->errors, QStringList());
   }
 
+  // No club file at all: the window says how to fill the database.
+  void clubDatabaseMissingSaysHowToFillIt() {
+    const auto main = start();
+    gui::TTRGDBImport window(services(*main), QString(), 0);
+    child<QPushButton>(window, QStringLiteral("Aktualisieren"))->click();
+    auto* missing = child<QLabel>(window, QStringLiteral("missing"));
+    QVERIFY(!missing->isHidden());
+    QVERIFY(missing->text().contains(QStringLiteral("\"Club Liste bearbeiten\"")));
+    QCOMPARE(dialogs->errors, QStringList{QStringLiteral("Club database not found.")});
+  }
+
   void clubDatabaseWithoutEntryAndTheOwnList() {
     QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("clubs")));
     folder->write(QStringLiteral("clubs/TRG_DBCLUBS_CLUB.TXT"), "7\tOWN\tEigener Club\r\n");
@@ -189,6 +200,7 @@ class ImportWindowsTest : public QObject {
     gui::TTRGDBImport window(services(*main), QString(), 0);
     child<QComboBox>(window, QStringLiteral("Datenbank"))->setCurrentIndex(3);
     child<QPushButton>(window, QStringLiteral("Aktualisieren"))->click();
+    QVERIFY(child<QLabel>(window, QStringLiteral("missing"))->isHidden());
     child<QTableWidget>(window, QStringLiteral("clubs"))->selectRow(0);
     child<QPushButton>(window, QStringLiteral("Uebernehmen"))->click();
     QCOMPARE(dialogs->messages, QStringList{QStringLiteral("IDS_NoID")});

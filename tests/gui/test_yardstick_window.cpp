@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -129,6 +131,20 @@ class YardstickWindowTest : public QObject {
 
     window->reject();
     QCOMPARE(trgIni->readInteger(QStringLiteral("YardstickDB"), QStringLiteral("Filter"), -1), 2);
+  }
+
+  // A fresh installation has no table yet: the search page says how to fill
+  // it, and says no more once an import has.
+  void aMissingTableSaysHowToFillIt() {
+    QVERIFY(QFile::remove(folder->path(QStringLiteral("yardstick/Talvongystdb.csv"))));
+    const auto main = start();
+    const auto window = open(*main);
+    auto* missing = child<QLabel>(*window, QStringLiteral("missingTable"));
+    QVERIFY(missing->isVisible());
+    QVERIFY(missing->text().contains(QStringLiteral("Seite \"Import\"")));
+    folder->write(QStringLiteral("yardstick/Talvongystdb.csv"), kTable);
+    child<QPushButton>(*window, QStringLiteral("Suchen"))->click();
+    QVERIFY(!missing->isVisible());
   }
 
   void renamesAndDeletesOnlyTheKeyword() {
