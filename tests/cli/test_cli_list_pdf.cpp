@@ -4,6 +4,7 @@
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -36,6 +37,7 @@ class CliListPdf : public SampleRegattaTest {
     environment.remove(u"QT_QPA_PLATFORM"_qs);
     environment.insert(u"ASAN_OPTIONS"_qs, u"detect_leaks=0:new_delete_type_mismatch=0"_qs);
     environment.insert(u"TRG_PROGRAM_FOLDER"_qs, folder.path(u"program"_qs));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"program"_qs));
   }
   CliRun list(const QStringList& arguments) { return runCli(QStringList{u"list"_qs, file()} + arguments, environment); }
 

@@ -261,12 +261,16 @@ TEST(ResultLists, LongSeriesHasMoreThanAHundredColumns) {
     EXPECT_FALSE(block.contains(u"<TD align=\"left\" class=\"normal\"><TD"_qs));
     EXPECT_EQ(block.contains(u"Crew2"_qs), &block == &blocks.front());
   }
-  EXPECT_TRUE(blocks.front().contains(u">PKT(1.Wf)</TD>"_qs));
+  // The race headings of the blocks break, so that a block is as narrow as
+  // its values; the screen keeps them whole.
+  EXPECT_TRUE(blocks.front().contains(u">PKT<br>(1.Wf)</TD>"_qs));
+  EXPECT_TRUE(blocks.front().contains(u">GES.ZEIT<br>(1.WF)</TD>"_qs));
   EXPECT_FALSE(blocks.front().contains(u">G-PKT</TD>"_qs));
-  EXPECT_TRUE(blocks.back().contains(u">PKT(32.Wf)</TD>"_qs));
+  EXPECT_TRUE(blocks.back().contains(u">PKT<br>(32.Wf)</TD>"_qs));
   EXPECT_TRUE(blocks.back().contains(u">G-PKT</TD>"_qs));
-  EXPECT_TRUE(text.contains(u">PKT(32.Wf)</TD>"_qs));
-  EXPECT_TRUE(text.contains(u">BER.ZEIT(32.WF)</TD>"_qs));
+  EXPECT_TRUE(screen.contains(u">PKT(32.Wf)</TD>"_qs));
+  EXPECT_TRUE(screen.contains(u">BER.ZEIT(32.WF)</TD>"_qs));
+  EXPECT_FALSE(screen.contains(u"<br>(32.Wf)"_qs));
 }
 
 TEST(ResultLists, LinesAfterPlaceBreakTheTableOnce) {
