@@ -54,10 +54,13 @@ constexpr Command kCommands[] = {
     {"race-copy", "race-copy FILE FROM TO", "copy the results of race FROM to race TO", trg::cli::runRaceCopy},
     {"race-delete", "race-delete FILE R", "delete the results of race R", trg::cli::runRaceDelete},
     {"list",
-     "list FILE --list finish|race|handicap|scratch [--columns NAME[,NAME]] [--group ID]... [--race N]\n"
-     "       [--title NAME] [--csv | --pdf] [--out PATH]      (--title: race only)\n"
-     "  list FILE --list series|team [--columns NAME[,NAME]] [--group ID]... [--races LIST] [--title NAME]\n"
+     "list FILE --list finish|handicap|scratch [--columns NAME[,NAME]] [--group ID]... [--race N] [--csv | --pdf]\n"
+     "       [--out PATH]\n"
+     "  list FILE --list race [--columns NAME[,NAME]] [--group ID]... [--race N] [--title NAME] [--csv | --pdf]\n"
+     "       [--out PATH]\n"
+     "  list FILE --list series [--columns NAME[,NAME]] [--group ID]... [--races LIST] [--title NAME]\n"
      "       [--csv | --pdf] [--out PATH]\n"
+     "  list FILE --list team [--columns NAME[,NAME]] [--group ID]... [--races LIST] [--csv | --pdf] [--out PATH]\n"
      "  list FILE --list press [--group ID]... [--races LIST] [--csv | --pdf] [--out PATH]\n"
      "  list FILE --list entries [--columns NAME[,NAME]] [--sort ITEM[,ITEM]] [--group ID]... [--race N]\n"
      "       [--csv | --pdf] [--out PATH]\n"
@@ -140,7 +143,7 @@ constexpr Command kCommands[] = {
      trg::cli::runImportSwiss},
     {"club-search", "club-search TEXT [--format text|json]",
      "clubs of the club database whose number, abbreviation or name holds TEXT", trg::cli::runClubSearch},
-    {"export-federation", "export-federation FILE [--group ID] [--out PATH]",
+    {"export-federation", "export-federation FILE [--group ID] [--title NAME] [--out PATH]",
      "the series result as the federation's XML file, from the master data or one scoring group;\n"
      "      prints the path (default: the folder oesv of the program folder)",
      trg::cli::runExportFederation},
@@ -171,7 +174,7 @@ constexpr Command kCommands[] = {
      "the federation's members of that name (\"\" for none; 3 characters at least)", trg::cli::runFederationPerson},
     {"federation-send", "federation-send FILE RESULTFILE", "send a federation result file to the federation",
      trg::cli::runFederationSend},
-    {"publish", "publish FILE [--group ID]... [--races LIST]",
+    {"publish", "publish FILE [--group ID]... [--races LIST] [--title NAME]",
      "send the series result to the regatta portal: the page as trg-cli list --list series writes it, the\n"
      "      portal's result file in ~/RaceOffice, the upload to PortalUrl of trg.ini's [Network] section with\n"
      "      the login, password and event ID of FILE; prints the file and the HTTP status",
