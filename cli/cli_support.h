@@ -62,12 +62,15 @@ struct Invocation {
   QString list{};  // --list NAME
   QString out{};   // --out PATH
   bool csv = false;
-  bool fees = false;        // --fees: entries with the amount due
-  bool unfinished = false;  // --unfinished: the boats still to finish
-  QString columns{};        // --columns NAME[,NAME...]
-  QString duration{};       // --duration MINUTES
-  QString zeroYardstick{};  // --zero-yardstick YS
-  QString start{};          // --start HH:MM[:SS]
+  bool pdf = false;          // --pdf: the list as printed
+  QString pdfModuleError{};  // why the PDF module's application could not be made
+  QString title{};           // --title NAME: the list name of the heading
+  bool fees = false;         // --fees: entries with the amount due
+  bool unfinished = false;   // --unfinished: the boats still to finish
+  QString columns{};         // --columns NAME[,NAME...]
+  QString duration{};        // --duration MINUTES
+  QString zeroYardstick{};   // --zero-yardstick YS
+  QString start{};           // --start HH:MM[:SS]
   bool provisional = false;
   bool seconds = false;
   bool keepZeroBoat = false;

@@ -1,11 +1,14 @@
 // trg-cli list: writes an entry, kangaroo or result list as the list window
-// would, as an HTML page or a CSV file, with the view settings the window
-// keeps for that list. The regatta file and trg.ini are only read.
+// would, as an HTML page, a CSV file or as it prints (PDF), with the view
+// settings the window keeps for that list. The regatta file and trg.ini are
+// only read.
 #include "cli/commands.h"
 
 #include "core/base/program_folder.h"
 #include "core/base/trg_datetime.h"
+#include "core/lists/list_files.h"
 #include "core/lists/list_page.h"
+#include "core/lists/list_pdf.h"
 #include "core/lists/list_request.h"
 
 #include <QCoreApplication>
@@ -14,11 +17,51 @@
 
 namespace trg::cli {
 
+namespace {
+
+// A PDF asked for as --pdf, never by the name alone: the page is HTML.
+void checkOutputKind(const Invocation& invocation) {
+  if (invocation.pdf && invocation.csv) {
+    throw CommandError(kExitUsage, u"--pdf and --csv exclude each other"_qs);
+  }
+  if (!invocation.pdf && invocation.out.endsWith(u".pdf", Qt::CaseInsensitive)) {
+    throw CommandError(kExitUsage, QStringLiteral("--out %1 would hold %2, not a PDF; add --pdf to write the list as "
+                                                  "it prints")
+                                       .arg(invocation.out, invocation.csv ? u"CSV"_qs : u"the HTML page"_qs));
+  }
+}
+
+// The list as a page (or CSV) or as PDFs; prints what was written.
+core::ListFileResult writeList(const Invocation& invocation, const core::TData_RaceFile& store,
+                               const core::ListRequest& request, const core::ListEnvironment& environment,
+                               const QString& out) {
+  if (invocation.pdf && !invocation.pdfModuleError.isEmpty()) {
+    throw CommandError(kExitFailure, invocation.pdfModuleError);
+  }
+  core::ListPdfResult result;
+  if (invocation.pdf) {
+    result = core::WriteRequestedListPdf(store, request, environment, out, invocation.reporter);
+  } else {
+    result.list = core::WriteRequestedList(store, request, environment, out, invocation.reporter);
+    result.pdfs = {out};
+  }
+  if (!result.list.written) {
+    throw CommandError(result.list.badRequest ? kExitUsage : kExitFailure, result.list.error);
+  }
+  for (const QString& file : result.pdfs) {
+    printLine(QFileInfo(file).absoluteFilePath());
+  }
+  return result.list;
+}
+
+}  // namespace
+
 int runList(const Invocation& invocation) {
   const QString path = requireArgument(invocation, 0, "FILE");
   if (invocation.list.isEmpty()) {
     throw CommandError(kExitUsage, QStringLiteral("missing --list %1").arg(core::ListRequestNames().join(u'|')));
   }
+  checkOutputKind(invocation);
   const auto store = openForReading(invocation, path);
   core::ListRequest request;
   request.list = invocation.list;
@@ -31,6 +74,7 @@ int runList(const Invocation& invocation) {
     }
   }
   request.sort = invocation.sort;
+  request.title = invocation.title;
   QString start = invocation.start;
   if (!start.isEmpty()) {
     const std::optional<QString> stored = core::TypedTimeOfDayToFileForm(start);
@@ -58,16 +102,12 @@ int runList(const Invocation& invocation) {
     invocation.reporter.message(programFolder.problem);
   }
   const core::ListEnvironment environment{programFolder.path, QDateTime::currentDateTime(), core::Language::German};
-  // Without --out the page goes where the list window puts it.
+  // Without --out the page goes where the list window puts it, its PDF beside it.
   const bool entryList = request.list == u"entries" || request.list == u"kangaroo";
-  const QString out =
-      invocation.out.isEmpty() ? environment.programFolder + core::PageFileName(entryList ? 0 : 1) : invocation.out;
+  const QString page = environment.programFolder + core::PageFileName(entryList ? 0 : 1);
+  const QString out = !invocation.out.isEmpty() ? invocation.out : invocation.pdf ? core::PreviewPdfPath(page) : page;
   refuseRegattaAsOutput(*store, out);
-  const core::ListFileResult result = core::WriteRequestedList(*store, request, environment, out, invocation.reporter);
-  if (!result.written) {
-    throw CommandError(result.badRequest ? kExitUsage : kExitFailure, result.error);
-  }
-  printLine(QFileInfo(out).absoluteFilePath());
+  const core::ListFileResult result = writeList(invocation, *store, request, environment, out);
   for (const QString& error : result.build.errors) {
     printErrorLine(u"trg-cli list: "_qs + quoted(error));
   }

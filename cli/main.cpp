@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "core/app/main_window_view.h"
 #include "core/imports/text_import.h"
+#include "core/lists/list_pdf.h"
 #include "core/lists/list_request.h"
 #include "core/races/group_editor.h"
 #include "core/races/race_exchange.h"
@@ -15,7 +16,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -54,14 +57,21 @@ constexpr Command kCommands[] = {
     {"race-copy", "race-copy FILE FROM TO", "copy the results of race FROM to race TO", trg::cli::runRaceCopy},
     {"race-delete", "race-delete FILE R", "delete the results of race R", trg::cli::runRaceDelete},
     {"list",
-     "list FILE --list finish|race|handicap|scratch [--columns NAME[,NAME]] [--group ID]... [--race N] [--csv]\n"
+     "list FILE --list finish|handicap|scratch [--columns NAME[,NAME]] [--group ID]... [--race N] [--csv | --pdf]\n"
      "       [--out PATH]\n"
-     "  list FILE --list series|team [--columns NAME[,NAME]] [--group ID]... [--races LIST] [--csv] [--out PATH]\n"
-     "  list FILE --list press [--group ID]... [--races LIST] [--csv] [--out PATH]\n"
-     "  list FILE --list entries [--columns NAME[,NAME]] [--sort ITEM[,ITEM]] [--group ID]... [--csv] [--out PATH]\n"
+     "  list FILE --list race [--columns NAME[,NAME]] [--group ID]... [--race N] [--title NAME] [--csv | --pdf]\n"
+     "       [--out PATH]\n"
+     "  list FILE --list series [--columns NAME[,NAME]] [--group ID]... [--races LIST] [--title NAME]\n"
+     "       [--csv | --pdf] [--out PATH]\n"
+     "  list FILE --list team [--columns NAME[,NAME]] [--group ID]... [--races LIST] [--csv | --pdf] [--out PATH]\n"
+     "  list FILE --list press [--group ID]... [--races LIST] [--csv | --pdf] [--out PATH]\n"
+     "  list FILE --list entries [--columns NAME[,NAME]] [--sort ITEM[,ITEM]] [--group ID]... [--race N]\n"
+     "       [--csv | --pdf] [--out PATH]\n"
      "  list FILE --list kangaroo [--race N] [--duration MIN] [--start HH:MM:SS] [--zero-yardstick YS]\n"
-     "       [--provisional] [--keep-zero-boat] [--seconds] [--columns NAME[,NAME]] [--csv] [--out PATH]",
-     "write a list as the list window would (HTML page, or CSV); prints the path", trg::cli::runList},
+     "       [--provisional] [--keep-zero-boat] [--seconds] [--columns NAME[,NAME]] [--csv | --pdf] [--out PATH]",
+     "write a list as the list window would (HTML page, CSV, or as printed: PDF); prints the path.\n"
+     "      Race lists and the entry list without --race: the last race with results",
+     trg::cli::runList},
     {"split", "split FILE GROUP NEWFILE", "a new regatta file with the entries of one scoring group",
      trg::cli::runSplit},
     {"score",
@@ -173,7 +183,7 @@ constexpr Command kCommands[] = {
      "      database of the club database, which club-search and the entry window's club look-up read;\n"
      "      files up to 16 MB",
      trg::cli::runClubImport},
-    {"export-federation", "export-federation FILE [--group ID] [--out PATH]",
+    {"export-federation", "export-federation FILE [--group ID] [--title NAME] [--out PATH]",
      "the series result as the federation's XML file, from the master data or one scoring group;\n"
      "      prints the path (default: the folder oesv of the program folder)",
      trg::cli::runExportFederation},
@@ -217,7 +227,7 @@ constexpr Command kCommands[] = {
      "      password comes from TRG_PORTAL_PASSWORD or standard input (unechoed on a terminal; Enter keeps the\n"
      "      stored one), never from the command line; prints the account with the password masked",
      trg::cli::runPortalAccount},
-    {"publish", "publish FILE [--group ID]... [--races LIST]",
+    {"publish", "publish FILE [--group ID]... [--races LIST] [--title NAME]",
      "send the series result to the regatta portal: the page as trg-cli list --list series writes it, the\n"
      "      portal's result file in ~/RaceOffice, the upload to PortalUrl of trg.ini's [Network] section with\n"
      "      the login, password and event ID of FILE; prints the file and the HTTP status",
@@ -266,8 +276,9 @@ const Option kOptions[] = {
     {"--races", "LIST", &Invocation::races, "entries score publish split-fleets list:series list:team list:press",
      "these races ('1..3, 5'); entries: sailing one of them; score: without it the races\n"
      "sailed so far"},
-    {"--race", "N", &Invocation::race, "score course list:finish list:race list:handicap list:scratch list:kangaroo",
-     "one race instead of the series"},
+    {"--race", "N", &Invocation::race,
+     "score course list:entries list:finish list:race list:handicap list:scratch list:kangaroo",
+     "one race instead of the series; list: the race listed"},
     {"--preliminary", nullptr, &Invocation::preliminary, "score",
      "boats without a finish are still racing (with --race)"},
     {"--teams", nullptr, &Invocation::teams, "score", "team results"},
@@ -284,11 +295,17 @@ const Option kOptions[] = {
      "text (default), csv (score only) or json", "--csv"},
     {"--list", "NAME", &Invocation::list, "list", "the list to write (see list)"},
     {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},
+    {"--pdf", nullptr, &Invocation::pdf, "list",
+     "write the list as the list window prints it, as a PDF (no display needed; the paper is\n"
+     "trg.ini's [Drucken] Papier: A4 by default, or Letter)"},
+    {"--title", "NAME", &Invocation::title, "publish export-federation list:race list:series",
+     "the list name of the heading and of the portal and federation files, one the list window\n"
+     "offers: {list-names} (default: the one the list window keeps)"},
     {"--unfinished", nullptr, &Invocation::unfinished, "race-export", "the boats of the race still to finish"},
     {"--fees", nullptr, &Invocation::fees, "entries", "add the entry fee due under the fee rules"},
     {"--out", "PATH", &Invocation::out, "list race-export export-federation",
      "where to write (list: default tempM.html for entry lists, else tempE.html,\n"
-     "in the program folder)"},
+     "in the program folder; with --pdf tempM.pdf or tempE.pdf)"},
     {"--columns", "NAME[,NAME]", &Invocation::columns,
      "list:entries list:kangaroo list:finish list:race list:series list:handicap list:scratch list:team",
      // The names come from the list options' table (see printOption).
@@ -445,6 +462,7 @@ QStringList helpLines(const Option& option) {
   help.replace(QStringLiteral("{result-columns}"), trg::core::ResultColumnNames().join(QStringLiteral(", ")));
   help.replace(QStringLiteral("{text-columns}"),
                trg::core::TextColumnNames(trg::core::Language::German).join(QStringLiteral(", ")));
+  help.replace(QStringLiteral("{list-names}"), u'"' + trg::core::ListNameTexts().join(QStringLiteral("\", \"")) + u'"');
   help.replace(QStringLiteral("{scoring-methods}"), trg::core::ScoringMethodNames().join(QStringLiteral(", ")));
   help.replace(QStringLiteral("{yardstick-fields}"), yardstickFieldNames());
   help.replace(QStringLiteral("{text-columns-english}"),
@@ -543,9 +561,19 @@ std::optional<int> checkInvocation(const Command& command, const QStringList& gi
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // A PDF comes from the web engine, which needs the application object of
+  // the PDF module; every other call keeps the plain one and loads nothing more.
+  QString pdfModuleError;
+  std::unique_ptr<QCoreApplication> app;
+  if (std::any_of(argv + 1, argv + argc, [](const char* argument) { return std::strcmp(argument, "--pdf") == 0; })) {
+    app = trg::core::MakePrintingApplication(argc, argv, pdfModuleError);
+  }
+  if (!app) {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
   trg::cli::QuotingReporter reporter;
   Invocation invocation{.reporter = reporter};
+  invocation.pdfModuleError = pdfModuleError;
   QStringList& positional = invocation.arguments;
   QStringList given;  // the options given, in order, each once
   bool help = false;

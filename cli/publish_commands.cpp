@@ -57,6 +57,7 @@ int runPublish(const Invocation& invocation) {
   }
   core::ListRequest request;
   request.list = QStringLiteral("series");
+  request.title = invocation.title;
   request.races = invocation.races.isEmpty() ? QString() : raceListArgument(*store, invocation.races);
   for (const QString& group : invocation.groups) {
     request.groups.append(existingRecord(*store, group, u"G "));
@@ -99,10 +100,14 @@ int runExportFederation(const Invocation& invocation) {
   const core::PreparedProgramFolder programFolder = core::PrepareProgramFolder(QCoreApplication::applicationFilePath());
   core::ListRequest listRequest;
   listRequest.list = QStringLiteral("series");
+  listRequest.title = invocation.title;
   if (!group.isEmpty()) {
     listRequest.groups = {group};
   }
   const core::IniDocument trgIni = core::ReadProgramSettings(programFolder.path);
+  if (const std::optional<QString> error = core::ListRequestError(*store, trgIni, listRequest)) {
+    throw CommandError(kExitUsage, *error);
+  }
   auto settings = core::RequestSettings(*store, trgIni, listRequest).value();
   if (group.isEmpty()) {
     settings.grouping = core::Grouping::AlleMeldungen;  // the master data's series: all entries
@@ -121,7 +126,8 @@ int runExportFederation(const Invocation& invocation) {
                                        choices.join(QStringLiteral(", ")));
   }
   const core::gDataType& series = keptSeries(build);
-  const core::FederationResultFile file = core::FederationResultXml(*store, group, series, build.seriesBoats);
+  const core::FederationResultFile file =
+      core::FederationResultXml(*store, group, series, build.seriesBoats, core::ListNameText(settings.page.listenname));
   const QString out = invocation.out.isEmpty() ? core::FederationResultPath(programFolder.path, store->filename(),
                                                                             QDateTime::currentDateTime())
                                                : invocation.out;

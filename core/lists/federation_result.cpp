@@ -26,12 +26,15 @@ class FederationXml {
   FederationXml(const TData_RaceFile& store, const QString& groupId, const gDataType& series)
       : store_(store), groupId_(groupId), series_(series), classesOnly_(store.NurKlassenwertungen()) {}
 
-  FederationResultFile build(const gErgType& rows) {
+  FederationResultFile build(const gErgType& rows, const QString& listName) {
     line(u"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>");
     line(u"<regatten>");
     line(u"<info>");
     line(u"<User>Talvo Regatta Scoring</User>");
     line(u"<Programm>Talvo Regatta Scoring</Programm>");
+    // The list's title stands with the file's own data, apart from the
+    // regatta's, which the federation reads.
+    element(u"", u"Listenname", listName);
     line(u"</info>");
     line(u"<regatta>");
     header();
@@ -202,8 +205,8 @@ FederationSource FederationSourceOf(int starters, bool grouped, const QStringLis
 }
 
 FederationResultFile FederationResultXml(const TData_RaceFile& store, const QString& groupId, const gDataType& series,
-                                         const gErgType& rows) {
-  return FederationXml(store, groupId, series).build(rows);
+                                         const gErgType& rows, const QString& listName) {
+  return FederationXml(store, groupId, series).build(rows, listName);
 }
 
 QByteArray FederationResultBytes(const FederationResultFile& file) { return EncodeLatin1WithReferences(file.text); }

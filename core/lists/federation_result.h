@@ -35,10 +35,11 @@ FederationSource FederationSourceOf(int starters, bool grouped, const QStringLis
 
 // The XML of the series `series`/`rows` (a successful series calculation) of
 // the group `groupId`, or of the master data when it is empty (the list of all
-// entries). Every text is escaped; points have a "." and two decimals; a race
+// entries), under the list name `listName` ("Ergebnis", as the page's heading
+// says). Every text is escaped; points have a "." and two decimals; a race
 // goes out with its own number and, when one is stored, its own name.
 FederationResultFile FederationResultXml(const TData_RaceFile& store, const QString& groupId, const gDataType& series,
-                                         const gErgType& rows);
+                                         const gErgType& rows, const QString& listName);
 
 // The file's bytes: ISO-8859-1 as its first line declares, characters beyond
 // it as numeric references.

@@ -141,7 +141,9 @@ void ListPage::writeGroupEnd() {
 void ListPage::writeStyleSheet(int listMode) {
   const QString font = QStringLiteral("{font-family: Arial, Helvetica; font-size:");
   line(QStringLiteral("<style>"));
-  line(settings_.page.landscape ? QStringLiteral("@page {size:landscape;}") : QStringLiteral("@page {size:portrait;}"));
+  // The paper named too: a browser would otherwise print on its own default.
+  line(QStringLiteral("@page { size: ") + PaperCssName(paper()) +
+       (settings_.page.landscape ? QStringLiteral(" landscape }") : QStringLiteral(" portrait }")));
   line(QStringLiteral("body {font-family: Arial, Helvetica; font-size:10pt; font-weight:normal}"));
   line(QStringLiteral("p,td {font-family: Arial, Helvetica; font-size:10pt; font-weight:normal}"));
   line(QStringLiteral("th {font-family: Arial, Helvetica; font-size:10pt; font-weight:bold}"));
@@ -154,12 +156,17 @@ void ListPage::writeStyleSheet(int listMode) {
        QStringLiteral("pt; font-weight:normal}"));
   // On paper: headers on every page and unbroken, no row cut in two, a boat's
   // values on the line of its helm, a wide table scaled to the page
-  // (printZoomStart) or shown in blocks instead of its screen form.
+  // (printZoomStart) or shown in blocks instead of its screen form, a
+  // heading never alone at the foot of a page (kKeepWithNext) and a small
+  // table with its caption whole (kKeepTogether).
   line(
       QStringLiteral("@media print {thead {display:table-header-group} thead td {white-space:nowrap} "
                      "tr {break-inside:avoid; page-break-inside:avoid} td {vertical-align:top} "
                      ".druckbreite {zoom:var(--druckzoom)} "
-                     ".nurbildschirm {display:none}}"));
+                     ".nurbildschirm {display:none} "
+                     ".zusammen {break-inside:avoid; page-break-inside:avoid} "
+                     ".mitfolgendem {break-inside:avoid; page-break-inside:avoid; padding-bottom:6em; "
+                     "margin-bottom:-6em}}"));
   line(QStringLiteral("@media screen {.nurdruck {display:none}}"));
   if (listMode == 0 && settings_.page.haftung) {
     // Room for a signature.

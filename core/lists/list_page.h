@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/lists/list_view_settings.h"
+#include "core/lists/print_fit.h"
 #include "core/scoring/race_labels.h"
 #include "core/store/ini_document.h"
 #include "core/store/race_file.h"
@@ -50,6 +51,14 @@ QByteArray PageBytes(const ListOutput& output);
 // escaped.
 inline constexpr char kScreenOnlyStart[] = "<div class=\"nurbildschirm\">";
 inline constexpr char kPrintOnlyStart[] = "<div class=\"nurdruck\">";
+
+// Blocks that paper keeps whole: one that carries room for a few lines after
+// it (the browsers that print this program's pages take no "break-after:
+// avoid"), so that a heading moves to the next page with the first rows of
+// its table; and one that is kept together (a small table with its caption,
+// the notes on ties).
+inline constexpr char kKeepWithNext[] = "<div class=\"mitfolgendem\">";
+inline constexpr char kKeepTogether[] = "<div class=\"zusammen\">";
 
 // The page bytes without the screen forms of wide tables, for printing: the
 // browser then lays out only what goes on paper, and a long series prints in
@@ -103,6 +112,10 @@ class ListPage {
   QString rowStart(int rowIndex) const;  // data row k, from 0
   QString headerRowStart() const;
   QString color1() const;
+  // The paper of trg.ini, and the width a table has on it in the list's
+  // orientation.
+  Paper paper() const { return PaperOf(trgIni_); }
+  double printableWidthMm() const { return PrintableWidthMm(paper(), settings_.page.landscape); }
   // Opens the block of a table that paper shows at `zoom` (below 1 for a
   // table wider than the page); the caller closes it with "</div>".
   QString printZoomStart(double zoom) const;

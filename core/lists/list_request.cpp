@@ -92,6 +92,29 @@ void chooseKangarooInputs(const TData_RaceFile& store, const ListRequest& reques
   inputs.race = request.race > 0 ? request.race : 1;
 }
 
+// The races sailed so far by any group of the list (by all entries when it
+// is not by groups).
+Twettfahrtenliste racesSailedSoFar(const TData_RaceFile& store, const ListViewSettings& settings) {
+  if (settings.grouping == Grouping::AlleMeldungen) {
+    return RacesSailedSoFar(store, {});
+  }
+  std::set<int> races;
+  for (const QString& group : settings.selectedGroups) {
+    const Twettfahrtenliste sailed = RacesSailedSoFar(store, group);
+    races.insert(sailed.begin(), sailed.end());
+  }
+  return {races.begin(), races.end()};
+}
+
+// The race a list without a race asked for shows: the race just sailed, the
+// last with results (where none has any, the stored choice).
+void chooseLastSailedRace(const TData_RaceFile& store, ListViewSettings& settings) {
+  const Twettfahrtenliste sailed = racesSailedSoFar(store, settings);
+  if (!sailed.empty()) {
+    settings.race = *std::max_element(sailed.begin(), sailed.end());
+  }
+}
+
 ListViewSettings entrySettings(const TData_RaceFile& store, const IniDocument& trgIni, const ListRequest& request,
                                bool kangaroo) {
   ListViewSettings settings = LoadListViewSettings(store, trgIni, ListKind::Meldeliste, EmptySlot::KeepsDefault);
@@ -100,6 +123,8 @@ ListViewSettings entrySettings(const TData_RaceFile& store, const IniDocument& t
   settings.selectedGroups = request.groups;
   if (request.race > 0) {
     settings.race = request.race;
+  } else if (!kangaroo) {
+    chooseLastSailedRace(store, settings);
   }
   if (request.columns) {
     chooseEntryColumns(*request.columns, settings);
@@ -134,20 +159,6 @@ void chooseGroups(const TData_RaceFile& store, const ListRequest& request, ListV
       settings.selectedGroups.append(item.id);
     }
   }
-}
-
-// The races sailed so far by any group of the list (by all entries when it
-// is not by groups).
-Twettfahrtenliste racesSailedSoFar(const TData_RaceFile& store, const ListViewSettings& settings) {
-  if (settings.grouping == Grouping::AlleMeldungen) {
-    return RacesSailedSoFar(store, {});
-  }
-  std::set<int> races;
-  for (const QString& group : settings.selectedGroups) {
-    const Twettfahrtenliste sailed = RacesSailedSoFar(store, group);
-    races.insert(sailed.begin(), sailed.end());
-  }
-  return {races.begin(), races.end()};
 }
 
 // A result list by groups with no group to list: which groups it takes.
@@ -197,6 +208,10 @@ std::optional<QString> ListRequestError(const TData_RaceFile& store, const IniDo
   const NamedList* named = namedList(request.list);
   if (named == nullptr) {
     return std::nullopt;
+  }
+  if (!request.title.isEmpty() && ListNameIndex(request.title) < 0) {
+    return QStringLiteral("unknown list name \"%1\": %2")
+        .arg(request.title, QStringLiteral("\"") + ListNameTexts().join(QStringLiteral("\", \"")) + u'"');
   }
   const QStringList known = named->list == ListKind::Meldeliste ? EntryColumnNames() : ResultColumnNames();
   for (const QString& name : request.columns.value_or(QStringList())) {
@@ -253,10 +268,15 @@ std::optional<ListViewSettings> RequestSettings(const TData_RaceFile& store, con
   if (named->list == ListKind::IMSHandicap) {
     settings.grouping = Grouping::Wertungsgruppen;
   }
-  if (request.race > 0) {
-    settings.race = request.race;
+  if (const int name = ListNameIndex(request.title); name >= 0) {
+    settings.page.listenname = name;
   }
   chooseGroups(store, request, settings);
+  if (request.race > 0) {
+    settings.race = request.race;
+  } else if (named->list == ListKind::Zieldurchgang || named->list == ListKind::Wettfahrtergebnis) {
+    chooseLastSailedRace(store, settings);
+  }
   if (request.columns) {
     chooseResultColumns(*request.columns, settings);
   }

@@ -31,7 +31,9 @@ struct ListRequest {
   QString list;        // entries, kangaroo, finish, race, series, handicap, scratch, team or press
   QStringList groups;  // group IDs; empty: the stored selection, else all (entry lists: all entries)
   QString races;       // series and team lists; empty: the stored text, else the races sailed so far
-  int race = 0;        // race lists and the kangaroo list; 0: the stored race choice (kangaroo: race 1)
+  // Race lists, the entry list and the kangaroo list. 0: the last race with
+  // results (where none has any, the stored choice); the kangaroo list: race 1.
+  int race = 0;
   bool csv = false;
   // The columns by EntryColumnNames, for result lists by ResultColumnNames
   // (none: the stored boxes); entry lists: a sort item of EntrySortChoices
@@ -39,6 +41,9 @@ struct ListRequest {
   std::optional<QStringList> columns;
   QString sort;
   KangarooRequest kangaroo;
+  // The list name of the heading, one of ListNameTexts() (in any letter
+  // case); empty: the one the list window keeps.
+  QString title;
 };
 
 // The list names ListRequest::list accepts, in list item order.
@@ -57,7 +62,7 @@ QStringList EntryColumnNames();
 // given.
 QStringList ResultColumnNames();
 
-// What is wrong with a list request: an unknown column or sort item, or the
+// What is wrong with a list request: an unknown column, list name or sort item, or the
 // kangaroo inputs that are missing ("Missing Data: Kanguru" and their
 // captions). Nothing when it can be built.
 std::optional<QString> ListRequestError(const TData_RaceFile& store, const IniDocument& trgIni,

@@ -95,6 +95,23 @@ QString ViewSectionName(ListKind list) {
 
 QString ListNameText(int index) { return itemOf(kListNames, index); }
 QString FontSizeText(int index) { return itemOf(kFontSizes, index); }
+
+QStringList ListNameTexts() {
+  QStringList names;
+  for (QStringView name : kListNames) {
+    names.append(name.toString());
+  }
+  return names;
+}
+
+int ListNameIndex(QStringView name) {
+  for (std::size_t i = 0; i < kListNames.size(); ++i) {
+    if (kListNames[i].compare(name, Qt::CaseInsensitive) == 0) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
 QString StandardColorHtml(int index) { return itemOf(kStandardColors, index); }
 
 ListViewSettings::ListViewSettings() {

@@ -201,6 +201,10 @@ QString ViewSectionName(ListKind list);
 // The list names of `ComboBoxListenname`, the font sizes and the standard
 // colours, by item index; an index out of range gives the first item.
 QString ListNameText(int index);
+// Every list name, in item order; the item of `name` (in any letter case),
+// -1 when the box does not offer it.
+QStringList ListNameTexts();
+int ListNameIndex(QStringView name);
 QString FontSizeText(int index);
 QString StandardColorHtml(int index);
 

@@ -5,8 +5,8 @@
 
 // The widths are estimates from the font size: an average Arial character is
 // about 0.6 em wide, and each cell adds its padding. The printable width is
-// A4 less 10 mm margins on each side, the margins the list window prints
-// with and browsers use by default.
+// the paper's less 10 mm margins on each side, the margins the list window
+// prints with and browsers use by default.
 
 namespace trg::core {
 namespace {
@@ -15,7 +15,7 @@ constexpr double kMillimetresPerPoint = 25.4 / 72.0;
 constexpr double kCharWidthEm = 0.6;
 constexpr double kCellPaddingMm = 1.4;
 
-double pageWidthMm(bool landscape) { return landscape ? 277.0 : 190.0; }
+constexpr double kMarginsMm = 2 * 10.0;
 
 double widthMm(const std::vector<PrintColumn>& columns, const std::vector<int>& chosen, int points) {
   double width = 0;
@@ -55,22 +55,36 @@ std::vector<int> joined(std::vector<int> columns, const std::vector<int>& more) 
 }
 
 // The block's columns in table order.
-PrintBlock block(std::vector<int> chosen, const std::vector<PrintColumn>& columns, bool landscape, int points) {
+PrintBlock block(std::vector<int> chosen, const std::vector<PrintColumn>& columns, double pageWidthMm, int points) {
   std::sort(chosen.begin(), chosen.end());
   const double width = widthMm(columns, chosen, points);
-  return {std::move(chosen), std::min(1.0, pageWidthMm(landscape) / std::max(width, 1.0))};
+  return {std::move(chosen), std::min(1.0, pageWidthMm / std::max(width, 1.0))};
 }
 
 }  // namespace
 
-std::vector<PrintBlock> PlanPrintedTable(const std::vector<PrintColumn>& columns, bool landscape, int points) {
+Paper PaperOf(const IniDocument& trgIni) {
+  const QString* paper = trgIni.value(u"Drucken", u"Papier");
+  return paper != nullptr && paper->trimmed().compare(u"Letter", Qt::CaseInsensitive) == 0 ? Paper::Letter : Paper::A4;
+}
+
+QString PaperCssName(Paper paper) { return paper == Paper::Letter ? QStringLiteral("letter") : QStringLiteral("A4"); }
+
+double PrintableWidthMm(Paper paper, bool landscape) {
+  // A4 210 x 297 mm, Letter 8.5 x 11 in.
+  const double shortSide = paper == Paper::Letter ? 215.9 : 210.0;
+  const double longSide = paper == Paper::Letter ? 279.4 : 297.0;
+  return (landscape ? longSide : shortSide) - kMarginsMm;
+}
+
+std::vector<PrintBlock> PlanPrintedTable(const std::vector<PrintColumn>& columns, double pageWidthMm, int points) {
   std::vector<int> all(columns.size());
   std::iota(all.begin(), all.end(), 0);
   const double smallestZoom = std::min(1.0, kSmallestPrintedPoints / std::max(points, 1));
-  const double room = pageWidthMm(landscape) / smallestZoom;
+  const double room = pageWidthMm / smallestZoom;
   const std::vector<std::vector<int>> races = raceGroups(columns);
   if (widthMm(columns, all, points) <= room || races.size() < 2) {
-    return {block(all, columns, landscape, points)};
+    return {block(all, columns, pageWidthMm, points)};
   }
   const std::vector<int> repeated = withRole(columns, PrintColumn::Role::Repeated);
   const std::vector<int> first = joined(repeated, withRole(columns, PrintColumn::Role::Info));
@@ -92,14 +106,14 @@ std::vector<PrintBlock> PlanPrintedTable(const std::vector<PrintColumn>& columns
   for (std::size_t r = 0; r < lastStart; ++r) {
     std::vector<int> trial = joined(current, races[r]);
     if (r > 0 && widthMm(columns, trial, points) > room) {
-      blocks.push_back(block(current, columns, landscape, points));
+      blocks.push_back(block(current, columns, pageWidthMm, points));
       current = joined(repeated, races[r]);
     } else {
       current = std::move(trial);
     }
   }
-  blocks.push_back(block(current, columns, landscape, points));
-  blocks.push_back(block(last, columns, landscape, points));
+  blocks.push_back(block(current, columns, pageWidthMm, points));
+  blocks.push_back(block(last, columns, pageWidthMm, points));
   // One size of print for all blocks of a table: the smallest any needs.
   const double zoom = std::min_element(blocks.begin(), blocks.end(), [](const PrintBlock& a, const PrintBlock& b) {
                         return a.zoom < b.zoom;
@@ -108,6 +122,15 @@ std::vector<PrintBlock> PlanPrintedTable(const std::vector<PrintColumn>& columns
     each.zoom = zoom;
   }
   return blocks;
+}
+
+QString PrintedRaceHeading(const QString& heading) {
+  QString printed = heading;
+  printed.replace(u'/', QStringLiteral("/<br>"));
+  if (const qsizetype label = printed.indexOf(u'('); label > 0) {
+    printed.insert(label, QStringLiteral("<br>"));
+  }
+  return printed;
 }
 
 int PrintedChars(QStringView html, bool wraps) {

@@ -252,4 +252,25 @@ int MaxCrewCount(const TData_RaceFile& store) {
 
 std::vector<spaltentyp> ResultColumns(const ColumnContext& context) { return Catalogue(context).build(); }
 
+PrintColumn::Role PrintRoleOf(ColumnKind kind, bool afterRaces) {
+  switch (kind) {
+    case ColumnKind::LaufendeNr:
+    case ColumnKind::RacePlace:
+    case ColumnKind::SeriesPlace:
+    case ColumnKind::Segelnr:
+    case ColumnKind::Bootsname:
+    case ColumnKind::Steuermann:
+      return PrintColumn::Role::Repeated;
+    case ColumnKind::SeriesGesZeit:
+    case ColumnKind::SeriesBerZeit:
+    case ColumnKind::SeriesGesBerZeit:
+    case ColumnKind::SeriesPL:
+    case ColumnKind::SeriesPKT:
+    case ColumnKind::SeriesPLPKT:
+      return PrintColumn::Role::Race;
+    default:
+      return afterRaces ? PrintColumn::Role::Total : PrintColumn::Role::Info;
+  }
+}
+
 }  // namespace trg::core

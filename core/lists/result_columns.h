@@ -5,6 +5,7 @@
 
 #include "core/lists/list_columns.h"
 #include "core/lists/list_view_settings.h"
+#include "core/lists/print_fit.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/scoring/race_labels.h"
 #include "core/scoring/scoring_request.h"
@@ -46,5 +47,11 @@ int MaxCrewCount(const TData_RaceFile& store);
 // There is no upper bound: a 32-race series with times and places simply
 // has more columns.
 std::vector<spaltentyp> ResultColumns(const ColumnContext& context);
+
+// The part of a column of `kind` in the printed blocks of a long series
+// (print_fit.h): the boat's rank and names repeat in every block, the races
+// are spread over them, the other columns stand in the first block, or in
+// the last once a race column came before (`afterRaces`).
+PrintColumn::Role PrintRoleOf(ColumnKind kind, bool afterRaces);
 
 }  // namespace trg::core

@@ -1,17 +1,17 @@
 #include "core/lists/result_lists.h"
 
 #include "core/base/html_text.h"
+#include "core/base/locale_service.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/print_fit.h"
 #include "core/lists/result_cells.h"
 #include "core/lists/result_columns.h"
+#include "core/lists/tie_notes.h"
 #include "core/scoring/race_labels.h"
 #include "core/scoring/scoring_request.h"
 #include "core/store/master_data.h"
-
-#include <QHash>
 
 #include <numeric>
 
@@ -179,7 +179,7 @@ class ResultListBuilder {
     writeTable(columns, singleRace() ? raceRows(columns, scored.raceBoats, cells, notes)
                                      : seriesRows(columns, scored.seriesBoats, cells, notes));
     writeNotes(notes);
-    if (!singleRace()) {
+    if (tieNotesShown()) {
       writeTieNotes(scored);
     }
     if (singleRace()) {
@@ -240,6 +240,7 @@ class ResultListBuilder {
 
   void writeGroupHeading(const ListPart& part, const wDataType* race, const gDataType* series) {
     if (!csv_) {
+      page_.line(QString::fromLatin1(kKeepWithNext));
       page_.line(QStringLiteral("<TABLE BORDER=\"0\">"));
       page_.line(QStringLiteral("<TR valign=top><TD align=\"left\" class=\"normalhead\">"));
     }
@@ -287,6 +288,7 @@ class ResultListBuilder {
     }
     if (!csv_) {
       page_.line(QStringLiteral("</TABLE>"));
+      page_.line(QStringLiteral("</div>"));
     }
   }
 
@@ -401,6 +403,9 @@ class ResultListBuilder {
         if (column.kind == ColumnKind::Steuermann && settings_.fields.crewBelowHelm && crewShown_) {
           text += csv_ ? QStringLiteral("/CREW") : QStringLiteral("<br>CREW");
         }
+      }
+      if (brokenHeadings_ && PrintRoleOf(column.kind, false) == PrintColumn::Role::Race) {
+        text = PrintedRaceHeading(text);
       }
       if (csv_) {
         page_.WriteCsvField(text);
@@ -546,26 +551,23 @@ class ResultListBuilder {
   }
 
   // A series list tells the race office why one of two boats with the same
-  // points stands ahead; the CSV keeps its rank a number.
-  bool tieNotesShown() const { return is(ListKind::Gesamtergebnis) && !csv_; }
+  // points stands ahead, its CSV too.
+  bool tieNotesShown() const { return is(ListKind::Gesamtergebnis); }
   static bool isSeriesRank(ColumnKind kind) { return kind == ColumnKind::SeriesPlace || kind == ColumnKind::GPL; }
-  static constexpr QStringView kTieMark = u" t)";
 
   void writeTieNotes(const ScoredGroup& scored) {
-    if (!tieNotesShown()) {
+    const QStringList lines = TieNoteLines(scored.seriesBoats, scored.sails, DecimalSeparator());
+    if (lines.isEmpty()) {
       return;
     }
-    QHash<QString, QString> sailOf;
-    for (std::size_t i = 0; i < scored.seriesBoats.size(); ++i) {
-      sailOf.insert(scored.seriesBoats[i].ID, scored.sails[i].simplified());
+    if (!csv_) {
+      page_.line(QString::fromLatin1(kKeepTogether));
     }
-    for (const gErgInhType& boat : scored.seriesBoats) {
-      if (boat.tieBreak) {
-        const QString line = QStringLiteral("t) ") + page_.data(sailOf.value(boat.ID)) + QStringLiteral(" / ") +
-                             page_.data(sailOf.value(boat.tieBreak->against)) + QStringLiteral(": ") +
-                             page_.data(boat.tieBreak->detail);
-        note(line, line);
-      }
+    for (const QString& line : lines) {
+      csv_ ? page_.textLine(line) : note(page_.converted(page_.data(line)), {});
+    }
+    if (!csv_) {
+      page_.line(QStringLiteral("</div>"));
     }
   }
 
@@ -630,38 +632,20 @@ class ResultListBuilder {
     return shown;
   }
 
-  static PrintColumn::Role printRole(ColumnKind kind, bool afterRaces) {
-    switch (kind) {
-      case ColumnKind::LaufendeNr:
-      case ColumnKind::RacePlace:
-      case ColumnKind::SeriesPlace:
-      case ColumnKind::Segelnr:
-      case ColumnKind::Bootsname:
-      case ColumnKind::Steuermann:
-        return PrintColumn::Role::Repeated;
-      case ColumnKind::SeriesGesZeit:
-      case ColumnKind::SeriesBerZeit:
-      case ColumnKind::SeriesGesBerZeit:
-      case ColumnKind::SeriesPL:
-      case ColumnKind::SeriesPKT:
-      case ColumnKind::SeriesPLPKT:
-        return PrintColumn::Role::Race;
-      default:
-        return afterRaces ? PrintColumn::Role::Total : PrintColumn::Role::Info;
-    }
-  }
-
   std::vector<PrintColumn> printColumns(const std::vector<spaltentyp>& columns, const std::vector<int>& shown,
-                                        const std::vector<TableRow>& rows) const {
+                                        const std::vector<TableRow>& rows, bool brokenHeadings) const {
     std::vector<PrintColumn> printed;
     bool afterRaces = false;
     for (int index : shown) {
       const spaltentyp& column = columns[static_cast<std::size_t>(index)];
-      const PrintColumn::Role role = printRole(column.kind, afterRaces);
+      const PrintColumn::Role role = PrintRoleOf(column.kind, afterRaces);
       afterRaces = afterRaces || role == PrintColumn::Role::Race;
       const bool wraps = column.kind != ColumnKind::Segelnr;
-      // Headings do not wrap on paper.
-      int chars = column.kind == ColumnKind::ID ? 0 : PrintedChars(column.Name, false);
+      // Headings do not wrap on paper; those of the races in printed blocks break where they may.
+      const bool broken = brokenHeadings && role == PrintColumn::Role::Race;
+      int chars = column.kind == ColumnKind::ID
+                      ? 0
+                      : PrintedChars(broken ? PrintedRaceHeading(column.Name) : column.Name, false);
       if (column.kind != ColumnKind::ID) {
         for (const TableRow& row : rows) {
           chars = std::max(chars, PrintedChars(row.values[index], wraps));
@@ -680,14 +664,17 @@ class ResultListBuilder {
       writeRows(columns, shown, rows);
       return;
     }
-    const std::vector<PrintBlock> blocks = PlanPrintedTable(
-        printColumns(columns, shown, rows), settings_.page.landscape, FontSizeText(settings_.page.fontNormal).toInt());
+    const int points = FontSizeText(settings_.page.fontNormal).toInt();
+    std::vector<PrintBlock> blocks =
+        PlanPrintedTable(printColumns(columns, shown, rows, false), page_.printableWidthMm(), points);
     auto printedBlock = [&](const PrintBlock& block) {
       std::vector<int> blockColumns;
       for (int position : block.columns) {
         blockColumns.push_back(shown[static_cast<std::size_t>(position)]);
       }
       page_.line(page_.printZoomStart(block.zoom));
+      // A block's header never alone at the foot of a page.
+      page_.line(QString::fromLatin1(kKeepWithNext) + QStringLiteral("</div>"));
       writeRows(columns, blockColumns, rows);
       page_.line(QStringLiteral("</div>"));
     };
@@ -702,13 +689,17 @@ class ResultListBuilder {
     page_.writeScreenOnlyStart();
     writeRows(columns, shown, rows);
     page_.writePrintOnlyStart();
-    // The blocks after the first name the boat in one line, so that a long
-    // series takes as few pages as its races need.
+    // Printed apart from the screen, the race headings break and the blocks
+    // after the first name the boat in one line, so that a long series takes
+    // as few pages as its races need.
+    blocks = PlanPrintedTable(printColumns(columns, shown, rows, true), page_.printableWidthMm(), points);
+    brokenHeadings_ = true;
     for (const PrintBlock& block : blocks) {
       crewShown_ = &block == &blocks.front();
       printedBlock(block);
     }
     crewShown_ = true;
+    brokenHeadings_ = false;
     page_.line(QStringLiteral("</div>"));
   }
 
@@ -824,7 +815,8 @@ class ResultListBuilder {
       page_.line(QStringLiteral("Protokoll::"));
       return;
     }
-    page_.line(QStringLiteral("<div style=\"text-align:left;margin:0px;padding:0px;\">"));
+    // Its caption never alone at the foot of a page: the table is small, kept whole.
+    page_.line(QStringLiteral("<div class=\"zusammen\" style=\"text-align:left;margin:0px;padding:0px;\">"));
     page_.line(QStringLiteral("<TABLE Border=0>"));
     page_.line(QStringLiteral("<CAPTION align=\"left\" class=\"klein\"><b>Protokoll::</b></CAPTION>"));
   }
@@ -890,7 +882,7 @@ class ResultListBuilder {
       }
     }
     const std::vector<PrintBlock> blocks =
-        PlanPrintedTable(columns, settings_.page.landscape, FontSizeText(settings_.page.fontSmall).toInt());
+        PlanPrintedTable(columns, page_.printableWidthMm(), FontSizeText(settings_.page.fontSmall).toInt());
     std::vector<int> all(columns.size());
     std::iota(all.begin(), all.end(), 0);
     if (blocks.size() == 1) {
@@ -1013,8 +1005,9 @@ class ResultListBuilder {
   ListViewSettings settings_;
   ListPage page_;
   bool csv_;
-  bool pressPage_;         // the press report's text, made a page at the end
-  bool crewShown_ = true;  // false in the printed race blocks after the first
+  bool pressPage_;               // the press report's text, made a page at the end
+  bool crewShown_ = true;        // false in the printed race blocks after the first
+  bool brokenHeadings_ = false;  // in printed race blocks (PrintedRaceHeading)
   Reporter& reporter_;
   Language language_;
   QStringList errors_;  // the engine's errors the list shows in place of a group

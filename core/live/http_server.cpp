@@ -1,10 +1,6 @@
 #include "core/live/http_server.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <dlfcn.h>
+#include "core/base/loadable_module.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,30 +14,10 @@ struct Loaded {
   QString error;  // empty when loaded
 };
 
-// The module beside the running program's folder ("/usr/bin/trg-cli":
-// "/usr/lib/x86_64-linux-gnu/trg/"), named in full. A run path would not do: under the
-// sanitizers dlopen is called from their library, and its run path counts.
-QByteArray modulePath() {
-  const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-  const QString module =
-      QFileInfo(program).path() + QStringLiteral("/../" TRG_MODULE_DIR "/") + QLatin1StringView(kHttpModuleFile);
-  return QFile::encodeName(QDir::cleanPath(module));
-}
-
 Loaded load() {
-  Loaded loaded;
-  // Never closed: the module stays for the life of the process.
-  void* handle = dlopen(modulePath().constData(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    loaded.error = QStringLiteral("the HTTP module cannot be loaded: %1").arg(QString::fromLocal8Bit(dlerror()));
-    return loaded;
-  }
-  loaded.entry = reinterpret_cast<HttpModuleEntry>(dlsym(handle, kHttpModuleEntry));
-  if (loaded.entry == nullptr) {
-    loaded.error = QStringLiteral("the HTTP module %1 has no %2")
-                       .arg(QLatin1StringView(kHttpModuleFile), QLatin1StringView(kHttpModuleEntry));
-  }
-  return loaded;
+  const ModuleSymbol symbol = LoadModuleSymbol(QStringLiteral(TRG_MODULE_DIR), QLatin1StringView(kHttpModuleFile),
+                                               kHttpModuleEntry, QStringLiteral("the HTTP module"));
+  return {reinterpret_cast<HttpModuleEntry>(symbol.address), symbol.error};
 }
 
 }  // namespace

@@ -171,7 +171,19 @@ QString TieRuleName(TieRule rule);
 struct TieBreak {
   TieRule rule = TieRule::StillTied;
   QString against;  // the entry next to the boat in the tie: below it, or above for the last
-  QString detail;   // why, in German from the boat's side: "A8.1: 2 × 1. gegen 1 × 1."
+  // Why, in German from the boat's side (TieReasonText with a decimal comma):
+  // "A8.2, letzte Wettfahrt 5 gegen 6 Punkte".
+  QString detail;
+  // What decided, from the boat's side. A8.1: the first score the two kept
+  // score lists differ in, and how often each holds it; A8.2: the race (its
+  // number, whether it is the series' last) and the two boats' points in it.
+  float score = 0;
+  int times = 0;
+  int timesAgainst = 0;
+  int race = 0;
+  bool lastRace = false;
+  float points = 0;
+  float pointsAgainst = 0;
 };
 
 // One boat's series result.

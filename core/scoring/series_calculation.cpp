@@ -6,6 +6,7 @@
 #include "core/base/value_text.h"
 #include "core/scoring/race_points.h"
 #include "core/scoring/single_race.h"
+#include "core/scoring/tie_text.h"
 #include "core/store/master_data.h"
 #include "core/store/race_list.h"
 
@@ -374,50 +375,33 @@ class Series {
     return {};
   }
 
-  // Points as the footnote names them: a whole number as a place ("3."),
-  // else with a decimal comma.
-  static QString tiePointsText(float points) {
-    const double value = static_cast<double>(points);
-    if (value == std::round(value)) {
-      return QString::number(static_cast<std::int64_t>(std::round(value))) + u'.';
-    }
-    QString text = FloatToDotText(value, 0, 2);
-    while (text.endsWith(u'0')) {
-      text.chop(1);
-    }
-    return text.replace(u'.', u',');
-  }
-
   // Why `a` stands where it does against `b`, told from a's side.
   TieBreak explainTie(RankKey& a, RankKey& b) const {
     const TieDecision decision = breakTie(a, b);
     TieBreak tie{decision.rule, b.boat->ID, {}};
+    const std::size_t i = decision.at;
     switch (decision.rule) {
       case TieRule::KeptScores: {
         const std::vector<std::int64_t>& keptA = keptOf(a);
         const std::vector<std::int64_t>& keptB = keptOf(b);
-        const std::size_t i = decision.at;
         const std::int64_t score = i >= keptA.size()   ? keptB[i]
                                    : i >= keptB.size() ? keptA[i]
                                                        : std::min(keptA[i], keptB[i]);
-        const auto times = [score](const std::vector<std::int64_t>& kept) {
-          return QString::number(std::count(kept.begin(), kept.end(), score));
-        };
-        const QString points = tiePointsText(static_cast<float>(data_.pktsystemSign * score / 10000.0));
-        tie.detail = QStringLiteral("A8.1: %1 × %2 gegen %3 × %2").arg(times(keptA), points, times(keptB));
+        tie.score = static_cast<float>(data_.pktsystemSign * score / 10000.0);
+        tie.times = static_cast<int>(std::count(keptA.begin(), keptA.end(), score));
+        tie.timesAgainst = static_cast<int>(std::count(keptB.begin(), keptB.end(), score));
         break;
       }
-      case TieRule::LastRace: {
-        const std::size_t i = decision.at;
-        tie.detail = QStringLiteral("A8.2: Wettfahrt %1: %2 gegen %3")
-                         .arg(QString::number(data_.wettfahrtnummern[i]), tiePointsText(a.boat->wErgs[i].wPunkte),
-                              tiePointsText(b.boat->wErgs[i].wPunkte));
+      case TieRule::LastRace:
+        tie.race = data_.wettfahrtnummern[i];
+        tie.lastRace = i + 1 == a.boat->wErgs.size();
+        tie.points = a.boat->wErgs[i].wPunkte;
+        tie.pointsAgainst = b.boat->wErgs[i].wPunkte;
         break;
-      }
       case TieRule::StillTied:
-        tie.detail = QStringLiteral("A8: gleichauf");
         break;
     }
+    tie.detail = TieReasonText(tie, u',');
     return tie;
   }
 

@@ -1646,7 +1646,7 @@ void TTRGView::Private::sendToFederation() {
     return;
   }
   const core::FederationResultFile file =
-      core::FederationResultXml(store, source.groupId, seriesBuild.series, seriesBuild.seriesBoats);
+      core::FederationResultXml(store, source.groupId, seriesBuild.series, seriesBuild.seriesBoats, kept.listName);
   const QString path = core::FederationResultPath(c.programFolder, store.filename(), QDateTime::currentDateTime());
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
     c.dialogs.error(QStringLiteral("Der Ordner kann nicht angelegt werden: ") + QFileInfo(path).absolutePath());

@@ -260,5 +260,38 @@ TEST_F(CliPublish, AnAccountTypedRawIsReportedAsUnreadable) {
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }
 
+// The list name chosen with --title stands on the page sent, in the portal
+// file's event line and in the federation file; without it the stored one.
+TEST_F(CliPublish, TheChosenTitleStandsOnThePageThePortalFileAndTheFederationFile) {
+  store(1, u"TalvoUserName"_qs, core::Base64EncodeText(QString::fromUtf16(kPortalLogin)));
+  store(2, u"TalvoUserName"_qs, core::Base64EncodeText(QString::fromUtf16(kPortalPassword)));
+  store(1, u"regatta"_qs, QString::fromUtf16(kPortalEventId));
+  CliRun run = runCli({u"publish"_qs, file(), u"--group"_qs, u"G 3"_qs, u"--title"_qs, u"ergebnis"_qs}, environment);
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  QFile sent(run.out.trimmed().split(u'\n').value(0));
+  ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = sent.readAll().split('\n');
+  ASSERT_GE(lines.size(), 9);
+  EXPECT_EQ(lines[3].split(';').value(3), "Ergebnis") << lines[3].toStdString();
+  const QByteArray page = QByteArray::fromBase64(lines[8].trimmed());
+  EXPECT_TRUE(page.contains("class=\"big\">Ergebnis<br>")) << page.left(3000).toStdString();
+
+  const auto federationTitle = [&](const QStringList& title) {
+    const QString out = folder.path(u"f.xml"_qs);
+    const CliRun written = runCli(
+        QStringList{u"export-federation"_qs, file(), u"--group"_qs, u"G 3"_qs, u"--out"_qs, out} + title, environment);
+    EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+    return elementTexts(folder.read(u"f.xml"_qs), u"Listenname");
+  };
+  EXPECT_EQ(federationTitle({u"--title"_qs, u"Ergebnis"_qs}), QStringList{u"Ergebnis"_qs});
+  EXPECT_EQ(federationTitle({}), QStringList{u"vorläufige Ergebnisliste"_qs});
+
+  run = runCli({u"export-federation"_qs, file(), u"--group"_qs, u"G 3"_qs, u"--title"_qs, u"Endstand"_qs, u"--out"_qs,
+                folder.path(u"x.xml"_qs)});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.err.contains(u"unknown list name \"Endstand\""_qs)) << run.err.toStdString();
+  EXPECT_FALSE(folder.exists(u"x.xml"_qs));
+}
+
 }  // namespace
 }  // namespace trg::test

@@ -54,7 +54,7 @@ TEST(FederationResult, GroupSeriesWithCrewsAndTextsThatNeedEscaping) {
   const core::ScoredGroup scored = core::ScoreGroup(regatta.store(), group, request);
   ASSERT_EQ(scored.error, QString());
   const core::FederationResultFile file =
-      FederationResultXml(regatta.store(), group, scored.series, scored.seriesBoats);
+      FederationResultXml(regatta.store(), group, scored.series, scored.seriesBoats, QStringLiteral("Ergebnis"));
   EXPECT_FALSE(file.noRegattaNumber);
   TempFolder folder;
   expectMatchesReference(file.text, QStringLiteral("federation-group.xml"), folder.path());
@@ -93,7 +93,8 @@ TEST(FederationResult, MasterDataOfAClassRegattaWithoutRegattaNumber) {
   row.wErgs[1].wPlatz = 9;
   row.wErgs[1].wPunkte = 1234.0f;
   row.wErgs[1].gestrichen = core::Streichung::_ja;
-  const core::FederationResultFile file = FederationResultXml(regatta.store(), QString(), series, {row});
+  const core::FederationResultFile file =
+      FederationResultXml(regatta.store(), QString(), series, {row}, QStringLiteral("vorläufige Ergebnisliste"));
   EXPECT_TRUE(file.noRegattaNumber);
   TempFolder folder;
   expectMatchesReference(file.text, QStringLiteral("federation-master.xml"), folder.path());

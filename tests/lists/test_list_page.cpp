@@ -35,8 +35,16 @@ struct HeadCase {
 
 TEST(ListPage, HeadShowsWhatTheSettingsAndTheFileSay) {
   const HeadCase cases[] = {
-      {"portrait by default", [](Page&) {}, {u"@page {size:portrait;}\r\n"_qs}, {u"landscape"_qs}},
-      {"landscape", [](Page& p) { p.settings.page.landscape = true; }, {u"@page {size:landscape;}\r\n"_qs}, {}},
+      {"A4 portrait by default", [](Page&) {}, {u"@page { size: A4 portrait }\r\n"_qs}, {u"landscape"_qs}},
+      {"landscape", [](Page& p) { p.settings.page.landscape = true; }, {u"@page { size: A4 landscape }\r\n"_qs}, {}},
+      {"Letter from trg.ini",
+       [](Page& p) { p.ini.setValue(u"Drucken"_qs, u"Papier"_qs, u"letter"_qs); },
+       {u"@page { size: letter portrait }\r\n"_qs},
+       {u"A4"_qs}},
+      {"A4 for a paper trg.ini does not know",
+       [](Page& p) { p.ini.setValue(u"Drucken"_qs, u"Papier"_qs, u"A3"_qs); },
+       {u"@page { size: A4 portrait }\r\n"_qs},
+       {}},
       {"font sizes from their item indexes",
        [](Page& p) { p.settings.page.fontBig = 5; },
        {u".big {font-family: Arial, Helvetica; font-size:18pt; font-weight:bold}\r\n"_qs,

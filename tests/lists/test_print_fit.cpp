@@ -46,7 +46,7 @@ TEST(PrintFit, TablesFitThePage) {
   for (const PlanCase& row : cases) {
     SCOPED_TRACE(row.name);
     const std::vector<PrintColumn> columns = series(row.races, row.raceChars);
-    const std::vector<PrintBlock> blocks = PlanPrintedTable(columns, row.landscape, 8);
+    const std::vector<PrintBlock> blocks = PlanPrintedTable(columns, PrintableWidthMm(Paper::A4, row.landscape), 8);
     if (row.blocks == 1) {
       ASSERT_EQ(blocks.size(), 1U);
       EXPECT_EQ(blocks.front().columns.size(), columns.size());
@@ -96,6 +96,52 @@ TEST(PrintFit, PrintedCharsCountsTheLongestPieceOfText) {
   for (const CharsCase& row : cases) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(PrintedChars(row.html, row.wraps), row.chars);
+  }
+}
+
+// A race heading in the printed blocks is no wider than the values below it
+// need: it breaks where it may, and only there.
+TEST(PrintFit, PrintedRaceHeadingsBreakAtTheirSlashAndTheirLabel) {
+  const struct {
+    const char* name;
+    QString heading;
+    QString printed;
+    int chars;
+  } cases[] = {
+      {"places and points stacked", u"PL/PKT(12.Wf)"_qs, u"PL/<br>PKT<br>(12.Wf)"_qs, 7},
+      {"times stacked", u"ges/ber.Zeit(3.Wf)"_qs, u"ges/<br>ber.Zeit<br>(3.Wf)"_qs, 8},
+      {"a time", u"ges.Zeit(3.Wf)"_qs, u"ges.Zeit<br>(3.Wf)"_qs, 8},
+      {"a place", u"PL(A2)"_qs, u"PL<br>(A2)"_qs, 4},
+      {"no label", u"PKT"_qs, u"PKT"_qs, 3},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(PrintedRaceHeading(row.heading), row.printed);
+    EXPECT_EQ(PrintedChars(PrintedRaceHeading(row.heading), false), row.chars);
+  }
+}
+
+TEST(PrintFit, PaperFromTrgIniAndItsPrintableWidth) {
+  const struct {
+    const char* name;
+    const char* stored;  // nullptr: no key
+    Paper paper;
+    double portraitMm;
+    double landscapeMm;
+  } cases[] = {
+      {"A4 by default", nullptr, Paper::A4, 190.0, 277.0},
+      {"Letter in any case", "letter", Paper::Letter, 195.9, 259.4},
+      {"an unknown paper is A4", "A3", Paper::A4, 190.0, 277.0},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    IniDocument ini;
+    if (row.stored != nullptr) {
+      ini.setValue(u"Drucken"_qs, u"Papier"_qs, QString::fromLatin1(row.stored));
+    }
+    EXPECT_EQ(PaperOf(ini), row.paper);
+    EXPECT_NEAR(PrintableWidthMm(row.paper, false), row.portraitMm, 0.01);
+    EXPECT_NEAR(PrintableWidthMm(row.paper, true), row.landscapeMm, 0.01);
   }
 }
 

@@ -129,29 +129,45 @@ TEST(ResultLists, CellsCodesAndNotes) {
   }
 }
 
-// Two boats on the same total: their ranks carry a mark and a footnote
-// under the series table says what decided; the CSV keeps ranks numbers.
-TEST(ResultLists, TiedBoatsCarryAFootnoteThatExplainsTheTie) {
-  test::RegattaBuilder regatta(2);
+// Three boats on the same total: their ranks carry a mark, and under the
+// series table one note per pair down the ranking says who is ahead and why,
+// after a line that explains the mark; the CSV carries both too.
+TEST(ResultLists, TiedBoatsCarryAMarkAndOneNotePerPair) {
+  test::RegattaBuilder regatta(3);
   regatta.master(u"Zentral_TRGTyp", QStringLiteral("Klasse"));
   regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
-  const QStringList places[] = {{u"1"_qs, u"2"_qs}, {u"2"_qs, u"1"_qs}, {u"3"_qs, u"3"_qs}};
-  for (int i = 0; i < 3; ++i) {
+  // Each keeps 1, 2 and 3: the last race decides (A8.2).
+  const QStringList places[] = {{u"1"_qs, u"3"_qs, u"2"_qs},
+                                {u"3"_qs, u"2"_qs, u"1"_qs},
+                                {u"2"_qs, u"1"_qs, u"3"_qs},
+                                {u"4"_qs, u"4"_qs, u"4"_qs}};
+  for (int i = 0; i < 4; ++i) {
     const QString id = QStringLiteral("M %1").arg(i + 1);
-    regatta.entry(id, QString::number(101 + i)).results(id, places[i]);
+    regatta.entry(id, QString::number(201 + i)).results(id, places[i]);
     regatta.set(id, u"Nation", 0, 0, QStringLiteral("AUT"));
   }
   ListViewSettings settings = groupSettings(ListKind::Gesamtergebnis);
-  settings.races = QStringLiteral("1-2");
+  settings.races = QStringLiteral("1-3");
   TempFolder folder;
   const QString html = buildList(regatta.store(), settings, folder).build.output.text;
-  EXPECT_TRUE(html.contains(u"1 t)"_qs));
-  EXPECT_TRUE(html.contains(u"2 t)"_qs));
-  EXPECT_FALSE(html.contains(u"3 t)"_qs));
-  EXPECT_TRUE(html.contains(u"<P class=\"klein\">t) AUT 102 / AUT 101: A8.2: Wettfahrt 2: 1. gegen 2.</P>"_qs))
-      << html.toStdString();
-  EXPECT_TRUE(html.contains(u"<P class=\"klein\">t) AUT 101 / AUT 102: A8.2: Wettfahrt 2: 2. gegen 1.</P>"_qs));
-  EXPECT_FALSE(buildList(regatta.store(), settings, folder, true).build.output.text.contains(u"t)"_qs));
+  for (const QString& rank : {u"1 t)"_qs, u"2 t)"_qs, u"3 t)"_qs}) {
+    EXPECT_TRUE(html.contains(rank)) << rank.toStdString();
+  }
+  EXPECT_FALSE(html.contains(u"4 t)"_qs));
+  const QString explained = u"<P class=\"klein\">t) punktgleich; die Reihenfolge entscheidet Anhang A8"_qs;
+  const QString first = u"AUT 202 vor AUT 201 (punktgleich 6): A8.2, letzte Wettfahrt 1 gegen 2 Punkte"_qs;
+  const QString second = u"AUT 201 vor AUT 203 (punktgleich 6): A8.2, letzte Wettfahrt 2 gegen 3 Punkte"_qs;
+  EXPECT_EQ(html.count(explained), 1) << html.toStdString();
+  EXPECT_EQ(html.count(u"<P class=\"klein\">"_qs + first + u"</P>"_qs), 1);
+  EXPECT_EQ(html.count(u"<P class=\"klein\">"_qs + second + u"</P>"_qs), 1);
+  EXPECT_LT(html.indexOf(explained), html.indexOf(first));
+  EXPECT_LT(html.indexOf(first), html.indexOf(second));
+  EXPECT_FALSE(html.contains(u"AUT 203 vor"_qs)) << "the last of a tie tells no pair of its own";
+
+  const QString csv = buildList(regatta.store(), settings, folder, true).build.output.text;
+  EXPECT_TRUE(csv.contains(u"1 t);"_qs)) << csv.toStdString();
+  EXPECT_TRUE(csv.contains(first)) << csv.toStdString();
+  EXPECT_TRUE(csv.contains(second));
 }
 
 TEST(ResultLists, CsvCellsCannotRunAndKeepTheirSeparators) {
@@ -304,12 +320,16 @@ TEST(ResultLists, LongSeriesHasMoreThanAHundredColumns) {
     EXPECT_FALSE(block.contains(u"<TD align=\"left\" class=\"normal\"><TD"_qs));
     EXPECT_EQ(block.contains(u"Crew2"_qs), &block == &blocks.front());
   }
-  EXPECT_TRUE(blocks.front().contains(u">PKT(1.Wf)</TD>"_qs));
+  // The race headings of the blocks break, so that a block is as narrow as
+  // its values; the screen keeps them whole.
+  EXPECT_TRUE(blocks.front().contains(u">PKT<br>(1.Wf)</TD>"_qs));
+  EXPECT_TRUE(blocks.front().contains(u">GES.ZEIT<br>(1.WF)</TD>"_qs));
   EXPECT_FALSE(blocks.front().contains(u">G-PKT</TD>"_qs));
-  EXPECT_TRUE(blocks.back().contains(u">PKT(32.Wf)</TD>"_qs));
+  EXPECT_TRUE(blocks.back().contains(u">PKT<br>(32.Wf)</TD>"_qs));
   EXPECT_TRUE(blocks.back().contains(u">G-PKT</TD>"_qs));
-  EXPECT_TRUE(text.contains(u">PKT(32.Wf)</TD>"_qs));
-  EXPECT_TRUE(text.contains(u">BER.ZEIT(32.WF)</TD>"_qs));
+  EXPECT_TRUE(screen.contains(u">PKT(32.Wf)</TD>"_qs));
+  EXPECT_TRUE(screen.contains(u">BER.ZEIT(32.WF)</TD>"_qs));
+  EXPECT_FALSE(screen.contains(u"<br>(32.Wf)"_qs));
 }
 
 TEST(ResultLists, LinesAfterPlaceBreakTheTableOnce) {
