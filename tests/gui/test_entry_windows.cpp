@@ -379,12 +379,12 @@ class EntryWindowTest : public QObject {
     QCOMPARE(store.Getkey(u"M 2", u"ParticipationsOfYacht", 1, 1), QStringLiteral("N"));
     QVERIFY(dialogs->errors.isEmpty());
 
-    QVERIFY(store.document().removeSection(u"G 2"));  // as another program's change taken in
-    const QString before = *store.document().value(u"M 2", u"ParticipationsOfYacht");
+    store.DeleteID(QStringLiteral("G 2"));  // as another program's change taken in
+    const QByteArray before = store.document().serialize();
     check(*races, 1, false);
     QCOMPARE(dialogs->errors,
              QStringList{QStringLiteral("Internal error: Class unidentified. Data could not be saved!")});
-    QCOMPARE(*store.document().value(u"M 2", u"ParticipationsOfYacht"), before);
+    QCOMPARE(store.document().serialize(), before);
   }
 
   // The list's width beside the editor and the column widths the user set
