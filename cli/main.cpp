@@ -333,7 +333,9 @@ const Option kOptions[] = {
     {"--method", "METHOD", &Invocation::method, "group-new",
      // The names come from the groups window's list (see helpLines).
      "the group's scoring method, one the regatta's settings offer: {scoring-methods}\n"
-     "(default: Class in a class-only regatta, else Yardstick)"},
+     "(default: Class in a class-only regatta, else Yardstick). A handicap method is offered\n"
+     "while its switch is Y, ticked in the settings window or set with trg-cli set FILE\n"
+     "STAMMDATEN KEY 0 IDX2 Y: {method-switches}"},
     {"--class", "CLASS", &Invocation::boatClass, "cert-search cert-apply", "a boat class or part of one"},
     {"--port", "N", &Invocation::port, "serve", "the port to listen on (default 8080; 0: any free port)"},
     {"--bind", "ADDR", &Invocation::bind, "serve", "the address to listen on (default: every interface)"},
@@ -465,6 +467,12 @@ QStringList helpLines(const Option& option) {
   help.replace(QStringLiteral("{list-names}"), u'"' + trg::core::ListNameTexts().join(QStringLiteral("\", \"")) + u'"');
   help.replace(QStringLiteral("{scoring-methods}"), trg::core::ScoringMethodNames().join(QStringLiteral(", ")));
   help.replace(QStringLiteral("{yardstick-fields}"), yardstickFieldNames());
+  QStringList methodSwitches;
+  for (const trg::core::ScoringMethodSwitch& methodSwitch : trg::core::ScoringMethodSwitches()) {
+    methodSwitches.append(
+        QStringLiteral("%1 %2 0 %3").arg(methodSwitch.method, methodSwitch.key).arg(methodSwitch.idx2));
+  }
+  help.replace(QStringLiteral("{method-switches}"), methodSwitches.join(QStringLiteral(", ")));
   help.replace(QStringLiteral("{text-columns-english}"),
                trg::core::TextColumnNames(trg::core::Language::English).join(QStringLiteral(", ")));
   QStringList lines{QString()};

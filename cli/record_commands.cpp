@@ -43,6 +43,21 @@ QString clubOf(const core::TData_RaceFile& store, const QString& entry) {
   return longName.isEmpty() ? store.Getkey(entry, u"ClubKz") : longName;
 }
 
+// How a method the regatta does not offer is switched on.
+QString methodSwitchHint(const core::TData_RaceFile& store, const QString& method) {
+  if (store.NurKlassenwertungen()) {
+    return QStringLiteral("a class regatta offers no handicap method");
+  }
+  for (const core::ScoringMethodSwitch& methodSwitch : core::ScoringMethodSwitches()) {
+    if (methodSwitch.method.compare(method, Qt::CaseInsensitive) == 0) {
+      return QStringLiteral("switch it on in the settings window or with: trg-cli set FILE STAMMDATEN %1 0 %2 Y")
+          .arg(methodSwitch.key)
+          .arg(methodSwitch.idx2);
+    }
+  }
+  return QStringLiteral("the settings switch the handicap methods on");
+}
+
 }  // namespace
 
 int runEntries(const Invocation& invocation) {
@@ -116,9 +131,9 @@ int runGroupNew(const Invocation& invocation) {
       return choice.compare(invocation.method, Qt::CaseInsensitive) == 0;
     });
     if (chosen == offered.end()) {
-      throw CommandError(kExitUsage, QStringLiteral("the regatta does not offer the method \"%1\": %2 (the settings "
-                                                    "switch the handicap methods on)")
-                                         .arg(invocation.method, offered.join(QStringLiteral(", "))));
+      throw CommandError(kExitUsage, QStringLiteral("the regatta does not offer the method \"%1\": %2 (%3)")
+                                         .arg(invocation.method, offered.join(QStringLiteral(", ")),
+                                              methodSwitchHint(*store, invocation.method)));
     }
     method = *chosen;
   }

@@ -136,4 +136,14 @@ QStringList FeeCategories(const TData_RaceFile& store) {
   return categories;
 }
 
+QString FeeCategoryHint(const TData_RaceFile& store) {
+  QString hint = QStringLiteral("Kategorien mit Leerzeichen trennen.");
+  for (const QString& category : FeeCategories(store)) {
+    if (!category.isEmpty()) {
+      hint += u'\n' + category;
+    }
+  }
+  return hint;
+}
+
 }  // namespace trg::core

@@ -45,5 +45,8 @@ void DeleteFeeRule(TData_RaceFile& store, int k);
 
 // The categories the rules name, trimmed and upper-cased, in rule order.
 QStringList FeeCategories(const TData_RaceFile& store);
+// The hint of the entry's category field: how to type several, then the
+// categories the rules name, one a line.
+QString FeeCategoryHint(const TData_RaceFile& store);
 
 }  // namespace trg::core

@@ -2,6 +2,7 @@
 
 #include "core/base/trg_datetime.h"
 #include "core/entries/entry_record.h"
+#include "core/store/certificate_records.h"
 #include "core/store/master_data.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
@@ -113,6 +114,13 @@ std::vector<EntryTableColumn> EntryTableColumns(const TData_RaceFile& store, con
   add(sort.caption == u"IRC", QStringLiteral("IRC"), QStringLiteral("IRCbrief_TCC"));
   add(on(Sw::ColumnDhTot) && view.dh, QStringLiteral("DH ToT"), QStringLiteral("Dansk-TOT"));
   add(on(Sw::ColumnDhTod) && view.dh, QStringLiteral("DH ToD"), QStringLiteral("Dansk-TOD"));
+  // Both kinds of ORC data keep their GP in one key; the club column shows it for club certificates only.
+  const bool orcInt = view.handicaps && MasterSwitch(store, u"Zentral_IMSFunktionen");
+  add(on(Sw::ColumnOrcIntGp) && orcInt, QStringLiteral("ORCint GP"), QStringLiteral("Imsbrief_gp"));
+  add(on(Sw::ColumnOrcIntIlc) && orcInt, QStringLiteral("ORCint ILC"), QStringLiteral("Imsbrief_ilcga"));
+  if (on(Sw::ColumnOrcClubGp) && view.handicaps && MasterSwitch(store, u"Zentral_ORCFunktionen")) {
+    columns.push_back({QStringLiteral("ORC Club GP"), QStringLiteral("Imsbrief_gp"), 0, 0, true});
+  }
   add(on(Sw::ColumnCatstick) && view.catstick, QStringLiteral("CS"), QStringLiteral("Catstick"), 1, 0);
   add(on(Sw::ClubKz), QStringLiteral("Club"), QStringLiteral("ClubKz"));
   add(on(Sw::ClubNr), QStringLiteral("Club-Nr."), QStringLiteral("Club"));
@@ -124,6 +132,9 @@ std::vector<EntryTableColumn> EntryTableColumns(const TData_RaceFile& store, con
 QString EntryTableCell(const TData_RaceFile& store, const QString& id, const EntryTableColumn& column) {
   if (column.key.isEmpty()) {
     return HelmDisplayName(store, id);
+  }
+  if (column.clubCertificatesOnly && store.GetCertificateType(id) != certificateType::_ClubCertificate) {
+    return {};
   }
   const QString value = store.Getkey(id, column.key, column.idx1, column.idx2);
   if (column.key == u"Meldedatum" && !value.isEmpty()) {

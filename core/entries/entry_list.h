@@ -49,6 +49,7 @@ struct EntryTableColumn {
   QString key;  // "" for the helm's name
   int idx1 = 0;
   int idx2 = 0;
+  bool clubCertificatesOnly = false;  // empty for entries without ORC club data
 };
 
 // The columns of the table view after the hidden ID, left to right, as the

@@ -274,9 +274,12 @@ std::vector<RaceParticipation> ReadParticipation(const TData_RaceFile& store, QS
   return races;
 }
 
-void WriteParticipation(TData_RaceFile& store, QStringView id, const QString& groupId, int race, bool on,
+bool WriteParticipation(TData_RaceFile& store, QStringView id, const QString& groupId, int race, bool on,
                         const QList<int>& alsoRaces) {
   const int slot = participationSlot(store, id, groupId);
+  if (!groupId.isEmpty() && (slot == 0 || !groupId.startsWith(u"G ") || !store.document().hasSection(groupId))) {
+    return false;
+  }
   if (slot > 0) {
     store.Setkey(id, u"ParticipationsOfYacht", slot, 0, groupId);
   }
@@ -288,6 +291,7 @@ void WriteParticipation(TData_RaceFile& store, QStringView id, const QString& gr
       store.Setkey(id, u"ParticipationsOfYacht", slot, r, on ? QStringLiteral("Y") : QStringLiteral("N"));
     }
   }
+  return true;
 }
 
 QString EntryMailLink(const TData_RaceFile& store, QStringView id) {

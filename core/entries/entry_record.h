@@ -110,9 +110,11 @@ std::vector<RaceParticipation> ReadParticipation(const TData_RaceFile& store, QS
 
 // Sets race `race` (and every race in `alsoRaces`, and every race sharing a
 // non-empty race group mark with `race`) to taking part or not, for the
-// group's slot (created when missing) or the general slot.
-void WriteParticipation(TData_RaceFile& store, QStringView id, const QString& groupId, int race, bool on,
-                        const QList<int>& alsoRaces = {});
+// group's slot (created when missing) or the general slot. For a group that
+// no longer exists (or one beyond the slots the key holds) nothing is
+// written, for the change was meant for that group alone: returns false.
+[[nodiscard]] bool WriteParticipation(TData_RaceFile& store, QStringView id, const QString& groupId, int race, bool on,
+                                      const QList<int>& alsoRaces = {});
 
 // The "mailto:" link for the entry's e-mail address with subject and body
 // naming the regatta, percent-encoded; "" when the entry has no address.

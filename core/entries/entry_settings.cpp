@@ -139,10 +139,10 @@ EntryEditorView ReadEntryEditorView(const TData_RaceFile& store) {
     view.yardstick = on(store, u"Zentral_YSZFunktionen", 0, 0);
     view.yardstickOesv = on(store, u"Zentral_YSZFunktionen", 0, 1);
     view.tcf = on(store, u"Zentral_TCFFunktionen");
-    view.baz = on(store, u"Zentral_BAZFunktionen");
-    view.irc = on(store, u"Zentral_IRCFunktionen");
-    view.dh = on(store, u"Zentral_DHFunktionen");
-    view.catstick = on(store, u"Zentral_CATFunktionen");
+    view.baz = GroupMethodSwitch(store, u"Zentral_BAZFunktionen");
+    view.irc = GroupMethodSwitch(store, u"Zentral_IRCFunktionen");
+    view.dh = GroupMethodSwitch(store, u"Zentral_DHFunktionen");
+    view.catstick = GroupMethodSwitch(store, u"Zentral_CATFunktionen");
   }
   view.feeRows = ReadEntryFieldSwitch(store, EntryFieldSwitch::Fee);
   view.entryBox = view.feeRows || ReadEntryFieldSwitch(store, EntryFieldSwitch::EntryDate);

@@ -44,11 +44,20 @@ QStringList ScoringMethodNames() {
   return names;
 }
 
+std::vector<ScoringMethodSwitch> ScoringMethodSwitches() {
+  std::vector<ScoringMethodSwitch> switches;
+  for (const Switched& method : kSwitched) {
+    switches.push_back({method.method.toString(), method.key.toString(), method.idx2});
+  }
+  return switches;
+}
+
 QStringList ScoringMethodChoices(const TData_RaceFile& store) {
   QStringList choices{QStringLiteral("Class")};
   if (!store.NurKlassenwertungen()) {
     for (const Switched& method : kSwitched) {
-      if (switchedOn(store, method.key, method.idx2)) {
+      // A method a group is scored by stays offered, so that the group shows it.
+      if (switchedOn(store, method.key, method.idx2) || !GroupScoredBy(store, method.key).isEmpty()) {
         choices.append(method.method.toString());
       }
     }

@@ -14,10 +14,19 @@
 namespace trg::core {
 
 // The methods the window offers, as shown: "Class", those the master data
-// switches on (none for a class-only regatta), "PickUp".
+// switches on or a group is scored by (GroupMethodSwitch; none for a
+// class-only regatta), "PickUp".
 QStringList ScoringMethodChoices(const TData_RaceFile& store);
 // Every method the window may offer, as shown, in its order.
 QStringList ScoringMethodNames();
+// The master-data switch ("STAMMDATEN" key (0, idx2)) that offers a
+// handicap method, in the window's order.
+struct ScoringMethodSwitch {
+  QString method;  // as shown
+  QString key;
+  int idx2 = 0;
+};
+std::vector<ScoringMethodSwitch> ScoringMethodSwitches();
 // The method a new group gets ("Neu"): "Class" in a class-only regatta,
 // else "Yardstick".
 QString DefaultScoringMethod(const TData_RaceFile& store);

@@ -13,7 +13,7 @@ CommandSwitches ReadCommandSwitches(const TData_RaceFile& store) {
           on(u"Zentral_VerbandID", 1),
           on(u"Zentral_IMSFunktionen"),
           on(u"Zentral_ORCFunktionen"),
-          on(u"Zentral_IRCFunktionen"),
+          GroupMethodSwitch(store, u"Zentral_IRCFunktionen"),
           on(u"Zentral_Mannschaften"),
           on(u"Zentral_YSZFunktionen") || on(u"Zentral_YSZFunktionen", 0, 1)};
 }

@@ -7,7 +7,8 @@
 
 namespace trg::core {
 
-// Each switch is on only when its master-data value is exactly "Y".
+// Each switch is on only when its master-data value is exactly "Y" (IRC also
+// while a group is scored by it, GroupMethodSwitch).
 struct CommandSwitches {
   bool groups = false;  // "Zentral_Gruppen": "Gruppen", both "Startzeiten", the groups button
   bool portal = false;  // "Zentral_VerbandID" (1,0): the "Race Office" button

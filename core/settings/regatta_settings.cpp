@@ -53,6 +53,9 @@ constexpr std::array kSwitches{
     SettingsSwitchField{SettingsSwitch::OrcClub, u"ORC Club", {u"WertungORC"}},
     SettingsSwitchField{SettingsSwitch::OrcInt, u"ORCInt", {u"WertungIMS"}},
     SettingsSwitchField{SettingsSwitch::Baz, u"B.A.Z.", {u"Zentral_BAZFunktionen"}},
+    SettingsSwitchField{SettingsSwitch::Catstick, u"Catstick", {u"Zentral_CATFunktionen"}},
+    SettingsSwitchField{SettingsSwitch::Dh, u"DanskHandicap", {u"Zentral_DHFunktionen"}},
+    SettingsSwitchField{SettingsSwitch::Irc, u"IRC", {u"Zentral_IRCFunktionen"}},
 };
 
 QString readKey(const TData_RaceFile& store, const MasterDataKey& key) {
@@ -67,6 +70,11 @@ bool groupsExist(const TData_RaceFile& store) {
   TData_Wertungsgruppenliste groups(store);
   groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
   return groups.anzahl() > 0;
+}
+
+// The group scored by the switch's method; "" for the other switches.
+QString groupScoredBy(const TData_RaceFile& store, const MasterDataKey& key) {
+  return key.idx1 == 0 && key.idx2 == 0 ? GroupScoredBy(store, key.key) : QString();
 }
 
 struct ChoiceKeys {
@@ -137,7 +145,11 @@ const SettingsSwitchField& SwitchField(SettingsSwitch id) {
   return *std::find_if(kSwitches.begin(), kSwitches.end(), [id](const auto& field) { return field.id == id; });
 }
 
-bool ReadSwitch(const TData_RaceFile& store, SettingsSwitch id) { return IsYes(readKey(store, SwitchField(id).key)); }
+bool StoredSwitch(const TData_RaceFile& store, SettingsSwitch id) { return IsYes(readKey(store, SwitchField(id).key)); }
+
+bool ReadSwitch(const TData_RaceFile& store, SettingsSwitch id) {
+  return StoredSwitch(store, id) || !groupScoredBy(store, SwitchField(id).key).isEmpty();
+}
 
 SwitchWrite WriteSwitch(TData_RaceFile& store, SettingsSwitch id, bool on) {
   SwitchWrite result{on, {}};
@@ -153,10 +165,11 @@ SwitchWrite WriteSwitch(TData_RaceFile& store, SettingsSwitch id, bool on) {
         store.Setkey(kMasterDataSection, u"DiaDataYachtsDiologSettings", 9, 1, QStringLiteral("Y"));
       }
       break;
-    case SettingsSwitch::Baz:
-      result.on = false;
-      break;
     default:
+      if (const QString group = groupScoredBy(store, SwitchField(id).key); !on && !group.isEmpty()) {
+        result = {true, QStringLiteral("Die Gruppe \"%1\" wird nach %2 gewertet; erst ihre Wertungsart ändern!")
+                            .arg(store.Getkey(group, u"Name"), SwitchField(id).caption)};
+      }
       break;
   }
   writeKey(store, SwitchField(id).key, YesNo(result.on));

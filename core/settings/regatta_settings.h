@@ -75,6 +75,9 @@ enum class SettingsSwitch {
   OrcClub,
   OrcInt,
   Baz,
+  Catstick,
+  Dh,
+  Irc,
 };
 
 struct SettingsSwitchField {
@@ -85,16 +88,21 @@ struct SettingsSwitchField {
 
 std::span<const SettingsSwitchField> SettingsSwitches();
 const SettingsSwitchField& SwitchField(SettingsSwitch id);
-// On only when the stored value is exactly "Y".
+// On when the stored value is "Y"; the switch of a method only groups use
+// also while a group is scored by it (GroupMethodSwitch), so that the window
+// shows what the regatta scores without writing.
 bool ReadSwitch(const TData_RaceFile& store, SettingsSwitch id);
+// The stored value alone, which the type rules turn off.
+bool StoredSwitch(const TData_RaceFile& store, SettingsSwitch id);
 
 struct SwitchWrite {
   bool on = false;  // the state the box must show afterwards
   QString refusal;  // a message for the user when the change was refused
 };
 // Writes what the user ticked, with the rules that come with it: groups
-// cannot be switched off while groups exist; switching a yardstick on also
-// shows the boat data panel of the entries window; B.A.Z. is always off.
+// cannot be switched off while groups exist, nor a scoring method while a
+// group uses it; switching a yardstick on also shows the boat data panel of
+// the entries window.
 SwitchWrite WriteSwitch(TData_RaceFile& store, SettingsSwitch id, bool on);
 
 // Lists whose chosen item is stored as a text.

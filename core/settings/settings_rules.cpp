@@ -22,6 +22,7 @@ TypeRules ComputeTypeRules(const TypeRuleInput& input) {
     rules.yardstick = true;
     rules.yardstickOesv = true;
     rules.tcf = true;
+    rules.groupMethods = true;
   }
   if (!input.groups) {
     rules.orcClub = rules.orcInt = rules.tcf = false;
@@ -58,9 +59,11 @@ SettingsView SettingsViewOf(const TData_RaceFile& store) {
 
 SettingsView ApplySettingsRules(TData_RaceFile& store) {
   for (const SettingsSwitch id : rulesOf(store).switchedOff) {
-    // Only a switch that is on changes.
-    if (ReadSwitch(store, id)) {
-      WriteSwitch(store, id, false);
+    // Only a switch that is on changes; a method a group uses is then
+    // hidden, not refused.
+    if (StoredSwitch(store, id)) {
+      const MasterDataKey& key = SwitchField(id).key;
+      store.Setkey(kMasterDataSection, key.key, key.idx1, key.idx2, YesNo(false));
     }
   }
   return SettingsViewOf(store);

@@ -24,7 +24,9 @@ struct TypeRules {
   bool tcf = false;
   bool yardstick = false;
   bool yardstickOesv = false;
-  bool baz = false;  // never shown
+  // The methods only groups use (B.A.Z., Catstick, DH, IRC): unless the
+  // regatta scores classes only.
+  bool groupMethods = false;
   bool groupSailing = false;
   // Switches the rules turn off (their boxes are unchecked, "N" written).
   std::vector<SettingsSwitch> switchedOff;

@@ -15,6 +15,37 @@ bool MasterSwitch(const TData_RaceFile& store, QStringView key, int idx1, int id
   return IsYes(store.Getkey(kMasterDataSection, key, idx1, idx2));
 }
 
+namespace {
+
+struct GroupMethod {
+  QStringView switchKey;
+  QStringView method;  // as a group stores it ("Wertungsart")
+};
+constexpr GroupMethod kGroupMethods[] = {{u"Zentral_BAZFunktionen", u"B.A.Z."},
+                                         {u"Zentral_CATFunktionen", u"Catstick"},
+                                         {u"Zentral_DHFunktionen", u"DH"},
+                                         {u"Zentral_IRCFunktionen", u"IRC"}};
+
+}  // namespace
+
+QString GroupScoredBy(const TData_RaceFile& store, QStringView switchKey) {
+  for (const GroupMethod& method : kGroupMethods) {
+    if (method.switchKey.compare(switchKey, Qt::CaseInsensitive) != 0) {
+      continue;
+    }
+    for (const QString& group : store.document().sectionNames(u"G ")) {
+      if (store.Getkey(group, u"Wertungsart").trimmed().compare(method.method, Qt::CaseInsensitive) == 0) {
+        return group;
+      }
+    }
+  }
+  return {};
+}
+
+bool GroupMethodSwitch(const TData_RaceFile& store, QStringView switchKey) {
+  return MasterSwitch(store, switchKey) || !GroupScoredBy(store, switchKey).isEmpty();
+}
+
 FederationAccount ReadFederationAccount(const TData_RaceFile& store) {
   return {store.Getkey(kMasterDataSection, u"OeSV_Account"), store.Getkey(kMasterDataSection, u"OeSV_PW")};
 }

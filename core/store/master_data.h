@@ -21,6 +21,16 @@ QString YesNo(bool on);
 // A switch of the master data.
 bool MasterSwitch(const TData_RaceFile& store, QStringView key, int idx1 = 0, int idx2 = 0);
 
+// The scoring methods only a group needs, B.A.Z., Catstick, DH and IRC, are
+// offered by the switches "Zentral_BAZFunktionen", "Zentral_CATFunktionen",
+// "Zentral_DHFunktionen" and "Zentral_IRCFunktionen". Files from before the
+// settings window stored them hold groups so scored with the switch "N":
+// the first group scored by the method of `switchKey`, "" when none is (or
+// when the key is no such switch).
+QString GroupScoredBy(const TData_RaceFile& store, QStringView switchKey);
+// Such a switch is on when it is "Y" or a group is scored by its method.
+bool GroupMethodSwitch(const TData_RaceFile& store, QStringView switchKey);
+
 // The federation account of the regatta ("OeSV_Account", "OeSV_PW"), as
 // typed by the user. Set when both are filled.
 struct FederationAccount {

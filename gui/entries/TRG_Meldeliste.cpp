@@ -48,7 +48,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -64,6 +63,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <numeric>
 #include <vector>
 
 namespace trg::gui {
@@ -632,30 +632,28 @@ QWidget* TTRGMeldeliste::Private::buildEditPanel() {
   participationLayout->addLayout(allRow);
   participationLayout->addWidget(participationRaces);
   connect(participationChoice, &QComboBox::activated, &q, [this] { showParticipation(); });
-  connect(participationRaces, &QListWidget::itemChanged, &q, [this](QListWidgetItem* item) {
-    if (loading || currentId.isEmpty()) {
-      return;
+  // A race and with it `also` (every race for SetAll and X); for a group gone meanwhile nothing is written.
+  const auto write = [this](int race, bool on, const QList<int>& also) {
+    if (!currentId.isEmpty() && !core::WriteParticipation(store, currentId, participationGroup(), race, on, also)) {
+      c.dialogs.error(QStringLiteral("Internal error: Class unidentified. Data could not be saved!"));
     }
+    committed();
+    showParticipation();
+    showFee();
+  };
+  connect(participationRaces, &QListWidget::itemChanged, &q, [this, write](QListWidgetItem* item) {
     QList<int> selected;
     for (const QListWidgetItem* line : participationRaces->selectedItems()) {
       selected.append(participationRaces->row(line) + 1);
     }
-    core::WriteParticipation(store, currentId, participationGroup(), participationRaces->row(item) + 1,
-                             item->checkState() == Qt::Checked, selected);
-    committed();
-    showParticipation();
-    showFee();
+    if (!loading) {
+      write(participationRaces->row(item) + 1, item->checkState() == Qt::Checked, selected);
+    }
   });
-  const auto markAll = [this](bool on) {
-    if (currentId.isEmpty()) {
-      return;
-    }
-    for (int race = 1; race <= participationRaces->count(); ++race) {
-      core::WriteParticipation(store, currentId, participationGroup(), race, on);
-    }
-    committed();
-    showParticipation();
-    showFee();
+  const auto markAll = [this, write](bool on) {
+    QList<int> races(participationRaces->count());
+    std::iota(races.begin(), races.end(), 1);
+    write(1, on, races);
   };
   connect(setAll, &QPushButton::clicked, &q, [markAll] { markAll(true); });
   connect(clearAll, &QPushButton::clicked, &q, [markAll] { markAll(false); });
@@ -1296,6 +1294,7 @@ void TTRGMeldeliste::Private::showParticipation() {
 void TTRGMeldeliste::Private::showFee() {
   if (!currentId.isEmpty()) {
     feeEdit->setText(core::FeeAmountText(core::MeldegeldAmountDue(store, currentId)));
+    edits.at(QStringLiteral("Editkat"))->setToolTip(core::FeeCategoryHint(store));
   }
 }
 

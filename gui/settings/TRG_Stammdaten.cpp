@@ -259,6 +259,9 @@ void TTRGStammdaten::build() {
       case core::SettingsSwitch::OrcClub:
       case core::SettingsSwitch::OrcInt:
       case core::SettingsSwitch::Baz:
+      case core::SettingsSwitch::Catstick:
+      case core::SettingsSwitch::Dh:
+      case core::SettingsSwitch::Irc:
         box->setParent(ratings);
         ratingsLayout->addWidget(box, ratingIndex / 3, ratingIndex % 3);
         ++ratingIndex;
@@ -275,14 +278,6 @@ void TTRGStammdaten::build() {
         ++generalIndex;
         break;
     }
-  }
-  // Offered by the rating systems but not kept in the regatta file.
-  for (const QString& caption : {QStringLiteral("Catstick"), QStringLiteral("DanskHandicap"), QStringLiteral("IRC")}) {
-    auto* box = new QCheckBox(caption, ratings);
-    box->setObjectName(caption);
-    box->setEnabled(false);
-    ratingsLayout->addWidget(box, ratingIndex / 3, ratingIndex % 3);
-    ++ratingIndex;
   }
   const auto curve = choice(core::SettingsChoice::OrcCurve, QStringLiteral("ORC-Leistungskurve"));
   ui->orcCurve = new QWidget(ratings);
@@ -486,7 +481,10 @@ void TTRGStammdaten::reload() {
                                                            {core::SettingsSwitch::Tcf, rules.tcf},
                                                            {core::SettingsSwitch::Yardstick, rules.yardstick},
                                                            {core::SettingsSwitch::YardstickOesv, rules.yardstickOesv},
-                                                           {core::SettingsSwitch::Baz, rules.baz},
+                                                           {core::SettingsSwitch::Baz, rules.groupMethods},
+                                                           {core::SettingsSwitch::Catstick, rules.groupMethods},
+                                                           {core::SettingsSwitch::Dh, rules.groupMethods},
+                                                           {core::SettingsSwitch::Irc, rules.groupMethods},
                                                            {core::SettingsSwitch::GroupSailing, rules.groupSailing}};
     for (const auto& [id, visible] : shown) {
       ui->switches[id]->setVisible(visible);

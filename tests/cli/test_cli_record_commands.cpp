@@ -132,6 +132,23 @@ TEST_F(CliRecordCommands, RecordOperationsSaveAtOnce) {
             QStringLiteral("M 2\tGER 99\tAnna Zeller\tSegelclub Mühlsee\tLaser\nM 3\t\t\t\t\n"));
 }
 
+// The handicap methods only groups use are switched on with set, as the
+// refusal and the help of --method say; then group-new takes them.
+TEST_F(CliRecordCommands, AGroupMethodIsOfferedOnceItsSwitchIsSet) {
+  CliRun result = run({u"group-new"_qs, u"--name"_qs, u"ORC 3"_qs, u"--method"_qs, u"irc"_qs});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_TRUE(result.err.contains(
+      u"(switch it on in the settings window or with: trg-cli set FILE STAMMDATEN Zentral_IRCFunktionen 0 0 Y)"_qs))
+      << result.err.toStdString();
+  EXPECT_EQ(folder.read(QStringLiteral("r.trg")), kRegatta);
+  EXPECT_TRUE(runCli({u"help"_qs, u"group-new"_qs}).out.simplified().contains(u"IRC Zentral_IRCFunktionen 0 0"_qs));
+
+  EXPECT_EQ(run({u"set"_qs, u"STAMMDATEN"_qs, u"Zentral_IRCFunktionen"_qs, u"0"_qs, u"0"_qs, u"Y"_qs}).exitCode, 0);
+  result = run({u"group-new"_qs, u"--name"_qs, u"ORC 3"_qs, u"--method"_qs, u"irc"_qs});
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_TRUE(run({u"groups"_qs}).out.contains(u"G 3\tORC 3\tIRC\t"_qs));
+}
+
 TEST_F(CliRecordCommands, BadArgumentsLeaveTheFileUntouched) {
   struct Case {
     const char* name;

@@ -193,7 +193,7 @@ TEST(EntryEditor, GroupsAndParticipation) {
   EXPECT_TRUE(IsAssignedToGroup(store, u"M 1", QStringLiteral("G 2")));
 
   // A race group mark shared by races 1-3: unchecking one unchecks all three.
-  WriteParticipation(store, u"M 1", {}, 2, false);
+  EXPECT_TRUE(WriteParticipation(store, u"M 1", {}, 2, false));
   std::vector<RaceParticipation> general = ReadParticipation(store, u"M 1", {});
   ASSERT_EQ(general.size(), 4U);
   for (const RaceParticipation& race : general) {
@@ -202,7 +202,7 @@ TEST(EntryEditor, GroupsAndParticipation) {
     EXPECT_TRUE(race.enabled);
   }
   // The group's slot is made on first use; a race the boat does not sail is disabled there.
-  WriteParticipation(store, u"M 1", QStringLiteral("G 2"), 4, false);
+  EXPECT_TRUE(WriteParticipation(store, u"M 1", QStringLiteral("G 2"), 4, false));
   EXPECT_EQ(store.Getkey(u"M 1", u"ParticipationsOfYacht", 1, 0), QStringLiteral("G 2"));
   EXPECT_EQ(store.Getkey(u"M 1", u"ParticipationsOfYacht", 1, 4), QStringLiteral("N"));
   const std::vector<RaceParticipation> inGroup = ReadParticipation(store, u"M 1", QStringLiteral("G 2"));
@@ -211,6 +211,14 @@ TEST(EntryEditor, GroupsAndParticipation) {
   EXPECT_TRUE(inGroup[3].enabled);
   EXPECT_FALSE(inGroup[3].checked);
   EXPECT_TRUE(ReadParticipation(store, u"M 1", QStringLiteral("G 1"))[3].checked);
+
+  // A change meant for a group that is gone writes nothing, the general slot included.
+  const QByteArray before = store.document().serialize();
+  for (const QString& gone : {QStringLiteral("G 7"), QStringLiteral("M 1")}) {
+    SCOPED_TRACE(gone.toStdString());
+    EXPECT_FALSE(WriteParticipation(store, u"M 1", gone, 4, true, {1, 2, 3, 4}));
+    EXPECT_EQ(store.document().serialize(), before);
+  }
 }
 
 TEST(EntryEditor, ListSortSearchGroupAndDuplicates) {

@@ -114,6 +114,7 @@ TEST(EntryFees, DeletingARuleMovesTheLaterOnesUp) {
   EXPECT_EQ(store.Getkey(kFeeSection, u"fee_additionalcharge", 1, 0), QStringLiteral("4"));
   EXPECT_EQ(store.Getkey(kFeeSection, u"fee_category", 2, 0), QString());
   EXPECT_EQ(FeeCategories(store), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+  EXPECT_EQ(FeeCategoryHint(store), QStringLiteral("Kategorien mit Leerzeichen trennen.\nA\nB"));
   EXPECT_EQ(AddFeeRule(regatta.store()), 2);
   EXPECT_EQ(FeeRuleCount(store), 3);
   EXPECT_EQ(FeeAmountText(70.0F), QStringLiteral("70.00"));

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -297,6 +298,93 @@ class EntryWindowTest : public QObject {
         gui::MainWindowContext{second.path(), {second.path(QStringLiteral("r.trg"))}, *dialogs, shell, Offline()});
     QCOMPARE(reopened->store().Getkey(u"M 4", u"SegelNr"), QStringLiteral("808"));
     QCOMPARE(reopened->store().Getkey(u"M 4", u"Bootsname"), QStringLiteral("Gischt"));
+  }
+
+  // Ticking the ORC items of the settings page puts their columns into the
+  // table, with the GP and ILC of each boat's certificate data.
+  void orcColumnsShowTheCertificateValues() {
+    const auto main = start();
+    core::TData_RaceFile& store = main->store();
+    const std::pair<const char16_t*, const char*> orcInt[] = {
+        {u"Imsbrief_Version", "IMS1.1"}, {u"Imsbrief_gp", "612.3"}, {u"Imsbrief_ilcga", "580.1"}};
+    for (const auto& [key, value] : orcInt) {
+      store.Setkey(u"M 1", QStringView(key), 0, 0, QString::fromLatin1(value));
+    }
+    store.Setkey(u"M 2", u"Imsbrief_Version", 0, 0, QStringLiteral("ORC1.1"));
+    store.Setkey(u"M 2", u"Imsbrief_gp", 0, 0, QStringLiteral("655.8"));
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    auto* pages = child<QTabWidget>(*window, QStringLiteral("PageControlTeilnehmer"));
+    pages->setCurrentIndex(1);
+    auto* grid = child<QTableWidget>(*window, QStringLiteral("StringGrid"));
+    const auto headers = [grid] {
+      QStringList texts;
+      for (int column = 0; column < grid->columnCount(); ++column) {
+        texts.append(grid->horizontalHeaderItem(column)->text());
+      }
+      return texts;
+    };
+    QVERIFY(!headers().contains(QStringLiteral("ORCint GP")));
+
+    pages->setCurrentIndex(2);
+    for (const char* item : {"switch ORCInt GP", "switch ORCInt ILC", "switch ORC Club GP"}) {
+      child<QCheckBox>(*window, QLatin1String(item))->click();
+    }
+    pages->setCurrentIndex(1);
+    const QStringList shown = headers();
+    const auto cell = [&](const QString& id, const QString& header) {
+      for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->item(row, 0)->text() == id) {
+          return grid->item(row, static_cast<int>(shown.indexOf(header)))->text();
+        }
+      }
+      return QStringLiteral("no row");
+    };
+    QVERIFY2(shown.contains(QStringLiteral("ORCint GP")) && shown.contains(QStringLiteral("ORCint ILC")) &&
+                 shown.contains(QStringLiteral("ORC Club GP")),
+             qPrintable(shown.join(u',')));
+    QCOMPARE(cell(QStringLiteral("M 1"), QStringLiteral("ORCint GP")), QStringLiteral("612.3"));
+    QCOMPARE(cell(QStringLiteral("M 1"), QStringLiteral("ORCint ILC")), QStringLiteral("580.1"));
+    QCOMPARE(cell(QStringLiteral("M 1"), QStringLiteral("ORC Club GP")), QString());  // an ORCint certificate
+    QCOMPARE(cell(QStringLiteral("M 2"), QStringLiteral("ORC Club GP")), QStringLiteral("655.8"));
+    QCOMPARE(cell(QStringLiteral("M 3"), QStringLiteral("ORCint GP")), QString());
+
+    // Without ORC club scoring its column goes, the ORCint ones stay.
+    store.Setkey(u"STAMMDATEN", u"Zentral_ORCFunktionen", 0, 0, QStringLiteral("N"));
+    pages->setCurrentIndex(0);
+    pages->setCurrentIndex(1);
+    QVERIFY(!headers().contains(QStringLiteral("ORC Club GP")));
+    QVERIFY(headers().contains(QStringLiteral("ORCint GP")));
+  }
+
+  // The category field names the fee rules' categories; a race ticked for a
+  // group that is gone meanwhile is refused, not written for every group.
+  void feeCategoryHintAndAGroupGoneMeanwhile() {
+    QByteArray regatta = kRegatta;
+    regatta.append("[MELDEGELD]\r\nfee_counter=3\r\nfee_category=junior\xFF\xFF Senior \r\n\r\n");
+    const auto main = start(regatta);
+    core::TData_RaceFile& store = main->store();
+    gui::TTRGMeldeliste* window = openEntries(*main);
+    auto* list = child<QListWidget>(*window, QStringLiteral("ListBox"));
+    list->setCurrentRow(1);
+    QCOMPARE(window->currentEntryId(), QStringLiteral("M 2"));
+    QCOMPARE(child<QLineEdit>(*window, QStringLiteral("Editkat"))->toolTip(),
+             QStringLiteral("Kategorien mit Leerzeichen trennen.\nJUNIOR\nSENIOR"));
+
+    auto* choice = child<QComboBox>(*window, QStringLiteral("ComboBoxTeilnahme"));
+    QCOMPARE(choice->count(), 2);
+    choice->setCurrentIndex(1);
+    Q_EMIT choice->activated(1);
+    auto* races = child<QListWidget>(*window, QStringLiteral("CheckListBoxTeilnahme"));
+    check(*races, 0, false);
+    QCOMPARE(store.Getkey(u"M 2", u"ParticipationsOfYacht", 1, 1), QStringLiteral("N"));
+    QVERIFY(dialogs->errors.isEmpty());
+
+    store.DeleteID(QStringLiteral("G 2"));  // as another program's change taken in
+    const QByteArray before = store.document().serialize();
+    check(*races, 1, false);
+    QCOMPARE(dialogs->errors,
+             QStringList{QStringLiteral("Internal error: Class unidentified. Data could not be saved!")});
+    QCOMPARE(store.document().serialize(), before);
   }
 
   // The list's width beside the editor and the column widths the user set

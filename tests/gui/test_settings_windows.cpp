@@ -4,6 +4,7 @@
 
 #include "core/settings/jpeg_size.h"
 #include "gui/app/TRG_Main.h"
+#include "gui/races/TRG_Gruppen.h"
 #include "gui/settings/TRG_RaceOffice.h"
 #include "gui/settings/TRG_Stammdaten.h"
 #include "gui/settings/trg_Logos.h"
@@ -154,6 +155,65 @@ class SettingsWindowTest : public QObject {
     QVERIFY(settings != nullptr);
     QCOMPARE(window->store().document().serialize(), before);
     QVERIFY(child<QCheckBox>(*settings, QStringLiteral("WertungORC"))->isHidden());
+  }
+
+  // The boxes of the methods only groups use store their switches, and the
+  // groups window then offers the method.
+  void groupMethodBoxesOfferTheirMethodsToTheGroupsWindow() {
+    const auto window = start();
+    gui::TTRGStammdaten* settings = openSettings(*window);
+    const std::pair<const char*, const char*> boxes[] = {{"Zentral_IRCFunktionen", "IRC"},
+                                                         {"Zentral_DHFunktionen", "DH"},
+                                                         {"Zentral_CATFunktionen", "Catstick"},
+                                                         {"Zentral_BAZFunktionen", "B.A.Z."}};
+    for (const auto& [key, method] : boxes) {
+      auto* box = child<QCheckBox>(*settings, QLatin1String(key));
+      QVERIFY(box != nullptr);
+      QVERIFY(!box->isHidden());
+      QVERIFY(box->isEnabled());
+      QVERIFY(!box->isChecked());
+      box->click();
+      QCOMPARE(master(*window, QString::fromLatin1(key)), QStringLiteral("Y"));
+      QVERIFY(box->isChecked());
+    }
+    child<QCheckBox>(*settings, QStringLiteral("Zentral_CATFunktionen"))->click();
+    QCOMPARE(master(*window, u"Zentral_CATFunktionen"), QStringLiteral("N"));
+    window->findChild<QAction*>(QStringLiteral("Gruppen"))->trigger();
+    auto* groups = childWindow<gui::TTRGGruppen>(window->mdiArea());
+    QVERIFY(groups != nullptr);
+    auto* methods = child<QComboBox>(*groups, QStringLiteral("Wertungsart"));
+    QVERIFY(methods->findText(QStringLiteral("IRC")) >= 0);
+    QVERIFY(methods->findText(QStringLiteral("DH")) >= 0);
+    QVERIFY(methods->findText(QStringLiteral("B.A.Z.")) >= 0);
+    QCOMPARE(methods->findText(QStringLiteral("Catstick")), -1);
+
+    // A class regatta offers none of them: the boxes go, the switches stay.
+    auto* type = child<QComboBox>(*settings, QStringLiteral("Wettfahrt Typ"));
+    type->setCurrentIndex(1);
+    Q_EMIT type->activated(1);
+    QVERIFY(child<QCheckBox>(*settings, QStringLiteral("Zentral_IRCFunktionen"))->isHidden());
+    QCOMPARE(master(*window, u"Zentral_IRCFunktionen"), QStringLiteral("Y"));
+  }
+
+  // A file whose group is scored by IRC while its switch is "N" shows the
+  // box ticked; showing writes nothing, and unticking it is refused.
+  void aGroupsMethodShowsItsBoxTicked() {
+    QByteArray regatta = kRegatta;
+    regatta.replace("Name=Yardstick\r\n", "Name=Yardstick\r\nWertungsart=IRC\r\n");
+    const auto window = start(regatta);
+    const QByteArray before = window->store().document().serialize();
+    gui::TTRGStammdaten* settings = openSettings(*window);
+    auto* irc = child<QCheckBox>(*settings, QStringLiteral("Zentral_IRCFunktionen"));
+    QVERIFY(irc->isChecked());
+    QVERIFY(!child<QCheckBox>(*settings, QStringLiteral("Zentral_DHFunktionen"))->isChecked());
+    QCOMPARE(window->store().document().serialize(), before);
+
+    irc->click();
+    QCOMPARE(
+        dialogs->messages,
+        QStringList{QStringLiteral("Die Gruppe \"Yardstick\" wird nach IRC gewertet; erst ihre Wertungsart ändern!")});
+    QVERIFY(irc->isChecked());
+    QCOMPARE(master(*window, u"Zentral_IRCFunktionen"), QStringLiteral("Y"));
   }
 
   void withoutGroupsTheGroupCommandsGo() {

@@ -1,6 +1,7 @@
 // The master data the settings window edits: races, the choice lists, the
 // switches with their rules, the type rules, the regatta days and the
 // switches the main window follows.
+#include "core/races/group_editor.h"
 #include "core/settings/command_switches.h"
 #include "core/settings/regatta_days.h"
 #include "core/settings/regatta_settings.h"
@@ -92,12 +93,60 @@ TEST(RegattaSettings, SwitchesCarryTheirRules) {
   EXPECT_EQ(noGroups.master(u"Zentral_YSZFunktionen", 0, 1), QStringLiteral("Y"));
   EXPECT_EQ(noGroups.master(u"DiaDataYachtsDiologSettings", 9, 1), QStringLiteral("Y"));
 
-  EXPECT_FALSE(WriteSwitch(noGroups.store(), SettingsSwitch::Baz, true).on);
-  EXPECT_EQ(noGroups.master(u"Zentral_BAZFunktionen"), QStringLiteral("N"));
-
   WriteSwitch(noGroups.store(), SettingsSwitch::UserDiscards, true);
   EXPECT_EQ(noGroups.master(u"UserModifiedDiscards"), QStringLiteral("Y"));
   EXPECT_TRUE(ReadSwitch(noGroups.store(), SettingsSwitch::UserDiscards));
+}
+
+// B.A.Z., Catstick, DH and IRC are scoring methods only groups use: their
+// boxes store their switches, the groups window then offers the method, and
+// a group already scored by one shows its box ticked without a write.
+TEST(RegattaSettings, GroupMethodSwitchesAreStoredAndOfferTheirMethods) {
+  struct Case {
+    SettingsSwitch id;
+    const char16_t* caption;
+    const char16_t* key;
+    const char16_t* method;  // as the groups window shows and stores it
+  };
+  const Case cases[] = {{SettingsSwitch::Baz, u"B.A.Z.", u"Zentral_BAZFunktionen", u"B.A.Z."},
+                        {SettingsSwitch::Catstick, u"Catstick", u"Zentral_CATFunktionen", u"Catstick"},
+                        {SettingsSwitch::Dh, u"DanskHandicap", u"Zentral_DHFunktionen", u"DH"},
+                        {SettingsSwitch::Irc, u"IRC", u"Zentral_IRCFunktionen", u"IRC"}};
+  for (const Case& c : cases) {
+    const QString method = QString::fromUtf16(c.method);
+    SCOPED_TRACE(method.toStdString());
+    EXPECT_EQ(SwitchField(c.id).caption.toString(), QString::fromUtf16(c.caption));
+    SettingsFile file;
+    EXPECT_FALSE(ReadSwitch(file.store(), c.id));
+    EXPECT_FALSE(ScoringMethodChoices(file.store()).contains(method));
+
+    EXPECT_TRUE(WriteSwitch(file.store(), c.id, true).on);
+    EXPECT_EQ(file.master(c.key), QStringLiteral("Y"));
+    SettingsFile reopened(file.store().document().serialize());
+    EXPECT_TRUE(ReadSwitch(reopened.store(), c.id));
+    EXPECT_TRUE(ScoringMethodChoices(reopened.store()).contains(method));
+    // A class regatta offers no handicap method; its type rule leaves the switch.
+    WriteChoice(reopened.store(), SettingsChoice::RegattaType, 1);
+    EXPECT_FALSE(ScoringMethodChoices(reopened.store()).contains(method));
+
+    EXPECT_FALSE(WriteSwitch(file.store(), c.id, false).on);
+    EXPECT_EQ(file.master(c.key), QStringLiteral("N"));
+    EXPECT_FALSE(ScoringMethodChoices(file.store()).contains(method));
+
+    // A file whose group is scored by the method while the switch is "N".
+    SettingsFile used(u"[STAMMDATEN]\r\n[G 1]\r\nName=Dickschiffe\r\nWertungsart=%1\r\n"_qs.arg(method).toUtf8());
+    const QByteArray before = used.store().document().serialize();
+    EXPECT_TRUE(ReadSwitch(used.store(), c.id));
+    EXPECT_FALSE(StoredSwitch(used.store(), c.id));
+    EXPECT_TRUE(ScoringMethodChoices(used.store()).contains(method));
+    EXPECT_EQ(used.store().document().serialize(), before);  // showing writes nothing
+    const SwitchWrite refused = WriteSwitch(used.store(), c.id, false);
+    EXPECT_TRUE(refused.on);
+    EXPECT_EQ(refused.refusal,
+              u"Die Gruppe \"Dickschiffe\" wird nach %1 gewertet; erst ihre Wertungsart ändern!"_qs.arg(
+                  QString::fromUtf16(c.caption)));
+    EXPECT_EQ(used.master(c.key), QStringLiteral("Y"));
+  }
 }
 
 TEST(RegattaSettings, TypeRules) {
@@ -105,14 +154,15 @@ TEST(RegattaSettings, TypeRules) {
   struct Case {
     const char* name;
     TypeRuleInput input;
-    std::array<bool, 7> shown;  // ORC Club, ORCInt, TCF, Yardstick, Yardstick ÖSV, B.A.Z., group sailing
+    // ORC Club, ORCInt, TCF, Yardstick, Yardstick ÖSV, B.A.Z./Catstick/DH/IRC, group sailing
+    std::array<bool, 7> shown;
     std::vector<SettingsSwitch> off;
   };
   const Case cases[] = {
-      {"all scoring methods", {true, false, true}, {true, true, true, true, true, false, false}, {S::GroupSailing}},
+      {"all scoring methods", {true, false, true}, {true, true, true, true, true, true, false}, {S::GroupSailing}},
       {"without ORC functions",
        {true, false, false},
-       {false, true, true, true, true, false, false},
+       {false, true, true, true, true, true, false},
        {S::OrcClub, S::GroupSailing}},
       {"class regatta",
        {true, true, true},
@@ -120,14 +170,14 @@ TEST(RegattaSettings, TypeRules) {
        {S::OrcClub, S::Yardstick, S::YardstickOesv, S::Baz}},
       {"without groups",
        {false, false, true},
-       {false, false, false, true, true, false, false},
+       {false, false, false, true, true, true, false},
        {S::OrcClub, S::OrcInt, S::Tcf, S::GroupSailing}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const TypeRules rules = ComputeTypeRules(c.input);
-    const std::array<bool, 7> shown{rules.orcClub,       rules.orcInt, rules.tcf,         rules.yardstick,
-                                    rules.yardstickOesv, rules.baz,    rules.groupSailing};
+    const std::array<bool, 7> shown{rules.orcClub,       rules.orcInt,       rules.tcf,         rules.yardstick,
+                                    rules.yardstickOesv, rules.groupMethods, rules.groupSailing};
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(rules.switchedOff, c.off);
   }
