@@ -96,6 +96,9 @@ void TTRGRatingSpez::build() {
         core::RatingKindOfMethod(context_.store.Getkey(groupId(), u"Wertungsart"));
     if (!loading_ && race() > 0 && kind) {
       context_.store.Setkey(groupId(), core::RatingSettingOf(*kind).key, race(), 0, ui->kind->currentText());
+      // Every committed edit goes into the working copy at once: a program
+      // killed right after loses nothing.
+      context_.store.flushfile();
       showFields();
     }
   });
@@ -105,6 +108,7 @@ void TTRGRatingSpez::build() {
       context_.store.Setkey(groupId(), u"DH_Course_Length", race(), mark, ui->length->text());
     }
   });
+  connect(ui->length, &QLineEdit::editingFinished, this, [this] { context_.store.flushfile(); });
   connect(ui->mark, &QSpinBox::valueChanged, this, [this] {
     if (!loading_) {
       showFields();
@@ -205,6 +209,7 @@ void TTRGRatingSpez::storePeriods() {
     periods.push_back({wind->currentText(), until != nullptr ? until->text() : QString()});
   }
   core::StoreCatstickPeriods(context_.store, groupId(), race(), periods);
+  context_.store.flushfile();
 }
 
 void TTRGRatingSpez::showFields() {
