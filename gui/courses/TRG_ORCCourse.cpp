@@ -95,7 +95,8 @@ void TTRGORCCourseSpez::build() {
   columns->addWidget(ui->main, 3);
   ui->copy =
       new CourseCopyPanel(QStringLiteral("Class(es):"), QStringLiteral("Copy selected settings to "), false, page);
-  ui->copy->setMaximumWidth(300);
+  // No wider than its captions need.
+  ui->copy->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   columns->addWidget(ui->copy);
   ui->pages->addTab(page, QStringLiteral("ORC-Club Course"));
   ui->view = new QTableWidget(ui->pages);

@@ -60,6 +60,8 @@ void TTRGRatingSpez::build() {
   ui->fields->addRow(QStringLiteral("Wertungsart"), ui->method);
   ui->kind = new QComboBox(ui->panels);
   ui->kind->setObjectName(QStringLiteral("Berechnungsart"));
+  // Its choices change with the group: as wide as the present ones.
+  ui->kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   ui->fields->addRow(QStringLiteral("Berechnungsart"), ui->kind);
   ui->length = new QLineEdit(ui->panels);
   ui->length->setObjectName(QStringLiteral("Kurs (nm)"));
