@@ -5,6 +5,7 @@
 #include "gui/app/window_helpers.h"
 #include "gui/courses/course_copy_panel.h"
 #include "gui/courses/course_lists.h"
+#include "gui/widgets/fit_widgets.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -98,7 +99,8 @@ void TTRGORCCourseSpez::build() {
   // No wider than its captions need.
   ui->copy->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   columns->addWidget(ui->copy);
-  ui->pages->addTab(page, QStringLiteral("ORC-Club Course"));
+  // Scrolled where the window area is too small for it at a large font.
+  ui->pages->addTab(ScrolledPage(page, ui->pages), QStringLiteral("ORC-Club Course"));
   ui->view = new QTableWidget(ui->pages);
   ui->view->setObjectName(QStringLiteral("view"));
   ui->view->setEditTriggers(QAbstractItemView::NoEditTriggers);

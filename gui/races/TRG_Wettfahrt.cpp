@@ -185,7 +185,6 @@ void TTRGWettfahrt::build() {
 QWidget* TTRGWettfahrt::buildEntryPage() {
   auto* page = new QWidget(this);
   auto* layout = new QHBoxLayout(page);
-
   auto* left = new QVBoxLayout;
   left->addWidget(new QLabel(QStringLiteral("Meldungen (nicht gezeitet):"), page));
   auto* filters = new QFormLayout;
@@ -203,6 +202,7 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   ui->columns->setObjectName(QStringLiteral("columns"));
   ui->columns->setRange(1, 6);
   filters->addRow(QStringLiteral("Spalten"), ui->columns);
+  filters->setRowWrapPolicy(QFormLayout::WrapLongRows);  // captions above the fields when narrow
   left->addLayout(filters);
   ui->boatInfo = new QCheckBox(QStringLiteral("Teilnehmer-Infos anzeigen"), page);
   ui->boatInfo->setObjectName(QStringLiteral("boatInfo"));

@@ -1,8 +1,8 @@
 // Every window fits a 1400×900 main window at each font size the "Ansicht"
 // slider offers: opened from the main menu, a child window needs no more
 // than the window area and lies inside it, a dialog no more than the
-// screen, and no button, check box or caption on any of its pages is
-// narrower or lower than its text.
+// screen, and no button, check box, caption or choice outside a scrolled
+// area on any of its pages is smaller than its text.
 #include "gui_tests.h"
 #include "window_commands.h"
 
@@ -15,11 +15,13 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -46,8 +48,8 @@ QByteArray regattaWithEveryWindow() {
   return regatta;
 }
 
-// Whether `widget` shows its text whole: a button, check box or one-line
-// caption at least as large as its text needs.
+// Whether `widget` cuts its text: a button, check box or one-line caption
+// smaller than its text needs, a combo box narrower than its choice.
 bool CutsItsText(const QWidget& widget) {
   const QSize needed = widget.minimumSizeHint();
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
@@ -58,6 +60,14 @@ bool CutsItsText(const QWidget& widget) {
   }
   if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
     return !button->text().isEmpty() && (button->width() < needed.width() || button->height() < needed.height());
+  }
+  if (const auto* combo = qobject_cast<const QComboBox*>(&widget); combo != nullptr && !combo->isEditable()) {
+    // The choice shown, in the field beside the arrow.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    return field.width() < combo->fontMetrics().horizontalAdvance(combo->currentText());
   }
   return false;
 }
@@ -78,9 +88,10 @@ bool Scrolled(const QWidget& widget, const QWidget& window) {
 QStringList CutCaptions(QWidget& window) {
   QStringList cut;
   for (QWidget* widget : window.findChildren<QWidget*>()) {
-    const QString text = widget->property("text").toString();
+    const auto* combo = qobject_cast<QComboBox*>(widget);
+    const QString text = combo != nullptr ? combo->currentText() : widget->property("text").toString();
     if (!widget->isVisibleTo(&window) || text.isEmpty() ||
-        !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget))) {
+        !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) || combo != nullptr)) {
       continue;
     }
     // What a scroll area holds is scrolled to, at the size its controls need.
