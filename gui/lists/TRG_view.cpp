@@ -34,8 +34,8 @@
 #include "core/settings/regatta_settings.h"
 #include "core/store/master_data.h"
 #include "gui/app/window_helpers.h"
-#include "gui/widgets/html_printing.h"
 #include "gui/widgets/fit_widgets.h"
+#include "gui/widgets/html_printing.h"
 
 #include <QAction>
 #include <QApplication>
