@@ -3,6 +3,7 @@
 #include "core/app/window_geometry.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
@@ -70,6 +71,13 @@ void ApplyFontSize(QWidget& window, int pointSize) {
   QFont font = window.font();
   font.setPointSize(pointSize);
   window.setFont(font);
+  // A combo box keeps the least width it measured in its first font, and a
+  // layout short of room cuts its text to that; a style change makes it
+  // measure again.
+  for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+    QEvent restyled(QEvent::StyleChange);
+    QCoreApplication::sendEvent(combo, &restyled);
+  }
 }
 
 QWidget& FrameOf(QWidget& window) {

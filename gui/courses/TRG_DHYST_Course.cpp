@@ -96,6 +96,9 @@ void Ttrg_Spez_DHYST::build() {
   connect(ui->method, &QComboBox::activated, this, [this] {
     if (!loading_ && race() > 0) {
       context_.store.Setkey(groupId(), u"YS_Spez_Berechnungsart", race(), 0, ui->method->currentText());
+      // Every committed edit goes into the working copy at once: a program
+      // killed right after loses nothing.
+      context_.store.flushfile();
       showFields();
     }
   });
@@ -110,6 +113,10 @@ void Ttrg_Spez_DHYST::build() {
       context_.store.Setkey(groupId(), u"YS_Spez_Course_Length", race(), mark, ui->length->text());
     }
   });
+  // A typed number is committed with Enter or by leaving the field.
+  for (QLineEdit* field : {ui->factor, ui->length}) {
+    connect(field, &QLineEdit::editingFinished, this, [this] { context_.store.flushfile(); });
+  }
   connect(ui->mark, &QSpinBox::valueChanged, this, [this] {
     if (!loading_) {
       showFields();

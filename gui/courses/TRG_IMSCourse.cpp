@@ -8,6 +8,8 @@
 #include "gui/courses/course_copy_panel.h"
 #include "gui/courses/course_grid_table.h"
 #include "gui/courses/course_lists.h"
+#include "gui/widgets/fit_widgets.h"
+#include "gui/widgets/flow_layout.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,7 +37,7 @@ void selectText(QComboBox& box, const QString& text) {
   box.setCurrentIndex(box.findText(text));
 }
 
-QPushButton* button(QWidget* parent, QBoxLayout* layout, const QString& caption) {
+QPushButton* button(QWidget* parent, QLayout* layout, const QString& caption) {
   auto* made = new QPushButton(caption, parent);
   made->setObjectName(caption);
   layout->addWidget(made);
@@ -123,7 +125,8 @@ void TTRGIMSCourseSpez::build() {
   legsTop->addWidget(ui->legs);
   legsTop->addStretch();
   legsLayout->addLayout(legsTop);
-  auto* commands = new QHBoxLayout;
+  // Wraps onto a second row at a large font.
+  auto* commands = new FlowLayout;
   QPushButton* calculateLegs = button(ui->legsPanel, commands, QStringLiteral("Calculate Legs"));
   QPushButton* calculatePoints = button(ui->legsPanel, commands, QStringLiteral("Calculate GPS"));
   QPushButton* rotate = button(ui->legsPanel, commands, QStringLiteral("Rotate Course"));
@@ -137,9 +140,11 @@ void TTRGIMSCourseSpez::build() {
   middle->addStretch();
   columns->addLayout(middle, 1);
   ui->copy = new CourseCopyPanel(QStringLiteral("  ORCint-Class:"), QStringLiteral("Copy to"), true, page);
-  ui->copy->setMaximumWidth(300);
+  // No wider than its captions need.
+  ui->copy->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   columns->addWidget(ui->copy);
-  ui->pages->addTab(page, QStringLiteral("ORCint Course"));
+  // Scrolled where the window area is too small for it at a large font.
+  ui->pages->addTab(ScrolledPage(page, ui->pages), QStringLiteral("ORCint Course"));
 
   ui->view = new QTableWidget(ui->pages);
   ui->view->setObjectName(QStringLiteral("view"));

@@ -5,6 +5,7 @@
 #include "gui/app/window_helpers.h"
 #include "gui/courses/course_copy_panel.h"
 #include "gui/courses/course_lists.h"
+#include "gui/widgets/fit_widgets.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -95,9 +96,11 @@ void TTRGORCCourseSpez::build() {
   columns->addWidget(ui->main, 3);
   ui->copy =
       new CourseCopyPanel(QStringLiteral("Class(es):"), QStringLiteral("Copy selected settings to "), false, page);
-  ui->copy->setMaximumWidth(300);
+  // No wider than its captions need.
+  ui->copy->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   columns->addWidget(ui->copy);
-  ui->pages->addTab(page, QStringLiteral("ORC-Club Course"));
+  // Scrolled where the window area is too small for it at a large font.
+  ui->pages->addTab(ScrolledPage(page, ui->pages), QStringLiteral("ORC-Club Course"));
   ui->view = new QTableWidget(ui->pages);
   ui->view->setObjectName(QStringLiteral("view"));
   ui->view->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -60,6 +60,8 @@ void TTRGRatingSpez::build() {
   ui->fields->addRow(QStringLiteral("Wertungsart"), ui->method);
   ui->kind = new QComboBox(ui->panels);
   ui->kind->setObjectName(QStringLiteral("Berechnungsart"));
+  // Its choices change with the group: as wide as the present ones.
+  ui->kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   ui->fields->addRow(QStringLiteral("Berechnungsart"), ui->kind);
   ui->length = new QLineEdit(ui->panels);
   ui->length->setObjectName(QStringLiteral("Kurs (nm)"));
@@ -96,6 +98,9 @@ void TTRGRatingSpez::build() {
         core::RatingKindOfMethod(context_.store.Getkey(groupId(), u"Wertungsart"));
     if (!loading_ && race() > 0 && kind) {
       context_.store.Setkey(groupId(), core::RatingSettingOf(*kind).key, race(), 0, ui->kind->currentText());
+      // Every committed edit goes into the working copy at once: a program
+      // killed right after loses nothing.
+      context_.store.flushfile();
       showFields();
     }
   });
@@ -105,6 +110,7 @@ void TTRGRatingSpez::build() {
       context_.store.Setkey(groupId(), u"DH_Course_Length", race(), mark, ui->length->text());
     }
   });
+  connect(ui->length, &QLineEdit::editingFinished, this, [this] { context_.store.flushfile(); });
   connect(ui->mark, &QSpinBox::valueChanged, this, [this] {
     if (!loading_) {
       showFields();
@@ -205,6 +211,7 @@ void TTRGRatingSpez::storePeriods() {
     periods.push_back({wind->currentText(), until != nullptr ? until->text() : QString()});
   }
   core::StoreCatstickPeriods(context_.store, groupId(), race(), periods);
+  context_.store.flushfile();
 }
 
 void TTRGRatingSpez::showFields() {

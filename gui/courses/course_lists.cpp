@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +30,12 @@ GroupRaceLists::GroupRaceLists(const core::TData_RaceFile& store, const QString&
     Q_EMIT raceChosen();
   });
   connect(races_, &QListWidget::currentRowChanged, this, &GroupRaceLists::raceChosen);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  // Entries listed or renamed change the width the lists need.
+  for (const QListWidget* list : {groups_, races_}) {
+    connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this] { updateGeometry(); });
+    connect(list->model(), &QAbstractItemModel::dataChanged, this, [this] { updateGeometry(); });
+  }
 }
 
 void GroupRaceLists::fill(const QStringList& groupIds) {
@@ -57,16 +64,25 @@ void GroupRaceLists::fillRaces() {
   if (races_->count() > 0) {
     races_->setCurrentRow(keep >= 0 && keep < races_->count() ? keep : 0);
   }
-  // As wide as the widest entry of both lists, and no wider.
-  constexpr int kMargin = 32;
+}
+
+// As wide as the widest entry and caption of both lists in the font of the
+// moment, and no wider.
+QSize GroupRaceLists::sizeHint() const {
   int widest = 0;
   for (const QListWidget* list : {groups_, races_}) {
     for (int row = 0; row < list->count(); ++row) {
       widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(row)->text()));
     }
   }
-  setFixedWidth(std::max(widest, fontMetrics().horizontalAdvance(QStringLiteral("ORCint-Class:"))) + kMargin);
+  for (const QLabel* caption : findChildren<QLabel*>()) {
+    widest = std::max(widest, caption->fontMetrics().horizontalAdvance(caption->text()));
+  }
+  const int besides = 2 * groups_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+  return {widest + besides, QWidget::sizeHint().height()};
 }
+
+QSize GroupRaceLists::minimumSizeHint() const { return {sizeHint().width(), QWidget::minimumSizeHint().height()}; }
 
 QString GroupRaceLists::groupId() const {
   const int row = groups_->currentRow();

@@ -31,6 +31,9 @@ class GroupRaceLists final : public QWidget {
   QListWidget& groups() const { return *groups_; }
   QListWidget& races() const { return *races_; }
 
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  Q_SIGNALS:
   // Another group (with its races listed again) or race: show its values.
   void groupChosen();

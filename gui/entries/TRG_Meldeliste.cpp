@@ -34,6 +34,7 @@
 #include "gui/imports/TRG_SwissSailing.h"
 #include "gui/imports/trg_dbimport.h"
 #include "gui/settings/TRG_Yardstick.h"
+#include "gui/widgets/flow_layout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,7 +154,7 @@ class TTRGMeldeliste::Private {
   void deleteEntry();
   // The imports and the club database; after each the list and table are
   // built again from the store.
-  void addImportButtons(QBoxLayout* row);
+  void addImportButtons(QLayout* row);
   void runImport(const QString& prefix, const std::function<void()>& open);
   void openClubs(int person);
   void deleteCrewRow(int row);
@@ -284,16 +285,12 @@ void TTRGMeldeliste::Private::build() {
 
 QWidget* TTRGMeldeliste::Private::buildToolBar() {
   auto* bar = new QWidget(&q);
-  auto* row = new QHBoxLayout(bar);
+  auto* row = new FlowLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
   const auto button = [&](const QString& caption, const std::function<void()>& handler, const QString& hint = {}) {
     auto* b = new QPushButton(caption, bar);
     b->setObjectName(QString(caption).remove(u'&'));
     b->setToolTip(hint);
-    // Short captions may give up the style's least button width, so that in a
-    // narrow window the long ones stay whole.
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) +
-                       2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + 8);
     row->addWidget(b);
     if (handler) {
       connect(b, &QPushButton::clicked, &q, handler);
@@ -344,7 +341,6 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
   buttonHaftung = button(QStringLiteral("Haftung"), [this] { print(core::ReceiptKind::Waiver); });
   button(QStringLiteral("Mail an Segler"), [this] { mailSailor(); });
   federationUpdate = button(QStringLiteral("OeSV Update"), [this] { openFederationUpdate(); });
-  row->addStretch();
   button(QStringLiteral("&Hilfe"), [this] { core::ShowHelpPage(c.shell, c.dialogs, c.programFolder); });
   button(QStringLiteral("&Schließen"), [this] { FrameOf(q).close(); });
   return bar;
@@ -1152,7 +1148,7 @@ void TTRGMeldeliste::Private::clubNumberLeft() {
   }
 }
 
-void TTRGMeldeliste::Private::addImportButtons(QBoxLayout* row) {
+void TTRGMeldeliste::Private::addImportButtons(QLayout* row) {
   auto* imports = new QToolButton(&q);
   imports->setObjectName(QStringLiteral("Import"));
   imports->setText(QStringLiteral("Import"));

@@ -36,6 +36,7 @@
 #include "gui/app/window_helpers.h"
 #include "gui/lists/list_language_command.h"
 #include "gui/lists/series_inputs.h"
+#include "gui/widgets/fit_widgets.h"
 #include "gui/widgets/html_printing.h"
 
 #include <QAction>
@@ -476,7 +477,7 @@ QToolBar* TTRGView::Private::buildToolBar() {
 QWidget* TTRGView::Private::buildListsTab() {
   auto* tab = new QWidget(&q);
   auto* columns = new QHBoxLayout(tab);
-  columns->addWidget(buildSelectionColumn(tab), 0, Qt::AlignLeft);
+  columns->addWidget(new ScrolledColumn(buildSelectionColumn(tab), tab), 0, Qt::AlignLeft);
   columns->addWidget(buildGroupPanel(tab), 1);
   return tab;
 }
@@ -485,7 +486,6 @@ QWidget* TTRGView::Private::buildListsTab() {
 // narrow; the group list takes the rest of the width.
 QWidget* TTRGView::Private::buildSelectionColumn(QWidget* tab) {
   auto* column = new QWidget(tab);
-  column->setMaximumWidth(column->fontMetrics().horizontalAdvance(QStringLiteral("ORCint Handicapberechung")) * 2);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   listChoice = checkList(QStringLiteral("CheckListBoxlisten"), core::ListItemTexts(), column);
@@ -800,10 +800,10 @@ QWidget* TTRGView::Private::buildFleetSplitTab() {
   auto* outer = new QHBoxLayout(fleetTab);
   auto* frame = new QGroupBox(QStringLiteral("Gruppensegeln  "), fleetTab);
   auto* columns = new QHBoxLayout(frame);
-  // The choices as wide as their longest caption allows; the log takes the rest.
+  // The choices as wide as their captions need in any font; the log takes the rest.
   auto* choicesPanel = new QWidget(frame);
   const QString widest = QStringLiteral("Einteilung Gold/Silber (z.B. Platz 1 - x in Gold!)");
-  choicesPanel->setMaximumWidth(choicesPanel->fontMetrics().horizontalAdvance(widest) * 3 / 2);
+  choicesPanel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   auto* choices = new QVBoxLayout(choicesPanel);
   choices->setContentsMargins(0, 0, 0, 0);
   QGroupBox* sourceFrame = nullptr;
@@ -846,7 +846,7 @@ QWidget* TTRGView::Private::buildFleetSplitTab() {
   fleetLog->setLineWrapMode(QPlainTextEdit::NoWrap);
   fleetLog->hide();
   columns->addWidget(fleetLog, 1);
-  outer->addWidget(frame, 1);
+  outer->addWidget(ScrolledPage(frame, fleetTab), 1);
 
   connect(fleetSourceChoice, &QButtonGroup::idClicked, &q, [this] { showFleetSplitControls(); });
   connect(fleetCountSpin, &QSpinBox::valueChanged, &q, [this] { showFleetSplitControls(); });

@@ -287,8 +287,11 @@ void TTRGGruppen::buildStartTimePage() {
   connect(command(QStringLiteral("Löschen Datum/Zeit")), &QPushButton::clicked, this, [this] { clearStartTimeCell(); });
   connect(command(QStringLiteral("Kopieren in Zeile")), &QPushButton::clicked, this, [this] { copyStartTime(false); });
   connect(command(QStringLiteral("Kopieren in Spalte")), &QPushButton::clicked, this, [this] { copyStartTime(true); });
-  buttons->addStretch();
-  buttons->addWidget(new QLabel(QStringLiteral("<ENTF>: Zeit oder Datum löschen"), ui->startTimePanel));
+  // At the right; onto two lines rather than cut at a large font.
+  auto* deleteHint = new QLabel(QStringLiteral("<ENTF>: Zeit oder Datum löschen"), ui->startTimePanel);
+  deleteHint->setWordWrap(true);
+  deleteHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  buttons->addWidget(deleteHint, 1);
   panel->addLayout(buttons);
   layout->addWidget(ui->startTimePanel, 1);
   ui->pages->addTab(page, QStringLiteral("Startzeitdefinition"));

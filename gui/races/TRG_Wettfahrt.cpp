@@ -9,6 +9,8 @@
 #include "gui/races/TRG_wettf_korrektur.h"
 #include "gui/races/race_record_page.h"
 #include "gui/races/race_result_lists.h"
+#include "gui/widgets/fit_widgets.h"
+#include "gui/widgets/flow_layout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,8 +106,7 @@ TTRGWettfahrt::TTRGWettfahrt(WettfahrtContext context, QWidget* parent)
   setObjectName(kComponentName);
   setWindowTitle(QStringLiteral("Talvo RS Wettfahrt"));
   build();
-  // The sort is the one kept at the last close; coming back to the window
-  // keeps the one chosen since.
+  // The sort kept at the last close; coming back to the window keeps the one chosen since.
   ui->placedSort->setCurrentIndex(
       std::clamp(context_.trgIni.readInteger(kSection, QStringLiteral("Sort"), 0), 0, ui->placedSort->count() - 1));
   reload();
@@ -121,7 +122,7 @@ int TTRGWettfahrt::race() const { return ui->races->currentIndex() + 1; }
 
 void TTRGWettfahrt::build() {
   auto* layout = new QVBoxLayout(this);
-  auto* top = new QHBoxLayout;
+  auto* top = new FlowLayout;
   top->addWidget(new QLabel(QStringLiteral("Wettfahrt:"), this));
   ui->races = new QComboBox(this);
   ui->races->setObjectName(QStringLiteral("races"));
@@ -139,7 +140,6 @@ void TTRGWettfahrt::build() {
   ui->yardstickCourses = topButton(QStringLiteral("YS"));
   QPushButton* start = topButton(QStringLiteral("Startzeit"));
   ui->startGroups = topButton(QStringLiteral("Start Gruppen "));
-  top->addStretch();
   layout->addLayout(top);
 
   ui->pages = new QTabWidget(this);
@@ -147,7 +147,7 @@ void TTRGWettfahrt::build() {
   ui->pages->addTab(buildEntryPage(), QStringLiteral("Wettfahrt"));
   ui->record = new RaceRecordPage(
       context_.store, context_.dialogs, context_.language, [this] { return race(); }, [this] { afterChange(); }, this);
-  ui->pages->addTab(ui->record, QStringLiteral("Protokoll"));
+  ui->pages->addTab(ScrolledPage(ui->record, ui->pages), QStringLiteral("Protokoll"));
   ui->pages->addTab(buildOptionsPage(), QStringLiteral("Optionen"));
   layout->addWidget(ui->pages, 1);
 
@@ -185,7 +185,6 @@ void TTRGWettfahrt::build() {
 QWidget* TTRGWettfahrt::buildEntryPage() {
   auto* page = new QWidget(this);
   auto* layout = new QHBoxLayout(page);
-
   auto* left = new QVBoxLayout;
   left->addWidget(new QLabel(QStringLiteral("Meldungen (nicht gezeitet):"), page));
   auto* filters = new QFormLayout;
@@ -203,6 +202,7 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   ui->columns->setObjectName(QStringLiteral("columns"));
   ui->columns->setRange(1, 6);
   filters->addRow(QStringLiteral("Spalten"), ui->columns);
+  filters->setRowWrapPolicy(QFormLayout::WrapLongRows);  // captions above the fields when narrow
   left->addLayout(filters);
   ui->boatInfo = new QCheckBox(QStringLiteral("Teilnehmer-Infos anzeigen"), page);
   ui->boatInfo->setObjectName(QStringLiteral("boatInfo"));
@@ -265,7 +265,7 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   ui->pcTime->setChecked(true);
   middle->addWidget(ui->pcTime);
   middle->addStretch();
-  layout->addLayout(middle, 1);
+  layout->addWidget(new ScrolledColumn(middle, page), 1);
 
   auto* right = new QVBoxLayout;
   right->addWidget(new QLabel(QStringLiteral("platzierte Meldungen:"), page));
@@ -347,7 +347,7 @@ QWidget* TTRGWettfahrt::buildOptionsPage() {
     auto* combo = new QComboBox(box);
     combo->setObjectName(name);
     combo->addItems({QStringLiteral("Ja"), QStringLiteral("Nein")});
-    form->addRow(caption, combo);
+    form->addRow(WrappedCaption(caption, box), combo);
     connect(combo, &QComboBox::currentIndexChanged, this, [this] { writeOptions(); });
     return combo;
   };

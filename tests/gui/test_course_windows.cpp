@@ -2,7 +2,7 @@
 // the GPS window, its legs computed, rotated, saved and loaded; an ORCint
 // constructed course loaded from that file and copied to other races; a
 // yardstick race scored at a mark once its length there is set; the openers
-// and their switches.
+// and their switches; every committed edit in the working copy at once.
 #include "gui_tests.h"
 
 #include "core/courses/course_settings.h"
@@ -16,6 +16,7 @@
 #include "gui/races/TRG_Wettfahrt.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -292,10 +293,96 @@ class CourseWindowsTest : public QObject {
     QVERIFY(child<QPushButton>(*race, QStringLiteral("YS"))->isHidden());
   }
 
+  // A choice made or a number typed and committed with Enter is in the
+  // working copy at once, while the field keeps the focus: a program killed
+  // right after loses nothing.
+  void committedEditsReachTheWorkingCopy_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("YS method") << "YS"
+                               << "Fahrten"
+                               << "Berechnungsmethode"
+                               << "time-on-distance"
+                               << ""
+                               << "";
+    QTest::newRow("YS sea-mile factor") << "YS"
+                                        << "Fahrten"
+                                        << "Berechnungsmethode"
+                                        << "time-on-distance"
+                                        << "Seemeilenfaktor"
+                                        << "6.5";
+    QTest::newRow("YS course length") << "YS"
+                                      << "Fahrten"
+                                      << "Berechnungsmethode"
+                                      << "time-on-distance"
+                                      << "Kurs (nm)"
+                                      << "12.25";
+    QTest::newRow("DH kind") << "DH Spez"
+                             << "Jollen"
+                             << "Berechnungsart"
+                             << "time-on-time"
+                             << ""
+                             << "";
+    QTest::newRow("DH course length") << "DH Spez"
+                                      << "Jollen"
+                                      << ""
+                                      << ""
+                                      << "Kurs (nm)"
+                                      << "3.75";
+  }
+
+  void committedEditsReachTheWorkingCopy() {
+    QFETCH(QString, command);
+    QFETCH(QString, group);
+    QFETCH(QString, combo);
+    QFETCH(QString, choice);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QByteArray regatta = kCourseRegatta;
+    regatta.replace("Name=Jollen\r\nWertungsart=Yardstick", "Name=Jollen\r\nWertungsart=DH");
+    const auto main = start(regatta);
+    main->show();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    QWidget* window = nullptr;
+    if (command == u"YS") {
+      openWindow<gui::TTRGWettfahrt>(*main, QStringLiteral("Wettfahrt"))->findChild<QPushButton*>(command)->click();
+      window = childWindow<gui::Ttrg_Spez_DHYST>(main->mdiArea());
+    } else {
+      window = openWindow<gui::TTRGRatingSpez>(*main, command);
+    }
+    QVERIFY(window != nullptr);
+    auto* groups = child<QListWidget>(*window, QStringLiteral("groups"));
+    groups->setCurrentItem(groups->findItems(group, Qt::MatchStartsWith).value(0));
+    chooseRow(*child<QListWidget>(*window, QStringLiteral("races")), QStringLiteral("(1) Auftakt"));
+    core::TData_RaceFile& store = main->store();
+    if (!combo.isEmpty()) {
+      choose(*child<QComboBox>(*window, combo), choice);
+    }
+    if (!field.isEmpty()) {
+      auto* edit = child<QLineEdit>(*window, field);
+      QVERIFY(edit->isVisibleTo(window));
+      edit->setFocus();
+      edit->clear();
+      QTest::keyClicks(edit, typed);
+      QTest::keyClick(edit, Qt::Key_Return);
+      QCOMPARE(QApplication::focusWidget(), edit);
+    }
+    QVERIFY(!store.IsChangedSinceLastFlush());
+    QVERIFY(folder->read(QStringLiteral("r.~trg")).contains((field.isEmpty() ? choice : typed).toUtf8()));
+  }
+
   void catstickPeriodsSetInTheRatingWindow() {
     QByteArray regatta = kCourseRegatta;
     regatta.replace("Name=Jollen\r\nWertungsart=Yardstick", "Name=Jollen\r\nWertungsart=Catstick");
     const auto main = start(regatta);
+    main->show();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
     auto* window = openWindow<gui::TTRGRatingSpez>(*main, QStringLiteral("CAT Spez"));
     QVERIFY(window != nullptr);
     QCOMPARE(child<QListWidget>(*window, QStringLiteral("groups"))->currentItem()->text(),
@@ -303,10 +390,24 @@ class CourseWindowsTest : public QObject {
     child<QSpinBox>(*window, QStringLiteral("Windperioden"))->setValue(2);
     auto* periods = child<QTableWidget>(*window, QStringLiteral("periods"));
     QCOMPARE(periods->rowCount(), 2);
-    periods->item(0, 1)->setText(QStringLiteral("10:30:00"));
+    // The time typed into its cell and committed with Enter: in the working
+    // copy while the table keeps the focus.
+    periods->setFocus();
+    periods->setCurrentCell(0, 1);
+    periods->editItem(periods->item(0, 1));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("10:30:00"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits and closes its editor a moment after the key.
+    QTRY_COMPARE(QApplication::focusWidget(), periods);
+    QVERIFY(!main->store().IsChangedSinceLastFlush());
+    QVERIFY(folder->read(QStringLiteral("r.~trg")).contains("10:30:00"));
     auto* wind = static_cast<QComboBox*>(periods->cellWidget(1, 0));
     wind->setCurrentIndex(2);
     Q_EMIT wind->activated(2);
+    QVERIFY(!main->store().IsChangedSinceLastFlush());
     QCOMPARE(core::ReadCatstickPeriods(main->store(), QStringLiteral("G 4"), 1),
              (std::vector<core::CatstickPeriod>{{QStringLiteral("LW"), QStringLiteral("10:30:00")},
                                                 {QStringLiteral("SW"), QString()}}));
