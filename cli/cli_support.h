@@ -36,6 +36,7 @@ class QuotingReporter final : public core::Reporter {
  public:
   void error(const QString& text) override;
   void message(const QString& text) override;
+  void report(const core::CoreMessage& message) override;
 };
 
 // A text of the program quoted for a message of the command line.
@@ -83,6 +84,8 @@ struct Invocation {
   QString qualifier{};       // --qualifier C
   QString map{};             // --map NAME[,NAME...]: the text file's column names
   QString fromLine{};        // --from-line N
+  bool update = false;       // --update: a row of a boat entered already updates its entry
+  bool addDuplicates = false;  // --add-duplicates: such a row makes a new entry
   QStringList entries{};     // --entry ID, repeatable
   bool newOnly = false;      // --new-only
   bool yes = false;          // --yes: answer the window's Yes/No question with Yes

@@ -36,17 +36,9 @@ QStringView sortKeyOf(UnplacedSort sort) {
   return u"Nat+Segelnr";
 }
 
-// Upper case without blanks, the form the search compares in.
+// Upper case without blanks (SailNumberForm), the form the search compares in.
 QString searchForm(QStringView first, QStringView second = {}) {
-  QString form;
-  for (const QStringView part : {first, second}) {
-    for (const QChar c : part) {
-      if (!c.isSpace()) {
-        form.append(c.toUpper());
-      }
-    }
-  }
-  return form;
+  return SailNumberForm(first) + SailNumberForm(second);
 }
 
 QString helmName(const TData_RaceFile& store, const QString& entry) {
@@ -355,7 +347,7 @@ QString StoredFinish(bool oneDay, const QString& storedDate, const QString& stor
   return oneDay ? storedTime : storedDate + u' ' + storedTime;
 }
 
-std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId) {
+std::optional<CoreMessage> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId) {
   if (IsPlaceMode(store, race)) {
     return std::nullopt;
   }
@@ -390,10 +382,7 @@ std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int
   if (finish >= *start) {
     return std::nullopt;
   }
-  return QStringLiteral(
-             "Achtung: Die Zielzeit %1 liegt vor dem Start %2.\nSie wurde gespeichert; solange sie "
-             "oder der Start nicht berichtigt ist, kann die Gruppe dieser Wettfahrt nicht gewertet werden.")
-      .arg(SecondsToTimeText(finish), SecondsToTimeText(*start));
+  return CoreMessage{MessageCode::FinishBeforeStart, {SecondsToTimeText(finish), SecondsToTimeText(*start)}};
 }
 
 void SetResultCode(TData_RaceFile& store, int race, const QString& entryId, const QString& code) {

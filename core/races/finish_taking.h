@@ -4,6 +4,7 @@
 // trg.ini.
 #pragma once
 
+#include "core/base/core_message.h"
 #include "core/store/ini_file.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file.h"
@@ -122,8 +123,9 @@ class KeyPressClock {
 // The warning to show when the boat's finish time in the race lies before
 // the earliest start it can have (the race start, or the start of its
 // earliest group): the time stays, but the engine cannot score its group
-// until the time or the start is mended. nullopt otherwise and in place mode.
-std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId);
+// until the time or the start is mended (FinishBeforeStart: finish, start).
+// nullopt otherwise and in place mode.
+std::optional<CoreMessage> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId);
 
 void SetResultCode(TData_RaceFile& store, int race, const QString& entryId, const QString& code);
 
