@@ -5,6 +5,7 @@
 // whole input before it opens the regatta, then writes and saves at once.
 #include "cli/commands.h"
 #include "cli/json_writer.h"
+#include "cli/messages.h"
 #include "core/base/program_folder.h"
 #include "core/base/program_folder_files.h"
 #include "core/imports/club_search.h"
@@ -75,10 +76,10 @@ core::TextImportOptions textOptions(const Invocation& invocation, const QString&
   if (const std::optional<core::TextHeader> header = core::FindTextHeader(lines, options)) {
     if (invocation.map.isEmpty()) {
       if (!header->unknown.isEmpty()) {
-        throw CommandError(kExitUsage, QStringLiteral("%1: line %2: the header row names no column \"%3\"; name the "
-                                                      "columns with --map (- skips a column); nothing was imported")
-                                           .arg(source, QString::number(header->line),
-                                                header->unknown.join(u"\", \""_qs)));
+        throw CommandError(kExitUsage,
+                           QStringLiteral("%1: line %2: the header row names no column \"%3\"; name the "
+                                          "columns with --map (- skips a column); nothing was imported")
+                               .arg(source, QString::number(header->line), header->unknown.join(u"\", \""_qs)));
       }
       options.columns = header->columns;
     }
@@ -94,13 +95,13 @@ core::TextImportOptions textOptions(const Invocation& invocation, const QString&
 QString findingText(const core::ImportedBoatFinding& finding) {
   switch (finding.note) {
     case core::ImportedBoatNote::NoSailNumber:
-      return QStringLiteral("line %1: no sail number").arg(finding.line);
+      return QStringLiteral("line %1: no sail number (a new entry)").arg(finding.line);
     case core::ImportedBoatNote::AlreadyEntered:
-      return QStringLiteral("line %1: %2 is entered already (%3)").arg(QString::number(finding.line), finding.boat,
-                                                                        finding.other);
+      return QStringLiteral("line %1: %2 is entered already (%3)")
+          .arg(QString::number(finding.line), finding.boat, finding.other);
     case core::ImportedBoatNote::TwiceInFile:
-      return QStringLiteral("line %1: %2 is in line %3 already").arg(QString::number(finding.line), finding.boat,
-                                                                     finding.other);
+      return QStringLiteral("line %1: %2 is in line %3 already")
+          .arg(QString::number(finding.line), finding.boat, finding.other);
   }
   return {};
 }
@@ -124,10 +125,10 @@ void checkBoats(const Invocation& invocation, const QString& source, core::TData
     }
   }
   if (!refused.isEmpty()) {
-    throw CommandError(
-        kExitUsage, refused.join(u'\n') + u"\nnothing was imported: "_qs +
-                        (inFile ? u"a boat given twice in the file is imported only with --add-duplicates"_qs
-                                : u"--update takes the rows into the entries, --add-duplicates adds them"_qs));
+    throw CommandError(kExitUsage,
+                       refused.join(u'\n') + u"\nnothing was imported: "_qs +
+                           (inFile ? u"a boat given twice in the file is imported only with --add-duplicates"_qs
+                                   : u"--update takes the rows into the entries, --add-duplicates adds them"_qs));
   }
   for (const core::ImportedBoatFinding& finding : findings) {
     if (finding.note == core::ImportedBoatNote::NoSailNumber) {
@@ -218,9 +219,10 @@ int runImportEntryFile(const Invocation& invocation) {
   const core::EntryFileRead read = core::ReadEntryFile(source, importText(source));
   failOn(read.error);
   const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
-  if (const std::optional<QString> question = core::EntryFileEventQuestion(*store, read.file);
-      question && !invocation.yes) {
-    throw CommandError(kExitUsage, quoted(*question) + u" Nothing was imported; --yes answers Yes."_qs);
+  if (const auto question = core::EntryFileEventQuestion(*store, read.file); question && !invocation.yes) {
+    throw CommandError(
+        kExitUsage,
+        englishText(*question) + u"; nothing was imported: --yes replaces the event ID and imports the entries"_qs);
   }
   const core::ImportCounts counts = core::ImportEntryFile(*store, read.file);
   saveOrFail(*store);

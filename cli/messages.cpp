@@ -19,15 +19,15 @@ QString englishText(const core::CoreMessage& message) {
       return QStringLiteral("cannot read \"%1\"").arg(v.value(0));
     case MessageCode::ExchangeCodeNotImported:
       return QStringLiteral("%1%2: the code %3 is not imported: set it in the race window")
-          .arg(v.value(1), forEntry(v.value(2)), v.value(0));
+          .arg(v.value(1).simplified(), forEntry(v.value(2)), v.value(0));
     case MessageCode::ExchangeLineWithoutField:
       return QStringLiteral("line %1 of %2 has no field separator: %3").arg(v.value(0), v.value(1), v.value(2));
     case MessageCode::ExchangeBadPlace:
       return QStringLiteral("not a place: \"%1\"").arg(v.value(0)) + forEntry(v.value(1));
     case MessageCode::ExchangePlaceInTimedRace:
       return QStringLiteral("place %1 given, but %2 is scored by finish time in this race")
-                 .arg(v.value(0), v.value(1).isEmpty() ? QStringLiteral("the boat")
-                                                       : QStringLiteral("the group ") + v.value(1)) +
+                 .arg(v.value(0),
+                      v.value(1).isEmpty() ? QStringLiteral("the boat") : QStringLiteral("the group ") + v.value(1)) +
              forEntry(v.value(2));
     case MessageCode::ExchangeBadFinishTime:
       return QStringLiteral("not a finish time: \"%1\"").arg(v.value(0)) + forEntry(v.value(1));
@@ -42,9 +42,10 @@ QString englishText(const core::CoreMessage& message) {
     case MessageCode::ExchangeUnknownId:
       return QStringLiteral("unknown ID: %1").arg(v.value(0));
     case MessageCode::FinishBeforeStart: {
-      const QString warning = QStringLiteral("the finish time %1 lies before the start %2; it was stored, but the "
-                                             "boat's group cannot be scored in this race until it or the start is "
-                                             "mended")
+      const QString warning = QStringLiteral(
+                                  "the finish time %1 lies before the start %2; it was stored, but the "
+                                  "boat's group cannot be scored in this race until it or the start is "
+                                  "mended")
                                   .arg(v.value(v.size() - 2), v.value(v.size() - 1));
       return v.size() > 2 ? v[0] + forEntry(v[1]) + QStringLiteral(": ") + warning : warning;
     }
@@ -70,6 +71,9 @@ QString englishText(const core::CoreMessage& message) {
       return QStringLiteral("the series result has no boat: nothing to split");
     case MessageCode::FleetSplitGroupMissing:
       return QStringLiteral("target group %1 is not given").arg(v.value(0));
+    case MessageCode::EntryFileOtherEvent:
+      return QStringLiteral("the regatta belongs to portal event \"%1\", the file to event \"%2\"")
+          .arg(v.value(0), v.value(1));
     case MessageCode::Text:
       return v.value(0);
   }

@@ -141,9 +141,8 @@ int runGroupNew(const Invocation& invocation) {
 int runEntryDelete(const Invocation& invocation) {
   const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
   const QString id = existingRecord(*store, requireArgument(invocation, 1, "ID"), u"M ");
-  const QString boat = QStringList{store->Getkey(id, u"Nat+Segelnr").simplified(), core::HelmListName(*store, id)}
-                           .join(u' ')
-                           .trimmed();
+  const QString boat =
+      QStringList{store->Getkey(id, u"Nat+Segelnr").simplified(), core::HelmListName(*store, id)}.join(u' ').trimmed();
   store->DeleteID(id);
   saveOrFail(*store);
   printLine(QStringLiteral("deleted %1%2").arg(id, boat.isEmpty() ? QString() : u" ("_qs + boat + u')'));
@@ -160,7 +159,8 @@ int runGroupDelete(const Invocation& invocation) {
   });
   store->DeleteID(id);
   saveOrFail(*store);
-  printLine(QStringLiteral("deleted %1 (%2); %3 taken out of it").arg(id, name, countText(assigned, "entry", "entries")));
+  printLine(
+      QStringLiteral("deleted %1 (%2); %3 taken out of it").arg(id, name, countText(assigned, "entry", "entries")));
   return kExitOk;
 }
 
@@ -181,7 +181,8 @@ int runRaceDelete(const Invocation& invocation) {
                                      [&](const QString& entry) { return core::HasRaceResult(*store, entry, race); });
   store->DeleteWettfahrtErgebnisse(race);
   saveOrFail(*store);
-  printLine(QStringLiteral("deleted the results of race %1: %2").arg(race).arg(countText(results, "result", "results")));
+  printLine(
+      QStringLiteral("deleted the results of race %1: %2").arg(race).arg(countText(results, "result", "results")));
   return kExitOk;
 }
 

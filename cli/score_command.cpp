@@ -242,9 +242,9 @@ QStringList raceTableLines(const core::TData_RaceFile& store, const ScoredGroup&
   for (std::size_t i = 0; i < result.raceBoats.size(); ++i) {
     const wErgInhType& boat = result.raceBoats[i];
     lines.append(QStringList{padded(QString::number(boat.platz), 3), padded(core::ScoredSail(result, i), -14),
-                             padded(helmOf(store, boat.ID), -names), padded(handicapText(boat.handicaps, count), -14), padded(timeText(boat.gesZeit), 10),
-                             padded(timeText(boat.berZeit), 10), padded(pointsText(boat.punkte), 7),
-                             core::ScoreCodeText(boat.status)}
+                             padded(helmOf(store, boat.ID), -names), padded(handicapText(boat.handicaps, count), -14),
+                             padded(timeText(boat.gesZeit), 10), padded(timeText(boat.berZeit), 10),
+                             padded(pointsText(boat.punkte), 7), core::ScoreCodeText(boat.status)}
                      .join(QStringLiteral("  ")));
   }
   return lines;
@@ -302,8 +302,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
           std::any_of(steady.begin(), steady.end(), [](const auto& text) { return text && !text->isEmpty(); });
       const int cellWidth = perRace ? 22 : 9;
       const int names = nameWidth(store, result.seriesBoats);
-      QString header =
-          QStringLiteral("%1  %2  %3").arg(u"Pl"_qs, 3).arg(u"Sail"_qs, -14).arg(u"Name"_qs, -names);
+      QString header = QStringLiteral("%1  %2  %3").arg(u"Pl"_qs, 3).arg(u"Sail"_qs, -14).arg(u"Name"_qs, -names);
       if (column) {
         header += QStringLiteral("  %1").arg(headings.join(u'/'), -handicapWidth);
       }
@@ -318,9 +317,9 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
                    (teams ? QStringLiteral("  Team") : QString()));
       for (std::size_t b = 0; b < result.seriesBoats.size(); ++b) {
         const gErgInhType& boat = result.seriesBoats[b];
-        QString line =
-            padded(QString::number(boat.gPlatz), 3) + QStringLiteral("  ") + padded(core::ScoredSail(result, b), -14) +
-            QStringLiteral("  ") + padded(helmOf(store, boat.ID), -names);
+        QString line = padded(QString::number(boat.gPlatz), 3) + QStringLiteral("  ") +
+                       padded(core::ScoredSail(result, b), -14) + QStringLiteral("  ") +
+                       padded(helmOf(store, boat.ID), -names);
         if (column) {
           line += QStringLiteral("  %1").arg(steady[b].value_or(QString()), -handicapWidth);
         }

@@ -26,8 +26,8 @@ QString GermanText(const CoreMessage& message) {
       return QStringLiteral("Kein gültiger Platz: ") + v.value(0) + forEntry(v.value(1));
     case MessageCode::ExchangePlaceInTimedRace:
       return QStringLiteral("Platz %1 angegeben, aber %2 wird in dieser Wettfahrt nach Zielzeit gewertet")
-                 .arg(v.value(0), v.value(1).isEmpty() ? QStringLiteral("das Boot")
-                                                       : QStringLiteral("die Gruppe ") + v.value(1)) +
+                 .arg(v.value(0),
+                      v.value(1).isEmpty() ? QStringLiteral("das Boot") : QStringLiteral("die Gruppe ") + v.value(1)) +
              forEntry(v.value(2));
     case MessageCode::ExchangeBadFinishTime:
       return QStringLiteral("Keine gültige Zielzeit: ") + v.value(0) + forEntry(v.value(1));
@@ -74,6 +74,11 @@ QString GermanText(const CoreMessage& message) {
       return QStringLiteral("Bitte zuerste eine Ergebnisliste erzeugen!");
     case MessageCode::FleetSplitGroupMissing:
       return QStringLiteral("Gruppe%1 ist nicht belegt").arg(v.value(0));
+    case MessageCode::EntryFileOtherEvent:
+      return QStringLiteral(
+                 "Die Regatta gehört zum RaceOffice Event \"%1\", die Datei zum Event \"%2\".\r"
+                 "Event ID ersetzen und Meldungen übernehmen?")
+          .arg(v.value(0), v.value(1));
     case MessageCode::Text:
       return v.value(0);
   }

@@ -35,6 +35,7 @@ enum class MessageCode {
   FleetSplitNoEntryList,     //
   FleetSplitNoResultList,    //
   FleetSplitGroupMissing,    // the number of the target group not chosen
+  EntryFileOtherEvent,       // the regatta's portal event, the file's
   Text,                      // a text that is the same in every language: a file error, an endpoint
 };
 

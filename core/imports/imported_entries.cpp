@@ -107,8 +107,8 @@ QList<ImportedBoatFinding> CheckImportedBoats(const TData_RaceFile& store, const
       findings.append({ImportedBoatNote::NoSailNumber, entry.line, plannedBoat(entry), {}});
       continue;
     }
-    const QString twin = entered.find(PlannedValue(entry.values, u"Nation"_qs, 0),
-                                      PlannedValue(entry.values, u"SegelNr"_qs, 0));
+    const QString twin =
+        entered.find(PlannedValue(entry.values, u"Nation"_qs, 0), PlannedValue(entry.values, u"SegelNr"_qs, 0));
     if (!twin.isEmpty()) {
       findings.append({ImportedBoatNote::AlreadyEntered, entry.line, plannedBoat(entry), twin});
     }
@@ -125,7 +125,8 @@ void UpdateEnteredBoats(const TData_RaceFile& store, QList<PlannedEntry>& entrie
   const EnteredBoats entered(store);
   for (PlannedEntry& entry : entries) {
     if (entry.id.isEmpty()) {
-      entry.id = entered.find(PlannedValue(entry.values, u"Nation"_qs, 0), PlannedValue(entry.values, u"SegelNr"_qs, 0));
+      entry.id =
+          entered.find(PlannedValue(entry.values, u"Nation"_qs, 0), PlannedValue(entry.values, u"SegelNr"_qs, 0));
     }
   }
 }

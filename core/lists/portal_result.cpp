@@ -25,7 +25,6 @@ QString master(const TData_RaceFile& store, QStringView key, int idx1 = 0) {
 
 QString decoded(const QString& stored) { return Base64DecodeText(stored).value_or(QString()); }
 
-
 }  // namespace
 
 PortalAccount ReadPortalAccount(const TData_RaceFile& store) {

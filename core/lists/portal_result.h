@@ -58,7 +58,7 @@ QString PortalHost(const QString& portalUrl);
 // login or password blank, no event ID, no series built, no page file, not
 // the series list, more than one group. Nothing when it can be sent.
 std::optional<CoreMessage> PortalSendRefusal(const PortalAccount& account, const PortalListChoice& choice,
-                                         const QString& portalHost);
+                                             const QString& portalHost);
 
 // Why the send panel does not open: not the series list, or more than one
 // group checked. Nothing when it opens.

@@ -84,7 +84,7 @@ ResultColumns findResultColumns(const QString& header) {
 struct LineResult {
   enum class Kind { Code, Place, Finish, Clock, Refused, Bad };
   Kind kind;
-  QString value;          // the code, the place, the stored finish
+  QString value;                       // the code, the place, the stored finish
   CoreMessage why{MessageCode::Text};  // Refused, Bad: why not
 };
 
@@ -307,8 +307,10 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
     const int number = static_cast<int>(i + 1);
     if (!line.contains(u';')) {
       if (line.startsWith(u"Bib")) {
-        import.messages.append(
-            {MessageCode::ExchangeLineWithoutField, {QString::number(number), QString::number(lines.size()), line}});
+        import.messages.append({MessageCode::ExchangeLineWithoutField,
+                                { QString::number(number),
+                                  QString::number(lines.size()),
+                                  line }});
       }
       continue;
     }
@@ -326,8 +328,9 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
     const auto boat = stillToFinish.find(entry);
     if (boat == stillToFinish.end()) {
       const bool known = entry.startsWith(u"M ") && store.document().hasSection(entry);
-      import.errors.append(
-          {number, {known ? MessageCode::ExchangeBoatNotInRace : MessageCode::ExchangeUnknownId, {entry}}});
+      import.errors.append({number,
+                            { known ? MessageCode::ExchangeBoatNotInRace : MessageCode::ExchangeUnknownId,
+                              { entry } }});
       continue;
     }
     if (!*boat) {
@@ -356,8 +359,8 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
     import.lines[take.line] += QStringLiteral(";Bib found - time asigned");
     // Taken as the race window takes it, with its warning.
     if (std::optional<CoreMessage> warning = FinishBeforeStartWarning(store, race, take.entry)) {
-      warning->values = QStringList{store.Getkey(take.entry, u"Nat+Segelnr", 0, 0).simplified(), take.entry} +
-                        warning->values;
+      warning->values =
+          QStringList{store.Getkey(take.entry, u"Nat+Segelnr", 0, 0).simplified(), take.entry} + warning->values;
       import.messages.append(*warning);
     }
   }

@@ -44,8 +44,9 @@ struct ExchangeLineError {
   QString text() const { return GermanText(message); }
 };
 struct ExchangeImport {
-  QStringList lines;           // the file's lines, each line taken annotated
-  QList<CoreMessage> messages;  // lines left alone (a code not imported, a line without fields), finishes before the start
+  QStringList lines;  // the file's lines, each line taken annotated
+  QList<CoreMessage>
+      messages;  // lines left alone (a code not imported, a line without fields), finishes before the start
   QList<ExchangeLineError> errors;  // lines no result can be read from: then nothing is taken
   int taken = 0;
   int alreadyTimed = 0;  // lines of boats that had their result already

@@ -1632,7 +1632,8 @@ void TTRGView::Private::sendToPortal() {
   if (sent.sent) {
     c.dialogs.message(caption + QStringLiteral("Ergebnis erfolgreich zu RaceOffice übertragen!"));
   } else {
-    c.dialogs.error(caption + QStringLiteral("Ergebnis nicht erfolgreich übertragen!\n") + core::GermanText(sent.failure));
+    c.dialogs.error(caption + QStringLiteral("Ergebnis nicht erfolgreich übertragen!\n") +
+                    core::GermanText(sent.failure));
   }
 }
 

@@ -104,7 +104,8 @@ TEST_F(CliImports, AHeaderRowNamesTheColumnsAndBoatsAreNotEnteredTwice) {
                               u"semicolon"_qs};
   const CliRun first = run(arguments);
   ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-  EXPECT_EQ(first.out, folder.path(u"sheet.csv"_qs) + u": line 4: no sail number\n3 entries added, 0 updated\n"_qs);
+  EXPECT_EQ(first.out,
+            folder.path(u"sheet.csv"_qs) + u": line 4: no sail number (a new entry)\n3 entries added, 0 updated\n"_qs);
   EXPECT_EQ(get(u"M 1"_qs, u"Steuermann"_qs), u"Müller; Hans"_qs);
   EXPECT_EQ(get(u"M 1"_qs, u"Bootsname"_qs), u"Flotte Lotte"_qs);
   EXPECT_EQ(get(u"M 2"_qs, u"SegelNr"_qs), u"7 01"_qs);
@@ -116,8 +117,10 @@ TEST_F(CliImports, AHeaderRowNamesTheColumnsAndBoatsAreNotEnteredTwice) {
   const QByteArray before = folder.read(u"r.trg"_qs);
   const CliRun again = run(arguments);
   EXPECT_EQ(again.exitCode, 2);
-  EXPECT_TRUE(again.err.contains(u"sheet.csv: line 2: AUT 12 is entered already (M 1)\n"_qs)) << again.err.toStdString();
-  EXPECT_TRUE(again.err.contains(u"sheet.csv: line 3: GER 701 is entered already (M 2)\n"_qs)) << again.err.toStdString();
+  EXPECT_TRUE(again.err.contains(u"sheet.csv: line 2: AUT 12 is entered already (M 1)\n"_qs))
+      << again.err.toStdString();
+  EXPECT_TRUE(again.err.contains(u"sheet.csv: line 3: GER 701 is entered already (M 2)\n"_qs))
+      << again.err.toStdString();
   EXPECT_TRUE(again.err.contains(u"nothing was imported: --update"_qs)) << again.err.toStdString();
   EXPECT_EQ(folder.read(u"r.trg"_qs), before);
 
@@ -146,19 +149,37 @@ TEST_F(CliImports, ABoatTwiceInTheFileAndColumnsSkipped) {
     QString message;  // on standard error, or on standard output when the import ran
   };
   const Case cases[] = {
-      {"a boat twice", "Nation;Sail#\r\nITA;7\r\nAUT;1\r\nita;7\r\n", {}, 2,
+      {"a boat twice",
+       "Nation;Sail#\r\nITA;7\r\nAUT;1\r\nita;7\r\n",
+       {},
+       2,
        u"s.csv: line 4: ita 7 is in line 2 already\nnothing was imported: a boat given twice in the file is imported "
        "only with --add-duplicates"_qs},
-      {"a boat twice, with --update", "Nation;Sail#\r\nITA;7\r\nITA;7\r\n", {u"--update"_qs}, 2,
+      {"a boat twice, with --update",
+       "Nation;Sail#\r\nITA;7\r\nITA;7\r\n",
+       {u"--update"_qs},
+       2,
        u"line 3: ITA 7 is in line 2 already"_qs},
-      {"a boat twice, added", "Nation;Sail#\r\nITA;7\r\nITA;7\r\n", {u"--add-duplicates"_qs}, 0,
+      {"a boat twice, added",
+       "Nation;Sail#\r\nITA;7\r\nITA;7\r\n",
+       {u"--add-duplicates"_qs},
+       0,
        u"2 entries added, 0 updated"_qs},
-      {"a column skipped by --map", "ITA;x;7\r\n", {u"--map"_qs, u"nation,-,SEGELNR"_qs}, 0,
+      {"a column skipped by --map",
+       "ITA;x;7\r\n",
+       {u"--map"_qs, u"nation,-,SEGELNR"_qs},
+       0,
        u"1 entries added, 0 updated"_qs},
-      {"a header column unknown", "Nation;Sail#;Remarks\r\nITA;7;late\r\n", {}, 2,
+      {"a header column unknown",
+       "Nation;Sail#;Remarks\r\nITA;7;late\r\n",
+       {},
+       2,
        u"s.csv: line 1: the header row names no column \"Remarks\"; name the columns with --map (- skips a column)"_qs},
-      {"a header row skipped under --map", "Nation;Sail#;Remarks\r\nITA;7;late\r\n",
-       {u"--map"_qs, u"Nation,Sail#,-"_qs}, 0, u"1 entries added, 0 updated"_qs},
+      {"a header row skipped under --map",
+       "Nation;Sail#;Remarks\r\nITA;7;late\r\n",
+       {u"--map"_qs, u"Nation,Sail#,-"_qs},
+       0,
+       u"1 entries added, 0 updated"_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -223,7 +244,8 @@ TEST_F(CliImports, SwissImportReplacesAnEarlierOneOnlyWithYes) {
   const QByteArray before = folder.read(u"r.trg"_qs);
   const CliRun refused = run(arguments);
   EXPECT_EQ(refused.exitCode, 2);
-  EXPECT_TRUE(refused.err.contains(u"--yes replaces its entries; nothing was imported"_qs)) << refused.err.toStdString();
+  EXPECT_TRUE(refused.err.contains(u"--yes replaces its entries; nothing was imported"_qs))
+      << refused.err.toStdString();
   EXPECT_EQ(folder.read(u"r.trg"_qs), before);
   folder.write(u"broken.xml"_qs, "<x><regatta>");
   EXPECT_EQ(run({u"import-swiss"_qs, regatta(), folder.path(u"broken.xml"_qs), u"--yes"_qs}).exitCode, 2);

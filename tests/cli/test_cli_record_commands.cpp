@@ -46,12 +46,16 @@ TEST_F(CliRecordCommands, ListsEntriesAndGroups) {
   const QString m2 = QStringLiteral("M 2\tGER 99\tAnna Zeller\tSegelclub Mühlsee\tYardstick, Laser\n");
   const Case cases[] = {
       {"file order", {QStringLiteral("entries")}, head + m1 + m2},
-      {"by sail number", {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr")}, head + m2 + m1},
+      {"by sail number",
+       {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr")},
+       head + m2 + m1},
       {"descending",
        {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr"), QStringLiteral("--descending")},
        head + m1 + m2},
       {"sort items in any case, several", {u"entries"_qs, u"--sort"_qs, u"bootsklasse,SEGELNR"_qs}, head + m2 + m1},
-      {"helm item, descending", {u"entries"_qs, u"--sort"_qs, u"Steuermann/-frau"_qs, u"--descending"_qs}, head + m2 + m1},
+      {"helm item, descending",
+       {u"entries"_qs, u"--sort"_qs, u"Steuermann/-frau"_qs, u"--descending"_qs},
+       head + m2 + m1},
       {"one group", {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 2")}, head + m2},
       {"two groups",
        {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 2"), QStringLiteral("--group"),

@@ -259,8 +259,8 @@ TEST(EntryEditor, TheSameBoatIsTheSameNationAndSailNumber) {
     const char16_t* key;
   };
   const Case cases[] = {
-      {u"AUT", u"466", u"AUT 466"},     {u" aut ", u"4 66", u"AUT 466"}, {u"", u"466", u" 466"},
-      {u"AUT", u"", u""},               {u"AUT", u"  ", u""},           {u"sui", u"1\t234", u"SUI 1234"},
+      {u"AUT", u"466", u"AUT 466"}, {u" aut ", u"4 66", u"AUT 466"},  {u"", u"466", u" 466"}, {u"AUT", u"", u""},
+      {u"AUT", u"  ", u""},         {u"sui", u"1\t234", u"SUI 1234"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QString::fromUtf16(c.nation).toStdString() + '|' + QString::fromUtf16(c.sail).toStdString());

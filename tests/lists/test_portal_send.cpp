@@ -141,7 +141,8 @@ TEST_F(PortalSendTest, EveryOtherAnswerIsAFailureThatSaysWhy) {
     }
     EXPECT_FALSE(result.sent);
     EXPECT_FALSE(result.refused);
-    EXPECT_TRUE(GermanText(result.failure).startsWith(u"Ergebnisdatei ist nicht übertragen: "_qs)) << GermanText(result.failure).toStdString();
+    EXPECT_TRUE(GermanText(result.failure).startsWith(u"Ergebnisdatei ist nicht übertragen: "_qs))
+        << GermanText(result.failure).toStdString();
     EXPECT_TRUE(GermanText(result.failure).contains(c.failure)) << GermanText(result.failure).toStdString();
     EXPECT_EQ(progress.last(), GermanText(result.failure));
     EXPECT_FALSE(progress.contains(u"Ergebnisdatei ist übertragen!"_qs));

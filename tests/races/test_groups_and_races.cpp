@@ -816,7 +816,8 @@ TEST(RaceExchange, ExportedBoatsReadBackWithTheirTimesAndLinesWithoutResultsAreL
   const ExchangeImport import = ImportExchangeLines(store, 1, lines, QDateTime(QDate(2026, 6, 1), QTime(12, 0, 0)));
   EXPECT_EQ(import.taken, 2);
   ASSERT_EQ(import.messages.size(), 1);
-  EXPECT_TRUE(GermanText(import.messages[0]).startsWith(QStringLiteral("ACHTUNG Status ZFP kann nicht importiert werden!")));
+  EXPECT_TRUE(
+      GermanText(import.messages[0]).startsWith(QStringLiteral("ACHTUNG Status ZFP kann nicht importiert werden!")));
   const QString first = lines[4].section(u';', 0, 0);
   const QString second = lines[5].section(u';', 0, 0);
   EXPECT_EQ(key(store, first, u"Zielzeit", 1), QStringLiteral("11:02:03"));

@@ -128,8 +128,8 @@ TEST(RaceExchange, AFinishBeforeTheStartIsTakenWithAWarningNamingTheBoatAndBothT
   EXPECT_EQ(import.taken, 2);
   EXPECT_EQ(store.Getkey(u"M 3", u"Zielzeit", 1, 0), QStringLiteral("10:03:00"));
   ASSERT_EQ(import.messages.size(), 1);
-  EXPECT_TRUE(
-      GermanText(import.messages[0]).startsWith(u"AUT 12 (M 3): Achtung: Die Zielzeit 10:03:00 liegt vor dem Start 10:05:00."_qs))
+  EXPECT_TRUE(GermanText(import.messages[0])
+                  .startsWith(u"AUT 12 (M 3): Achtung: Die Zielzeit 10:03:00 liegt vor dem Start 10:05:00."_qs))
       << GermanText(import.messages[0]).toStdString();
 }
 
