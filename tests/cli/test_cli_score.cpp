@@ -317,7 +317,8 @@ TEST_F(CliScore, AHandicapGroupsTableFits) {
   for (const QString& line : lines) {
     EXPECT_LE(line.size(), 120) << line.toStdString();
   }
-  EXPECT_TRUE(run.out.contains(QRegularExpression(u"AUT 3064 +95 +\\(3\\) +1 "_qs))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QRegularExpression(u"AUT 3064 +Peter Schwaiger +95 +\\(3\\) +1 "_qs)))
+      << run.out.toStdString();
 }
 
 // --rules and --orc-curve replace the regatta's setting for one call, both
