@@ -1,5 +1,6 @@
 #include "cli/cli_support.h"
 
+#include "cli/messages.h"
 #include "core/app/program_files.h"
 #include "core/base/program_folder.h"
 #include "core/base/program_folder_files.h"
@@ -55,6 +56,13 @@ QString terminalText(const QString& text) {
 void QuotingReporter::error(const QString& text) { printErrorLine(u"trg-cli: "_qs + quoted(text)); }
 
 void QuotingReporter::message(const QString& text) { printErrorLine(u"trg-cli: "_qs + quoted(text)); }
+
+void QuotingReporter::report(const core::CoreMessage& message) {
+  // The command prints the path of what it wrote on standard output itself.
+  if (message.code != core::MessageCode::ExportDone) {
+    printErrorLine(u"trg-cli: "_qs + englishText(message));
+  }
+}
 
 void printLine(const QString& text) { writeLine(stdout, terminalText(text)); }
 

@@ -36,6 +36,7 @@ class QuotingReporter final : public core::Reporter {
  public:
   void error(const QString& text) override;
   void message(const QString& text) override;
+  void report(const core::CoreMessage& message) override;
 };
 
 // A text of the program quoted for a message of the command line.
@@ -82,33 +83,35 @@ struct Invocation {
   QString method{};     // --method METHOD: a group's scoring method
   QString boatClass{};  // --class CLASS
   bool updateAll = false;
-  QString separator{};       // --separator tab|comma|semicolon|space
-  QString qualifier{};       // --qualifier C
-  QString map{};             // --map NAME[,NAME...]: the text file's column names
-  QString fromLine{};        // --from-line N
-  QStringList entries{};     // --entry ID, repeatable
-  bool newOnly = false;      // --new-only
-  bool yes = false;          // --yes: answer the window's Yes/No question with Yes
-  bool dryRun = false;       // --dry-run: print what would change, change nothing
-  QString low{};             // --low X: a group's lower rating bound, as typed
-  QString high{};            // --high Y
-  QString add{};             // --add all|alone|none
-  QString remove{};          // --remove all|none
-  QString boatType{};        // --boat-type TEXT
-  QString club{};            // --club TEXT
-  QString certificate{};     // --certificate any|orcint|club
-  QString racerCruiser{};    // --racer-cruiser any|cruiser|racer
-  QString rating{};          // --rating gph|cdl
-  QString by{};              // --by entries|results|gold-silver
-  QString order{};           // --order zigzag|loop
-  QString gold{};            // --gold N
-  QString sourceGroup{};     // --source-group ID
-  bool showSecrets = false;  // --show-secrets: passwords in get and dump
-  QString login{};           // --login NAME: the regatta portal's login
-  QString event{};           // --event ID: the regatta portal's event ID
-  bool replace = false;      // --replace: replace what is stored already
-  QString keyword{};         // --keyword K: the yardstick table's keyword of an import
-  QString database{};        // --database NAME: one database of the club database
+  QString separator{};         // --separator tab|comma|semicolon|space
+  QString qualifier{};         // --qualifier C
+  QString map{};               // --map NAME[,NAME...]: the text file's column names
+  QString fromLine{};          // --from-line N
+  bool update = false;         // --update: a row of a boat entered already updates its entry
+  bool addDuplicates = false;  // --add-duplicates: such a row makes a new entry
+  QStringList entries{};       // --entry ID, repeatable
+  bool newOnly = false;        // --new-only
+  bool yes = false;            // --yes: answer the window's Yes/No question with Yes
+  bool dryRun = false;         // --dry-run: print what would change, change nothing
+  QString low{};               // --low X: a group's lower rating bound, as typed
+  QString high{};              // --high Y
+  QString add{};               // --add all|alone|none
+  QString remove{};            // --remove all|none
+  QString boatType{};          // --boat-type TEXT
+  QString club{};              // --club TEXT
+  QString certificate{};       // --certificate any|orcint|club
+  QString racerCruiser{};      // --racer-cruiser any|cruiser|racer
+  QString rating{};            // --rating gph|cdl
+  QString by{};                // --by entries|results|gold-silver
+  QString order{};             // --order zigzag|loop
+  QString gold{};              // --gold N
+  QString sourceGroup{};       // --source-group ID
+  bool showSecrets = false;    // --show-secrets: passwords in get and dump
+  QString login{};             // --login NAME: the regatta portal's login
+  QString event{};             // --event ID: the regatta portal's event ID
+  bool replace = false;        // --replace: replace what is stored already
+  QString keyword{};           // --keyword K: the yardstick table's keyword of an import
+  QString database{};          // --database NAME: one database of the club database
 };
 
 // A line on standard output or standard error, whole (a NUL from the data

@@ -7,13 +7,28 @@
 #include "core/courses/course_settings.h"
 #include "core/courses/trg_gpscalculation.h"
 
+#include <cmath>
+
 namespace trg::cli {
 namespace {
 
 constexpr double kPi = 3.1415926535897932385;
 
+// The decimals the course windows show: lengths in thousandths of a mile,
+// courses in whole degrees; positions in millionths of a degree (their text
+// form in thousandths of a minute).
+constexpr int kDistanceDecimals = 3;
+constexpr int kCourseDecimals = 0;
+constexpr int kPositionDecimals = 6;
+
 // A number a command gives, as the text lines write it.
 QString number(double value, int decimals) { return core::FloatToDotText(value, 0, decimals); }
+
+// The same number in JSON.
+double rounded(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale + 0.0;
+}
 
 core::GeoPosition positionArgument(const Invocation& invocation, int index) {
   core::GeoPosition position;
@@ -21,12 +36,12 @@ core::GeoPosition positionArgument(const Invocation& invocation, int index) {
   const QString longitude = requireArgument(invocation, index + 1, "LON");
   if (core::ReadLatitude(latitude, position.latitude) != 0) {
     throw CommandError(kExitUsage, QStringLiteral("bad latitude \"%1\": decimal degrees from -90 to 90, "
-                                                  "or N dd°mm.mmm'")
+                                                  "or N dd°mm.mmm' or dd°mm.mmm'N")
                                        .arg(latitude));
   }
   if (core::ReadLongitude(longitude, position.longitude) != 0) {
     throw CommandError(kExitUsage, QStringLiteral("bad longitude \"%1\": decimal degrees from -180 to 180, "
-                                                  "or E ddd°mm.mmm'")
+                                                  "or E ddd°mm.mmm' or ddd°mm.mmm'E")
                                        .arg(longitude));
   }
   return position;
@@ -45,17 +60,17 @@ void printGpsResult(const GpsResult& result, bool json) {
     out.beginObject();
     if (result.distance) {
       out.key("distance");
-      out.value(*result.distance);
+      out.value(rounded(*result.distance, kDistanceDecimals));
     }
     if (result.course) {
       out.key("course");
-      out.value(*result.course);
+      out.value(rounded(*result.course, kCourseDecimals));
     }
     if (result.position) {
       out.key("latitude");
-      out.value(result.position->latitude);
+      out.value(rounded(result.position->latitude, kPositionDecimals));
       out.key("longitude");
-      out.value(result.position->longitude);
+      out.value(rounded(result.position->longitude, kPositionDecimals));
       out.key("latitudeText");
       out.value(core::LatitudeToText(result.position->latitude));
       out.key("longitudeText");
@@ -67,13 +82,14 @@ void printGpsResult(const GpsResult& result, bool json) {
   }
   QStringList parts;
   if (result.distance) {
-    parts.append(number(*result.distance, 3) + u" NM"_qs);
+    parts.append(number(*result.distance, kDistanceDecimals) + u" NM"_qs);
   }
   if (result.course) {
-    parts.append(number(*result.course, 1) + u'°');
+    parts.append(number(*result.course, kCourseDecimals) + u'°');
   }
   if (result.position) {
-    parts.append(number(result.position->latitude, 6) + u' ' + number(result.position->longitude, 6) + u"  "_qs +
+    parts.append(number(result.position->latitude, kPositionDecimals) + u' ' +
+                 number(result.position->longitude, kPositionDecimals) + u"  "_qs +
                  core::LatitudeToText(result.position->latitude) + u' ' +
                  core::LongitudeToText(result.position->longitude));
   }
@@ -204,12 +220,12 @@ int runGpsDestination(const Invocation& invocation) {
   const QString courseText = requireArgument(invocation, 3, "COURSE");
   double distance = 0;
   double course = 0;
-  if (core::DistanceFromText(distanceText, distance) != 0) {
+  if (core::ReadTypedNumber(distanceText, distance) != 0 || distance < 0) {
     throw CommandError(kExitUsage, QStringLiteral("bad distance \"%1\": nautical miles, 0 or more").arg(distanceText));
   }
   // A course is typed as read from a compass: 1e308° or -90° is a typing
   // error, not a number of turns.
-  if (core::TryTextToFloat(courseText, course) != 0 || course < 0 || course > 360) {
+  if (core::ReadTypedNumber(courseText, course) != 0 || course < 0 || course > 360) {
     throw CommandError(kExitUsage, QStringLiteral("bad course \"%1\": degrees from 0 to 360").arg(courseText));
   }
   core::GeoPosition end;

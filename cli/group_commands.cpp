@@ -4,8 +4,10 @@
 // stops them, a refused assignment, or an error, leaves the file as it was;
 // `assign --dry-run` only prints the plan.
 #include "cli/commands.h"
+#include "cli/messages.h"
 
 #include "core/base/program_folder.h"
+#include "core/entries/entry_record.h"
 #include "core/groups/fleet_split.h"
 #include "core/groups/group_assignment.h"
 #include "core/lists/list_files.h"
@@ -211,12 +213,19 @@ int runSplitFleets(const Invocation& invocation) {
     throw CommandError(kExitUsage, QStringLiteral("--gold goes with --by gold-silver"));
   }
   const QStringList source = splitSource(invocation, *store, options.source);
-  if (const std::optional<QString> problem = core::FleetSplitProblem(static_cast<int>(source.size()), options)) {
-    throw CommandError(kExitUsage, quoted(*problem));
+  if (const auto problem = core::FleetSplitProblem(static_cast<int>(source.size()), options)) {
+    throw CommandError(kExitUsage, englishText(*problem));
   }
-  const QStringList log = core::SplitFleet(*store, source, options, invocation.yes);
+  (void)core::SplitFleet(*store, source, options, invocation.yes);  // the window's log
   saveOrFail(*store);
-  printLog(log);
+  // A line per boat in the order dealt: ID, sail number, helm, the group it went to.
+  const std::vector<int> dealt = core::SplitTargets(static_cast<int>(source.size()), options);
+  for (qsizetype i = 0; i < source.size(); ++i) {
+    const QString& id = source[i];
+    printLine(QStringList{id, store->Getkey(id, u"Nat+Segelnr").simplified(), core::HelmListName(*store, id),
+                          options.targets[dealt[static_cast<std::size_t>(i)] - 1]}
+                  .join(u'\t'));
+  }
   return kExitOk;
 }
 

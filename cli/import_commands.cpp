@@ -5,6 +5,7 @@
 // whole input before it opens the regatta, then writes and saves at once.
 #include "cli/commands.h"
 #include "cli/json_writer.h"
+#include "cli/messages.h"
 #include "core/base/program_folder.h"
 #include "core/base/program_folder_files.h"
 #include "core/imports/club_search.h"
@@ -16,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace trg::cli {
 namespace {
@@ -38,7 +41,7 @@ void printCounts(const core::ImportCounts& counts) {
   printLine(QStringLiteral("%1 entries added, %2 updated").arg(counts.added).arg(counts.updated));
 }
 
-core::TextImportOptions textOptions(const Invocation& invocation) {
+core::TextImportOptions textOptions(const Invocation& invocation, const QString& source, const QStringList& lines) {
   const core::TextImportSettings saved = core::ReadTextImportSettings(settings());
   core::TextImportOptions options;
   int separator = saved.separator;
@@ -61,16 +64,79 @@ core::TextImportOptions textOptions(const Invocation& invocation) {
   options.columns = invocation.map.isEmpty() ? saved.columns : invocation.map.split(u',');
   for (QString& name : options.columns) {
     name = name.trimmed();
-    if (!core::TextColumnNamed(name)) {
-      throw CommandError(kExitUsage, QStringLiteral("unknown column name \"%1\"; the names: %2; in English: %3")
+    if (name != core::kSkippedTextColumn && !core::TextColumnNamed(name)) {
+      throw CommandError(kExitUsage, QStringLiteral("unknown column name \"%1\"; the names: %2; in English: %3; "
+                                                    "- skips a column")
                                          .arg(name, core::TextColumnNames(core::Language::German).join(u", "_qs),
                                               core::TextColumnNames(core::Language::English).join(u", "_qs)));
     }
   }
+  // The file's own header row names the columns unless --map does, and is no entry either way.
+  if (const std::optional<core::TextHeader> header = core::FindTextHeader(lines, options)) {
+    if (invocation.map.isEmpty()) {
+      if (!header->unknown.isEmpty()) {
+        throw CommandError(kExitUsage,
+                           QStringLiteral("%1: line %2: the header row names no column \"%3\"; name the "
+                                          "columns with --map (- skips a column); nothing was imported")
+                               .arg(source, QString::number(header->line), header->unknown.join(u"\", \""_qs)));
+      }
+      options.columns = header->columns;
+    }
+    options.firstLine = header->line + 1;
+  }
   if (options.columns.isEmpty()) {
-    throw CommandError(kExitUsage, QStringLiteral("no column names: give --map (the window has saved none)"));
+    throw CommandError(kExitUsage, QStringLiteral("no column names: the file has no header row and the window has "
+                                                  "saved none; give --map"));
   }
   return options;
+}
+
+QString findingText(const core::ImportedBoatFinding& finding) {
+  switch (finding.note) {
+    case core::ImportedBoatNote::NoSailNumber:
+      return QStringLiteral("line %1: no sail number (a new entry)").arg(finding.line);
+    case core::ImportedBoatNote::AlreadyEntered:
+      return QStringLiteral("line %1: %2 is entered already (%3)")
+          .arg(QString::number(finding.line), finding.boat, finding.other);
+    case core::ImportedBoatNote::TwiceInFile:
+      return QStringLiteral("line %1: %2 is in line %3 already")
+          .arg(QString::number(finding.line), finding.boat, finding.other);
+  }
+  return {};
+}
+
+// Refuses the import while it would enter a boat a second time; lists the
+// rows without a sail number that are imported.
+void checkBoats(const Invocation& invocation, const QString& source, core::TData_RaceFile& store,
+                QList<core::PlannedEntry>& entries) {
+  if (invocation.update && invocation.addDuplicates) {
+    throw CommandError(kExitUsage, QStringLiteral("--update and --add-duplicates exclude each other"));
+  }
+  const QList<core::ImportedBoatFinding> findings = core::CheckImportedBoats(store, entries);
+  QStringList refused;
+  bool inFile = false;
+  for (const core::ImportedBoatFinding& finding : findings) {
+    const bool entered = finding.note == core::ImportedBoatNote::AlreadyEntered;
+    const bool twice = finding.note == core::ImportedBoatNote::TwiceInFile;
+    if (!invocation.addDuplicates && ((entered && !invocation.update) || twice)) {
+      refused.append(source + u": "_qs + findingText(finding));
+      inFile = inFile || twice;
+    }
+  }
+  if (!refused.isEmpty()) {
+    throw CommandError(kExitUsage,
+                       refused.join(u'\n') + u"\nnothing was imported: "_qs +
+                           (inFile ? u"a boat given twice in the file is imported only with --add-duplicates"_qs
+                                   : u"--update takes the rows into the entries, --add-duplicates adds them"_qs));
+  }
+  for (const core::ImportedBoatFinding& finding : findings) {
+    if (finding.note == core::ImportedBoatNote::NoSailNumber) {
+      printLine(source + u": "_qs + findingText(finding));
+    }
+  }
+  if (invocation.update) {
+    core::UpdateEnteredBoats(store, entries);
+  }
 }
 
 void writeClubs(const QList<core::Club>& clubs) {
@@ -99,10 +165,12 @@ void writeClubs(const QList<core::Club>& clubs) {
 
 int runImportText(const Invocation& invocation) {
   const QString source = requireArgument(invocation, 1, "SOURCE");
-  const core::TextImportOptions options = textOptions(invocation);
-  const core::TextImportPlan plan = core::PlanTextImport(source, core::TextLines(importText(source)), options);
+  const QStringList lines = core::TextLines(importText(source));
+  const core::TextImportOptions options = textOptions(invocation, source, lines);
+  core::TextImportPlan plan = core::PlanTextImport(source, lines, options);
   failOn(plan.error);
   const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
+  checkBoats(invocation, source, *store, plan.entries);
   const core::ImportCounts counts = core::WritePlannedEntries(*store, plan.entries);
   saveOrFail(*store);
   printCounts(counts);
@@ -150,9 +218,10 @@ int runImportEntryFile(const Invocation& invocation) {
   const core::EntryFileRead read = core::ReadEntryFile(source, importText(source));
   failOn(read.error);
   const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
-  if (const std::optional<QString> question = core::EntryFileEventQuestion(*store, read.file);
-      question && !invocation.yes) {
-    throw CommandError(kExitUsage, quoted(*question) + u" Nothing was imported; --yes answers Yes."_qs);
+  if (const auto question = core::EntryFileEventQuestion(*store, read.file); question && !invocation.yes) {
+    throw CommandError(
+        kExitUsage,
+        englishText(*question) + u"; nothing was imported: --yes replaces the event ID and imports the entries"_qs);
   }
   const core::ImportCounts counts = core::ImportEntryFile(*store, read.file);
   saveOrFail(*store);
@@ -166,13 +235,21 @@ int runImportSwiss(const Invocation& invocation) {
   const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
   const bool earlier = core::SwissEarlierImportQuestion(*store).has_value();
   if (earlier && !invocation.yes) {
-    throw CommandError(kExitUsage, core::SwissKeptMessage());
+    throw CommandError(kExitUsage, QStringLiteral("the regatta holds an earlier import of a registration file; "
+                                                  "--yes replaces its entries; nothing was imported"));
   }
-  const QStringList log = core::ImportSwiss(*store, read.file, earlier);
+  (void)core::ImportSwiss(*store, read.file, earlier);  // the window's log
   saveOrFail(*store);
-  for (const QString& line : log) {
-    printLine(line);
+  if (earlier) {
+    printLine(QStringLiteral("the entries of the earlier import were deleted"));
   }
+  for (qsizetype n = 0; n < read.file.registrations.size(); ++n) {
+    const QList<core::SwissPerson>& crew = read.file.registrations[n].crew;
+    if (std::count_if(crew.begin(), crew.end(), [](const core::SwissPerson& person) { return person.skipper; }) > 1) {
+      printLine(QStringLiteral("registration %1 names more than one skipper: the last one is the helm").arg(n + 1));
+    }
+  }
+  printLine(QStringLiteral("%1 entries imported (%2)").arg(read.file.registrations.size()).arg(read.file.regattaId));
   return kExitOk;
 }
 

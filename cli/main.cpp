@@ -150,15 +150,19 @@ constexpr Command kCommands[] = {
      trg::cli::runCourse},
     {"gps-distance", "gps-distance LAT1 LON1 LAT2 LON2 [--format text|json]",
      "the great-circle distance in nautical miles; positions in decimal degrees (north and east\n"
-     "      positive) or as \"N dd°mm.mmm'\" and \"E ddd°mm.mmm'\"",
+     "      positive) or as \"N dd°mm.mmm'\" and \"E ddd°mm.mmm'\" (the letter also last, blanks or none);\n"
+     "      \".\" or \",\" as decimal mark",
      trg::cli::runGpsDistance},
     {"gps-bearing", "gps-bearing LAT1 LON1 LAT2 LON2 [--format text|json]",
      "the course in degrees from the first position to the second", trg::cli::runGpsBearing},
     {"gps-destination", "gps-destination LAT LON DISTANCE COURSE [--format text|json]",
      "the end of a leg of DISTANCE nautical miles on COURSE degrees", trg::cli::runGpsDestination},
-    {"import-text", "import-text FILE SOURCE [--separator SEP] [--qualifier C] [--map NAME[,NAME]...] [--from-line N]",
-     "a new entry from every line of a delimited text file, its columns named by --map\n"
-     "      (default: the column names the import window saved); files up to 16 MB",
+    {"import-text",
+     "import-text FILE SOURCE [--separator SEP] [--qualifier C] [--map NAME[,NAME]...] [--from-line N]\n"
+     "       [--update | --add-duplicates]",
+     "a new entry from every line of a delimited text file, its columns named by --map (default: the\n"
+     "      file's own header row, else the column names the import window saved); a boat entered\n"
+     "      already or given twice refuses the import; files up to 16 MB",
      trg::cli::runImportText},
     {"import-trg", "import-trg FILE OTHER.trg [--entry ID]...",
      "copy the entries of another regatta file (or the ones named), without their results, fees and groups;\n"
@@ -347,12 +351,17 @@ const Option kOptions[] = {
      "inside included; \"none\" for none (default: the saved one, else the double quote)"},
     {"--map", "NAME[,NAME]", &Invocation::map, "import-text yardstick-import",
      // The names come from the text import's table (see helpLines).
-     "the names of the file's columns, in order: {text-columns}; or their English names:\n"
-     "{text-columns-english}. yardstick-import: the table's fields the columns fill, in this order,\n"
-     "each once: {yardstick-fields} (default: all five)"},
+     "the names of the file's columns, in order, any letter case: {text-columns}; or their\n"
+     "English names: {text-columns-english}; - for a column not imported. yardstick-import: the\n"
+     "table's fields the columns fill, in this order, each once: {yardstick-fields} (default: all five)"},
     {"--from-line", "N", &Invocation::fromLine, "import-text yardstick-import",
      "the first line that holds data (default import-text 1, yardstick-import the one the\n"
      "yardstick window last used, 2 at first)"},
+    {"--update", nullptr, &Invocation::update, "import-text",
+     "a row of a boat entered already (same nation and sail number) updates that entry\n"
+     "with the row's values that are not empty"},
+    {"--add-duplicates", nullptr, &Invocation::addDuplicates, "import-text",
+     "import the rows of boats entered already, or given twice in the file, as new entries"},
     {"--entry", "ID", &Invocation::entries, "import-trg", "only this entry of the other file (repeatable)"},
     {"--new-only", nullptr, &Invocation::newOnly, "import-portal-export",
      "only lines not imported before (\"nur Neu\")"},

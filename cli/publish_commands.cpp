@@ -4,6 +4,7 @@
 // file's master data or one scoring group; sending that file is `trg-cli
 // federation-send`. The regatta file and trg.ini are only read.
 #include "cli/commands.h"
+#include "cli/messages.h"
 
 #include "core/base/atomic_file.h"
 #include "core/base/program_folder.h"
@@ -84,7 +85,7 @@ int runPublish(const Invocation& invocation) {
     printLine(sent.file);
   }
   if (!sent.sent) {
-    throw CommandError(sent.refused ? kExitUsage : kExitFailure, sent.failure);
+    throw CommandError(sent.refused ? kExitUsage : kExitFailure, englishText(sent.failure));
   }
   printLine(u"HTTP "_qs + QString::number(sent.status));
   return kExitOk;

@@ -2,6 +2,7 @@
 // race's results written for a timing device or another program, and such a
 // file read back into a race.
 #include "cli/commands.h"
+#include "cli/messages.h"
 
 #include "core/races/race_exchange.h"
 
@@ -29,8 +30,8 @@ int runRaceExport(const Invocation& invocation) {
 int runRaceImport(const Invocation& invocation) {
   const QString exchange = requireArgument(invocation, 2, "EXCHANGEFILE");
   const core::ExchangeFile file = core::ReadExchangeFile(exchange);
-  if (!file.error.isEmpty()) {
-    throw CommandError(kExitUsage, file.error);
+  if (file.error) {
+    throw CommandError(kExitUsage, englishText(*file.error));
   }
   if (!core::IsExchangeFile(file.lines)) {
     throw CommandError(kExitUsage, exchange +
@@ -42,14 +43,14 @@ int runRaceImport(const Invocation& invocation) {
   const core::ExchangeImport import = core::ImportExchangeLines(*store, race, file.lines, QDateTime::currentDateTime());
   for (const core::ExchangeLineError& error : import.errors) {
     printErrorLine(u"trg-cli race-import: "_qs + exchange + u": line "_qs + QString::number(error.line) + u": "_qs +
-                   quoted(error.text));
+                   englishText(error.message));
   }
   if (!import.errors.isEmpty()) {
     throw CommandError(kExitUsage, QStringLiteral("nothing was taken: the lines above hold no result that can be read; "
                                                   "the regatta and the exchange file are unchanged"));
   }
-  for (const QString& message : import.messages) {
-    printErrorLine(u"trg-cli race-import: "_qs + quoted(message));
+  for (const core::CoreMessage& message : import.messages) {
+    printErrorLine(u"trg-cli race-import: "_qs + englishText(message));
   }
   saveOrFail(*store);
   if (const std::optional<QString> error = core::WriteExchangeFile(exchange, import.lines)) {

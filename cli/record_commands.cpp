@@ -4,8 +4,10 @@
 
 #include "core/entries/entry_fees.h"
 #include "core/entries/entry_record.h"
+#include "core/groups/group_ids.h"
 #include "core/lists/list_selection.h"
 #include "core/races/group_editor.h"
+#include "core/scoring/series_calculation.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file_lists.h"
@@ -36,6 +38,10 @@ QString groupNames(const core::TData_RaceFile& store, const QString& entry) {
     names.append(name.isEmpty() ? group : name);
   }
   return names.join(QStringLiteral(", "));
+}
+
+QString countText(qsizetype count, const char* one, const char* many) {
+  return QString::number(count) + u' ' + QLatin1String(count == 1 ? one : many);
 }
 
 QString clubOf(const core::TData_RaceFile& store, const QString& entry) {
@@ -79,6 +85,7 @@ int runEntries(const Invocation& invocation) {
     }
     entries.removeIf([&](const QString& id) { return !inGroups.contains(id); });
   }
+  printLine(QStringLiteral("ID\tSail\tHelm\tClub\tGroups") + (invocation.fees ? u"\tFee"_qs : QString()));
   for (const QString& entry : entries) {
     QStringList columns = {entry, store->Getkey(entry, u"Nat+Segelnr").simplified(), core::HelmListName(*store, entry),
                            clubOf(*store, entry), groupNames(*store, entry)};
@@ -94,7 +101,7 @@ int runGroups(const Invocation& invocation) {
   const auto store = openForReading(invocation, requireArgument(invocation, 0, "FILE"));
   core::TData_Wertungsgruppenliste groups(*store);
   groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
-  QStringList header = {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Wertungsart")};
+  QStringList header = {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Method")};
   for (int race = 1; race <= store->AnzWf(); ++race) {
     header.append(QStringLiteral("Start %1").arg(race));
   }
@@ -148,15 +155,27 @@ int runGroupNew(const Invocation& invocation) {
 
 int runEntryDelete(const Invocation& invocation) {
   const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
-  store->DeleteID(existingRecord(*store, requireArgument(invocation, 1, "ID"), u"M "));
+  const QString id = existingRecord(*store, requireArgument(invocation, 1, "ID"), u"M ");
+  const QString boat =
+      QStringList{store->Getkey(id, u"Nat+Segelnr").simplified(), core::HelmListName(*store, id)}.join(u' ').trimmed();
+  store->DeleteID(id);
   saveOrFail(*store);
+  printLine(QStringLiteral("deleted %1%2").arg(id, boat.isEmpty() ? QString() : u" ("_qs + boat + u')'));
   return kExitOk;
 }
 
 int runGroupDelete(const Invocation& invocation) {
   const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
-  store->DeleteID(existingRecord(*store, requireArgument(invocation, 1, "ID"), u"G "));
+  const QString id = existingRecord(*store, requireArgument(invocation, 1, "ID"), u"G ");
+  const QString name = store->Getkey(id, u"Name");
+  const QStringList entries = store->document().sectionNames(u"M ");
+  const auto assigned = std::count_if(entries.begin(), entries.end(), [&](const QString& entry) {
+    return core::HasGroupId(store->Getkey(entry, u"ClassesAssignedToYacht"), id);
+  });
+  store->DeleteID(id);
   saveOrFail(*store);
+  printLine(
+      QStringLiteral("deleted %1 (%2); %3 taken out of it").arg(id, name, countText(assigned, "entry", "entries")));
   return kExitOk;
 }
 
@@ -171,8 +190,14 @@ int runRaceCopy(const Invocation& invocation) {
 
 int runRaceDelete(const Invocation& invocation) {
   const auto store = openForWriting(invocation, requireArgument(invocation, 0, "FILE"));
-  store->DeleteWettfahrtErgebnisse(raceArgument(*store, requireArgument(invocation, 1, "R"), "R"));
+  const int race = raceArgument(*store, requireArgument(invocation, 1, "R"), "R");
+  const QStringList entries = store->document().sectionNames(u"M ");
+  const auto results = std::count_if(entries.begin(), entries.end(),
+                                     [&](const QString& entry) { return core::HasRaceResult(*store, entry, race); });
+  store->DeleteWettfahrtErgebnisse(race);
   saveOrFail(*store);
+  printLine(
+      QStringLiteral("deleted the results of race %1: %2").arg(race).arg(countText(results, "result", "results")));
   return kExitOk;
 }
 

@@ -109,7 +109,7 @@ QStringList runningCells(const ScoredGroup& running, const QString& id) {
   for (const wErgInhType& boat : running.raceBoats) {
     if (running.error.isEmpty() && boat.ID == id && boat.status != core::BoatStatus::NochNichtDurchsZiel &&
         boat.status != core::BoatStatus::NimmtNichtTeil) {
-      return {QString::number(boat.platz), csvField(core::StatusText(boat.status))};
+      return {QString::number(boat.platz), csvField(core::ScoreCodeText(boat.status))};
     }
   }
   return {QString(), QString()};
@@ -133,7 +133,7 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<ScoredGro
         const wErgInhType& boat = result.raceBoats[i];
         lines.append(
             (csvIdentity(store, result.group, QString::number(boat.platz), boat.ID, core::ScoredSail(result, i)) +
-             QStringList{pointsText(boat.punkte), csvField(core::StatusText(boat.status)),
+             QStringList{pointsText(boat.punkte), csvField(core::ScoreCodeText(boat.status)),
                          QString::number(boat.gesZeit), QString::number(boat.berZeit)})
                 .join(u','));
       }
@@ -160,7 +160,7 @@ QStringList csvOf(const core::TData_RaceFile& store, const std::vector<ScoredGro
           csvIdentity(store, result.group, QString::number(boat.gPlatz), boat.ID, core::ScoredSail(result, b))
           << pointsText(boat.gPunkte);
       for (const core::gErgWfErg& race : boat.wErgs) {
-        cells << pointsText(race.wPunkte) << csvField(core::StatusText(race.wStatus))
+        cells << pointsText(race.wPunkte) << csvField(core::ScoreCodeText(race.wStatus))
               << (core::IsDiscarded(race) ? u"true"_qs : u"false"_qs);
       }
       if (teams) {
@@ -212,13 +212,28 @@ std::optional<QString> steadyHandicap(const gErgInhType& boat, int count) {
 // so a "%1" in the text stays as it is.
 QString padded(const QString& text, int width) { return QStringLiteral("%1").arg(text, width); }
 
-// One race's table: place, sail, handicaps, times, points and code.
-QStringList raceTableLines(const ScoredGroup& result) {
+// The helm beside the sail number, as the JSON's "helm" has it.
+QString helmOf(const core::TData_RaceFile& store, const QString& id) { return core::BoatNames(store, id)[0]; }
+
+// The width of the name column: its widest name.
+template <typename Boats>
+int nameWidth(const core::TData_RaceFile& store, const Boats& boats) {
+  qsizetype width = 4;
+  for (const auto& boat : boats) {
+    width = std::max(width, helmOf(store, boat.ID).size());
+  }
+  return static_cast<int>(width);
+}
+
+// One race's table: place, sail, name, handicaps, times, points and code.
+QStringList raceTableLines(const core::TData_RaceFile& store, const ScoredGroup& result) {
   const QStringList headings = core::HandicapHeadings(result.race.handicapheaders);
   const auto count = static_cast<int>(headings.size());
-  QStringList lines = {QStringLiteral("%1  %2  %3  %4  %5  %6  %7")
+  const int names = nameWidth(store, result.raceBoats);
+  QStringList lines = {QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8")
                            .arg(u"Pl"_qs, 3)
                            .arg(u"Sail"_qs, -14)
+                           .arg(u"Name"_qs, -names)
                            .arg(headings.join(u'/'), -14)
                            .arg(u"Elapsed"_qs, 10)
                            .arg(u"Corrected"_qs, 10)
@@ -227,9 +242,9 @@ QStringList raceTableLines(const ScoredGroup& result) {
   for (std::size_t i = 0; i < result.raceBoats.size(); ++i) {
     const wErgInhType& boat = result.raceBoats[i];
     lines.append(QStringList{padded(QString::number(boat.platz), 3), padded(core::ScoredSail(result, i), -14),
-                             padded(handicapText(boat.handicaps, count), -14), padded(timeText(boat.gesZeit), 10),
-                             padded(timeText(boat.berZeit), 10), padded(pointsText(boat.punkte), 7),
-                             core::StatusText(boat.status)}
+                             padded(helmOf(store, boat.ID), -names), padded(handicapText(boat.handicaps, count), -14),
+                             padded(timeText(boat.gesZeit), 10), padded(timeText(boat.berZeit), 10),
+                             padded(pointsText(boat.punkte), 7), core::ScoreCodeText(boat.status)}
                      .join(QStringLiteral("  ")));
   }
   return lines;
@@ -237,7 +252,7 @@ QStringList raceTableLines(const ScoredGroup& result) {
 
 // The races being timed, after the series: "race 6: 4 of 10 finished" and
 // the places so far.
-QStringList runningLines(const ScoredGroup& result) {
+QStringList runningLines(const core::TData_RaceFile& store, const ScoredGroup& result) {
   QStringList lines;
   for (const ScoredGroup& running : result.running) {
     lines.append(QStringLiteral("race %1: %2 of %3 finished (running)")
@@ -247,7 +262,7 @@ QStringList runningLines(const ScoredGroup& result) {
     if (!running.error.isEmpty()) {
       lines.append(QStringLiteral("  ") + running.error);
     } else {
-      lines.append(raceTableLines(running));
+      lines.append(raceTableLines(store, running));
     }
   }
   return lines;
@@ -272,7 +287,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
     } else if (!oneRace && result.series.wettfahrtnummern.empty()) {
       // nothing sailed yet: the heading says so
     } else if (oneRace) {
-      lines.append(raceTableLines(result));
+      lines.append(raceTableLines(store, result));
     } else {
       const QStringList headings = core::HandicapHeadings(result.series.handicapheaders);
       const auto count = static_cast<int>(headings.size());
@@ -286,7 +301,8 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
       const bool column =
           std::any_of(steady.begin(), steady.end(), [](const auto& text) { return text && !text->isEmpty(); });
       const int cellWidth = perRace ? 22 : 9;
-      QString header = QStringLiteral("%1  %2").arg(u"Pl"_qs, 3).arg(u"Sail"_qs, -14);
+      const int names = nameWidth(store, result.seriesBoats);
+      QString header = QStringLiteral("%1  %2  %3").arg(u"Pl"_qs, 3).arg(u"Sail"_qs, -14).arg(u"Name"_qs, -names);
       if (column) {
         header += QStringLiteral("  %1").arg(headings.join(u'/'), -handicapWidth);
       }
@@ -301,15 +317,16 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
                    (teams ? QStringLiteral("  Team") : QString()));
       for (std::size_t b = 0; b < result.seriesBoats.size(); ++b) {
         const gErgInhType& boat = result.seriesBoats[b];
-        QString line =
-            padded(QString::number(boat.gPlatz), 3) + QStringLiteral("  ") + padded(core::ScoredSail(result, b), -14);
+        QString line = padded(QString::number(boat.gPlatz), 3) + QStringLiteral("  ") +
+                       padded(core::ScoredSail(result, b), -14) + QStringLiteral("  ") +
+                       padded(helmOf(store, boat.ID), -names);
         if (column) {
           line += QStringLiteral("  %1").arg(steady[b].value_or(QString()), -handicapWidth);
         }
         for (const core::gErgWfErg& race : boat.wErgs) {
           QString cell = pointsText(race.wPunkte);
           if (race.wStatus != core::BoatStatus::None && race.wStatus != core::BoatStatus::NimmtNichtTeil) {
-            cell += u' ' + core::StatusText(race.wStatus);
+            cell += u' ' + core::ScoreCodeText(race.wStatus);
           }
           if (core::IsDiscarded(race)) {
             cell = u'(' + cell + u')';
@@ -327,7 +344,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
         lines.append(line);
       }
     }
-    lines.append(runningLines(result));
+    lines.append(runningLines(store, result));
     lines.append(QString());
   }
   return lines;

@@ -38,13 +38,13 @@ int runServe(const Invocation& invocation) {
     throw CommandError(kExitFailure, QStringLiteral("cannot serve \"%1\": %2").arg(path, server.error()));
   }
   for (const QString& address : core::LiveAddresses(options.bind, server.port())) {
-    printLine(QStringLiteral("Live-Ergebnisse: ") + address);
+    printLine(QStringLiteral("Live results: ") + address);
   }
   std::fflush(stdout);
   int received = 0;
   sigwait(&signals, &received);
   server.stop();
-  printLine(QStringLiteral("Live-Ergebnisse beendet."));
+  printLine(QStringLiteral("Live results stopped."));
   return kExitOk;
 }
 

@@ -5,7 +5,9 @@
 
 #include "core/base/services.h"
 
-#include <QStringList>
+#include <QList>
+
+#include <variant>
 
 namespace trg::core {
 
@@ -14,17 +16,26 @@ class HeldMessages final : public Reporter {
   explicit HeldMessages(Reporter& to) : to_(to) {}
   void error(const QString& text) override { to_.error(text); }
   void message(const QString& text) override { held_.append(text); }
-  // Shows the held messages, each followed by `tail`.
-  void release(const QString& tail = {}) {
-    for (const QString& text : std::as_const(held_)) {
-      to_.message(text + tail);
+  void report(const CoreMessage& message) override { held_.append(message); }
+  // Shows the held messages; "Export erfolgreich:" names `file` when given.
+  void release(const QString& file = {}) {
+    for (auto& held : held_) {
+      if (auto* text = std::get_if<QString>(&held)) {
+        to_.message(*text);
+        continue;
+      }
+      CoreMessage& message = std::get<CoreMessage>(held);
+      if (message.code == MessageCode::ExportDone && !file.isEmpty()) {
+        message.values.append(file);
+      }
+      to_.report(message);
     }
     held_.clear();
   }
 
  private:
   Reporter& to_;
-  QStringList held_;
+  QList<std::variant<QString, CoreMessage>> held_;
 };
 
 }  // namespace trg::core

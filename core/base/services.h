@@ -5,6 +5,8 @@
 // options, tests with recorders (tests/support).
 #pragma once
 
+#include "core/base/core_message.h"
+
 #include <QString>
 
 namespace trg::core {
@@ -16,6 +18,9 @@ class Reporter {
   virtual void error(const QString& text) = 0;
   // An information box.
   virtual void message(const QString& text) = 0;
+  // A message given as a code: an information box in German unless the
+  // front end words it itself.
+  virtual void report(const CoreMessage& message) { this->message(GermanText(message)); }
 };
 
 class Questioner {

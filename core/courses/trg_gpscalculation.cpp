@@ -5,6 +5,8 @@
 
 #include "core/base/value_text.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -104,13 +106,37 @@ QString coordinateToText(double degrees, const CoordinateLayout& layout) {
          QStringLiteral("%1.%2'").arg(rest / 1000, 2, 10, QChar(u'0')).arg(rest % 1000, 3, 10, QChar(u'0'));
 }
 
+// Degrees and minutes as typed: the hemisphere letter before or after, blanks
+// anywhere between the parts, minutes with "." or "," and any decimals.
+int readDegreesMinutes(const QString& text, const CoordinateLayout& layout, double& degrees) {
+  static const QRegularExpression form(
+      QStringLiteral("^([NSEW])?\\s*(\\d{1,3})\\s*\u00B0\\s*(\\d{1,2}(?:[.,]\\d+)?)\\s*'?\\s*([NSEW])?$"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = form.match(text);
+  if (!match.hasMatch() || match.captured(1).isEmpty() == match.captured(4).isEmpty()) {
+    return -1;
+  }
+  const QChar hemisphere = (match.captured(1) + match.captured(4)).front().toUpper();
+  double minutes = 0;
+  if ((hemisphere != layout.positive && hemisphere != layout.negative) ||
+      ReadTypedNumber(match.captured(3), minutes) != 0 || minutes >= 60) {
+    return -1;
+  }
+  const double value = match.captured(2).toInt() + minutes / 60;
+  if (value > layout.limit) {
+    return -1;
+  }
+  degrees = hemisphere == layout.negative ? -value : value;
+  return 0;
+}
+
 int readCoordinate(const QString& text, const CoordinateLayout& layout, double& degrees) {
   const QString trimmed = text.trimmed();
-  if (coordinateFromText(trimmed, layout, degrees) == 0) {
+  if (coordinateFromText(trimmed, layout, degrees) == 0 || readDegreesMinutes(trimmed, layout, degrees) == 0) {
     return 0;
   }
   double value = 0;
-  if (const int fault = TryTextToFloat(trimmed, value); fault != 0) {
+  if (const int fault = ReadTypedNumber(trimmed, value); fault != 0) {
     return fault;
   }
   if (std::fabs(value) > layout.limit) {
@@ -121,6 +147,13 @@ int readCoordinate(const QString& text, const CoordinateLayout& layout, double& 
 }
 
 }  // namespace
+
+int ReadTypedNumber(QString text, double& value) {
+  if (!text.contains(u'.') && text.count(u',') == 1) {
+    text.replace(u',', u'.');
+  }
+  return TryTextToFloat(text, value);
+}
 
 int ReadLatitude(const QString& text, double& degrees) { return readCoordinate(text, kLatitude, degrees); }
 int ReadLongitude(const QString& text, double& degrees) { return readCoordinate(text, kLongitude, degrees); }

@@ -33,8 +33,12 @@ struct SphericalPoint {
 // every accepted position is written again as it was read.
 [[nodiscard]] int LatitudeFromText(QStringView text, double& degrees);
 [[nodiscard]] int LongitudeFromText(QStringView text, double& degrees);
-// A position typed anywhere else: the text form or decimal degrees (any
-// finite number within ±90°, ±180°).
+// A number typed anywhere else, "." or "," as its decimal mark.
+[[nodiscard]] int ReadTypedNumber(QString text, double& value);
+// A position typed anywhere else: the text form, degrees and minutes with
+// the hemisphere letter before or after and blanks or none between
+// ("N47°51.000'", "47°51,5'N"), or decimal degrees (any finite number within
+// ±90°, ±180°); "." or "," as decimal mark.
 [[nodiscard]] int ReadLatitude(const QString& text, double& degrees);
 [[nodiscard]] int ReadLongitude(const QString& text, double& degrees);
 // The text forms, the minutes rounded to thousandths (halves to even); an

@@ -308,21 +308,27 @@ QString EntryMailLink(const TData_RaceFile& store, QStringView id) {
          QStringLiteral("?subject=") + encoded(subject) + QStringLiteral("&Body=") + encoded(body);
 }
 
-namespace {
-
-QString sailKey(const QString& nation, const QString& sailNumber) {
-  QString sail = sailNumber;
-  sail.remove(u' ');
-  return sail.isEmpty() ? QString() : nation.trimmed().toUpper() + u'\n' + sail.toUpper();
+QString SailNumberForm(QStringView text) {
+  QString form;
+  form.reserve(text.size());
+  for (const QChar c : text) {
+    if (!c.isSpace()) {
+      form.append(c.toUpper());
+    }
+  }
+  return form;
 }
 
-}  // namespace
+QString BoatKey(QStringView nation, QStringView sailNumber) {
+  const QString sail = SailNumberForm(sailNumber);
+  return sail.isEmpty() ? QString() : SailNumberForm(nation) + u' ' + sail;
+}
 
 EnteredBoats::EnteredBoats(const TData_RaceFile& store) {
   TData_Meldeliste entries(store);
   entries.GetMeldeliste({}, {}, {}, {}, false, {}, 0, 0);
   for (const QString& id : entries.ids()) {
-    const QString key = sailKey(store.Getkey(id, u"Nation"), store.Getkey(id, u"SegelNr"));
+    const QString key = BoatKey(store.Getkey(id, u"Nation"), store.Getkey(id, u"SegelNr"));
     if (!key.isEmpty() && !bySail_.contains(key)) {
       bySail_.insert(key, id);
     }
@@ -330,14 +336,17 @@ EnteredBoats::EnteredBoats(const TData_RaceFile& store) {
 }
 
 QString EnteredBoats::find(const QString& nation, const QString& sailNumber) const {
-  const QString key = sailKey(nation, sailNumber);
+  const QString key = BoatKey(nation, sailNumber);
   return key.isEmpty() ? QString() : bySail_.value(key);
 }
 
 bool HasDuplicateSailNumber(const TData_RaceFile& store, QStringView id, const QStringList& listed) {
-  const QString own = store.Getkey(id, u"Nat+Segelnr");
+  const QString own = BoatKey(store.Getkey(id, u"Nation"), store.Getkey(id, u"SegelNr"));
+  if (own.isEmpty()) {
+    return false;
+  }
   for (const QString& other : listed) {
-    if (other != id && store.Getkey(other, u"Nat+Segelnr") == own) {
+    if (other != id && BoatKey(store.Getkey(other, u"Nation"), store.Getkey(other, u"SegelNr")) == own) {
       return true;
     }
   }

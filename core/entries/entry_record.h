@@ -120,10 +120,17 @@ std::vector<RaceParticipation> ReadParticipation(const TData_RaceFile& store, QS
 // naming the regatta, percent-encoded; "" when the entry has no address.
 QString EntryMailLink(const TData_RaceFile& store, QStringView id);
 
-// The boats already entered, found by nation and sail number: an import's
-// row for one of them would enter the boat a second time. Both are compared
-// trimmed, without regard to case, and the sail number without blanks
-// ("SUI 1 234" is "sui 1234"). Built once for many rows.
+// A nation or sail number as boats are compared: without blanks and in
+// upper case ("sui 1 234" is "SUI1234").
+QString SailNumberForm(QStringView text);
+// The one rule of "the same boat": the same nation and sail number, each in
+// SailNumberForm. "" for a boat without a sail number, which is nobody's twin.
+// The entry window's duplicate check, the imports and the checks before
+// scoring compare these keys.
+QString BoatKey(QStringView nation, QStringView sailNumber);
+
+// The boats already entered, found by BoatKey: an import's row for one of
+// them would enter the boat a second time. Built once for many rows.
 class EnteredBoats {
  public:
   explicit EnteredBoats(const TData_RaceFile& store);
@@ -135,7 +142,7 @@ class EnteredBoats {
   QHash<QString, QString> bySail_;
 };
 
-// True when another entry of `listed` has the same "Nat+Segelnr".
+// True when another entry of `listed` has the same BoatKey.
 bool HasDuplicateSailNumber(const TData_RaceFile& store, QStringView id, const QStringList& listed);
 
 }  // namespace trg::core

@@ -51,7 +51,7 @@ void ErrLogger::dump(const QString& title, const QString& text, LogLevel level) 
     log(*error, LogLevel::Error);
     return;
   }
-  log(title + QStringLiteral(" abgelegt als: ") + path, level);
+  log(title + QStringLiteral(" saved as: ") + path, level);
 }
 
 }  // namespace trg::core

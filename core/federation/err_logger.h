@@ -24,7 +24,7 @@ class ErrLogger {
   // "hh:mm:ss.zzz Level: text" when `level` is at most the threshold.
   void log(const QString& text, LogLevel level) const;
   // Under the same rule, saves `text` to a dump file in the temporary folder
-  // and logs `title` + " abgelegt als: " + its path.
+  // and logs `title` + " saved as: " + its path.
   void dump(const QString& title, const QString& text, LogLevel level) const;
 
  private:

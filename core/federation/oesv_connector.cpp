@@ -20,9 +20,7 @@ bool isWrittenAnswer(const QString& answer) {
   return kein || answer.contains(u"geschrieben", Qt::CaseInsensitive);
 }
 
-QString notRun(const QString& name) {
-  return QStringLiteral("OESV Konnektor kontte ") + name + QStringLiteral(" nicht ausführen.");
-}
+QString notRun(const QString& name) { return QStringLiteral("OeSV connector: ") + name + QStringLiteral(" failed."); }
 
 }  // namespace
 
@@ -86,15 +84,15 @@ int COeSVConnector::readList(oesv::Operation operation, const QString& name, con
     return result.failure;
   }
   if (result.answer->trimmed() == kLoginError) {
-    log_.log(notRun(name) + QStringLiteral(" Prüfen Sie Benutzername und Passwort."), LogLevel::Warning);
+    log_.log(notRun(name) + QStringLiteral(" Check the user name and password."), LogLevel::Warning);
     return kOesvLoginError;
   }
-  log_.log(QStringLiteral("OESV Konnektor hat ") + name + QStringLiteral(" XML abgeholt: ") + result.answer->left(64),
+  log_.log(QStringLiteral("OeSV connector: ") + name + QStringLiteral(" fetched XML: ") + result.answer->left(64),
            LogLevel::Info);
   log_.dump(name, *result.answer, LogLevel::Debug);
   List read;
   if (reader(*result.answer, read) != kOesvOk) {
-    log_.log(notRun(name) + QStringLiteral(" Fehler beim interpretieren der abgeholten Daten."), LogLevel::Error);
+    log_.log(notRun(name) + QStringLiteral(" The data fetched cannot be read."), LogLevel::Error);
     return kOesvUnreadable;
   }
   if (list != nullptr) {
@@ -132,21 +130,21 @@ int COeSVConnector::readPersons(oesv::Operation operation, const QStringList& va
   }
   const QString answer = result.answer->trimmed();
   if (answer == kLoginError) {
-    log_.log(notRun(name) + QStringLiteral(" Prüfen Sie Benutzername und Passwort."), LogLevel::Warning);
+    log_.log(notRun(name) + QStringLiteral(" Check the user name and password."), LogLevel::Warning);
     return kOesvLoginError;
   }
   if (operation == oesv::Operation::searchperson && answer == kParameterError) {
-    log_.log(notRun(name) + QStringLiteral(" Prüfen Sie die Aufrufparameter"), LogLevel::Warning);
+    log_.log(notRun(name) + QStringLiteral(" Check the parameters of the call."), LogLevel::Warning);
     return kOesvParameterError;
   }
   log_.dump(name, *result.answer, LogLevel::Debug);
   Coesv_MitgliedListe read;
   if (ReadPersonen(*result.answer, read) != kOesvOk) {
-    log_.log(QStringLiteral("oesv getPerson. Fehler beim interpretieren der abgeholten Daten."), LogLevel::Error);
+    log_.log(QStringLiteral("OeSV connector: getPerson: the data fetched cannot be read."), LogLevel::Error);
     return kOesvUnreadable;
   }
   if (read.isEmpty()) {
-    log_.log(QStringLiteral("Die Abfrage der Person  lieferte keinen Treffer."), LogLevel::Info);
+    log_.log(QStringLiteral("OeSV connector: the person search found nobody."), LogLevel::Info);
   }
   if (list != nullptr) {
     *list = std::move(read);
@@ -164,9 +162,9 @@ int COeSVConnector::searchPerson(const QString& vorname, const QString& nachname
 
 int COeSVConnector::sendRegatta(const QString& regattaXml, bool acceptOnlyTest) {
   if (regattaXml.contains(u"<test>1</test>")) {
-    log_.log(QStringLiteral("OESV Konnektor. Sie senden Regatta Testdaten"), LogLevel::Info);
+    log_.log(QStringLiteral("OeSV connector: sending regatta test data."), LogLevel::Info);
   } else if (acceptOnlyTest) {
-    log_.log(QStringLiteral("OESV Konnektor. Es fehlt der Test-Tag"), LogLevel::Error);
+    log_.log(QStringLiteral("OeSV connector: the test tag is missing."), LogLevel::Error);
     return kOesvNoAnswer;
   }
   // What the service receives: a UTF-8 SOAP envelope whose "xml" string
@@ -180,18 +178,15 @@ int COeSVConnector::sendRegatta(const QString& regattaXml, bool acceptOnlyTest) 
   }
   const QString answer = result.answer->trimmed();
   if (answer == kLoginError) {
-    log_.log(notRun(QStringLiteral("importRegatten")) + QStringLiteral(" Prüfen Sie Benutzername und Passwort."),
+    log_.log(notRun(QStringLiteral("importRegatten")) + QStringLiteral(" Check the user name and password."),
              LogLevel::Warning);
     return kOesvLoginError;
   }
   if (!isWrittenAnswer(answer)) {
-    log_.log(QStringLiteral("OESV Konnektor: importRegatta nicht erfolgreich ausgefuehrt. Fehler! Rueckmeldung") +
-                 answer.left(64),
-             LogLevel::Error);
+    log_.log(QStringLiteral("OeSV connector: importRegatta failed. Answer: ") + answer.left(64), LogLevel::Error);
     return kOesvNoAnswer;
   }
-  log_.log(QStringLiteral("OESV Konnektor: importRegatta ohne Fehler ausgefuehrt. Rueckmeldung") + answer.left(64),
-           LogLevel::Info);
+  log_.log(QStringLiteral("OeSV connector: importRegatta done. Answer: ") + answer.left(64), LogLevel::Info);
   return kOesvOk;
 }
 
@@ -204,15 +199,14 @@ int COeSVConnector::createOesvUser(const QString& newUserName, const QString& ne
                                    const QString& userAdrId) {
   const Call result =
       call(oesv::Operation::setuser, {userName_, passWord_, userId, userAdrId, newUserName, newPassWord});
-  log_.log(QStringLiteral("OESV Konnektor setUser lieerte: ") + result.answer.value_or(QString()), LogLevel::Debug);
+  log_.log(QStringLiteral("OeSV connector: setUser answered: ") + result.answer.value_or(QString()), LogLevel::Debug);
   const int check = checkUserCredentials(newUserName, newPassWord);
   if (check != kOesvOk) {
-    log_.log(QStringLiteral("OESV Konnektor hat setUser ausgeführt. Der neu erstellte User hat ein Problem mit der "
-                            "Anmeldung. User: ") +
-                 newUserName + QStringLiteral("ReturnCode:") + QString::number(check),
+    log_.log(QStringLiteral("OeSV connector: setUser done, but the new user cannot log in. User: ") + newUserName +
+                 QStringLiteral(" result: ") + QString::number(check),
              LogLevel::Error);
   }
-  log_.log(QStringLiteral("OESV Konnektor hat setUser ausgeführt. UserName:") + newUserName, LogLevel::Info);
+  log_.log(QStringLiteral("OeSV connector: setUser done. User: ") + newUserName, LogLevel::Info);
   return check;
 }
 

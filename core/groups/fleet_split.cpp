@@ -67,14 +67,14 @@ std::vector<int> SplitTargets(int rows, const FleetSplitOptions& options) {
   return targets;
 }
 
-std::optional<QString> FleetSplitProblem(int rows, const FleetSplitOptions& options) {
+std::optional<CoreMessage> FleetSplitProblem(int rows, const FleetSplitOptions& options) {
   if (rows <= 0) {
-    return options.source == SplitSource::EntryList ? QStringLiteral("Bitte zuerste eine Meldeliste erzeugen!")
-                                                    : QStringLiteral("Bitte zuerste eine Ergebnisliste erzeugen!");
+    return CoreMessage{options.source == SplitSource::EntryList ? MessageCode::FleetSplitNoEntryList
+                                                                : MessageCode::FleetSplitNoResultList};
   }
   for (int n = 1; n <= SplitGroupCount(options); ++n) {
     if (n > options.targets.size() || options.targets[n - 1].trimmed().isEmpty()) {
-      return QStringLiteral("Gruppe%1 ist nicht belegt").arg(n);
+      return CoreMessage{MessageCode::FleetSplitGroupMissing, {QString::number(n)}};
     }
   }
   return std::nullopt;

@@ -6,6 +6,7 @@
 // entry's "ClassesAssignedToYacht" (group_ids.h).
 #pragma once
 
+#include "core/base/core_message.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/race_file.h"
 
@@ -56,7 +57,7 @@ std::vector<int> SplitTargets(int rows, const FleetSplitOptions& options);
 // Why the split cannot run, checked before anything is written: no source
 // rows ("Bitte zuerste eine Meldeliste erzeugen!" / "... Ergebnisliste ..."),
 // else the first target without a group ("Gruppe2 ist nicht belegt").
-std::optional<QString> FleetSplitProblem(int rows, const FleetSplitOptions& options);
+std::optional<CoreMessage> FleetSplitProblem(int rows, const FleetSplitOptions& options);
 
 // The question asked before the split, answered by `cleanUp`.
 QString FleetSplitQuestion();

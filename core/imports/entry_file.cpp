@@ -182,16 +182,13 @@ QStringList EntryFileCells(const QStringList& fields) {
 
 QString EntryFileClassName(const QString& classLine) { return classLine.section(u';', 1, 1).trimmed(); }
 
-std::optional<QString> EntryFileEventQuestion(const TData_RaceFile& store, const EntryFile& file) {
+std::optional<CoreMessage> EntryFileEventQuestion(const TData_RaceFile& store, const EntryFile& file) {
   const QString stored = store.Getkey(kMasterDataSection, kEventIdKey, 1, 0).trimmed();
   const QString given = file.event.value(0);
   if (stored.isEmpty() || given.isEmpty() || stored == given) {
     return std::nullopt;
   }
-  return QStringLiteral(
-             "Die Regatta gehört zum RaceOffice Event \"%1\", die Datei zum Event \"%2\".\r"
-             "Event ID ersetzen und Meldungen übernehmen?")
-      .arg(stored, given);
+  return CoreMessage{MessageCode::EntryFileOtherEvent, {stored, given}};
 }
 
 QList<PlannedEntry> PlanEntryFileImport(const TData_RaceFile& store, const EntryFile& file) {

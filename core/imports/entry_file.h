@@ -6,6 +6,7 @@
 // reads it. The window is gui/imports/TRG_ImportWFNET.
 #pragma once
 
+#include "core/base/core_message.h"
 #include "core/imports/imported_entries.h"
 
 #include <QList>
@@ -40,7 +41,7 @@ QString EntryFileClassName(const QString& classLine);
 
 // The question to ask when the regatta already belongs to another portal
 // event; nothing when it belongs to none or to this one.
-std::optional<QString> EntryFileEventQuestion(const TData_RaceFile& store, const EntryFile& file);
+std::optional<CoreMessage> EntryFileEventQuestion(const TData_RaceFile& store, const EntryFile& file);
 
 // Entries the regatta already has from the portal are updated, the others
 // made.

@@ -2,8 +2,10 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/codepages.h"
+#include "core/entries/entry_record.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace trg::core {
 
@@ -78,6 +80,55 @@ ImportCounts WritePlannedEntries(TData_RaceFile& store, const QList<PlannedEntry
     ++(update ? counts.updated : counts.added);
   }
   return counts;
+}
+
+namespace {
+
+QString plannedBoat(const PlannedEntry& entry) {
+  return (PlannedValue(entry.values, u"Nation"_qs, 0) + u' ' + PlannedValue(entry.values, u"SegelNr"_qs, 0)).trimmed();
+}
+
+QString plannedKey(const PlannedEntry& entry) {
+  return BoatKey(PlannedValue(entry.values, u"Nation"_qs, 0), PlannedValue(entry.values, u"SegelNr"_qs, 0));
+}
+
+}  // namespace
+
+QList<ImportedBoatFinding> CheckImportedBoats(const TData_RaceFile& store, const QList<PlannedEntry>& entries) {
+  const EnteredBoats entered(store);
+  QHash<QString, int> firstLine;
+  QList<ImportedBoatFinding> findings;
+  for (const PlannedEntry& entry : entries) {
+    if (!entry.id.isEmpty()) {
+      continue;
+    }
+    const QString key = plannedKey(entry);
+    if (key.isEmpty()) {
+      findings.append({ImportedBoatNote::NoSailNumber, entry.line, plannedBoat(entry), {}});
+      continue;
+    }
+    const QString twin =
+        entered.find(PlannedValue(entry.values, u"Nation"_qs, 0), PlannedValue(entry.values, u"SegelNr"_qs, 0));
+    if (!twin.isEmpty()) {
+      findings.append({ImportedBoatNote::AlreadyEntered, entry.line, plannedBoat(entry), twin});
+    }
+    if (const auto earlier = firstLine.constFind(key); earlier != firstLine.cend()) {
+      findings.append({ImportedBoatNote::TwiceInFile, entry.line, plannedBoat(entry), QString::number(*earlier)});
+    } else {
+      firstLine.insert(key, entry.line);
+    }
+  }
+  return findings;
+}
+
+void UpdateEnteredBoats(const TData_RaceFile& store, QList<PlannedEntry>& entries) {
+  const EnteredBoats entered(store);
+  for (PlannedEntry& entry : entries) {
+    if (entry.id.isEmpty()) {
+      entry.id =
+          entered.find(PlannedValue(entry.values, u"Nation"_qs, 0), PlannedValue(entry.values, u"SegelNr"_qs, 0));
+    }
+  }
 }
 
 QString ImportCountsMessage(const ImportCounts& counts) {

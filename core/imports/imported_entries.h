@@ -70,6 +70,7 @@ struct EntryValue {
 struct PlannedEntry {
   QString id;
   QList<EntryValue> values;
+  int line = 0;  // the file's line it comes from (1-based), 0 when not from one line
 };
 
 // Sets (key, idx1) in `values`, replacing an earlier value of the same key.
@@ -84,6 +85,23 @@ struct ImportCounts {
 // Makes the new entries and updates the others; on an update an empty value
 // leaves what is stored, so that a field left out does not wipe typed data.
 ImportCounts WritePlannedEntries(TData_RaceFile& store, const QList<PlannedEntry>& entries);
+
+// What the duplicate check finds in a planned row: a boat without a sail
+// number, a boat entered already (`other` its entry ID), a boat that an
+// earlier row of the file gives already (`other` that row's line).
+enum class ImportedBoatNote { NoSailNumber, AlreadyEntered, TwiceInFile };
+struct ImportedBoatFinding {
+  ImportedBoatNote note;
+  int line = 0;
+  QString boat;  // nation and sail number as the row gives them
+  QString other;
+};
+// Every new entry of `entries` compared by BoatKey with the entries of the
+// store and with the rows before it, in row order.
+QList<ImportedBoatFinding> CheckImportedBoats(const TData_RaceFile& store, const QList<PlannedEntry>& entries);
+// The new entries of boats entered already turned into updates of those
+// entries (the first in file order of each boat).
+void UpdateEnteredBoats(const TData_RaceFile& store, QList<PlannedEntry>& entries);
 
 // "N Yachten importiert !", a carriage return, "M Meldungen aktualiisert".
 QString ImportCountsMessage(const ImportCounts& counts);

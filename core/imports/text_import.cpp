@@ -84,7 +84,8 @@ constexpr TextColumn kColumns[] = {
 
 const TextColumn* columnNamed(const QString& name) {
   for (const TextColumn& column : kColumns) {
-    if (name == QStringView(column.german) || name == QStringView(column.english)) {
+    if (name.compare(QStringView(column.german), Qt::CaseInsensitive) == 0 ||
+        name.compare(QStringView(column.english), Qt::CaseInsensitive) == 0) {
       return &column;
     }
   }
@@ -210,6 +211,7 @@ TextImportPlan PlanTextImport(const QString& fileName, const QStringList& lines,
       continue;
     }
     PlannedEntry entry;
+    entry.line = static_cast<int>(index + 1);
     const qsizetype count = std::min<qsizetype>(split.cells.size(), static_cast<qsizetype>(columns.size()));
     for (qsizetype column = 0; column < count; ++column) {
       if (columns[column] != nullptr) {
@@ -224,6 +226,32 @@ TextImportPlan PlanTextImport(const QString& fileName, const QStringList& lines,
         QStringLiteral("no entries: no line from line %1 on holds a value").arg(std::max(options.firstLine, 1))};
   }
   return plan;
+}
+
+std::optional<TextHeader> FindTextHeader(const QStringList& lines, const TextImportOptions& options) {
+  for (qsizetype index = std::max(options.firstLine, 1) - 1; index < lines.size(); ++index) {
+    const SplitLine split = SplitTextLine(lines[index], options.separator, options.qualifier);
+    TextHeader header{static_cast<int>(index + 1), {}, {}};
+    qsizetype named = 0;
+    for (const QString& cell : split.cells) {
+      const TextColumn* column = columnNamed(cell);
+      header.columns.append(column == nullptr ? kSkippedTextColumn.toString() : QString::fromUtf16(column->german));
+      if (column != nullptr) {
+        ++named;
+      } else if (!cell.isEmpty()) {
+        header.unknown.append(cell);
+      }
+    }
+    if (named == 0 && header.unknown.isEmpty()) {
+      continue;  // a blank line
+    }
+    // Data rows hardly ever hold a column name; a header row names mostly columns.
+    if (named > header.unknown.size()) {
+      return header;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 TextImportSettings ReadTextImportSettings(const IniFile& settings) {

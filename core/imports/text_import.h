@@ -18,12 +18,17 @@
 
 namespace trg::core {
 
+// The column name that stands for a column of the file that is not
+// imported; any other name that names no column does the same.
+inline constexpr QStringView kSkippedTextColumn = u"-";
+
 // The column names in `language`, in table order (the order the column list
 // offers them).
 const QStringList& TextColumnNames(Language language);
 // The German name of the column that `name` names in either language, or
 // nothing. The German name is how the column is kept in trg.ini and passed
 // between the functions below, whatever the language shown.
+// Letter case does not matter.
 std::optional<QString> TextColumnNamed(const QString& name);
 // The name in `language` of the column that `name` names; an unknown name
 // comes back as it is.
@@ -61,6 +66,16 @@ struct TextImportPlan {
 // column name, stores nothing. An unclosed qualifier is an error naming the
 // line, and then nothing is planned; so is a file that gives no entry.
 TextImportPlan PlanTextImport(const QString& fileName, const QStringList& lines, const TextImportOptions& options);
+
+// The file's own header row: the first line that is not blank from
+// `options.firstLine` on, when more of its cells name a column (in either
+// language, any letter case) than name none.
+struct TextHeader {
+  int line = 0;         // 1-based
+  QStringList columns;  // per cell the German column name, or kSkippedTextColumn
+  QStringList unknown;  // the non-empty cells that name no column
+};
+std::optional<TextHeader> FindTextHeader(const QStringList& lines, const TextImportOptions& options);
 
 // What the text page keeps in trg.ini [IMPORT].
 struct TextImportSettings {

@@ -32,7 +32,7 @@ class EntryListBuilder {
   ResultListBuild run() {
     const std::vector<EntryListPart> listParts = parts();
     if (listParts.empty()) {
-      reporter_.message(QStringLiteral("Keine Gruppe selektiert !"));
+      reporter_.report({MessageCode::NoGroupSelected});
       return {};
     }
     if (!csv_) {
@@ -45,7 +45,7 @@ class EntryListBuilder {
       }
     }
     if (csv_) {
-      reporter_.message(QStringLiteral("Export erfolgreich:"));
+      reporter_.report({MessageCode::ExportDone});
     } else {
       page_.WriteMemoBottom();
       page_.WriteBottomLogo();

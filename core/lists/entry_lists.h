@@ -15,7 +15,7 @@ namespace trg::core {
 
 // Builds the entry list of `settings` (`settings.kangaroo`: the kangaroo
 // list of `settings.kangarooInputs`), sorted by `settings.sortKey`. The
-// CSV export tells `reporter` "Export erfolgreich:". A list by groups with
+// CSV export tells `reporter` ExportDone. A list by groups with
 // no group to list tells it "Keine Gruppe selektiert !" and builds nothing.
 // Otherwise it never fails: a group without entries gets its heading alone,
 // a certificate that does not read an empty cell, and a kangaroo list

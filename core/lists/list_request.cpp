@@ -227,12 +227,21 @@ std::optional<QString> ListRequestError(const TData_RaceFile& store, const IniDo
   }
   if (named->kangaroo) {
     const ListViewSettings settings = entrySettings(store, trgIni, request, true);
-    const QStringList missing = KangarooMissingInputs(settings.kangarooInputs, store.AnzWf());
+    // The window's names of the inputs, in the order it names them, as the options that give them.
+    const std::pair<QStringView, QStringView> options[] = {{u"Wettfahrtdauer", u"--duration (KDauer)"},
+                                                           {u"Yardstick Nullboot", u"--zero-yardstick (KNullboot)"},
+                                                           {u"Startzeit", u"--start (KStart)"},
+                                                           {u"Wettfahrt", u"--race"}};
+    QStringList missing;
+    for (const QString& input : KangarooMissingInputs(settings.kangarooInputs, store.AnzWf())) {
+      for (const auto& [name, option] : options) {
+        if (input == name) {
+          missing.append(option.toString());
+        }
+      }
+    }
     if (!missing.isEmpty()) {
-      return QStringLiteral(
-                 "\"Missing Data: Kanguru (%1)\": the kangaroo list needs these inputs, "
-                 "given as options or kept in trg.ini (KDauer, KNullboot, KStart)")
-          .arg(missing.join(u", "));
+      return QStringLiteral("the kangaroo list needs %1, given as options or kept in trg.ini").arg(missing.join(u", "));
     }
   }
   return std::nullopt;

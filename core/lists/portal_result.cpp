@@ -23,7 +23,6 @@ QString master(const TData_RaceFile& store, QStringView key, int idx1 = 0) {
   return store.Getkey(kMasterDataSection, key, idx1, 0);
 }
 
-const QString kAbortLine = QStringLiteral("ABBRUCH: Bitte wenden Sie sich an den Hersteller (trg-regatta.org).");
 
 }  // namespace
 
@@ -80,35 +79,32 @@ QString PortalHost(const QString& portalUrl) {
   return host.isEmpty() ? portalUrl : host;
 }
 
-std::optional<QString> PortalPanelRefusal(const PortalListChoice& choice, const QString& portalHost) {
+std::optional<CoreMessage> PortalPanelRefusal(const PortalListChoice& choice, const QString& portalHost) {
   if (!choice.seriesList) {
-    return QStringLiteral("Bitte wähle Gesamtergebnisliste für die Übertragung zu ") + portalHost + u'!';
+    return CoreMessage{MessageCode::PortalChooseSeriesList, {portalHost}};
   }
   if (choice.grouped && choice.checkedGroups.size() > 1) {
-    return QStringLiteral("ACHTUNG: Es kann immer nur eine Wertungsgruppe gewählt werden für die Übertragung zu ") +
-           portalHost + u'!';
+    return CoreMessage{MessageCode::PortalOneGroupOnly, {portalHost}};
   }
   return std::nullopt;
 }
 
-std::optional<QString> PortalSendRefusal(const PortalAccount& account, const PortalListChoice& choice,
-                                         const QString& portalHost) {
+std::optional<CoreMessage> PortalSendRefusal(const PortalAccount& account, const PortalListChoice& choice,
+                                             const QString& portalHost) {
   if (account.unreadable) {
-    return QStringLiteral(
-        "Login oder Passwort ist gespeichert, aber nicht lesbar (nicht Base64-kodiert)! Bitte neu "
-        "eingeben.");
+    return CoreMessage{MessageCode::PortalAccountUnreadable};
   }
   if (account.login.trimmed().isEmpty() || account.password.trimmed().isEmpty()) {
-    return QStringLiteral("Login oder Passwort nicht definiert!");
+    return CoreMessage{MessageCode::PortalLoginMissing};
   }
   if (account.eventId.trimmed().isEmpty()) {
-    return QStringLiteral("Es gibt keine RaceOffice Event ID");
+    return CoreMessage{MessageCode::PortalEventIdMissing};
   }
   if (choice.starters == 0) {
-    return QStringLiteral("Bitte zuerste eine Gesamtergebnisliste erzeugen!");
+    return CoreMessage{MessageCode::PortalNoSeriesList};
   }
   if (!QFileInfo(choice.pageFile).isFile()) {
-    return QStringLiteral("Ergebnisdatei existiert nicht! Bitte zuerst Ergebnis erzeugen.");
+    return CoreMessage{MessageCode::PortalResultFileMissing};
   }
   return PortalPanelRefusal(choice, portalHost);
 }
@@ -168,18 +164,18 @@ PortalSendResult SendPortalResult(const TData_RaceFile& store, const PortalListC
                                   const QString& homeFolder, const QDateTime& now,
                                   const std::function<void(const QString&)>& progress) {
   PortalSendResult result;
-  const auto stop = [&](const QString& why, bool refused) {
-    progress(why);
+  const auto stop = [&](const CoreMessage& why, bool refused) {
+    progress(GermanText(why));
     result.failure = why;
     result.refused = refused;
     return result;
   };
   const QString host = PortalHost(settings.portalUrl);
-  if (const std::optional<QString> refusal = PortalSendRefusal(account, choice, host)) {
+  if (const std::optional<CoreMessage> refusal = PortalSendRefusal(account, choice, host)) {
     return stop(*refusal, true);
   }
   if (settings.portalUrl.isEmpty()) {
-    return stop(MissingEndpointText(u"PortalUrl"), true);
+    return stop({MessageCode::Text, {MissingEndpointText(u"PortalUrl")}}, true);
   }
   progress(QStringLiteral("START  Daten analysieren"));
   const QStringList lines = PortalEventLines(store, choice, now);
@@ -190,7 +186,7 @@ PortalSendResult SendPortalResult(const TData_RaceFile& store, const PortalListC
   if (!QFileInfo(folder).isDir()) {
     if (!QDir().mkpath(folder)) {
       progress(QStringLiteral("Verzeichnis Problem!: ") + folder);
-      return stop(kAbortLine, false);
+      return stop({MessageCode::PortalAborted}, false);
     }
     progress(QStringLiteral("Verzeichnis angelegt: ") + folder);
   }
@@ -202,7 +198,7 @@ PortalSendResult SendPortalResult(const TData_RaceFile& store, const PortalListC
   if (!probe.open(QIODevice::WriteOnly)) {
     progress(QStringLiteral("Keine Schreibrechte vorhanden: (") + result.file + u')');
     result.file.clear();
-    return stop(kAbortLine, false);
+    return stop({MessageCode::PortalAborted}, false);
   }
   probe.close();
   progress(QStringLiteral("Prüfen ob Schreibrechte: OK"));
@@ -210,11 +206,11 @@ PortalSendResult SendPortalResult(const TData_RaceFile& store, const PortalListC
   progress(QStringLiteral("START  Datei anlegen (") + result.file + u')');
   const std::optional<QByteArray> bytes = PortalResultFileBytes(lines, choice.pageFile);
   if (!bytes) {
-    return stop(QStringLiteral("Ergebnisdatei existiert nicht! Bitte zuerst Ergebnis erzeugen."), false);
+    return stop({MessageCode::PortalResultFileMissing}, false);
   }
   progress(QStringLiteral("START  Datei Umgewandelt (") + result.file + u')');
   if (const std::optional<QString> error = WriteFileAtomically(result.file, *bytes)) {
-    return stop(*error, false);
+    return stop({MessageCode::Text, {*error}}, false);
   }
   progress(QStringLiteral("FERTIG Datei anlegen"));
 
@@ -229,7 +225,7 @@ PortalSendResult SendPortalResult(const TData_RaceFile& store, const PortalListC
   result.status = uploader.lastHttpResult();
   progress(QStringLiteral("FERTIG Prüfen Internetverbindung und Datei übertragen"));
   if (!result.sent) {
-    return stop(QStringLiteral("Ergebnisdatei ist nicht übertragen: ") + uploader.failureText(), false);
+    return stop({MessageCode::PortalNotSent, {uploader.failureText()}}, false);
   }
   progress(QStringLiteral("Ergebnisdatei ist übertragen!"));
   return result;

@@ -5,6 +5,7 @@
 // publish` drive both.
 #pragma once
 
+#include "core/base/core_message.h"
 #include "core/federation/err_logger.h"
 #include "core/federation/network_settings.h"
 #include "core/lists/list_view_settings.h"
@@ -62,12 +63,12 @@ QString PortalHost(const QString& portalUrl);
 // Why the result cannot be sent (the checks of the send button, in order):
 // login or password stored unreadably, login or password blank, no event ID, no series built, no page file, not
 // the series list, more than one group. Nothing when it can be sent.
-std::optional<QString> PortalSendRefusal(const PortalAccount& account, const PortalListChoice& choice,
-                                         const QString& portalHost);
+std::optional<CoreMessage> PortalSendRefusal(const PortalAccount& account, const PortalListChoice& choice,
+                                             const QString& portalHost);
 
 // Why the send panel does not open: not the series list, or more than one
 // group checked. Nothing when it opens.
-std::optional<QString> PortalPanelRefusal(const PortalListChoice& choice, const QString& portalHost);
+std::optional<CoreMessage> PortalPanelRefusal(const PortalListChoice& choice, const QString& portalHost);
 
 // Lines 1 to 8 of the portal result file, the event line with the time `now`.
 QStringList PortalEventLines(const TData_RaceFile& store, const PortalListChoice& choice, const QDateTime& now);
@@ -88,7 +89,7 @@ struct PortalSendResult {
   bool refused = false;  // stopped by a check (PortalSendRefusal, no "PortalUrl"): nothing written or sent
   QString file;          // the portal result file once written; it stays on disk
   int status = 0;        // the portal's HTTP status; 0 when none came
-  QString failure;       // why it was not sent; never holds the password
+  CoreMessage failure{MessageCode::Text};  // why it was not sent; never holds the password
 };
 
 // Sends the series result of `choice` to the portal: the checks, the folder

@@ -67,7 +67,7 @@ class ResultListBuilder {
       return finished(pressReportPage(page_.finish()));
     }
     if (csv_) {
-      reporter_.message(QStringLiteral("Export erfolgreich:"));
+      reporter_.report({MessageCode::ExportDone});
     } else {
       page_.WritePageFoot();
     }

@@ -21,6 +21,17 @@ QString TeamMarkOf(const TData_RaceFile& store, const QString& id) {
 
 bool IsDiscarded(const gErgWfErg& race) { return race.gestrichen == Streichung::_ja; }
 
+QString ScoreCodeText(BoatStatus status) {
+  switch (status) {
+    case BoatStatus::NochNichtDurchsZiel:
+      return QStringLiteral("racing");
+    case BoatStatus::NimmtNichtTeil:
+      return QStringLiteral("not sailing");
+    default:
+      return StatusText(status);
+  }
+}
+
 QStringList HandicapHeadings(const std::array<QString, 7>& headers) {
   QStringList headings;
   for (const QString& heading : headers) {
@@ -83,7 +94,7 @@ void writeRaceFields(JsonWriter& json, float points, int place, BoatStatus code,
   json.key("place");
   json.value(place);
   json.key("code");
-  json.value(StatusText(code));
+  json.value(ScoreCodeText(code));
   json.key("elapsed");
   json.value(elapsed);
   json.key("corrected");

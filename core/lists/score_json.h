@@ -30,6 +30,11 @@ QString TeamMarkOf(const TData_RaceFile& store, const QString& id);
 
 bool IsDiscarded(const gErgWfErg& race);
 
+// A boat's code as the score output names it: the result codes as they are,
+// the engine's own states in English ("racing" for a boat still to finish,
+// "not sailing"), "" for none.
+QString ScoreCodeText(BoatStatus status);
+
 // The headings of the handicap values the method gives (none for "Class").
 QStringList HandicapHeadings(const std::array<QString, 7>& headers);
 

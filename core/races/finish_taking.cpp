@@ -36,17 +36,9 @@ QStringView sortKeyOf(UnplacedSort sort) {
   return u"Nat+Segelnr";
 }
 
-// Upper case without blanks, the form the search compares in.
+// Upper case without blanks (SailNumberForm), the form the search compares in.
 QString searchForm(QStringView first, QStringView second = {}) {
-  QString form;
-  for (const QStringView part : {first, second}) {
-    for (const QChar c : part) {
-      if (!c.isSpace()) {
-        form.append(c.toUpper());
-      }
-    }
-  }
-  return form;
+  return SailNumberForm(first) + SailNumberForm(second);
 }
 
 QString helmName(const TData_RaceFile& store, const QString& entry) {
@@ -393,15 +385,13 @@ std::optional<FinishBeforeStart> FinishBeforeItsStart(const TData_RaceFile& stor
   return FinishBeforeStart{finish, *start};
 }
 
-std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId) {
+std::optional<CoreMessage> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId) {
   const std::optional<FinishBeforeStart> early = FinishBeforeItsStart(store, race, entryId);
   if (!early) {
     return std::nullopt;
   }
-  return QStringLiteral(
-             "Achtung: Die Zielzeit %1 liegt vor dem Start %2.\nSie wurde gespeichert; solange sie "
-             "oder der Start nicht berichtigt ist, kann die Gruppe dieser Wettfahrt nicht gewertet werden.")
-      .arg(SecondsToTimeText(early->finish), SecondsToTimeText(early->start));
+  return CoreMessage{MessageCode::FinishBeforeStart,
+                     {SecondsToTimeText(early->finish), SecondsToTimeText(early->start)}};
 }
 
 void SetResultCode(TData_RaceFile& store, int race, const QString& entryId, const QString& code) {

@@ -4,6 +4,7 @@
 // trg.ini.
 #pragma once
 
+#include "core/base/core_message.h"
 #include "core/store/ini_file.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file.h"
@@ -129,8 +130,9 @@ struct FinishBeforeStart {
   std::int64_t start = 0;
 };
 std::optional<FinishBeforeStart> FinishBeforeItsStart(const TData_RaceFile& store, int race, const QString& entryId);
-// The warning the race window shows for FinishBeforeItsStart.
-std::optional<QString> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId);
+// The warning the race window shows for FinishBeforeItsStart (FinishBeforeStart:
+// finish, start).
+std::optional<CoreMessage> FinishBeforeStartWarning(const TData_RaceFile& store, int race, const QString& entryId);
 
 void SetResultCode(TData_RaceFile& store, int race, const QString& entryId, const QString& code);
 

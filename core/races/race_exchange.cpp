@@ -84,7 +84,8 @@ ResultColumns findResultColumns(const QString& header) {
 struct LineResult {
   enum class Kind { Code, Place, Finish, Clock, Refused, Bad };
   Kind kind;
-  QString value;  // the code, the place, the stored finish, or why not
+  QString value;                       // the code, the place, the stored finish
+  CoreMessage why{MessageCode::Text};  // Refused, Bad: why not
 };
 
 // The names of the boat's groups, for a message.
@@ -102,8 +103,7 @@ LineResult readResult(const TData_RaceFile& store, int race, const QString& entr
   using Kind = LineResult::Kind;
   const QString result = columns.any() ? columns.resultOf(fields) : fields.mid(2).join(u';').trimmed();
   if (refusedCode(result)) {
-    return {Kind::Refused,
-            QStringLiteral("ACHTUNG Status ") + result + QStringLiteral(" kann nicht importiert werden!")};
+    return {Kind::Refused, {}, {MessageCode::ExchangeCodeNotImported, {result}}};
   }
   if (importableCode(result)) {
     return {Kind::Code, result};
@@ -114,22 +114,19 @@ LineResult readResult(const TData_RaceFile& store, int race, const QString& entr
   if (IsPlaceMode(store, race)) {
     int place = 0;
     if (TryTextToInt(result, place) != 0 || place < 1) {
-      return {Kind::Bad, QStringLiteral("Kein gültiger Platz: ") + result};
+      return {Kind::Bad, {}, {MessageCode::ExchangeBadPlace, {result}}};
     }
     return {Kind::Place, QString::number(place)};
   }
   // The engine reads places only in a class-only regatta or a pursuit race;
   // elsewhere every group, a class group too, is ranked by finish time.
   if (int place = 0; TryTextToInt(result, place) == 0 && place >= 1) {
-    const QString groups = groupNames(store, entry);
-    return {Kind::Bad,
-            QStringLiteral("Platz %1 angegeben, aber %2 wird in dieser Wettfahrt nach Zielzeit gewertet")
-                .arg(result, groups.isEmpty() ? QStringLiteral("das Boot") : QStringLiteral("die Gruppe ") + groups)};
+    return {Kind::Bad, {}, {MessageCode::ExchangePlaceInTimedRace, {result, groupNames(store, entry)}}};
   }
   // A finish is a time a clock shows: "25:99:00" must not become 02:39:00.
   const std::optional<QString> typed = StoredTimeOfDay(result);
   if (!typed) {
-    return {Kind::Bad, QStringLiteral("Keine gültige Zielzeit: ") + result};
+    return {Kind::Bad, {}, {MessageCode::ExchangeBadFinishTime, {result}}};
   }
   const QString& time = *typed;
   if (IsOneDayRace(store, race)) {
@@ -140,7 +137,7 @@ LineResult readResult(const TData_RaceFile& store, int race, const QString& entr
   if (dayText.isEmpty()) {
     day = clock.date().toString(QStringLiteral("yyyy-MM-dd"));
   } else if (DateTextToFileForm(dayText, day) != 0 || !ReadStrictTimeOfDay(dayText + u' ' + result)) {
-    return {Kind::Bad, QStringLiteral("Kein gültiger Tag: ") + dayText};
+    return {Kind::Bad, {}, {MessageCode::ExchangeBadDay, {dayText}}};
   }
   return {Kind::Finish, StoredFinish(false, day, time)};
 }
@@ -149,7 +146,7 @@ LineResult readResult(const TData_RaceFile& store, int race, const QString& entr
 // the sail number of its "Sailno" column; else why none.
 struct LineBoat {
   QString entry;
-  QString error;
+  std::optional<CoreMessage> error;
 };
 LineBoat lineBoat(const TData_RaceFile& store, const QStringList& raceEntries, const QStringList& fields,
                   const ResultColumns& columns) {
@@ -163,9 +160,9 @@ LineBoat lineBoat(const TData_RaceFile& store, const QStringList& raceEntries, c
     return {found.front(), {}};
   }
   if (found.isEmpty()) {
-    return {{}, QStringLiteral("Keine Segelnummer dieser Wettfahrt: ") + sail};
+    return {{}, CoreMessage{MessageCode::ExchangeUnknownSail, {sail}}};
   }
-  return {{}, QStringLiteral("Segelnummer %1 passt auf mehrere Boote: %2").arg(sail, found.join(QStringLiteral(", ")))};
+  return {{}, CoreMessage{MessageCode::ExchangeAmbiguousSail, {sail, found.join(QStringLiteral(", "))}}};
 }
 
 void takeResult(TData_RaceFile& store, int race, const QString& entry, const LineResult& result,
@@ -268,7 +265,7 @@ QStringList ExportRaceLines(const TData_RaceFile& store, int race) {
 ExchangeFile ReadExchangeFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    return {{}, QStringLiteral("Datei kann nicht gelesen werden: ") + path};
+    return {{}, CoreMessage{MessageCode::ExchangeUnreadableFile, {path}}};
   }
   return {TextLines(QString::fromUtf8(file.readAll())), {}};
 }
@@ -310,8 +307,10 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
     const int number = static_cast<int>(i + 1);
     if (!line.contains(u';')) {
       if (line.startsWith(u"Bib")) {
-        import.messages.append(QStringLiteral("Error in Line ") + QString::number(number) + u'/' +
-                               QString::number(lines.size()) + QStringLiteral("\r") + line);
+        import.messages.append({MessageCode::ExchangeLineWithoutField,
+                                { QString::number(number),
+                                  QString::number(lines.size()),
+                                  line }});
       }
       continue;
     }
@@ -321,16 +320,17 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
       continue;
     }
     const LineBoat named = lineBoat(store, raceEntries, fields, columns);
-    if (!named.error.isEmpty()) {
-      import.errors.append({number, named.error});
+    if (named.error) {
+      import.errors.append({number, *named.error});
       continue;
     }
     const QString& entry = named.entry;
     const auto boat = stillToFinish.find(entry);
     if (boat == stillToFinish.end()) {
       const bool known = entry.startsWith(u"M ") && store.document().hasSection(entry);
-      import.errors.append({number, known ? QStringLiteral("Das Boot segelt diese Wettfahrt nicht: ") + entry
-                                          : QStringLiteral("Unbekannte ID: ") + entry});
+      import.errors.append({number,
+                            { known ? MessageCode::ExchangeBoatNotInRace : MessageCode::ExchangeUnknownId,
+                              { entry } }});
       continue;
     }
     if (!*boat) {
@@ -339,12 +339,13 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
     }
     LineResult result = readResult(store, race, entry, fields, columns, clock);
     if (result.kind == LineResult::Kind::Bad) {
-      import.errors.append({number, result.value + QStringLiteral(" (") + entry + u')'});
+      result.why.values.append(entry);
+      import.errors.append({number, result.why});
       continue;
     }
     if (result.kind == LineResult::Kind::Refused) {
-      import.messages.append(result.value + QStringLiteral("\rSegelnummer:") +
-                             store.Getkey(entry, u"Nat+Segelnr", 0, 0).trimmed() + QStringLiteral(" (") + entry + u')');
+      result.why.values << store.Getkey(entry, u"Nat+Segelnr", 0, 0).trimmed() << entry;
+      import.messages.append(result.why);
       continue;
     }
     *boat = false;
@@ -357,9 +358,10 @@ ExchangeImport ImportExchangeLines(TData_RaceFile& store, int race, const QStrin
     takeResult(store, race, take.entry, take.result, clock);
     import.lines[take.line] += QStringLiteral(";Bib found - time asigned");
     // Taken as the race window takes it, with its warning.
-    if (const std::optional<QString> warning = FinishBeforeStartWarning(store, race, take.entry)) {
-      import.messages.append(store.Getkey(take.entry, u"Nat+Segelnr", 0, 0).simplified() + QStringLiteral(" (") +
-                             take.entry + QStringLiteral("): ") + QString(*warning).replace(u'\n', u' '));
+    if (std::optional<CoreMessage> warning = FinishBeforeStartWarning(store, race, take.entry)) {
+      warning->values =
+          QStringList{store.Getkey(take.entry, u"Nat+Segelnr", 0, 0).simplified(), take.entry} + warning->values;
+      import.messages.append(*warning);
     }
   }
   StoreGroupFinishers(store, race);

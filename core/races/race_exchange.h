@@ -3,6 +3,7 @@
 // results, and reading such a file back into the race.
 #pragma once
 
+#include "core/base/core_message.h"
 #include "core/races/finish_taking.h"
 #include "core/store/race_file.h"
 
@@ -31,7 +32,7 @@ bool IsExchangeFile(const QStringList& lines);
 // file when it cannot be read.
 struct ExchangeFile {
   QStringList lines;
-  QString error;
+  std::optional<CoreMessage> error;
 };
 ExchangeFile ReadExchangeFile(const QString& path);
 // Writes the lines with CR LF ends, atomically; an error text on failure.
@@ -39,11 +40,13 @@ std::optional<QString> WriteExchangeFile(const QString& path, const QStringList&
 
 struct ExchangeLineError {
   int line = 0;  // 1-based line number in the file
-  QString text;
+  CoreMessage message;
+  QString text() const { return GermanText(message); }
 };
 struct ExchangeImport {
-  QStringList lines;     // the file's lines, each line taken annotated
-  QStringList messages;  // lines left alone (a code not imported, a line without fields), finishes before the start
+  QStringList lines;  // the file's lines, each line taken annotated
+  QList<CoreMessage>
+      messages;  // lines left alone (a code not imported, a line without fields), finishes before the start
   QList<ExchangeLineError> errors;  // lines no result can be read from: then nothing is taken
   int taken = 0;
   int alreadyTimed = 0;  // lines of boats that had their result already

@@ -178,8 +178,8 @@ void TTRGImportWFNET::Private::runImport() {
     return;
   }
   s.dialogs.message(core::EntryFileImportWarning());
-  if (const std::optional<QString> question = core::EntryFileEventQuestion(s.store, shown);
-      question && !s.dialogs.askYesNo(*question)) {
+  if (const auto question = core::EntryFileEventQuestion(s.store, shown);
+      question && !s.dialogs.askYesNo(core::GermanText(*question))) {
     return;
   }
   s.store.flushfile();

@@ -1311,8 +1311,8 @@ void TTRGView::Private::splitFleet() {
   const QStringList source = options.source == core::SplitSource::EntryList
                                  ? builtEntries
                                  : core::SeriesOrder(seriesBuild.series, seriesBuild.seriesBoats);
-  if (const std::optional<QString> problem = core::FleetSplitProblem(static_cast<int>(source.size()), options)) {
-    c.dialogs.message(*problem);
+  if (const auto problem = core::FleetSplitProblem(static_cast<int>(source.size()), options)) {
+    c.dialogs.message(core::GermanText(*problem));
     return;
   }
   const bool cleanUp = c.dialogs.askYesNo(core::FleetSplitQuestion());
@@ -1576,7 +1576,7 @@ void TTRGView::Private::exportCsv() {
       c.dialogs.error(QStringLiteral("Fehler beim Erzeugen des Exports csv !\n") + *error);
       return;
     }
-    held.release(u' ' + file);  // "Export erfolgreich:" names the file
+    held.release(file);
   } catch (const std::exception& error) {
     qWarning().noquote() << "csv export:" << error.what();
     c.dialogs.error(QStringLiteral("Fehler beim Erzeugen des Exports csv !"));
@@ -1592,8 +1592,8 @@ void TTRGView::Private::openSendPanel() {
   const QString host = core::PortalHost(core::ReadNetworkSettings(c.trgIni).portalUrl);
   const core::PortalListChoice chosen =
       core::PortalChoiceOf(store, settingsFromControls(), seriesBuild.series.gesamtzahl, seriesPage);
-  if (const std::optional<QString> refusal = core::PortalPanelRefusal(chosen, host)) {
-    c.dialogs.message(*refusal);
+  if (const auto refusal = core::PortalPanelRefusal(chosen, host)) {
+    c.dialogs.message(core::GermanText(*refusal));
     return;
   }
   sendLog->setPlainText(
@@ -1630,7 +1630,8 @@ void TTRGView::Private::sendToPortal() {
   if (sent.sent) {
     c.dialogs.message(caption + QStringLiteral("Ergebnis erfolgreich zu RaceOffice übertragen!"));
   } else {
-    c.dialogs.error(caption + QStringLiteral("Ergebnis nicht erfolgreich übertragen!\n") + sent.failure);
+    c.dialogs.error(caption + QStringLiteral("Ergebnis nicht erfolgreich übertragen!\n") +
+                    core::GermanText(sent.failure));
   }
 }
 

@@ -499,8 +499,8 @@ void TTRGWettfahrt::showTaken(const QString& entry) {
 }
 
 void TTRGWettfahrt::warnIfBeforeStart(const QString& entry) {
-  if (const std::optional<QString> warning = core::FinishBeforeStartWarning(context_.store, race(), entry)) {
-    context_.dialogs.message(*warning);
+  if (const auto warning = core::FinishBeforeStartWarning(context_.store, race(), entry)) {
+    context_.dialogs.message(core::GermanText(*warning));
   }
 }
 
@@ -627,8 +627,8 @@ void TTRGWettfahrt::importResults() {
   }
   const QString name = chosen.front();
   const core::ExchangeFile file = core::ReadExchangeFile(name);
-  if (!file.error.isEmpty()) {
-    context_.dialogs.error(file.error);
+  if (file.error) {
+    context_.dialogs.error(core::GermanText(*file.error));
     return;
   }
   const QStringList& lines = file.lines;
@@ -645,13 +645,13 @@ void TTRGWettfahrt::importResults() {
   if (!import.errors.isEmpty()) {
     QString text = QStringLiteral("Nichts übernommen, die Datei ist unverändert:\n") + name;
     for (const core::ExchangeLineError& error : import.errors) {
-      text += QStringLiteral("\nZeile ") + QString::number(error.line) + QStringLiteral(": ") + error.text;
+      text += QStringLiteral("\nZeile ") + QString::number(error.line) + QStringLiteral(": ") + error.text();
     }
     context_.dialogs.error(text);
     return;
   }
-  for (const QString& message : import.messages) {
-    context_.dialogs.message(message);
+  for (const core::CoreMessage& message : import.messages) {
+    context_.dialogs.message(core::GermanText(message));
   }
   afterChange();
   fillLists();

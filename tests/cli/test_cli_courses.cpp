@@ -146,5 +146,39 @@ TEST(CliGps, Commands) {
   EXPECT_TRUE(end[u"longitudeText"].toString().startsWith(u"E 018°"));
 }
 
+// Positions and numbers as people type them; JSON numbers as the course
+// windows show them (miles to thousandths, courses in whole degrees).
+TEST(CliGps, TypedFormsAndTheWindowsPrecision) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    QString out;
+  };
+  const Case cases[] = {
+      {"letters first without a blank, and last",
+       {u"gps-distance"_qs, u"N54°00.000'"_qs, u"010°00.000'E"_qs, u"54,0166667"_qs, u"10"_qs},
+       u"1.000 NM\n"_qs},
+      {"distance in JSON",
+       {u"gps-distance"_qs, u"54"_qs, u"10"_qs, u"54.1234"_qs, u"10.1"_qs, u"--format"_qs, u"json"_qs},
+       u"{\"distance\":8.199}"_qs},
+      {"course in JSON",
+       {u"gps-bearing"_qs, u"54"_qs, u"10"_qs, u"54.1234"_qs, u"10.1"_qs, u"--format"_qs, u"json"_qs},
+       u"{\"course\":25}"_qs},
+      {"course in text", {u"gps-bearing"_qs, u"54"_qs, u"10"_qs, u"54.1234"_qs, u"10.1"_qs}, u"25°\n"_qs},
+      {"decimal commas for distance and course",
+       {u"gps-destination"_qs, u"54"_qs, u"10"_qs, u"1,0"_qs, u"0,0"_qs},
+       u"54.016667 10.000000  N 54°01.000' E 010°00.000'\n"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun run = runCli(c.arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, c.out);
+  }
+  const CliRun refused = runCli({u"gps-destination"_qs, u"54"_qs, u"10"_qs, u"1"_qs, u"360,5"_qs});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_TRUE(refused.err.contains(u"bad course \"360,5\": degrees from 0 to 360"_qs)) << refused.err.toStdString();
+}
+
 }  // namespace
 }  // namespace trg::test

@@ -278,16 +278,8 @@ TEST_F(CliFiles, AnOutputPathIsNeverTheRegattaOrItsWorkingCopy) {
 }
 
 TEST_F(CliFiles, AListWithScoringErrorsIsWrittenButExitsOne) {
-  // A code the engine does not know, as a hand edit leaves it (set refuses it): M 1's DNF of race 3.
-  QByteArray edited = original;
-  const QByteArray dnf(
-      "Status=\xFF\xFF\xFF"
-      "DNF");
-  ASSERT_GE(edited.indexOf(dnf), 0);
-  edited.replace(edited.indexOf(dnf), dnf.size(),
-                 QByteArray("Status=\xFF\xFF\xFF"
-                            "XYZ"));
-  folder.write(u"r.trg"_qs, edited);
+  writeUnknownCode();
+  ASSERT_FALSE(HasFatalFailure());
   const QString out = folder.path(u"series.html"_qs);
   const CliRun run = runCli({u"list"_qs, file(), u"--list"_qs, u"series"_qs, u"--out"_qs, out});
   EXPECT_EQ(run.exitCode, 1);

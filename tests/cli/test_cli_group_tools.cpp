@@ -16,7 +16,7 @@ class CliGroupTools : public SampleRegattaTest {
     const CliRun listed = run({u"entries"_qs, u"--group"_qs, group});
     EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
     QStringList ids;
-    for (const QString& line : listed.out.split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : listed.out.split(u'\n', Qt::SkipEmptyParts).mid(1)) {
       ids.append(line.section(u'\t', 0, 0));
     }
     return ids;
@@ -83,7 +83,7 @@ TEST_F(CliGroupTools, StoppedOrRefusedRunsLeaveTheFileAsItWas) {
       {"one target", {u"split-fleets"_qs, u"--by"_qs, u"entries"_qs, u"--group"_qs, u"G 2"_qs}, u"two to six"_qs},
       {"no series result",
        {u"split-fleets"_qs, u"--by"_qs, u"results"_qs, u"--group"_qs, u"G 2"_qs, u"--group"_qs, u"G 3"_qs},
-       u"Bitte zuerste eine Ergebnisliste erzeugen!"_qs},
+       u"the series result has no boat: nothing to split"_qs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,7 +108,7 @@ TEST_F(CliGroupTools, SplitsGoldAndSilverFromTheSeriesResult) {
   // The first five lines are the series' first five places, and they sail in gold.
   QStringList firstFive;
   for (const QString& line : split.out.split(u'\n').mid(0, 5)) {
-    firstFive.append(line.section(u" Segelnr:"_qs, 0, 0).mid(3));
+    firstFive.append(line.section(u'\t', 0, 0));
   }
   firstFive.sort();
   QStringList goldSorted = gold;

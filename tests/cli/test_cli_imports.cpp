@@ -77,6 +77,7 @@ TEST_F(CliImports, TextColumnsAreNamedInEitherLanguage) {
 
   programFolder.write(u"trg.ini"_qs,
                       "[IMPORT]\r\nTEXTTRENNER=2\r\nIMPTXT0I=Nat+Sailn#\r\nIMPTXT1I=Steuerm.Vorname\r\n");
+  folder.write(u"boats.csv"_qs, "GER 6;Hans;Huber;Eva\r\n");  // another boat: GER 5 is entered now
   const CliRun saved = run({u"import-text"_qs, regatta(), folder.path(u"boats.csv"_qs)});
   ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
   EXPECT_EQ(get(u"M 2"_qs, u"Nation"_qs), u"GER"_qs);
@@ -86,6 +87,120 @@ TEST_F(CliImports, TextColumnsAreNamedInEitherLanguage) {
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_TRUE(unknown.err.contains(u"; in English: Nation, Start#, Sail#, Nat+Sailn#,"_qs))
       << unknown.err.toStdString();
+}
+
+// A spreadsheet saved as CSV by a German office program: Windows-1252, its
+// own header row, a separator inside quotes, a boat without a sail number.
+// Importing it again would enter every boat twice: refused, unless the rows
+// update their entries or are wanted as new ones.
+TEST_F(CliImports, AHeaderRowNamesTheColumnsAndBoatsAreNotEnteredTwice) {
+  const QByteArray sheet =
+      "NATION;segelnr;Steuerm.Name;Boatname\r\n"
+      "AUT;12;\"M\xFCller; Hans\";Flotte Lotte\r\n"
+      "ger;7 01;Anna Weiss;\r\n"
+      "ITA;;Carla Rossi;Vento\r\n";
+  folder.write(u"sheet.csv"_qs, sheet);
+  const QStringList arguments{u"import-text"_qs, regatta(), folder.path(u"sheet.csv"_qs), u"--separator"_qs,
+                              u"semicolon"_qs};
+  const CliRun first = run(arguments);
+  ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+  EXPECT_EQ(first.out,
+            folder.path(u"sheet.csv"_qs) + u": line 4: no sail number (a new entry)\n3 entries added, 0 updated\n"_qs);
+  EXPECT_EQ(get(u"M 1"_qs, u"Steuermann"_qs), u"Müller; Hans"_qs);
+  EXPECT_EQ(get(u"M 1"_qs, u"Bootsname"_qs), u"Flotte Lotte"_qs);
+  EXPECT_EQ(get(u"M 2"_qs, u"SegelNr"_qs), u"7 01"_qs);
+  const auto entries = [&] { return run({u"entries"_qs, regatta()}).out.count(u'\n') - 1; };
+  EXPECT_EQ(entries(), 3);  // none from the header row
+
+  // The same boats again: "GER 701" is "ger 7 01" (letter case and blanks aside).
+  folder.write(u"sheet.csv"_qs, QByteArray(sheet).replace("ger;7 01;Anna Weiss;", "GER;701;Anna Weiss;Blitz"));
+  const QByteArray before = folder.read(u"r.trg"_qs);
+  const CliRun again = run(arguments);
+  EXPECT_EQ(again.exitCode, 2);
+  EXPECT_TRUE(again.err.contains(u"sheet.csv: line 2: AUT 12 is entered already (M 1)\n"_qs))
+      << again.err.toStdString();
+  EXPECT_TRUE(again.err.contains(u"sheet.csv: line 3: GER 701 is entered already (M 2)\n"_qs))
+      << again.err.toStdString();
+  EXPECT_TRUE(again.err.contains(u"nothing was imported: --update"_qs)) << again.err.toStdString();
+  EXPECT_EQ(folder.read(u"r.trg"_qs), before);
+
+  const CliRun updated = run(arguments + QStringList{u"--update"_qs});
+  ASSERT_EQ(updated.exitCode, 0) << updated.err.toStdString();
+  EXPECT_TRUE(updated.out.endsWith(u"1 entries added, 2 updated\n"_qs)) << updated.out.toStdString();
+  EXPECT_EQ(get(u"M 2"_qs, u"Bootsname"_qs), u"Blitz"_qs);
+  EXPECT_EQ(get(u"M 2"_qs, u"SegelNr"_qs), u"701"_qs);
+  EXPECT_EQ(entries(), 4);  // a boat without a sail number is nobody's twin
+
+  const CliRun added = run(arguments + QStringList{u"--add-duplicates"_qs});
+  ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+  EXPECT_TRUE(added.out.endsWith(u"3 entries added, 0 updated\n"_qs)) << added.out.toStdString();
+  EXPECT_EQ(entries(), 7);
+  EXPECT_EQ(run({u"import-text"_qs, regatta(), folder.path(u"sheet.csv"_qs), u"--update"_qs, u"--add-duplicates"_qs})
+                .exitCode,
+            2);
+}
+
+TEST_F(CliImports, ABoatTwiceInTheFileAndColumnsSkipped) {
+  struct Case {
+    const char* name;
+    QByteArray text;
+    QStringList options;
+    int exitCode;
+    QString message;  // on standard error, or on standard output when the import ran
+  };
+  const Case cases[] = {
+      {"a boat twice",
+       "Nation;Sail#\r\nITA;7\r\nAUT;1\r\nita;7\r\n",
+       {},
+       2,
+       u"s.csv: line 4: ita 7 is in line 2 already\nnothing was imported: a boat given twice in the file is imported "
+       "only with --add-duplicates"_qs},
+      {"a boat twice, with --update",
+       "Nation;Sail#\r\nITA;7\r\nITA;7\r\n",
+       {u"--update"_qs},
+       2,
+       u"line 3: ITA 7 is in line 2 already"_qs},
+      {"a boat twice, added",
+       "Nation;Sail#\r\nITA;7\r\nITA;7\r\n",
+       {u"--add-duplicates"_qs},
+       0,
+       u"2 entries added, 0 updated"_qs},
+      {"a column skipped by --map",
+       "ITA;x;7\r\n",
+       {u"--map"_qs, u"nation,-,SEGELNR"_qs},
+       0,
+       u"1 entries added, 0 updated"_qs},
+      {"a header column unknown",
+       "Nation;Sail#;Remarks\r\nITA;7;late\r\n",
+       {},
+       2,
+       u"s.csv: line 1: the header row names no column \"Remarks\"; name the columns with --map (- skips a column)"_qs},
+      {"a header row skipped under --map",
+       "Nation;Sail#;Remarks\r\nITA;7;late\r\n",
+       {u"--map"_qs, u"Nation,Sail#,-"_qs},
+       0,
+       u"1 entries added, 0 updated"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.write(u"s.csv"_qs, c.text);
+    const QByteArray before = folder.read(u"r.trg"_qs);
+    const CliRun result =
+        run(QStringList{u"import-text"_qs, regatta(), folder.path(u"s.csv"_qs), u"--separator"_qs, u"semicolon"_qs} +
+            c.options);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err.toStdString();
+    EXPECT_TRUE((c.exitCode == 0 ? result.out : result.err).contains(c.message))
+        << result.out.toStdString() << result.err.toStdString();
+    if (c.exitCode == 0) {
+      EXPECT_EQ(get(u"M 1"_qs, u"Nation"_qs), u"ITA"_qs);
+      EXPECT_EQ(get(u"M 1"_qs, u"SegelNr"_qs), u"7"_qs);
+      ASSERT_EQ(run({u"new"_qs, folder.path(u"n.trg"_qs)}).exitCode, 0);
+      folder.write(u"r.trg"_qs, folder.read(u"n.trg"_qs));
+      QFile::remove(folder.path(u"n.trg"_qs));
+    } else {
+      EXPECT_EQ(folder.read(u"r.trg"_qs), before);
+    }
+  }
 }
 
 TEST_F(CliImports, PortalExportUpdatesOnASecondImport) {
@@ -125,11 +240,12 @@ TEST_F(CliImports, SwissImportReplacesAnEarlierOneOnlyWithYes) {
   const QStringList arguments{u"import-swiss"_qs, regatta(), folder.path(u"s.xml"_qs)};
   const CliRun first = run(arguments);
   ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-  EXPECT_TRUE(first.out.contains(u"Segelnummer  =42"_qs));
+  EXPECT_TRUE(first.out.contains(u"1 entries imported"_qs)) << first.out.toStdString();
   const QByteArray before = folder.read(u"r.trg"_qs);
   const CliRun refused = run(arguments);
   EXPECT_EQ(refused.exitCode, 2);
-  EXPECT_TRUE(refused.err.contains(u"Alter Import bleibt erhalten. Nichts getan."_qs));
+  EXPECT_TRUE(refused.err.contains(u"--yes replaces its entries; nothing was imported"_qs))
+      << refused.err.toStdString();
   EXPECT_EQ(folder.read(u"r.trg"_qs), before);
   folder.write(u"broken.xml"_qs, "<x><regatta>");
   EXPECT_EQ(run({u"import-swiss"_qs, regatta(), folder.path(u"broken.xml"_qs), u"--yes"_qs}).exitCode, 2);

@@ -121,7 +121,8 @@ TEST(CliList, WritesEntryAndKangarooLists) {
     QString message;
   };
   const Case cases[] = {
-      {{u"--list"_qs, u"kangaroo"_qs, u"--start"_qs, u"11:00"_qs}, u"Missing Data: Kanguru (Wettfahrtdauer)"_qs},
+      {{u"--list"_qs, u"kangaroo"_qs, u"--start"_qs, u"11:00"_qs},
+       u"the kangaroo list needs --duration (KDauer), given as options"_qs},
       {{u"--list"_qs, u"kangaroo"_qs, u"--duration"_qs, u"60"_qs, u"--start"_qs, u"25:00"_qs},
        u"--start \"25:00\" is not a time of day"_qs},
       {{u"--list"_qs, u"entries"_qs, u"--columns"_qs, u"helm,shoe"_qs}, u"unknown column \"shoe\""_qs},

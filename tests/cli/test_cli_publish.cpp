@@ -118,21 +118,18 @@ TEST_F(CliPublish, SendsTheSeriesOfOneGroupAndSaysWhyOtherwise) {
   const QString password = QString::fromUtf16(kPortalPassword);
   CliRun run = publish({u"G 3"_qs});
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_TRUE(run.err.contains(u"Login oder Passwort nicht definiert!"_qs)) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(u"no portal login or password stored"_qs)) << run.err.toStdString();
 
   store(1, u"TalvoUserName"_qs, core::Base64EncodeText(QString::fromUtf16(kPortalLogin)));
   store(2, u"TalvoUserName"_qs, core::Base64EncodeText(password));
   run = publish({u"G 3"_qs});
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_TRUE(run.err.contains(u"Es gibt keine RaceOffice Event ID"_qs)) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(u"no portal event ID stored"_qs)) << run.err.toStdString();
 
   store(1, u"regatta"_qs, QString::fromUtf16(kPortalEventId));
   run = publish({u"G 3"_qs, u"G 2"_qs});
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_TRUE(
-      run.err.contains(u"ACHTUNG: Es kann immer nur eine Wertungsgruppe gewählt werden für die Übertragung "
-                       u"zu 127.0.0.1!"_qs))
-      << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(u"only one scoring group at a time goes to 127.0.0.1"_qs)) << run.err.toStdString();
   EXPECT_TRUE(portal->uploads().empty()) << "nothing sent";
 
   run = publish({u"G 3"_qs});
@@ -150,7 +147,7 @@ TEST_F(CliPublish, SendsTheSeriesOfOneGroupAndSaysWhyOtherwise) {
   store(2, u"TalvoUserName"_qs, core::Base64EncodeText(u"falsch"_qs));
   run = publish({u"G 3"_qs});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(run.err.contains(u"Ergebnisdatei ist nicht übertragen: HTTP 401"_qs)) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(u"the result file was not sent: HTTP 401"_qs)) << run.err.toStdString();
   for (const QString& output : {run.out, run.err}) {
     EXPECT_FALSE(output.contains(u"falsch"_qs)) << output.toStdString();
     EXPECT_FALSE(output.contains(core::Base64EncodeText(u"falsch"_qs))) << output.toStdString();

@@ -64,8 +64,8 @@ TEST_F(CliRaceExchange, ABadLineInTheMiddleTakesNothingAndIsNamed) {
   folder.write(QStringLiteral("race6.csv"), bytes);
   const CliRun run = runCli({QStringLiteral("race-import"), file(), QStringLiteral("6"), exchange});
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_TRUE(run.err.contains(u"race6.csv: line 6: \"Keine gültige Zielzeit: 25:99:00"_qs)) << run.err.toStdString();
-  EXPECT_TRUE(run.err.contains(u"race6.csv: line 7: \"Unbekannte ID: M 999\""_qs)) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(u"race6.csv: line 6: not a finish time: \"25:99:00\""_qs)) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(u"race6.csv: line 7: unknown ID: M 999"_qs)) << run.err.toStdString();
   EXPECT_TRUE(run.err.contains(u"nothing was taken"_qs)) << run.err.toStdString();
   EXPECT_TRUE(run.out.isEmpty());
   EXPECT_EQ(folder.read(QStringLiteral("r.trg")), regatta);
@@ -108,7 +108,7 @@ TEST_F(CliRaceExchange, AFinishLineNamesBoatsBySailNumberAndHearsOfAFinishBefore
   const CliRun run = runCli({QStringLiteral("race-import"), file(), QStringLiteral("6"), folder.path(u"line.csv"_qs)});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(run.out.trimmed(), QStringLiteral("2 results taken, 2 already timed"));
-  EXPECT_TRUE(run.err.contains(u"AUT 730 (M 2): Achtung: Die Zielzeit 14:33:00 liegt vor dem Start 14:35:00."_qs))
+  EXPECT_TRUE(run.err.contains(u"AUT 730 (M 2): the finish time 14:33:00 lies before the start 14:35:00"_qs))
       << run.err.toStdString();
   EXPECT_EQ(
       runCli({QStringLiteral("get"), file(), u"M 1"_qs, QStringLiteral("Zielzeit"), QStringLiteral("6")}).out.trimmed(),
@@ -120,7 +120,7 @@ TEST_F(CliRaceExchange, AFinishLineNamesBoatsBySailNumberAndHearsOfAFinishBefore
   const CliRun unknown =
       runCli({QStringLiteral("race-import"), file(), QStringLiteral("6"), folder.path(u"line.csv"_qs)});
   EXPECT_EQ(unknown.exitCode, 2);
-  EXPECT_TRUE(unknown.err.contains(u"line.csv: line 3: \"Keine Segelnummer dieser Wettfahrt: GER 1\""_qs))
+  EXPECT_TRUE(unknown.err.contains(u"line.csv: line 3: no boat of this race has the sail number GER 1"_qs))
       << unknown.err.toStdString();
   EXPECT_EQ(folder.read(QStringLiteral("r.trg")), regatta);
 

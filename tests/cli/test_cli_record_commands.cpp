@@ -41,25 +41,30 @@ TEST_F(CliRecordCommands, ListsEntriesAndGroups) {
     QStringList arguments;
     QString expected;
   };
+  const QString head = QStringLiteral("ID\tSail\tHelm\tClub\tGroups\n");
   const QString m1 = QStringLiteral("M 1\tAUT 100\tMax Bauer\tSCM\tLaser\n");
   const QString m2 = QStringLiteral("M 2\tGER 99\tAnna Zeller\tSegelclub Mühlsee\tYardstick, Laser\n");
   const Case cases[] = {
-      {"file order", {QStringLiteral("entries")}, m1 + m2},
-      {"by sail number", {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr")}, m2 + m1},
+      {"file order", {QStringLiteral("entries")}, head + m1 + m2},
+      {"by sail number",
+       {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr")},
+       head + m2 + m1},
       {"descending",
        {QStringLiteral("entries"), QStringLiteral("--sort"), QStringLiteral("SegelNr"), QStringLiteral("--descending")},
-       m1 + m2},
-      {"sort items in any case, several", {u"entries"_qs, u"--sort"_qs, u"bootsklasse,SEGELNR"_qs}, m2 + m1},
-      {"helm item, descending", {u"entries"_qs, u"--sort"_qs, u"Steuermann/-frau"_qs, u"--descending"_qs}, m2 + m1},
-      {"one group", {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 2")}, m2},
+       head + m1 + m2},
+      {"sort items in any case, several", {u"entries"_qs, u"--sort"_qs, u"bootsklasse,SEGELNR"_qs}, head + m2 + m1},
+      {"helm item, descending",
+       {u"entries"_qs, u"--sort"_qs, u"Steuermann/-frau"_qs, u"--descending"_qs},
+       head + m2 + m1},
+      {"one group", {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 2")}, head + m2},
       {"two groups",
        {QStringLiteral("entries"), QStringLiteral("--group"), QStringLiteral("G 2"), QStringLiteral("--group"),
         QStringLiteral("G 1")},
-       m1 + m2},
-      {"search", {QStringLiteral("entries"), QStringLiteral("--search"), QStringLiteral("zeller ger")}, m2},
+       head + m1 + m2},
+      {"search", {QStringLiteral("entries"), QStringLiteral("--search"), QStringLiteral("zeller ger")}, head + m2},
       {"groups",
        {QStringLiteral("groups")},
-       QStringLiteral("ID\tName\tWertungsart\tStart 1\tStart 2\tStart 3\n"
+       QStringLiteral("ID\tName\tMethod\tStart 1\tStart 2\tStart 3\n"
                       "G 2\tYardstick\tYardstick\t00:05:00\t\t\n"
                       "G 1\tLaser\tClass\t00:00:00\t00:10:00\t\n")},
   };
@@ -89,7 +94,8 @@ TEST_F(CliRecordCommands, EntriesWithTheFeeDue) {
   }
   const CliRun result = run({QStringLiteral("entries"), QStringLiteral("--fees")});
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-  EXPECT_EQ(result.out, QStringLiteral("M 1\tAUT 100\tMax Bauer\tSCM\tLaser\t65.00\n"
+  EXPECT_EQ(result.out, QStringLiteral("ID\tSail\tHelm\tClub\tGroups\tFee\n"
+                                       "M 1\tAUT 100\tMax Bauer\tSCM\tLaser\t65.00\n"
                                        "M 2\tGER 99\tAnna Zeller\tSegelclub Mühlsee\tYardstick, Laser\t70.00\n"));
 }
 
@@ -104,7 +110,7 @@ TEST_F(CliRecordCommands, RecordOperationsSaveAtOnce) {
   result = run({u"group-new"_qs, u"--name"_qs, u"Europe"_qs, u"--method"_qs, u"class"_qs});
   EXPECT_EQ(result.out, u"G 4\n");
   EXPECT_EQ(run({u"groups"_qs}).out,
-            u"ID\tName\tWertungsart\tStart 1\tStart 2\tStart 3\n"
+            u"ID\tName\tMethod\tStart 1\tStart 2\tStart 3\n"
             "G 2\tYardstick\tYardstick\t00:05:00\t\t\n"
             "G 1\tLaser\tClass\t00:00:00\t00:10:00\t\n"
             "G 3\tOpti\tYardstick\t00:00:00\t00:00:00\t00:00:00\n"
@@ -118,18 +124,25 @@ TEST_F(CliRecordCommands, RecordOperationsSaveAtOnce) {
   EXPECT_EQ(
       runCli({QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("3")}).out,
       u"DNF\n");
-  EXPECT_EQ(run({QStringLiteral("race-delete"), QStringLiteral("2")}).exitCode, 0);
+  result = run({QStringLiteral("race-delete"), QStringLiteral("2")});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, u"deleted the results of race 2: 1 result\n"_qs);
   EXPECT_EQ(
       runCli({QStringLiteral("get"), file(), QStringLiteral("M 1"), QStringLiteral("Status"), QStringLiteral("2")}).out,
       u"\n");
 
-  EXPECT_EQ(run({QStringLiteral("group-delete"), QStringLiteral("G 2")}).exitCode, 0);
+  result = run({QStringLiteral("group-delete"), QStringLiteral("G 2")});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, u"deleted G 2 (Yardstick); 1 entry taken out of it\n"_qs);
   EXPECT_EQ(
       runCli({QStringLiteral("get"), file(), QStringLiteral("M 2"), QStringLiteral("ClassesAssignedToYacht")}).out,
       u"G 1;\n");
-  EXPECT_EQ(run({QStringLiteral("entry-delete"), QStringLiteral("M 1")}).exitCode, 0);
+  result = run({QStringLiteral("entry-delete"), QStringLiteral("M 1")});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, u"deleted M 1 (AUT 100 Max Bauer)\n"_qs);
   EXPECT_EQ(run({QStringLiteral("entries")}).out,
-            QStringLiteral("M 2\tGER 99\tAnna Zeller\tSegelclub Mühlsee\tLaser\nM 3\t\t\t\t\n"));
+            QStringLiteral("ID\tSail\tHelm\tClub\tGroups\n"
+                           "M 2\tGER 99\tAnna Zeller\tSegelclub Mühlsee\tLaser\nM 3\t\t\t\t\n"));
 }
 
 // The handicap methods only groups use are switched on with set, as the
@@ -166,6 +179,9 @@ TEST_F(CliRecordCommands, BadArgumentsLeaveTheFileUntouched) {
       {"race 0",
        {QStringLiteral("race-delete"), QStringLiteral("0")},
        QStringLiteral("out of range: the regatta has races 1 to 3")},
+      {"a race the regatta does not have",
+       {QStringLiteral("race-delete"), QStringLiteral("4")},
+       QStringLiteral("race R \"4\" is out of range")},
       {"race beyond the last",
        {QStringLiteral("race-copy"), QStringLiteral("1"), QStringLiteral("4")},
        QStringLiteral("race TO \"4\" is out of range")},

@@ -116,16 +116,8 @@ TEST_F(CliScore, DiscardsApplyFromTheirNumberOfCompletedRaces) {
 
 TEST_F(CliScore, ErrorsAndBadArguments) {
   // A scoring error: exit 1, the text in "error" and on standard error.
-  // A code the engine does not know, as a hand edit leaves it (set refuses it): M 1's DNF of race 3.
-  QByteArray edited = original;
-  const QByteArray dnf(
-      "Status=\xFF\xFF\xFF"
-      "DNF");
-  ASSERT_GE(edited.indexOf(dnf), 0);
-  edited.replace(edited.indexOf(dnf), dnf.size(),
-                 QByteArray("Status=\xFF\xFF\xFF"
-                            "XYZ"));
-  folder.write(QStringLiteral("r.trg"), edited);
+  writeUnknownCode();
+  ASSERT_FALSE(HasFatalFailure());
   const CliRun failed = runCli({QStringLiteral("score"), file(), QStringLiteral("--format"), QStringLiteral("json")});
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_TRUE(failed.err.contains(u"[E:657] Invalid status value \"XYZ\"")) << failed.err.toStdString();
@@ -215,7 +207,7 @@ TEST_F(CliScore, ARaceBeingTimedIsShownBesideTheSeriesOfTheCompleteRaces) {
   const QJsonArray boats = race.value(u"boats"_qs).toArray();
   ASSERT_EQ(boats.size(), 15);
   EXPECT_EQ(boats[0].toObject().value(u"place"_qs).toInt(), 1);
-  EXPECT_EQ(boats[14].toObject().value(u"code"_qs).toString(), u"NochNichtDurchsZiel");
+  EXPECT_EQ(boats[14].toObject().value(u"code"_qs).toString(), u"racing");
 
   const CliRun text = runCli({u"score"_qs, file(), u"--group"_qs, u"G 2"_qs});
   EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
@@ -325,7 +317,8 @@ TEST_F(CliScore, AHandicapGroupsTableFits) {
   for (const QString& line : lines) {
     EXPECT_LE(line.size(), 120) << line.toStdString();
   }
-  EXPECT_TRUE(run.out.contains(QRegularExpression(u"AUT 3064 +95 +\\(3\\) +1 "_qs))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QRegularExpression(u"AUT 3064 +Peter Schwaiger +95 +\\(3\\) +1 "_qs)))
+      << run.out.toStdString();
 }
 
 // --rules and --orc-curve replace the regatta's setting for one call, both

@@ -26,7 +26,7 @@ TEST(CliSplit, NewFileHoldsTheGroupsEntries) {
       runCli({QStringLiteral("split"), folder.path(QStringLiteral("r.trg")), QStringLiteral("G 2"), target});
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(result.out, target + QStringLiteral("\t2 entries\n"));
-  EXPECT_EQ(runCli({QStringLiteral("entries"), target}).out.count(u'\n'), 2);
+  EXPECT_EQ(runCli({QStringLiteral("entries"), target}).out.count(u'\n'), 1 + 2);  // the header and two entries
   EXPECT_EQ(folder.read(QStringLiteral("r.trg")), kRegatta);
 }
 

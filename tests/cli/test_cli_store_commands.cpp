@@ -68,7 +68,7 @@ TEST_F(CliStoreCommands, TextOutputShowsControlCharactersEscapedAndKeysAsTheyAre
       << dump.out.toStdString();
   const CliRun entries = runCli({QStringLiteral("entries"), path});
   EXPECT_EQ(entries.exitCode, 0) << entries.err.toStdString();
-  EXPECT_TRUE(entries.out.startsWith(u"M 1\t7\\u0007\\u001b[2Jx\t"_qs)) << entries.out.toStdString();
+  EXPECT_TRUE(entries.out.section(u'\n', 1).startsWith(u"M 1\t7\\u0007\\u001b[2Jx\t"_qs)) << entries.out.toStdString();
   for (const CliRun& run : {dump, entries}) {
     EXPECT_FALSE(run.out.contains(QChar(0x1B)) || run.out.contains(QChar(0x07)));
   }

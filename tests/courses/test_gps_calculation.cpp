@@ -50,6 +50,46 @@ TEST(GpsCalculation, CoordinateTexts) {
   }
 }
 
+// Positions typed on the command line: the text form, degrees and minutes
+// written the other ways people write them, decimal degrees with "." or ",".
+TEST(GpsCalculation, TypedPositions) {
+  struct Case {
+    const char* name;
+    QString text;
+    bool latitude;
+    std::optional<double> degrees;  // none: the text fails
+  };
+  const Case cases[] = {
+      {"the text form", u"N 47°51.000'"_qs, true, 47.85},
+      {"no blank after the letter", u"N47°51.000'"_qs, true, 47.85},
+      {"the letter last", u"47°51.000'N"_qs, true, 47.85},
+      {"the letter last with blanks", u" 47° 51.5' s "_qs, true, -(47 + 51.5 / 60)},
+      {"a decimal comma in the minutes", u"47°51,5'N"_qs, true, 47 + 51.5 / 60},
+      {"no minute sign", u"E13°02.4"_qs, false, 13.04},
+      {"a decimal comma", u"47,5"_qs, true, 47.5},
+      {"a decimal point", u"-13.25"_qs, false, -13.25},
+      {"two letters", u"N 47°51.000'N"_qs, true, std::nullopt},
+      {"no letter", u"47°51.000'"_qs, true, std::nullopt},
+      {"a longitude letter for a latitude", u"47°51.000'E"_qs, true, std::nullopt},
+      {"minutes past 60", u"47°61.000'N"_qs, true, std::nullopt},
+      {"beyond the pole", u"91°00.000'N"_qs, true, std::nullopt},
+      {"two commas", u"47,5,1"_qs, true, std::nullopt},
+      {"a comma and a point", u"4,7.5"_qs, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double degrees = 1234;
+    const int result = c.latitude ? ReadLatitude(c.text, degrees) : ReadLongitude(c.text, degrees);
+    if (c.degrees) {
+      EXPECT_EQ(result, 0);
+      EXPECT_NEAR(degrees, *c.degrees, 1e-12);
+    } else {
+      EXPECT_NE(result, 0);
+      EXPECT_EQ(degrees, 1234);
+    }
+  }
+}
+
 TEST(GpsCalculation, CoordinatesWritten) {
   EXPECT_EQ(LatitudeToText(-47.5), u"S 47°30.000'");
   EXPECT_EQ(LatitudeToText(90), u"N 90°00.000'");

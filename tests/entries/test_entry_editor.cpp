@@ -258,6 +258,24 @@ TEST(EntryEditor, ListSortSearchGroupAndDuplicates) {
   EXPECT_FALSE(HasDuplicateSailNumber(store, u"M 1", ids(inGroup)));
 }
 
+// The one rule of the same boat, which the entry window, the imports and
+// the race window's sail number search share.
+TEST(EntryEditor, TheSameBoatIsTheSameNationAndSailNumber) {
+  struct Case {
+    const char16_t* nation;
+    const char16_t* sail;
+    const char16_t* key;
+  };
+  const Case cases[] = {
+      {u"AUT", u"466", u"AUT 466"}, {u" aut ", u"4 66", u"AUT 466"},  {u"", u"466", u" 466"}, {u"AUT", u"", u""},
+      {u"AUT", u"  ", u""},         {u"sui", u"1\t234", u"SUI 1234"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.nation).toStdString() + '|' + QString::fromUtf16(c.sail).toStdString());
+    EXPECT_EQ(BoatKey(QString::fromUtf16(c.nation), QString::fromUtf16(c.sail)), QString::fromUtf16(c.key));
+  }
+}
+
 TEST(EntryEditor, AnEditChangesTheListFlagAndFeeOnlyWhereItMatters) {
   struct Case {
     const char16_t* key;

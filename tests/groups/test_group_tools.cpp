@@ -357,11 +357,11 @@ TEST(FleetSplit, DealsZigzagLoopAndGoldSilver) {
 
 TEST(FleetSplit, ChecksSourceAndTargetsAndLogsEachRow) {
   FleetSplitOptions options{SplitSource::EntryList, SplitOrder::ZigZag, {u"G 1"_qs, QString(), u"G 3"_qs}, 0};
-  EXPECT_EQ(FleetSplitProblem(0, options), u"Bitte zuerste eine Meldeliste erzeugen!"_qs);
-  EXPECT_EQ(FleetSplitProblem(5, options), u"Gruppe2 ist nicht belegt"_qs);
+  EXPECT_EQ(GermanText(*FleetSplitProblem(0, options)), u"Bitte zuerste eine Meldeliste erzeugen!"_qs);
+  EXPECT_EQ(GermanText(*FleetSplitProblem(5, options)), u"Gruppe2 ist nicht belegt"_qs);
   options.source = SplitSource::GoldSilver;
-  EXPECT_EQ(FleetSplitProblem(0, options), u"Bitte zuerste eine Ergebnisliste erzeugen!"_qs);
-  EXPECT_EQ(FleetSplitProblem(5, options), u"Gruppe2 ist nicht belegt"_qs);
+  EXPECT_EQ(GermanText(*FleetSplitProblem(0, options)), u"Bitte zuerste eine Ergebnisliste erzeugen!"_qs);
+  EXPECT_EQ(GermanText(*FleetSplitProblem(5, options)), u"Gruppe2 ist nicht belegt"_qs);
 
   RegattaBuilder regatta(1);
   regatta.entry(u"M 1"_qs, u"7"_qs, u"G 2;G 7;"_qs).set(u"M 1", u"Steuermann", 0, 0, u"Anna"_qs);

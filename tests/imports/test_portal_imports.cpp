@@ -142,9 +142,9 @@ TEST(EntryFile, SectionsAreReadAndASecondImportUpdates) {
   EXPECT_EQ(store.Getkey(u"M 3", u"Bootsname"), u"typed"_qs);
 
   store.Setkey(kMasterDataSection, u"regatta", 1, 0, u"E1"_qs);
-  const std::optional<QString> question = EntryFileEventQuestion(store, read.file);
+  const std::optional<CoreMessage> question = EntryFileEventQuestion(store, read.file);
   ASSERT_TRUE(question.has_value());
-  EXPECT_TRUE(question->contains(u"\"E1\""_qs)) << question->toStdString();
+  EXPECT_TRUE(GermanText(*question).contains(u"\"E1\""_qs)) << GermanText(*question).toStdString();
 }
 
 TEST(EntryFile, BrokenFilesAreErrorsNamingTheLine) {

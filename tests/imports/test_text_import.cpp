@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace trg::core {
 namespace {
 
@@ -54,6 +57,8 @@ TEST(TextImport, EveryColumnHasOneNameInEachLanguage) {
     EXPECT_EQ(TextColumnName(english[row], Language::German), german[row]);
   }
   EXPECT_EQ(TextColumnNamed(u"Nope"_qs), std::nullopt);
+  EXPECT_EQ(TextColumnNamed(u"STEUERM.NAME"_qs), u"Steuerm.Name"_qs);
+  EXPECT_EQ(TextColumnNamed(u"helmsman firstname"_qs), u"Steuerm.Vorname"_qs);
   // The English names the program has always shown for these columns.
   const std::pair<const char16_t*, const char16_t*> known[] = {
       {u"Startnr", u"Start#"},
@@ -239,6 +244,85 @@ TEST(TextImport, NamesCheckedOneAfterTheOtherStandInThatOrder) {
   EXPECT_EQ(list, (QStringList{u"Steuerm.Vorname"_qs, u"Segelnr"_qs, u"Nation"_qs, u"Bootsname"_qs}));
   list = ArrangeTextColumns(list, {u"Segelnr"_qs}, u"Steuerm.Vorname"_qs);  // unchecked again
   EXPECT_EQ(list, (QStringList{u"Segelnr"_qs, u"Steuerm.Vorname"_qs, u"Nation"_qs, u"Bootsname"_qs}));
+}
+
+TEST(TextImport, AHeaderRowIsFoundByItsColumnNames) {
+  struct Case {
+    const char* name;
+    QStringList lines;
+    int firstLine;
+    int line;  // 0: no header row
+    QStringList columns;
+    QStringList unknown;
+  };
+  const Case cases[] = {
+      {"names in any case and language",
+       {u"NATION;sail#;Steuerm.Name"_qs, u"AUT;1;Hans"_qs},
+       1,
+       1,
+       {u"Nation"_qs, u"Segelnr"_qs, u"Steuerm.Name"_qs},
+       {}},
+      {"after blank lines, an empty cell skipped",
+       {u""_qs, u";"_qs, u"Nation;;Boatname"_qs},
+       1,
+       3,
+       {u"Nation"_qs, u"-"_qs, u"Bootsname"_qs},
+       {}},
+      {"a column unknown among known ones",
+       {u"Nation;Segelnr;Bemerkung"_qs},
+       1,
+       1,
+       {u"Nation"_qs, u"Segelnr"_qs, u"-"_qs},
+       {u"Bemerkung"_qs}},
+      {"a data row", {u"AUT;1;Home"_qs}, 1, 0, {}, {}},
+      {"mostly unknown names", {u"Nation;Remarks;Paid on"_qs}, 1, 0, {}, {}},
+      {"only from the first data line on", {u"Nation;Segelnr"_qs, u"AUT;1"_qs}, 2, 0, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<TextHeader> header = FindTextHeader(c.lines, {u';', u'"', c.firstLine, {}});
+    ASSERT_EQ(header.has_value(), c.line > 0);
+    if (header) {
+      EXPECT_EQ(header->line, c.line);
+      EXPECT_EQ(header->columns, c.columns);
+      EXPECT_EQ(header->unknown, c.unknown);
+    }
+  }
+}
+
+// One rule for "the same boat": nation and sail number without regard to
+// letter case and blanks; a boat without a sail number is nobody's twin.
+TEST(TextImport, BoatsEnteredOrGivenTwiceAreFound) {
+  test::RegattaBuilder regatta(1);
+  TData_RaceFile& store = regatta.store();
+  const QString entered = store.NewMeldungID();
+  store.Setkey(entered, u"Nation", 0, 0, u"AUT"_qs);
+  store.Setkey(entered, u"SegelNr", 0, 0, u"12"_qs);
+  TextImportPlan plan = PlanTextImport(
+      u"f.csv"_qs, {u"aut;1 2;A"_qs, u"ITA;7;B"_qs, u"ITA;;C"_qs, u"ita; 7;D"_qs, u"GER;12;E"_qs, u"ITA;;F"_qs},
+      {u';', u'"', 1, {u"Nation"_qs, u"Segelnr"_qs, u"Steuerm.Name"_qs}});
+  ASSERT_FALSE(plan.error);
+  const QList<ImportedBoatFinding> findings = CheckImportedBoats(store, plan.entries);
+  const auto finding = [](ImportedBoatNote note, int line, const char16_t* boat, const char16_t* other) {
+    return std::make_tuple(note, line, QString::fromUtf16(boat), QString::fromUtf16(other));
+  };
+  std::vector<std::tuple<ImportedBoatNote, int, QString, QString>> found;
+  for (const ImportedBoatFinding& f : findings) {
+    found.emplace_back(f.note, f.line, f.boat, f.other);
+  }
+  EXPECT_EQ(found, (std::vector{finding(ImportedBoatNote::AlreadyEntered, 1, u"aut 1 2", u"M 1"),
+                                finding(ImportedBoatNote::NoSailNumber, 3, u"ITA", u""),
+                                finding(ImportedBoatNote::TwiceInFile, 4, u"ita 7", u"2"),
+                                finding(ImportedBoatNote::NoSailNumber, 6, u"ITA", u"")}));
+  UpdateEnteredBoats(store, plan.entries);
+  QStringList ids;
+  for (const PlannedEntry& entry : plan.entries) {
+    ids.append(entry.id);
+  }
+  EXPECT_EQ(ids, (QStringList{u"M 1"_qs, {}, {}, {}, {}, {}}));
+  const ImportCounts counts = WritePlannedEntries(store, plan.entries);
+  EXPECT_EQ(counts.updated, 1);
+  EXPECT_EQ(store.Getkey(u"M 1", u"Steuermann"), u"A"_qs);
 }
 
 TEST(TextImport, PlannedEntriesAreWrittenAsNewEntries) {

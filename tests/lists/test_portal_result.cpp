@@ -86,7 +86,8 @@ TEST(PortalResult, SendingIsRefusedUntilEverythingIsThere) {
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(core::PortalSendRefusal(row.account, row.choice, u"portal.example"_qs).value_or(QString()), row.refusal);
+    const auto refusal = core::PortalSendRefusal(row.account, row.choice, u"portal.example"_qs);
+    EXPECT_EQ(refusal ? core::GermanText(*refusal) : QString(), row.refusal);
   }
   EXPECT_EQ(core::PortalHost(u"https://portal.example:8443/ws"_qs), u"portal.example"_qs);
 }

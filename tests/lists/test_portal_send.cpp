@@ -66,7 +66,7 @@ class PortalSendTest : public ::testing::Test {
 
 TEST_F(PortalSendTest, TheFileArrivesByteForByteWithTheAccountIntact) {
   const PortalSendResult result = send(account, settings);
-  ASSERT_TRUE(result.sent) << result.failure.toStdString();
+  ASSERT_TRUE(result.sent) << GermanText(result.failure).toStdString();
   EXPECT_EQ(result.status, 200);
   ASSERT_EQ(portal->uploads().size(), 1u);
   const FakePortal::Upload upload = portal->uploads()[0];
@@ -141,9 +141,10 @@ TEST_F(PortalSendTest, EveryOtherAnswerIsAFailureThatSaysWhy) {
     }
     EXPECT_FALSE(result.sent);
     EXPECT_FALSE(result.refused);
-    EXPECT_TRUE(result.failure.startsWith(u"Ergebnisdatei ist nicht übertragen: "_qs)) << result.failure.toStdString();
-    EXPECT_TRUE(result.failure.contains(c.failure)) << result.failure.toStdString();
-    EXPECT_EQ(progress.last(), result.failure);
+    EXPECT_TRUE(GermanText(result.failure).startsWith(u"Ergebnisdatei ist nicht übertragen: "_qs))
+        << GermanText(result.failure).toStdString();
+    EXPECT_TRUE(GermanText(result.failure).contains(c.failure)) << GermanText(result.failure).toStdString();
+    EXPECT_EQ(progress.last(), GermanText(result.failure));
     EXPECT_FALSE(progress.contains(u"Ergebnisdatei ist übertragen!"_qs));
     EXPECT_TRUE(QFileInfo::exists(result.file)) << "the portal file stays";
     expectNoPassword();
@@ -156,12 +157,12 @@ TEST_F(PortalSendTest, PlainHttpIsRefusedUnlessAllowedAndThenWarnedOf) {
   network.portalUrl = plain.url();
   PortalSendResult result = send(account, network);
   EXPECT_FALSE(result.sent);
-  EXPECT_TRUE(result.failure.contains(u"AllowPlainHttp"_qs)) << result.failure.toStdString();
+  EXPECT_TRUE(GermanText(result.failure).contains(u"AllowPlainHttp"_qs)) << GermanText(result.failure).toStdString();
   EXPECT_TRUE(plain.uploads().empty());
 
   network.allowPlainHttp = true;
   result = send(account, network);
-  EXPECT_TRUE(result.sent) << result.failure.toStdString();
+  EXPECT_TRUE(result.sent) << GermanText(result.failure).toStdString();
   EXPECT_TRUE(progress.contains(u"WARNUNG: Login und Passwort gehen unverschlüsselt (http) zu 127.0.0.1"_qs))
       << progress.join(u'\n').toStdString();
   expectNoPassword();
@@ -184,8 +185,8 @@ TEST_F(PortalSendTest, ACheckThatFailsWritesAndSendsNothing) {
     SCOPED_TRACE(c.name);
     const PortalSendResult result = send(c.account, c.network);
     EXPECT_TRUE(result.refused);
-    EXPECT_TRUE(result.failure.startsWith(c.failure)) << result.failure.toStdString();
-    EXPECT_EQ(progress, QStringList{result.failure});
+    EXPECT_TRUE(GermanText(result.failure).startsWith(c.failure)) << GermanText(result.failure).toStdString();
+    EXPECT_EQ(progress, QStringList{GermanText(result.failure)});
   }
   EXPECT_FALSE(folder.exists(u"home/RaceOffice"_qs));
   EXPECT_TRUE(portal->uploads().empty());

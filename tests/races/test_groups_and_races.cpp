@@ -443,11 +443,12 @@ TEST(FinishTaking, AFinishBeforeTheEarliestStartOfTheBoatIsWarnedAbout) {
         .set(u"G 1", u"freigabe", 1, 0, QStringLiteral("Y"))
         .entry(QStringLiteral("M 1"), QStringLiteral("7"))
         .results(QStringLiteral("M 1"), {QString::fromUtf8(c.finish)});
-    const std::optional<QString> warning = FinishBeforeStartWarning(regatta.store(), 1, QStringLiteral("M 1"));
+    const std::optional<CoreMessage> warning = FinishBeforeStartWarning(regatta.store(), 1, QStringLiteral("M 1"));
     EXPECT_EQ(warning.has_value(), c.warned);
     if (warning) {
-      EXPECT_TRUE(warning->contains(QString::fromUtf8(c.finish) + QStringLiteral(" liegt vor dem Start 10:10:00")))
-          << warning->toStdString();
+      const QString text = GermanText(*warning);
+      EXPECT_TRUE(text.contains(QString::fromUtf8(c.finish) + QStringLiteral(" liegt vor dem Start 10:10:00")))
+          << text.toStdString();
     }
   }
 }
@@ -815,7 +816,8 @@ TEST(RaceExchange, ExportedBoatsReadBackWithTheirTimesAndLinesWithoutResultsAreL
   const ExchangeImport import = ImportExchangeLines(store, 1, lines, QDateTime(QDate(2026, 6, 1), QTime(12, 0, 0)));
   EXPECT_EQ(import.taken, 2);
   ASSERT_EQ(import.messages.size(), 1);
-  EXPECT_TRUE(import.messages[0].startsWith(QStringLiteral("ACHTUNG Status ZFP kann nicht importiert werden!")));
+  EXPECT_TRUE(
+      GermanText(import.messages[0]).startsWith(QStringLiteral("ACHTUNG Status ZFP kann nicht importiert werden!")));
   const QString first = lines[4].section(u';', 0, 0);
   const QString second = lines[5].section(u';', 0, 0);
   EXPECT_EQ(key(store, first, u"Zielzeit", 1), QStringLiteral("11:02:03"));
@@ -847,7 +849,7 @@ TEST(RaceExchange, AFileWithoutResultColumnsTimesEveryListedBoatByTheClock) {
   EXPECT_EQ(import.taken, 1);
   EXPECT_EQ(key(store, QStringLiteral("M 2"), u"Zielzeit", 1), QStringLiteral("12:00:01"));
   ASSERT_EQ(import.messages.size(), 1);
-  EXPECT_EQ(import.messages[0], QStringLiteral("Error in Line 4/4\rBib 17 without separator"));
+  EXPECT_EQ(GermanText(import.messages[0]), QStringLiteral("Error in Line 4/4\rBib 17 without separator"));
 }
 
 TEST(RaceExchange, ALineThatCannotBeReadTakesNothingAndIsNamedByItsNumber) {
@@ -877,7 +879,7 @@ TEST(RaceExchange, ALineThatCannotBeReadTakesNothingAndIsNamedByItsNumber) {
     const ExchangeImport import = ImportExchangeLines(store, 1, lines, QDateTime(QDate(2026, 6, 1), QTime(12, 0, 0)));
     ASSERT_EQ(import.errors.size(), 1);
     EXPECT_EQ(import.errors[0].line, 5);
-    EXPECT_EQ(import.errors[0].text, c.error);
+    EXPECT_EQ(import.errors[0].text(), c.error);
     EXPECT_EQ(import.taken, 0);
     EXPECT_EQ(import.lines, lines);
     EXPECT_EQ(store.document().serialize(), before);

@@ -107,7 +107,7 @@ TEST(RaceExchange, ALineWithoutIdNamesItsBoatBySailNumber) {
     if (*c.entry == 0) {
       ASSERT_EQ(import.errors.size(), 1);
       EXPECT_EQ(import.errors[0].line, 4);
-      EXPECT_EQ(import.errors[0].text, QString::fromUtf8(c.error));
+      EXPECT_EQ(import.errors[0].text(), QString::fromUtf8(c.error));
       EXPECT_EQ(store.document().serialize(), before);
       continue;
     }
@@ -128,9 +128,9 @@ TEST(RaceExchange, AFinishBeforeTheStartIsTakenWithAWarningNamingTheBoatAndBothT
   EXPECT_EQ(import.taken, 2);
   EXPECT_EQ(store.Getkey(u"M 3", u"Zielzeit", 1, 0), QStringLiteral("10:03:00"));
   ASSERT_EQ(import.messages.size(), 1);
-  EXPECT_TRUE(
-      import.messages[0].startsWith(u"AUT 12 (M 3): Achtung: Die Zielzeit 10:03:00 liegt vor dem Start 10:05:00."_qs))
-      << import.messages[0].toStdString();
+  EXPECT_TRUE(GermanText(import.messages[0])
+                  .startsWith(u"AUT 12 (M 3): Achtung: Die Zielzeit 10:03:00 liegt vor dem Start 10:05:00."_qs))
+      << GermanText(import.messages[0]).toStdString();
 }
 
 TEST(RaceExchange, AnEmptyResultReadsTheResultTimeAndRetIsTakenAsACode) {
@@ -150,7 +150,7 @@ TEST(RaceExchange, AnEmptyResultReadsTheResultTimeAndRetIsTakenAsACode) {
   EXPECT_EQ(store.Getkey(u"M 3", u"Zielzeit", 1, 0), QString());
   // A penalty needs its details: the line is left alone.
   ASSERT_EQ(import.messages.size(), 1);
-  EXPECT_TRUE(import.messages[0].startsWith(u"ACHTUNG Status ZFP kann nicht importiert werden!"_qs));
+  EXPECT_TRUE(GermanText(import.messages[0]).startsWith(u"ACHTUNG Status ZFP kann nicht importiert werden!"_qs));
   EXPECT_TRUE(ExchangeImportCodes().contains(u"RET"_qs));
 }
 
@@ -179,7 +179,7 @@ TEST(RaceExchange, PlacesAreTakenWhereTheRaceIsScoredByPlaceAndRefusedWhereItNee
     if (*c.error != 0) {
       ASSERT_EQ(import.errors.size(), 2);  // both lines
       EXPECT_EQ(import.errors[0].line, 3);
-      EXPECT_EQ(import.errors[0].text, QString::fromUtf8(c.error));
+      EXPECT_EQ(import.errors[0].text(), QString::fromUtf8(c.error));
       EXPECT_EQ(store.Getkey(u"M 4", u"Zielplatz", 1, 0), QString());
       continue;
     }

@@ -44,6 +44,19 @@ class SampleRegattaTest : public ::testing::Test {
     folder.write(QStringLiteral("r.trg"), original);
   }
   QString file() const { return folder.path(QStringLiteral("r.trg")); }
+  // Writes "r.trg" with a code the engine does not know, as a hand edit
+  // leaves it (set refuses it): M 1's DNF of race 3 becomes XYZ.
+  void writeUnknownCode() {
+    QByteArray edited = original;
+    const QByteArray dnf(
+        "Status=\xFF\xFF\xFF"
+        "DNF");
+    ASSERT_GE(edited.indexOf(dnf), 0);
+    edited.replace(edited.indexOf(dnf), dnf.size(),
+                   QByteArray("Status=\xFF\xFF\xFF"
+                              "XYZ"));
+    folder.write(QStringLiteral("r.trg"), edited);
+  }
 
   TempFolder folder;
   QByteArray original;
