@@ -254,8 +254,8 @@ struct Option {
 };
 
 #define TRG_RESULT_LISTS "list:finish list:race list:series list:handicap list:scratch list:team list:press"
-#define TRG_WRITE_COMMANDS                                                                                        \
-  "set entry-new entry-delete group-new group-delete race-copy race-delete race-import cert-refresh import-text " \
+#define TRG_WRITE_COMMANDS                                                                                            \
+  "set entry-new entry-delete group-new group-delete race-copy race-delete race-import cert-refresh import-text "     \
   "import-trg import-portal-export import-entry-file import-swiss assign split-fleets federation-take portal-account" \
   " finish start cert-apply"
 

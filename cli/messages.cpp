@@ -50,8 +50,9 @@ QString englishText(const core::CoreMessage& message) {
       return v.size() > 2 ? v[0] + forEntry(v[1]) + QStringLiteral(": ") + warning : warning;
     }
     case MessageCode::PortalAccountUnreadable:
-      return QStringLiteral("the stored portal login or password cannot be read (it is not Base64 of the text); "
-                            "store them with trg-cli portal-account FILE --login NAME");
+      return QStringLiteral(
+          "the stored portal login or password cannot be read (it is not Base64 of the text); "
+          "store them with trg-cli portal-account FILE --login NAME");
     case MessageCode::PortalLoginMissing:
       return QStringLiteral("no portal login or password stored (\"TalvoUserName\" (1,0) and (2,0))");
     case MessageCode::PortalEventIdMissing:

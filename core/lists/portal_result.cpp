@@ -23,7 +23,6 @@ QString master(const TData_RaceFile& store, QStringView key, int idx1 = 0) {
   return store.Getkey(kMasterDataSection, key, idx1, 0);
 }
 
-
 }  // namespace
 
 PortalAccount ReadPortalAccount(const TData_RaceFile& store) {

@@ -141,9 +141,9 @@ TEST(PortalResult, AnAccountStoredRawIsUnreadable) {
     regatta.set(u"STAMMDATEN", u"regatta", 1, 0, u"815"_qs);
     const core::PortalAccount account = core::ReadPortalAccount(regatta.store());
     EXPECT_EQ(account.unreadable, c.unreadable);
-    EXPECT_EQ(core::PortalSendRefusal(account, seriesOfOneGroup(folder.path(u"tempE.html"_qs)), u"portal.example"_qs)
-                  .value_or(QString()),
-              c.refusal);
+    const auto refusal =
+        core::PortalSendRefusal(account, seriesOfOneGroup(folder.path(u"tempE.html"_qs)), u"portal.example"_qs);
+    EXPECT_EQ(refusal ? core::GermanText(*refusal) : QString(), c.refusal);
   }
 }
 
