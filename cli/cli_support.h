@@ -112,6 +112,7 @@ struct Invocation {
   bool replace = false;        // --replace: replace what is stored already
   QString keyword{};           // --keyword K: the yardstick table's keyword of an import
   QString database{};          // --database NAME: one database of the club database
+  QString boats{};             // --boats N: the press report's boats per group
 };
 
 // A line on standard output or standard error, whole (a NUL from the data

@@ -75,6 +75,14 @@ int runList(const Invocation& invocation) {
   }
   request.sort = invocation.sort;
   request.title = invocation.title;
+  if (!invocation.boats.isEmpty()) {
+    bool number = false;
+    request.pressCount = invocation.boats.toInt(&number);
+    if (!number || request.pressCount < 1 || request.pressCount > 999) {
+      throw CommandError(kExitUsage,
+                         QStringLiteral("--boats \"%1\" is not a number of boats from 1 to 999").arg(invocation.boats));
+    }
+  }
   QString start = invocation.start;
   if (!start.isEmpty()) {
     const std::optional<QString> stored = core::TypedTimeOfDayToFileForm(start);

@@ -305,6 +305,9 @@ const Option kOptions[] = {
     {"--title", "NAME", &Invocation::title, "publish export-federation list:race list:series",
      "the list name of the heading and of the portal and federation files, one the list window\n"
      "offers: {list-names} (default: the one the list window keeps)"},
+    {"--boats", "N", &Invocation::boats, "list:press",
+     "the boats per group the press report names, 1 to 999 (default 3, as the list window's\n"
+     "\"Teilnehmer\")"},
     {"--unfinished", nullptr, &Invocation::unfinished, "race-export", "the boats of the race still to finish"},
     {"--fees", nullptr, &Invocation::fees, "entries", "add the entry fee due under the fee rules"},
     {"--out", "PATH", &Invocation::out, "list race-export export-federation",

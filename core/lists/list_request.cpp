@@ -280,6 +280,9 @@ std::optional<ListViewSettings> RequestSettings(const TData_RaceFile& store, con
   if (const int name = ListNameIndex(request.title); name >= 0) {
     settings.page.listenname = name;
   }
+  if (request.pressCount > 0) {
+    settings.pressCount = request.pressCount;
+  }
   chooseGroups(store, request, settings);
   if (request.race > 0) {
     settings.race = request.race;

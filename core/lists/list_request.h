@@ -44,6 +44,8 @@ struct ListRequest {
   // The list name of the heading, one of ListNameTexts() (in any letter
   // case); empty: the one the list window keeps.
   QString title;
+  // The press report's boats per group; 0: the window's default.
+  int pressCount = 0;
 };
 
 // The list names ListRequest::list accepts, in list item order.

@@ -33,6 +33,23 @@ TEST(CliList, WritesPagesAndCsvAndRefusesBadArguments) {
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_GT(folder.read(QStringLiteral("race.csv")).count('\n'), 10);
 
+  // The press report names as many boats per group as --boats asks.
+  const auto pressBoats = [&](const QStringList& boats) {
+    const QString press = folder.path(QStringLiteral("press.html"));
+    const CliRun pressRun = runCli(
+        QStringList{u"list"_qs, regatta, u"--list"_qs, u"press"_qs, u"--group"_qs, u"G 2"_qs, u"--out"_qs, press} +
+        boats);
+    EXPECT_EQ(pressRun.exitCode, 0) << pressRun.err.toStdString();
+    const QString text = QString::fromUtf8(folder.read(QStringLiteral("press.html")));
+    return text.count(QRegularExpression(QStringLiteral("; \\d+\\. "))) + (text.contains(u". Platz ") ? 1 : 0);
+  };
+  EXPECT_EQ(pressBoats({}), 3);
+  EXPECT_EQ(pressBoats({u"--boats"_qs, u"1"_qs}), 1);
+  EXPECT_EQ(pressBoats({u"--boats"_qs, u"5"_qs}), 5);
+  run = runCli({u"list"_qs, regatta, u"--list"_qs, u"press"_qs, u"--boats"_qs, u"0"_qs});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.err.contains(u"--boats \"0\""_qs)) << run.err.toStdString();
+
   // The ORC club column shows the triple numbers the group scores with.
   const QString orc = folder.path(QStringLiteral("orc.csv"));
   run = runCli({QStringLiteral("list"), regatta, QStringLiteral("--list"), QStringLiteral("race"),
