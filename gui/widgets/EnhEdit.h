@@ -1,10 +1,10 @@
 // `TEnhancedEdit`: the edit field for numbers. It accepts "." and "," as
 // decimal mark whatever the system uses, keeps the number it shows as a
 // double and an integer, moves on with Enter and undoes an edit with
-// Escape. The number rules are in core/app/enhanced_edit_number.h.
+// Escape. The number rules are in core/base/enhanced_edit_number.h.
 #pragma once
 
-#include "core/app/enhanced_edit_number.h"
+#include "core/base/enhanced_edit_number.h"
 
 #include <QLineEdit>
 

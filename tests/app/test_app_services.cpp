@@ -2,9 +2,9 @@
 // control's number, the command guard, the single-instance lock, and the
 // checks on files the main window opens.
 #include "core/app/command_guard.h"
-#include "core/app/enhanced_edit_number.h"
 #include "core/app/program_files.h"
 #include "core/app/single_instance.h"
+#include "core/base/enhanced_edit_number.h"
 
 #include "support/recording_services.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "core/app/enhanced_edit_number.h"
+#include "core/base/enhanced_edit_number.h"
 
 #include <cmath>
 #include <limits>
