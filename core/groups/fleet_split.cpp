@@ -1,6 +1,6 @@
 #include "core/groups/fleet_split.h"
 
-#include "core/groups/group_ids.h"
+#include "core/store/group_ids.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 

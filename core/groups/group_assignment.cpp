@@ -1,12 +1,12 @@
 #include "core/groups/group_assignment.h"
 
 #include "core/base/value_text.h"
-#include "core/groups/group_ids.h"
 #include "core/scoring/entry_snapshot.h"
 #include "core/scoring/orc_certificates.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/scoring/scoring_data.h"
 #include "core/store/certificate_records.h"
+#include "core/store/group_ids.h"
 #include "core/store/race_file_lists.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "core/groups/group_ids.h"
+#include "core/store/group_ids.h"
 
 #include <QStringList>
 
