@@ -9,11 +9,11 @@
 #include "core/base/atomic_file.h"
 #include "core/base/program_folder.h"
 #include "core/base/program_folder_files.h"
-#include "core/federation/network_settings.h"
 #include "core/lists/federation_result.h"
 #include "core/lists/list_request.h"
 #include "core/lists/portal_result.h"
 #include "core/lists/result_lists.h"
+#include "core/net/network_settings.h"
 #include "core/store/race_file_lists.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "core/federation/oesv_connector.h"
 
 #include "core/base/xml_limits.h"
-#include "core/federation/http_transport.h"
+#include "core/net/http_transport.h"
 
 namespace trg::core {
 namespace {

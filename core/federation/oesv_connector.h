@@ -6,10 +6,10 @@
 // log line.
 #pragma once
 
-#include "core/federation/err_logger.h"
-#include "core/federation/network_settings.h"
 #include "core/federation/oesv_binding.h"
 #include "core/federation/oesv_data.h"
+#include "core/net/err_logger.h"
+#include "core/net/network_settings.h"
 
 #include <QDate>
 #include <QString>

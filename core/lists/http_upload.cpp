@@ -1,6 +1,6 @@
 #include "core/lists/http_upload.h"
 
-#include "core/federation/http_transport.h"
+#include "core/net/http_transport.h"
 
 #include <QFile>
 #include <QUrl>

@@ -1,11 +1,11 @@
 // The upload of a file to a web service (the regatta portal's result
-// upload) over the one HTTP(S) transfer of core/federation/http_transport:
+// upload) over the one HTTP(S) transfer of core/net/http_transport:
 // the query values percent-encoded, success exactly HTTP 200, and the last
 // answer kept for the caller's message.
 #pragma once
 
-#include "core/federation/err_logger.h"
-#include "core/federation/network_settings.h"
+#include "core/net/err_logger.h"
+#include "core/net/network_settings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "core/base/core_message.h"
-#include "core/federation/err_logger.h"
-#include "core/federation/network_settings.h"
 #include "core/lists/list_view_settings.h"
+#include "core/net/err_logger.h"
+#include "core/net/network_settings.h"
 #include "core/store/race_file.h"
 
 #include <QByteArray>

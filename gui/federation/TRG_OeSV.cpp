@@ -8,8 +8,8 @@
 #include "core/base/codepages.h"
 #include "core/entries/club_lookup.h"
 #include "core/federation/member_search.h"
-#include "core/federation/network_settings.h"
 #include "core/federation/oesv_connector.h"
+#include "core/net/network_settings.h"
 #include "core/store/master_data.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // and endpoint are read afresh for every search.
 #include "gui/federation/TRG_oesvSucheMitglied.h"
 
-#include "core/federation/network_settings.h"
+#include "core/net/network_settings.h"
 #include "core/store/master_data.h"
 
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 // name of the old club), the list lines, and whom the federation is asked.
 #include "core/entries/club_lookup.h"
 #include "core/federation/member_search.h"
-#include "federation/network_test_support.h"
+#include "net/network_test_support.h"
 #include "settings/settings_fixture.h"
 #include "support/fake_federation.h"
 

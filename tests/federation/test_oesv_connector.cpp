@@ -2,7 +2,7 @@
 // result code, what the readers make of the answers, what the service
 // receives, and that no password reaches the log.
 #include "core/federation/oesv_connector.h"
-#include "federation/network_test_support.h"
+#include "net/network_test_support.h"
 #include "support/fake_federation.h"
 
 #include <gtest/gtest.h>

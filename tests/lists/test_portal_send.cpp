@@ -4,8 +4,8 @@
 #include "core/base/base64_text.h"
 #include "core/lists/http_upload.h"
 #include "core/lists/portal_result.h"
-#include "federation/network_test_support.h"
 #include "lists/list_test_support.h"
+#include "net/network_test_support.h"
 #include "support/fake_portal.h"
 
 #include <QElapsedTimer>

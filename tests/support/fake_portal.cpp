@@ -1,8 +1,8 @@
 #include "support/fake_portal.h"
 
 #include "core/base/base64_text.h"
-#include "core/federation/http_transport.h"
 #include "core/lists/portal_result.h"
+#include "core/net/http_transport.h"
 
 namespace trg::test {
 

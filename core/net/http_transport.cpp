@@ -3,9 +3,9 @@
 // program runs other threads). libcurl has no time-out of a pause in the
 // answer: the transfer runs in a multi handle that wakes every kWakeMs to
 // keep the read time-out.
-#include "core/federation/http_transport.h"
+#include "core/net/http_transport.h"
 
-#include "core/federation/curl_library.h"
+#include "core/net/curl_library.h"
 
 #include <QUrl>
 

@@ -2,8 +2,8 @@
 // lines, and a trg.ini with a Network section.
 #pragma once
 
-#include "core/federation/err_logger.h"
-#include "core/federation/network_settings.h"
+#include "core/net/err_logger.h"
+#include "core/net/network_settings.h"
 #include "support/fake_federation.h"
 
 #include <QStringList>

@@ -5,8 +5,8 @@
 // its reason.
 #pragma once
 
-#include "core/federation/err_logger.h"
-#include "core/federation/network_settings.h"
+#include "core/net/err_logger.h"
+#include "core/net/network_settings.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "core/federation/err_logger.h"
+#include "core/net/err_logger.h"
 
 #include "core/base/atomic_file.h"
 

@@ -1,4 +1,4 @@
-#include "core/federation/curl_library.h"
+#include "core/net/curl_library.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "core/federation/network_settings.h"
+#include "core/net/network_settings.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The transfer against fake servers on 127.0.0.1: answers, the refusal of
 // plain http with credentials, certificates, time-outs and broken
 // connections, and the Network settings it reads.
-#include "core/federation/http_transport.h"
-#include "core/federation/network_settings.h"
-#include "federation/network_test_support.h"
+#include "core/net/http_transport.h"
+#include "core/net/network_settings.h"
+#include "net/network_test_support.h"
 #include "support/fake_http_server.h"
 #include "support/temp_folder.h"
 
