@@ -11,7 +11,7 @@
 #include "core/base/program_folder_files.h"
 #include "core/federation/oesv_calendar.h"
 #include "core/federation/oesv_connector.h"
-#include "core/lists/federation_result.h"
+#include "core/publishing/federation_result.h"
 #include "core/store/master_data.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 // trg-cli portal-account: the regatta portal's login, password and event ID
 // stored in the regatta file as the list window's send panel stores them
-// (core/lists/portal_result). The password never comes from the command
+// (core/publishing/portal_result). The password never comes from the command
 // line, where every user of the machine could read it: it comes from
 // TRG_PORTAL_PASSWORD or standard input, unechoed on a terminal.
 #include "cli/commands.h"
 
-#include "core/lists/portal_result.h"
+#include "core/publishing/portal_result.h"
 #include "core/store/key_catalogue.h"
 
 #include <termios.h>

@@ -1,6 +1,6 @@
 // Publishing a series result: trg-cli publish sends it to the regatta
-// portal (core/lists/portal_result), trg-cli export-federation writes the
-// federation's XML file (core/lists/federation_result), from the regatta
+// portal (core/publishing/portal_result), trg-cli export-federation writes the
+// federation's XML file (core/publishing/federation_result), from the regatta
 // file's master data or one scoring group; sending that file is `trg-cli
 // federation-send`. The regatta file and trg.ini are only read.
 #include "cli/commands.h"
@@ -9,11 +9,11 @@
 #include "core/base/atomic_file.h"
 #include "core/base/program_folder.h"
 #include "core/base/program_folder_files.h"
-#include "core/lists/federation_result.h"
 #include "core/lists/list_request.h"
-#include "core/lists/portal_result.h"
 #include "core/lists/result_lists.h"
 #include "core/net/network_settings.h"
+#include "core/publishing/federation_result.h"
+#include "core/publishing/portal_result.h"
 #include "core/store/race_file_lists.h"
 
 #include <QCoreApplication>

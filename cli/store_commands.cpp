@@ -6,7 +6,7 @@
 #include "core/base/base64_text.h"
 #include "core/base/trg_datetime.h"
 #include "core/entries/entry_fees.h"
-#include "core/lists/portal_result.h"
+#include "core/publishing/portal_result.h"
 #include "core/races/race_record.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/scoring/rating_system.h"

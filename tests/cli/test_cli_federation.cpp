@@ -2,7 +2,7 @@
 // print, their exit status for each kind of failure, and that the password
 // of the regatta file shows nowhere.
 #include "core/base/html_text.h"
-#include "core/lists/federation_result.h"
+#include "core/publishing/federation_result.h"
 #include "support/cli_runner.h"
 #include "support/fake_federation.h"
 #include "support/temp_folder.h"

@@ -1,8 +1,8 @@
 #include "support/fake_portal.h"
 
 #include "core/base/base64_text.h"
-#include "core/lists/portal_result.h"
 #include "core/net/http_transport.h"
+#include "core/publishing/portal_result.h"
 
 namespace trg::test {
 

@@ -1,4 +1,4 @@
-#include "core/lists/federation_result.h"
+#include "core/publishing/federation_result.h"
 #include "core/scoring/scoring_request.h"
 #include "lists/list_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "core/lists/federation_result.h"
+#include "core/publishing/federation_result.h"
 
 #include "core/base/codepages.h"
 #include "core/base/html_text.h"

@@ -1,6 +1,6 @@
 #include "core/base/base64_text.h"
 #include "core/base/codepages.h"
-#include "core/lists/portal_result.h"
+#include "core/publishing/portal_result.h"
 #include "lists/list_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "core/lists/portal_result.h"
+#include "core/publishing/portal_result.h"
 
 #include "core/base/atomic_file.h"
 #include "core/base/base64_text.h"
 #include "core/base/codepages.h"
-#include "core/lists/http_upload.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/list_selection.h"
+#include "core/publishing/http_upload.h"
 #include "core/store/master_data.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/lists/http_upload.h"
+#include "core/publishing/http_upload.h"
 
 #include "core/net/http_transport.h"
 

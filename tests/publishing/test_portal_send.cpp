@@ -2,8 +2,8 @@
 // the portal with its message, the account escaped in the query, broken
 // connections and certificates, plain http, and no password in any line.
 #include "core/base/base64_text.h"
-#include "core/lists/http_upload.h"
-#include "core/lists/portal_result.h"
+#include "core/publishing/http_upload.h"
+#include "core/publishing/portal_result.h"
 #include "lists/list_test_support.h"
 #include "net/network_test_support.h"
 #include "support/fake_portal.h"
