@@ -2,10 +2,10 @@
 // regatta file, does one thing and exits; see --help.
 #include "cli/commands.h"
 #include "core/app/main_window_view.h"
+#include "core/groups/group_editor.h"
 #include "core/imports/text_import.h"
 #include "core/lists/list_pdf.h"
 #include "core/lists/list_request.h"
-#include "core/races/group_editor.h"
 #include "core/races/race_exchange.h"
 #include "core/races/typed_results.h"
 #include "core/settings/yardstick_table.h"

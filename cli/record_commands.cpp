@@ -4,8 +4,8 @@
 
 #include "core/entries/entry_fees.h"
 #include "core/entries/entry_record.h"
+#include "core/groups/group_editor.h"
 #include "core/lists/list_selection.h"
-#include "core/races/group_editor.h"
 #include "core/scoring/series_calculation.h"
 #include "core/store/group_ids.h"
 #include "core/store/key_catalogue.h"

@@ -1,7 +1,7 @@
 #include "gui/races/TRG_Gruppen.h"
 
 #include "core/app/help_page.h"
-#include "core/races/group_editor.h"
+#include "core/groups/group_editor.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 #include "gui/app/window_helpers.h"

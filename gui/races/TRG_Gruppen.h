@@ -2,7 +2,7 @@
 // creates, names, orders and deletes groups and sets each group's method,
 // released races and links; page "Startzeitdefinition" holds the start of
 // every race and each group's start offset. Every change goes to the store
-// at once; the rules are in core/races/group_editor.h and start_time_grid.h.
+// at once; the rules are in core/groups/group_editor.h and start_time_grid.h.
 #pragma once
 
 #include "core/races/start_time_grid.h"

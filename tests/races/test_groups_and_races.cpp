@@ -1,7 +1,7 @@
 // The scoring groups window, the start-time grid, the race window, the
 // result details and the race definition grid, as functions of the store.
+#include "core/groups/group_editor.h"
 #include "core/races/finish_taking.h"
-#include "core/races/group_editor.h"
 #include "core/races/race_exchange.h"
 #include "core/races/race_record.h"
 #include "core/races/race_settings.h"

@@ -1,7 +1,7 @@
 // The master data the settings window edits: races, the choice lists, the
 // switches with their rules, the type rules, the regatta days and the
 // switches the main window follows.
-#include "core/races/group_editor.h"
+#include "core/groups/group_editor.h"
 #include "core/settings/command_switches.h"
 #include "core/settings/regatta_days.h"
 #include "core/settings/regatta_settings.h"

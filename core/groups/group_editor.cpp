@@ -1,4 +1,4 @@
-#include "core/races/group_editor.h"
+#include "core/groups/group_editor.h"
 
 #include "core/base/value_text.h"
 #include "core/store/master_data.h"
