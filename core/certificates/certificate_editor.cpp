@@ -3,9 +3,9 @@
 // record filled from the controls alone would empty the ones it does not show.
 #include "core/certificates/certificate_editor.h"
 
+#include "core/base/edit_masks.h"
 #include "core/base/locale_service.h"
 #include "core/base/value_text.h"
-#include "core/races/race_settings.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 #include "core/races/race_exchange.h"
 
 #include "core/base/atomic_file.h"
+#include "core/base/edit_masks.h"
 #include "core/base/text_lines.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
 #include "core/races/race_record.h"
-#include "core/races/race_settings.h"
 #include "core/scoring/series_calculation.h"
 
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/races/finish_taking.h"
+#include "core/races/race_settings.h"
 #include "core/races/start_time_grid.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
@@ -15,8 +16,6 @@ constexpr std::int64_t kDay = 86400;
 QString raceKey(const TData_RaceFile& store, QStringView key, int race) {
   return store.Getkey(kMasterDataSection, key, race, 0);
 }
-
-QString dateFormatOf(const TData_RaceFile& store) { return store.Getkey(kMasterDataSection, u"DateFormat"); }
 
 QStringView groupTimeKey(GroupRaceTime which) {
   switch (which) {
@@ -45,7 +44,7 @@ QStringList groupsInOrder(const TData_RaceFile& store) {
 }  // namespace
 
 RaceRecord ReadRaceRecord(const TData_RaceFile& store, int race) {
-  const QString dateFormat = dateFormatOf(store);
+  const QString dateFormat = DateFormatOf(store);
   RaceRecord record;
   record.finishersTyped = IsPlaceMode(store, race);
   record.name = raceKey(store, u"wettfahrtname", race);
@@ -139,7 +138,7 @@ QString AverageSpeedText(const TData_RaceFile& store, int race, Language languag
 }
 
 std::vector<RaceGroupColumn> RaceGroupColumns(const TData_RaceFile& store, int race) {
-  const QString dateFormat = dateFormatOf(store);
+  const QString dateFormat = DateFormatOf(store);
   const DateAndTime raceStart = DisplayedDateAndTime(raceKey(store, u"wettfahrtstart", race), dateFormat);
   std::vector<RaceGroupColumn> columns;
   for (const QString& group : groupsInOrder(store)) {

@@ -3,7 +3,7 @@
 // finishers in the race, with the engine's view where the race has times.
 #pragma once
 
-#include "core/races/race_settings.h"
+#include "core/base/edit_masks.h"
 #include "core/scoring/race_labels.h"
 #include "core/store/race_file.h"
 

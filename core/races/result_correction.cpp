@@ -1,10 +1,10 @@
 #include "core/races/result_correction.h"
 
+#include "core/base/edit_masks.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/races/finish_taking.h"
 #include "core/races/race_record.h"
-#include "core/races/race_settings.h"
 #include "core/store/master_data.h"
 
 namespace trg::core {

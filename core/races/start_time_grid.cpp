@@ -1,8 +1,8 @@
 #include "core/races/start_time_grid.h"
 
+#include "core/base/edit_masks.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
-#include "core/races/race_settings.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 
@@ -10,8 +10,6 @@ namespace trg::core {
 namespace {
 
 constexpr std::int64_t kLastSecondOfDay = 86399;
-
-QString dateFormatOf(const TData_RaceFile& store) { return store.Getkey(kMasterDataSection, u"DateFormat"); }
 
 // An offset cell as shown: "undefiniert" for none. A zero offset shows as
 // such: the engine scores only groups with an offset, so writing the grid
@@ -68,7 +66,7 @@ StartTimeGrid ReadStartTimeGrid(const TData_RaceFile& store, Language language) 
   if (groups.anzahl() == 0 || races == 0) {
     return grid;
   }
-  const QString dateFormat = dateFormatOf(store);
+  const QString dateFormat = DateFormatOf(store);
   grid.groupIds_ = groups.ids();
   grid.cells_.assign(StartTimeGrid::kFirstGroupRow + groups.anzahl(), QStringList(races + 1));
   grid.cells_[StartTimeGrid::kLabelRow][0] = QStringLiteral("Wettfahrt:");
@@ -130,7 +128,7 @@ CheckedCell CheckStartTimeCell(int row, const QString& text, QStringView dateFor
 
 QString StartTimeEditMask(const TData_RaceFile& store, int row, int race) {
   if (row == StartTimeGrid::kDateRow) {
-    return DateEditMask(store);
+    return DateEditMask(DateFormatOf(store));
   }
   const bool oneDay = IsOneDayRace(store, race);
   // Over several days the hours run past 24.

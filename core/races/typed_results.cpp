@@ -3,9 +3,9 @@
 // window's own TakeFinish or SetResultCode, in the order typed.
 #include "core/races/typed_results.h"
 
+#include "core/base/edit_masks.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
-#include "core/races/race_settings.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/scoring/series_calculation.h"
 #include "core/store/master_data.h"

@@ -50,6 +50,8 @@ FederationAccount ReadFederationAccount(const TData_RaceFile& store) {
   return {store.Getkey(kMasterDataSection, u"OeSV_Account"), store.Getkey(kMasterDataSection, u"OeSV_PW")};
 }
 
+QString DateFormatOf(const TData_RaceFile& store) { return store.Getkey(kMasterDataSection, u"DateFormat"); }
+
 bool IsOneDayRace(const TData_RaceFile& store, int race) { return MasterSwitch(store, u"Zentral_EintaegigeWf", race); }
 
 bool HasFederationClub(const TData_RaceFile& store) {

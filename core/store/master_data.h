@@ -40,6 +40,10 @@ struct FederationAccount {
 };
 FederationAccount ReadFederationAccount(const TData_RaceFile& store);
 
+// The regatta's date format ("DateFormat": "dd.mm.yyyy" or "yyyy-mm-dd"), as
+// dates are shown and typed.
+QString DateFormatOf(const TData_RaceFile& store);
+
 // Finish times are times of day unless the race runs over several days
 // ("Zentral_EintaegigeWf" of the race, "Y" by default).
 bool IsOneDayRace(const TData_RaceFile& store, int race);

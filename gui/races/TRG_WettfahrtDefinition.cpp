@@ -1,6 +1,7 @@
 #include "gui/races/TRG_WettfahrtDefinition.h"
 
 #include "core/app/help_page.h"
+#include "core/base/edit_masks.h"
 #include "core/races/race_settings.h"
 #include "core/store/master_data.h"
 #include "gui/app/window_helpers.h"
@@ -35,7 +36,7 @@ TTRGWettfahrtDef::TTRGWettfahrtDef(WettfahrtDefContext context, QWidget* parent)
   grid_->setItemDelegate(new MaskedCellDelegate(
       [this](int, int column) -> QString {
         if (column == core::kStartDateColumn) {
-          return core::DateEditMask(context_.store);
+          return core::DateEditMask(core::DateFormatOf(context_.store));
         }
         if (column == core::kStartTimeColumn) {
           return core::TimeEditMask();

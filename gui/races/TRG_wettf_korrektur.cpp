@@ -1,6 +1,7 @@
 #include "gui/races/TRG_wettf_korrektur.h"
 
-#include "core/races/race_settings.h"
+#include "core/base/edit_masks.h"
+#include "core/store/master_data.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -227,7 +228,7 @@ void TTRGWf_Korrektur::display(const core::ResultDetails& details) {
   ui->newPlace->setText(details.newPlace);
   ui->timeLabel->setText(details.oneDay ? QStringLiteral("Zieleinlauf") : QStringLiteral("Tag / Zeit (Zieleinlauf)"));
   ui->date->setVisible(!details.oneDay);
-  ui->date->setInputMask(core::DateEditMask(store));
+  ui->date->setInputMask(core::DateEditMask(core::DateFormatOf(store)));
   ui->date->setText(details.date);
   ui->time->setText(details.time);
   ui->marksRow->setVisible(details.markScoring);

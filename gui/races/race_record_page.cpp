@@ -1,5 +1,6 @@
 #include "gui/races/race_record_page.h"
 
+#include "core/base/edit_masks.h"
 #include "core/base/value_text.h"
 #include "core/races/race_record.h"
 #include "core/races/race_settings.h"
@@ -81,7 +82,7 @@ void RaceRecordPage::build() {
   QWidget* page = this;
   auto* layout = new QVBoxLayout(page);
   auto* form = new QFormLayout;
-  const QString dateMask = core::DateEditMask(store_);
+  const QString dateMask = core::DateEditMask(core::DateFormatOf(store_));
   const QString timeMask = core::TimeEditMask();
   const auto dateAndTime = [&](const QString& caption, const QString& name, QLineEdit*& date, QLineEdit*& time) {
     auto* row = new QHBoxLayout;

@@ -1,6 +1,7 @@
 // A stored switch reads one way everywhere: as the engine reads it.
 #include "core/store/master_data.h"
 
+#include "core/base/edit_masks.h"
 #include "core/races/race_settings.h"
 #include "core/races/start_time_grid.h"
 #include "core/scoring/single_race.h"
