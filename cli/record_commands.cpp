@@ -33,7 +33,7 @@ core::EntrySortOrder sortOrder(const core::TData_RaceFile& store, const Invocati
 
 QString groupNames(const core::TData_RaceFile& store, const QString& entry) {
   QStringList names;
-  for (const QString& group : store.Getkey(entry, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts)) {
+  for (const QString& group : core::GroupIdsOf(store, entry)) {
     const QString name = store.Getkey(group, u"Name");
     names.append(name.isEmpty() ? group : name);
   }
@@ -170,7 +170,7 @@ int runGroupDelete(const Invocation& invocation) {
   const QString name = store->Getkey(id, u"Name");
   const QStringList entries = store->document().sectionNames(u"M ");
   const auto assigned = std::count_if(entries.begin(), entries.end(), [&](const QString& entry) {
-    return core::HasGroupId(store->Getkey(entry, u"ClassesAssignedToYacht"), id);
+    return core::GroupIdsOf(*store, entry).contains(id);
   });
   store->DeleteID(id);
   saveOrFail(*store);

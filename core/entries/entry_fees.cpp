@@ -4,6 +4,7 @@
 #include "core/entries/entry_fees.h"
 
 #include "core/base/value_text.h"
+#include "core/store/group_ids.h"
 #include "core/store/master_data.h"
 
 #include <algorithm>
@@ -65,13 +66,13 @@ double MeldegeldAmountDue(const TData_RaceFile& store, QStringView entry) {
   const float length = numberOr0(store.Getkey(entry, u"Bootslaenge"));
   const bool lateEntry = IsYes(store.Getkey(entry, u"Meldung_AdditionalCharge"));
   const QString categories = u' ' + store.Getkey(entry, u"Meldung_FeeCategory").toUpper() + u' ';
-  const QString groups = store.Getkey(entry, u"ClassesAssignedToYacht");
+  const QStringList groups = GroupIdsOf(store, entry);
   const int races = store.AnzWf();
   double sum = 0;
   const int rules = rulesHolding(store, {u"fee_amount", u"fee_additionalcharge"});
   for (int k = 0; k < rules; ++k) {
     const QString group = store.Getkey(kFeeSection, u"fee_group", k, 0);
-    if (!group.isEmpty() && !groups.contains(group + u';')) {
+    if (!group.isEmpty() && !groups.contains(group)) {
       continue;
     }
     const QString category = store.Getkey(kFeeSection, u"fee_category", k, 0).trimmed().toUpper();

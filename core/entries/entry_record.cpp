@@ -6,6 +6,7 @@
 
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/store/group_ids.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 
@@ -260,7 +261,7 @@ void WriteAssignedGroups(TData_RaceFile& store, QStringView id, const QStringLis
 }
 
 bool IsAssignedToGroup(const TData_RaceFile& store, QStringView id, const QString& groupId) {
-  return store.Getkey(id, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts).contains(groupId);
+  return GroupIdsOf(store, id).contains(groupId);
 }
 
 std::vector<RaceParticipation> ReadParticipation(const TData_RaceFile& store, QStringView id, const QString& groupId) {

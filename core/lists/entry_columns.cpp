@@ -10,6 +10,7 @@
 #include "core/scoring/orc_certificates.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/certificate_records.h"
+#include "core/store/group_ids.h"
 #include "core/store/packed_items.h"
 
 #include <QLocale>
@@ -303,15 +304,15 @@ QString EntryCells::handicapCell(const QString& header, const QString& id) const
 }
 
 QString EntryCells::groupsCell(const QString& id) const {
-  const QStringList groups = store_.Getkey(id, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts);
+  const QStringList groups = GroupIdsOf(store_, id);
   if (groups.isEmpty()) {
     return {};
   }
-  QString chosen = groups.front().trimmed();
+  QString chosen = groups.front();
   if (page_.settings().grouping == Grouping::SpezWettfahrt) {
     for (const QString& group : groups) {
-      if (IsYes(store_.Getkey(group.trimmed(), u"freigabe", part_.race, 0))) {
-        chosen = group.trimmed();
+      if (IsYes(store_.Getkey(group, u"freigabe", part_.race, 0))) {
+        chosen = group;
         break;
       }
     }

@@ -4,6 +4,7 @@
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
 #include "core/scoring/orc_certificates.h"
+#include "core/store/group_ids.h"
 #include "core/store/master_data.h"
 
 #include <cmath>
@@ -180,8 +181,8 @@ QString ResultCells::entryCell(const spaltentyp& column, const QString& id) cons
       return entry(id, u"Imsbrief_YachtTyp");
     case ColumnKind::Gruppen: {
       QStringList names;
-      for (const QString& group : store_.Getkey(id, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts)) {
-        names.append(page_.data(store_.Getkey(group.trimmed(), u"Name")));
+      for (const QString& group : GroupIdsOf(store_, id)) {
+        names.append(page_.data(store_.Getkey(group, u"Name")));
       }
       return names.join(u", ");
     }

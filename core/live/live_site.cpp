@@ -12,6 +12,7 @@
 #include "core/lists/score_json.h"
 #include "core/scoring/points_text.h"
 #include "core/scoring/scoring_request.h"
+#include "core/store/group_ids.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 
@@ -348,7 +349,7 @@ class SiteWriter {
     int number = 0;
     for (const QString& id : entries.ids()) {
       QStringList groupNames;
-      for (const QString& group : store_.Getkey(id, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts)) {
+      for (const QString& group : GroupIdsOf(store_, id)) {
         groupNames.append(store_.Getkey(group, u"Name"));
       }
       html += "<tr><td>" + std::to_string(++number) + "</td><td class=\"name\">" +

@@ -7,6 +7,7 @@
 #include "core/races/start_time_grid.h"
 #include "core/scoring/race_labels.h"
 #include "core/scoring/series_calculation.h"
+#include "core/store/group_ids.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 
@@ -51,7 +52,7 @@ int placeOf(const TData_RaceFile& store, const QString& entry, int race) {
 
 QStringList classGroupsOf(const TData_RaceFile& store, const QString& entry) {
   QStringList groups;
-  for (const QString& group : store.Getkey(entry, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts)) {
+  for (const QString& group : GroupIdsOf(store, entry)) {
     if (store.Getkey(group, u"Wertungsart", 0, 0) == u"Class") {
       groups.append(group);
     }

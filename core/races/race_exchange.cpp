@@ -8,6 +8,7 @@
 #include "core/entries/entry_record.h"
 #include "core/races/race_record.h"
 #include "core/scoring/series_calculation.h"
+#include "core/store/group_ids.h"
 
 #include <QFile>
 #include <QHash>
@@ -91,8 +92,8 @@ struct LineResult {
 // The names of the boat's groups, for a message.
 QString groupNames(const TData_RaceFile& store, const QString& entry) {
   QStringList names;
-  for (const QString& group : store.Getkey(entry, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts)) {
-    names.append(store.Getkey(group.trimmed(), u"Name"));
+  for (const QString& group : GroupIdsOf(store, entry)) {
+    names.append(store.Getkey(group, u"Name"));
   }
   names.removeAll(QString());
   return names.join(QStringLiteral(", "));

@@ -1,6 +1,7 @@
 #include "core/scoring/entry_snapshot.h"
 
 #include "core/base/value_text.h"
+#include "core/store/group_ids.h"
 #include "core/store/ini_document.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
@@ -69,7 +70,7 @@ int EntryNumber(QStringView id) {
 EntrySnapshot::EntrySnapshot(const TData_RaceFile& store, const QString& id, std::size_t serial)
     : id_(id), number_(EntryNumber(id)), serial_(serial), participation_(store, id) {
   sail_ = store.Getkey(id, u"Nat+Segelnr");
-  assignedGroups_ = store.Getkey(id, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts);
+  assignedGroups_ = GroupIdsOf(store, id);
   const auto& slots = slotsByName();
   for (const IniDocument::Entry& entry : store.document().entries(id)) {
     const auto slot = slots.find(QStringView(entry.key));

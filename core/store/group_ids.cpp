@@ -5,8 +5,6 @@
 namespace trg::core {
 namespace {
 
-QStringList entriesOf(const QString& list) { return list.split(u';', Qt::SkipEmptyParts); }
-
 QString joined(const QStringList& entries) {
   QString list;
   for (const QString& entry : entries) {
@@ -19,10 +17,24 @@ QString joined(const QStringList& entries) {
 
 }  // namespace
 
-bool HasGroupId(const QString& list, const QString& id) { return entriesOf(list).contains(id); }
+QStringList GroupIdsIn(const QString& list) {
+  QStringList ids;
+  for (const QStringView part : QStringView(list).split(u';', Qt::SkipEmptyParts)) {
+    if (const QStringView id = part.trimmed(); !id.isEmpty()) {
+      ids.append(id.toString());
+    }
+  }
+  return ids;
+}
+
+QStringList GroupIdsOf(const TData_RaceFile& store, QStringView entry) {
+  return GroupIdsIn(store.Getkey(entry, u"ClassesAssignedToYacht"));
+}
+
+bool HasGroupId(const QString& list, const QString& id) { return GroupIdsIn(list).contains(id); }
 
 QString WithGroupId(const QString& list, const QString& id) {
-  QStringList entries = entriesOf(list);
+  QStringList entries = GroupIdsIn(list);
   if (!entries.contains(id)) {
     entries.append(id);
   }
@@ -30,7 +42,7 @@ QString WithGroupId(const QString& list, const QString& id) {
 }
 
 QString WithoutGroupId(const QString& list, const QString& id) {
-  QStringList entries = entriesOf(list);
+  QStringList entries = GroupIdsIn(list);
   entries.removeAll(id);
   return joined(entries);
 }

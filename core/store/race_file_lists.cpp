@@ -8,6 +8,7 @@
 #include "core/base/value_text.h"
 #include "core/store/certificate_records.h"
 #include "core/store/entry_participation.h"
+#include "core/store/group_ids.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_list.h"
@@ -163,9 +164,7 @@ bool TData_Meldeliste::passesFilter(const QString& entry, const std::vector<int>
       }
     }
   }
-  const QStringList assigned = groupListing.isEmpty()
-                                   ? QStringList()
-                                   : store.Getkey(entry, u"ClassesAssignedToYacht").split(u';', Qt::SkipEmptyParts);
+  const QStringList assigned = groupListing.isEmpty() ? QStringList() : GroupIdsOf(store, entry);
   return SailsInListedGroup(EntryParticipation(store, entry), assigned, races, groupListing);
 }
 

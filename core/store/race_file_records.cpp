@@ -6,6 +6,7 @@
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/store/entry_participation.h"
+#include "core/store/group_ids.h"
 #include "core/store/key_catalogue.h"
 #include "core/store/master_data.h"
 #include "core/store/packed_items.h"
@@ -110,9 +111,8 @@ void TData_RaceFile::removeGroupReferences(const QString& groupId) {
     }
   }
   for (const QString& entry : MemIniFile.sectionNames(u"M ")) {
-    QString assigned = Getkey(entry, u"ClassesAssignedToYacht");
-    if (const qsizetype at = assigned.indexOf(listed); at >= 0) {
-      Setkey(entry, u"ClassesAssignedToYacht", 0, 0, assigned.remove(at, listed.size()));
+    if (const QString assigned = Getkey(entry, u"ClassesAssignedToYacht"); HasGroupId(assigned, groupId)) {
+      Setkey(entry, u"ClassesAssignedToYacht", 0, 0, WithoutGroupId(assigned, groupId));
     }
     int free = 1;
     for (int k = 1; !Getkey(entry, kParticipation, k, 0).isEmpty(); ++k) {

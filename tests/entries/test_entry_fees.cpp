@@ -76,6 +76,15 @@ TEST(EntryFees, AmountDueUnderTheRules) {
        {{u"Meldung_AdditionalCharge", 0, 0, QStringLiteral("Y")}},
        105},
       {"unreadable amount adds nothing", {unreadable, everyone}, {}, 50},
+      // The entry's groups are read as every other reader reads them: whole IDs.
+      {"group list without its last \";\"",
+       {groupOne},
+       {{u"ClassesAssignedToYacht", 0, 0, QStringLiteral("G 2;G 1")}},
+       20},
+      {"group named by a part of an ID only",
+       {{QStringLiteral("1"), {}, {}, {}, {}, QStringLiteral("20"), {}}},
+       {{u"ClassesAssignedToYacht", 0, 0, QStringLiteral("G 11;")}},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -195,5 +195,26 @@ TEST_F(RaceFileRecords, AHugeIncludesCountFromTheFileDoesNotHang) {
   EXPECT_EQ(file.Getkey(u"G 1", u"includes"), u"0");
 }
 
+TEST_F(RaceFileRecords, DeletingAGroupTakesOnlyThatWholeIdOutOfTheEntries) {
+  struct Case {
+    const char* name;
+    QString assigned;
+    QString left;
+  };
+  const Case cases[] = {
+      {"first of two", QStringLiteral("G 1;G 11;"), QStringLiteral("G 11;")},
+      {"last one without its \";\"", QStringLiteral("G 11;G 1"), QStringLiteral("G 11;")},
+      {"listed twice", QStringLiteral("G 1;G 2;G 1;"), QStringLiteral("G 2;")},
+      {"not listed", QStringLiteral("G 11;G 21;"), QStringLiteral("G 11;G 21;")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TData_RaceFile& file =
+        open("[G 1]\r\nName=weg\r\n\r\n[M 1]\r\nClassesAssignedToYacht=" + c.assigned.toLatin1() + "\r\n");
+    file.DeleteID(u"G 1");
+    EXPECT_EQ(file.Getkey(u"M 1", u"ClassesAssignedToYacht"), c.left);
+  }
+}
+
 }  // namespace
 }  // namespace trg::core
