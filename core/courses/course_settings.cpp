@@ -6,6 +6,7 @@
 #include "core/base/value_text.h"
 #include "core/courses/trg_gpscalculation.h"
 #include "core/scoring/race_calculation_types.h"
+#include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 
 #include <algorithm>
@@ -100,9 +101,7 @@ int RaceOfEntry(const QString& text) {
   return open < 0 || close < 0 ? 1 : TextToIntDef(text.mid(open + 1, close - open - 1), 1);
 }
 
-bool MarkScoring(const TData_RaceFile& store, int race) {
-  return store.Getkey(u"STAMMDATEN", u"Zentral_Tonnenwertung", race, 0) == u"Y";
-}
+bool MarkScoring(const TData_RaceFile& store, int race) { return MasterSwitch(store, u"Zentral_Tonnenwertung", race); }
 
 QStringList OrcIntKinds() {
   return {QStringLiteral("Simple Inshore"),       QStringLiteral("Simple Offshore"),

@@ -10,10 +10,6 @@ namespace {
 // A count read from the file is bounded; no regatta links this many groups.
 constexpr int kMaxLinkedGroups = 999;
 
-bool switchedOn(const TData_RaceFile& store, QStringView key, int idx2) {
-  return store.Getkey(kMasterDataSection, key, 0, idx2).trimmed() == u"Y";
-}
-
 struct MethodName {
   QStringView shown;
   QStringView stored;
@@ -57,7 +53,7 @@ QStringList ScoringMethodChoices(const TData_RaceFile& store) {
   if (!store.NurKlassenwertungen()) {
     for (const Switched& method : kSwitched) {
       // A method a group is scored by stays offered, so that the group shows it.
-      if (switchedOn(store, method.key, method.idx2) || !GroupScoredBy(store, method.key).isEmpty()) {
+      if (MasterSwitch(store, method.key, 0, method.idx2) || !GroupScoredBy(store, method.key).isEmpty()) {
         choices.append(method.method.toString());
       }
     }

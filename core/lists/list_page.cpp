@@ -301,7 +301,7 @@ void ListPage::writeHeading(int listMode) {
     subtitle = QStringLiteral("Wettfahrten: ") + data(settings_.races);
   } else {
     subtitle = race;
-    if (master(u"KanguruhStart", settings_.race, 0) != u"N") {
+    if (MasterSwitch(store_, u"KanguruhStart", settings_.race)) {
       subtitle += u" Känguruh";
     }
   }

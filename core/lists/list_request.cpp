@@ -268,7 +268,7 @@ std::optional<ListViewSettings> RequestSettings(const TData_RaceFile& store, con
   settings.pressReport = named->press;
   if (!storedGrouping(trgIni, named->list)) {
     const QStringList sections = store.document().sectionNames();
-    const bool groups = store.Getkey(kMasterDataSection, u"Zentral_Gruppen").trimmed() != u"N" &&
+    const bool groups = MasterSwitchOnUnlessN(store, u"Zentral_Gruppen") &&
                         std::any_of(sections.cbegin(), sections.cend(),
                                     [](const QString& section) { return section.startsWith(u"G "); });
     settings.grouping = groups ? Grouping::Wertungsgruppen : Grouping::AlleMeldungen;

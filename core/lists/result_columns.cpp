@@ -39,7 +39,7 @@ class Catalogue {
         classesOnly_(context.store.Getkey(kMasterDataSection, u"Zentral_TRGTyp") == u"Klasse"),
         normalSpecial_(context.special != SpecialCalculation::FinishingTimes &&
                        context.special != SpecialCalculation::HandicapsOnly),
-        noKangaroo_(context.store.Getkey(kMasterDataSection, u"KanguruhStart", context.settings.race, 0) == u"N"),
+        noKangaroo_(!MasterSwitch(context.store, u"KanguruhStart", context.settings.race)),
         groupMethod_(grouped_ ? context.store.Getkey(context.groupId, u"Wertungsart") : QString()) {}
 
   std::vector<spaltentyp> build() {

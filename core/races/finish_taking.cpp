@@ -358,7 +358,7 @@ std::optional<FinishBeforeStart> FinishBeforeItsStart(const TData_RaceFile& stor
     return std::nullopt;
   }
   std::optional<std::int64_t> start;
-  if (store.Getkey(kMasterDataSection, u"Zentral_Gruppen") != u"N") {
+  if (MasterSwitchOnUnlessN(store, u"Zentral_Gruppen")) {
     TData_Wertungsgruppenliste groups(store);
     groups.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
     for (const QString& group : groups.ids()) {

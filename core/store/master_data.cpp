@@ -9,10 +9,19 @@ bool IsYes(QStringView value) {
   return TryTextToYN(value, flag) == 0 && flag;
 }
 
+bool IsNo(QStringView value) {
+  bool flag = true;
+  return TryTextToYN(value, flag) == 0 && !flag;
+}
+
 QString YesNo(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
 
 bool MasterSwitch(const TData_RaceFile& store, QStringView key, int idx1, int idx2) {
   return IsYes(store.Getkey(kMasterDataSection, key, idx1, idx2));
+}
+
+bool MasterSwitchOnUnlessN(const TData_RaceFile& store, QStringView key, int idx1, int idx2) {
+  return !IsNo(store.Getkey(kMasterDataSection, key, idx1, idx2));
 }
 
 namespace {

@@ -15,11 +15,19 @@ inline constexpr QStringView kMasterDataSection = u"STAMMDATEN";
 // "N" is off, and so is anything else ("y", "1"), which the engine refuses
 // as invalid rather than guessing.
 bool IsYes(QStringView value);
+// Whether a stored switch is off: "N", control characters around it
+// ignored. For the switches that are on unless they say "N".
+bool IsNo(QStringView value);
 // The stored form of a switch.
 QString YesNo(bool on);
 
-// A switch of the master data.
+// A switch of the master data that is off unless it is "Y" (IsYes):
+// "KanguruhStart", "Zentral_Tonnenwertung", the handicap methods
+// ("Zentral_YSZFunktionen", ...), ...
 bool MasterSwitch(const TData_RaceFile& store, QStringView key, int idx1 = 0, int idx2 = 0);
+// A switch of the master data that is on unless it is "N" (IsNo), as the
+// engine reads it: the groups and their start times ("Zentral_Gruppen").
+bool MasterSwitchOnUnlessN(const TData_RaceFile& store, QStringView key, int idx1 = 0, int idx2 = 0);
 
 // The scoring methods only a group needs, B.A.Z., Catstick, DH and IRC, are
 // offered by the switches "Zentral_BAZFunktionen", "Zentral_CATFunktionen",

@@ -27,6 +27,29 @@ TEST(MasterData, OnlyYIsOn) {
   EXPECT_EQ(YesNo(false), u"N");
 }
 
+// The switches that are on by default ("Zentral_Gruppen", the handicap
+// methods) are off only by "N"; the others are on only by "Y".
+TEST(MasterData, OnlyNIsOffForTheSwitchesOnUnlessN) {
+  struct Case {
+    const char* stored;
+    bool onUnlessN;
+    bool onOnlyByY;
+  };
+  const Case cases[] = {{"N", false, false}, {"Y", true, true},   {"n", true, false},
+                        {"J", true, false},  {"NO", true, false}, {"0", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    EXPECT_EQ(!IsNo(QString::fromLatin1(c.stored)), c.onUnlessN);
+    test::RegattaBuilder regatta(1);
+    regatta.master(u"Zentral_Gruppen", QString::fromLatin1(c.stored));
+    regatta.raceMaster(u"KanguruhStart", 1, QString::fromLatin1(c.stored));
+    EXPECT_EQ(MasterSwitchOnUnlessN(regatta.store(), u"Zentral_Gruppen"), c.onUnlessN);
+    EXPECT_EQ(MasterSwitch(regatta.store(), u"KanguruhStart", 1), c.onOnlyByY);
+  }
+  EXPECT_TRUE(IsNo(u" N\t"));
+  EXPECT_FALSE(IsNo(u""));
+}
+
 // A hand-edited "y": the race window, its grids and the lists take times
 // with a date, and the engine refuses the value rather than guessing.
 TEST(MasterData, AHandEditedOneDaySwitchReadsAlikeEverywhere) {
