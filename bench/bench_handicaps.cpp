@@ -9,6 +9,7 @@
 #include "core/base/services.h"
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
+#include "core/store/master_data.h"
 #include "core/store/race_file.h"
 
 #include <QFile>
@@ -23,6 +24,7 @@
 
 namespace {
 
+using trg::core::kMasterDataSection;
 using trg::core::TData_RaceFile;
 
 trg::bench::QuietServices reporter;
@@ -38,9 +40,9 @@ std::unique_ptr<TData_RaceFile> emptyRegatta(const QTemporaryDir& folder, const 
   }
   file.close();
   auto store = TData_RaceFile::openDetached(path, reporter).store;
-  store->Setkey(u"STAMMDATEN", u"anzahl_wettfahrten", 0, 0, QString::number(races));
+  store->Setkey(kMasterDataSection, u"anzahl_wettfahrten", 0, 0, QString::number(races));
   for (int race = 1; race <= races; ++race) {
-    store->Setkey(u"STAMMDATEN", u"wettfahrtstart", race, 0, QStringLiteral("10:00:00"));
+    store->Setkey(kMasterDataSection, u"wettfahrtstart", race, 0, QStringLiteral("10:00:00"));
   }
   return store;
 }
@@ -62,7 +64,7 @@ void addBoat(TData_RaceFile& store, int n, int races, int elapsed) {
 // scored on `curve` ("ORCKurve").
 std::unique_ptr<TData_RaceFile> imsRegatta(const QTemporaryDir& folder, const QString& curve) {
   auto store = emptyRegatta(folder, QStringLiteral("ims%1.trg").arg(curve), kRaces);
-  store->Setkey(u"STAMMDATEN", u"ORCKurve", 0, 0, curve);
+  store->Setkey(kMasterDataSection, u"ORCKurve", 0, 0, curve);
   store->Setkey(kGroup, u"Name", 0, 0, QStringLiteral("ORCint"));
   store->Setkey(kGroup, u"Wertungsart", 0, 0, QStringLiteral("IMS"));
   struct Leg {

@@ -6,6 +6,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/store/ini_document.h"
+#include "core/store/master_data.h"
 
 #include <QDate>
 #include <QTime>
@@ -15,7 +16,6 @@
 namespace trg::bench {
 namespace {
 
-constexpr QStringView kMasterData = u"STAMMDATEN";
 constexpr int kRacesPerDay = 4;
 constexpr int kFirstStart = 10 * 3600;
 constexpr int kRaceSpacing = 2 * 3600;
@@ -156,7 +156,7 @@ class ValueList {
 };
 
 void addMasterData(ValueList& values, const RegattaShape& shape, SeededRandom& random) {
-  const QString id = kMasterData.toString();
+  const QString id = core::kMasterDataSection.toString();
   const QDate firstDay(2024, 6, 1);
   values.add(id, u"regatta", QStringLiteral("Bodensee-Woche Überlingen"));
   values.add(id, u"regatta", 0, 1, QStringLiteral("Internationale Meisterschaft der Jollen und Kielboote"));

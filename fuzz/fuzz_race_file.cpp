@@ -9,6 +9,7 @@
 #include "core/scoring/single_race.h"
 #include "core/store/ini_document.h"
 #include "core/store/key_catalogue.h"
+#include "core/store/master_data.h"
 #include "core/store/packed_value.h"
 #include "core/store/race_file.h"
 #include "core/store/race_file_lists.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using trg::core::IniDocument;
+using trg::core::kMasterDataSection;
 using trg::core::TData_RaceFile;
 
 // Bounds so that a large input costs seconds of fuzzing, not minutes.
@@ -214,7 +216,7 @@ void editSome(TData_RaceFile& store, const CountingReporter& reporter, InputNumb
   if (setkey(entry, u"Teilnahme", idx1, idx2, QStringLiteral("N"))) {
     checkCanonical(store, entry, u"ParticipationsOfYacht");
   }
-  setkey(QStringLiteral("STAMMDATEN"), u"anzahl_wettfahrten", 0, 0, QString::number(numbers.next(40)));
+  setkey(kMasterDataSection.toString(), u"anzahl_wettfahrten", 0, 0, QString::number(numbers.next(40)));
   store.Setkey(anySection, u"Nat+Segelnr", 0, 0, sample);
 }
 

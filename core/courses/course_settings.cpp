@@ -92,7 +92,7 @@ std::vector<int> SailedRaces(const TData_RaceFile& store, const QString& groupId
 }
 
 QString RaceEntryText(const TData_RaceFile& store, int race) {
-  return u'(' + QString::number(race) + u") "_qs + store.Getkey(u"STAMMDATEN", u"wettfahrtname", race, 0);
+  return u'(' + QString::number(race) + u") "_qs + store.Getkey(kMasterDataSection, u"wettfahrtname", race, 0);
 }
 
 int RaceOfEntry(const QString& text) {

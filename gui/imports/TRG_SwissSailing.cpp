@@ -1,6 +1,7 @@
 #include "gui/imports/TRG_SwissSailing.h"
 
 #include "core/imports/swiss_import.h"
+#include "core/store/master_data.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -80,7 +81,7 @@ void TTRGSwissSailing::importFile() {
   }
   // The organising club is the regatta's own: replaced only when the user says so.
   core::SwissFile file = read.file;
-  const QString club = s.store.Getkey(u"STAMMDATEN", u"yachtclub");
+  const QString club = s.store.Getkey(core::kMasterDataSection, u"yachtclub");
   if (!club.isEmpty() && club != file.club &&
       !s.dialogs.askYesNo(QStringLiteral("Veranstaltenden Club in den Einstellungen ersetzen?\nBisher: ") + club +
                           QStringLiteral("\nNeu: ") + file.club)) {
