@@ -33,8 +33,7 @@ std::vector<PickUpRace> PickUpRaces(const TData_RaceFile& store, const QString& 
     return races;
   }
   const QStringList groups = GroupsInOrder(store);
-  const int count = store.Getkey(u"STAMMDATEN", u"anzahl_wettfahrten").trimmed().toInt();
-  for (int race = 1; race <= count; ++race) {
+  for (int race = 1; race <= store.AnzWf(); ++race) {
     const QString stored = store.Getkey(pickUpGroup, u"PickUp_Spez_GroupsToPick", race, 0) + u';';
     PickUpRace list{race, RaceLabel(store, race, language), {}};
     for (const QString& group : groups) {

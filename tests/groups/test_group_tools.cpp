@@ -432,5 +432,17 @@ TEST(PickUpChoices, OffersReleasedGroupsButNotItselfAndStoresTheChecks) {
   EXPECT_EQ(store.Getkey(u"G 2", u"PickUp_Spez_GroupsToPick", 2, 0), QString());
 }
 
+// A race count edited by hand beyond what a regatta holds lists the races
+// the store holds, not one per number counted (2147483647 would never end).
+TEST(PickUpChoices, AHandEditedRaceCountListsOnlyTheRacesTheStoreHolds) {
+  RegattaBuilder regatta(2);
+  regatta.group(u"G 1"_qs, u"PickUp"_qs);
+  for (const QString& count : {u"40"_qs, u"2147483647"_qs}) {
+    SCOPED_TRACE(count.toStdString());
+    regatta.master(u"anzahl_wettfahrten", count);
+    EXPECT_EQ(PickUpRaces(regatta.store(), u"G 1"_qs, Language::German).size(), std::size_t{kMaxRaceCount});
+  }
+}
+
 }  // namespace
 }  // namespace trg::core
