@@ -84,7 +84,7 @@ QStringList CourseGroups(const TData_RaceFile& store, const QStringList& methods
 std::vector<int> SailedRaces(const TData_RaceFile& store, const QString& groupId) {
   std::vector<int> races;
   for (int race = 1; race <= store.AnzWf(); ++race) {
-    if (store.Getkey(groupId, u"freigabe", race, 0) == u"Y") {
+    if (GroupSailsRace(store, groupId, race)) {
       races.push_back(race);
     }
   }

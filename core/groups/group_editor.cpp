@@ -137,7 +137,7 @@ std::vector<ReleasedRace> ReleasedRaces(const TData_RaceFile& store, const QStri
     races.push_back({u'(' + QString::number(race) + QStringLiteral(") ") +
                          store.Getkey(kMasterDataSection, u"wettfahrtname", race, 0) + QStringLiteral(" [") +
                          store.Getkey(kMasterDataSection, u"wettfahrtgruppenkennzeichen", race, 0) + u']',
-                     IsYes(store.Getkey(groupId, u"freigabe", race, 0))});
+                     GroupSailsRace(store, groupId, race)});
   }
   return races;
 }

@@ -1,5 +1,6 @@
 #include "core/groups/pickup_choices.h"
 
+#include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 
 namespace trg::core {
@@ -37,7 +38,7 @@ std::vector<PickUpRace> PickUpRaces(const TData_RaceFile& store, const QString& 
     const QString stored = store.Getkey(pickUpGroup, u"PickUp_Spez_GroupsToPick", race, 0) + u';';
     PickUpRace list{race, RaceLabel(store, race, language), {}};
     for (const QString& group : groups) {
-      if (group != pickUpGroup && store.Getkey(group, u"freigabe", race, 0) == u"Y") {
+      if (group != pickUpGroup && GroupSailsRace(store, group, race)) {
         list.sources.push_back({group, ItemText(store, group), stored.contains(group + u';')});
       }
     }

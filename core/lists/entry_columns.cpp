@@ -311,7 +311,7 @@ QString EntryCells::groupsCell(const QString& id) const {
   QString chosen = groups.front();
   if (page_.settings().grouping == Grouping::SpezWettfahrt) {
     for (const QString& group : groups) {
-      if (IsYes(store_.Getkey(group, u"freigabe", part_.race, 0))) {
+      if (GroupSailsRace(store_, group, part_.race)) {
         chosen = group;
         break;
       }

@@ -26,7 +26,7 @@ QString offsetCellText(const QString& stored) {
 
 bool GroupStartsInRace(const TData_RaceFile& store, const QString& group, int race) {
   const QString included = store.Getkey(group, u"includes", 0, 0).trimmed();
-  return IsYes(store.Getkey(group, u"freigabe", race, 0)) && (included.isEmpty() || included == u"0");
+  return GroupSailsRace(store, group, race) && (included.isEmpty() || included == u"0");
 }
 
 bool StartTimeGrid::editable(int row, int column) const {

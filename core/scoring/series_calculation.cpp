@@ -204,7 +204,7 @@ class Series {
     expanded.append(pickUpGroup);
     for (const QString& item : store_.Getkey(pickUpGroup, u"PickUp_Spez_GroupsToPick", race, 0).split(u';')) {
       const QString group = item.trimmed();
-      if (group.isEmpty() || !IsYes(store_.Getkey(group, u"freigabe", race, 0)) || sources.contains(group)) {
+      if (group.isEmpty() || !GroupSailsRace(store_, group, race) || sources.contains(group)) {
         continue;
       }
       if (store_.Getkey(group, u"Wertungsart") != u"PickUp") {

@@ -24,6 +24,10 @@ bool MasterSwitchOnUnlessN(const TData_RaceFile& store, QStringView key, int idx
   return !IsNo(store.Getkey(kMasterDataSection, key, idx1, idx2));
 }
 
+bool GroupSailsRace(const TData_RaceFile& store, QStringView group, int race) {
+  return IsYes(store.Getkey(group, u"freigabe", race, 0));
+}
+
 namespace {
 
 struct GroupMethod {

@@ -1,5 +1,5 @@
-// The regatta's master data section and its switches, read one way
-// everywhere: as the engine reads them.
+// The regatta's master data section and its switches, and a group's release
+// for a race, read one way everywhere: as the engine reads them.
 #pragma once
 
 #include "core/store/race_file.h"
@@ -28,6 +28,10 @@ bool MasterSwitch(const TData_RaceFile& store, QStringView key, int idx1 = 0, in
 // A switch of the master data that is on unless it is "N" (IsNo), as the
 // engine reads it: the groups and their start times ("Zentral_Gruppen").
 bool MasterSwitchOnUnlessN(const TData_RaceFile& store, QStringView key, int idx1 = 0, int idx2 = 0);
+
+// Whether group `group` sails race `race` ("freigabe" (race, 0), on only by
+// "Y" as IsYes reads it).
+bool GroupSailsRace(const TData_RaceFile& store, QStringView group, int race);
 
 // The scoring methods only a group needs, B.A.Z., Catstick, DH and IRC, are
 // offered by the switches "Zentral_BAZFunktionen", "Zentral_CATFunktionen",

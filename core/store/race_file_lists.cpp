@@ -223,8 +223,8 @@ void TData_Wertungsgruppenliste::GetWertungsgruppenListe(const QString& wettfahr
 bool TData_Wertungsgruppenliste::passesFilter(const QString& group, const std::vector<int>& races,
                                               const QString& wildcard, const QString& KEY_Sort, int idx1) const {
   const TData_RaceFile& store = LocalRacefile;
-  if (!races.empty() && std::any_of(races.begin(), races.end(),
-                                    [&](int race) { return !IsYes(store.Getkey(group, u"freigabe", race, 0)); })) {
+  if (!races.empty() &&
+      std::any_of(races.begin(), races.end(), [&](int race) { return !GroupSailsRace(store, group, race); })) {
     return false;
   }
   if (!wildcard.isEmpty()) {

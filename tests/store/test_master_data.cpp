@@ -2,6 +2,7 @@
 #include "core/store/master_data.h"
 
 #include "core/base/edit_masks.h"
+#include "core/courses/course_settings.h"
 #include "core/races/race_settings.h"
 #include "core/races/start_time_grid.h"
 #include "core/scoring/single_race.h"
@@ -48,6 +49,25 @@ TEST(MasterData, OnlyNIsOffForTheSwitchesOnUnlessN) {
   }
   EXPECT_TRUE(IsNo(u" N\t"));
   EXPECT_FALSE(IsNo(u""));
+}
+
+// A group's release for a race is a switch on only by "Y", for the engine,
+// the course windows, the pick-up sources and the lists alike.
+TEST(MasterData, AGroupSailsARaceOnlyByY) {
+  struct Case {
+    const char* stored;
+    bool sails;
+  };
+  const Case cases[] = {{"Y", true}, {"N", false}, {"y", false}, {"J", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    test::RegattaBuilder regatta(2);
+    regatta.group(QStringLiteral("G 1"), QStringLiteral("Yardstick"));
+    regatta.set(u"G 1", u"freigabe", 2, 0, QString::fromLatin1(c.stored));
+    EXPECT_EQ(GroupSailsRace(regatta.store(), u"G 1", 2), c.sails);
+    EXPECT_EQ(SailedRaces(regatta.store(), QStringLiteral("G 1")),
+              c.sails ? std::vector<int>{1, 2} : std::vector<int>{1});
+  }
 }
 
 // A hand-edited "y": the race window, its grids and the lists take times
