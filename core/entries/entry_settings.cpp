@@ -133,7 +133,7 @@ EntryEditorView ReadEntryEditorView(const TData_RaceFile& store) {
   view.yearOfBirth = on(store, u"Zentral_Jahrgang");
   view.teams = on(store, u"Zentral_Mannschaften");
   view.participation = on(store, u"keine teilnahmen Beschraenkung");
-  view.handicaps = store.Getkey(kMasterDataSection, u"Zentral_TRGTyp") != u"Klasse" && !store.NurKlassenwertungen();
+  view.handicaps = !store.NurKlassenwertungen();
   if (view.handicaps) {
     view.orc = on(store, u"Zentral_IMSFunktionen") || on(store, u"Zentral_ORCFunktionen");
     view.yardstick = on(store, u"Zentral_YSZFunktionen", 0, 0);

@@ -111,7 +111,7 @@ class Catalogue {
   }
 
   void addHandicaps(const QString& method) {
-    if (store_.Getkey(kMasterDataSection, u"Zentral_TRGTyp") == u"Klasse") {
+    if (store_.NurKlassenwertungen()) {
       return;
     }
     if (!part_.groupId.isEmpty()) {

@@ -257,8 +257,7 @@ void ListPage::writeOfficials() {
 void ListPage::writeHeading(int listMode) {
   const QString big = QStringLiteral("<P align=\"center\" class=\"big\">");
   const bool grouped = settings_.grouping != Grouping::AlleMeldungen;
-  const QString suffix =
-      master(u"Zentral_TRGTyp") != u"Klasse" && grouped ? QStringLiteral("by Scoring Groups") : QString();
+  const QString suffix = !store_.NurKlassenwertungen() && grouped ? QStringLiteral("by Scoring Groups") : QString();
   const QString race = data(raceName());
   if (listMode == 0) {
     const int item = static_cast<int>(settings_.list);

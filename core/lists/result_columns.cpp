@@ -36,7 +36,7 @@ class Catalogue {
         f_(context.settings.fields),
         list_(context.settings.list),
         grouped_(!context.groupId.isEmpty()),
-        classesOnly_(context.store.Getkey(kMasterDataSection, u"Zentral_TRGTyp") == u"Klasse"),
+        classesOnly_(context.store.NurKlassenwertungen()),
         normalSpecial_(context.special != SpecialCalculation::FinishingTimes &&
                        context.special != SpecialCalculation::HandicapsOnly),
         noKangaroo_(!MasterSwitch(context.store, u"KanguruhStart", context.settings.race)),

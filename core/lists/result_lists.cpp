@@ -96,7 +96,7 @@ SpecialCalculation ResultListBuilder::specialFor(const ListPart& part) const {
   if (is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets)) return SpecialCalculation::HandicapsOnly;
   if (!part.groupId.isEmpty()) return SpecialCalculation::None;
   if (grouped()) return SpecialCalculation::ClassOverall;
-  return master(u"Zentral_TRGTyp") == u"Klasse" ? SpecialCalculation::ClassOverall : SpecialCalculation::YardOverall;
+  return store_.NurKlassenwertungen() ? SpecialCalculation::ClassOverall : SpecialCalculation::YardOverall;
 }
 
 ScoringRequest ResultListBuilder::requestFor(const ListPart& part) const {
