@@ -7,7 +7,7 @@
 #include "core/scoring/race_labels.h"
 #include "core/store/race_file_lists.h"
 #include "gui/app/window_helpers.h"
-#include "gui/widgets/EnhEdit.h"
+#include "gui/base/EnhEdit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -6,11 +6,11 @@
 #include "core/settings/command_switches.h"
 #include "core/store/master_data.h"
 #include "gui/app/window_helpers.h"
+#include "gui/base/fit_widgets.h"
+#include "gui/base/flow_layout.h"
 #include "gui/races/TRG_wettf_korrektur.h"
 #include "gui/races/race_record_page.h"
 #include "gui/races/race_result_lists.h"
-#include "gui/widgets/fit_widgets.h"
-#include "gui/widgets/flow_layout.h"
 
 #include <QApplication>
 #include <QCheckBox>

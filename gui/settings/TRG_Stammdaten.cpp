@@ -11,12 +11,12 @@
 #include "core/settings/settings_rules.h"
 #include "core/store/master_data.h"
 #include "gui/app/window_helpers.h"
+#include "gui/base/EnhEdit.h"
 #include "gui/certificates/TRG_rmsFileAddRemove.h"
 #include "gui/federation/TRG_OeSV.h"
 #include "gui/federation/TRG_oesvSucheMitglied.h"
 #include "gui/settings/TRG_RaceOffice.h"
 #include "gui/settings/trg_DatenVerein.h"
-#include "gui/widgets/EnhEdit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 
 #include "core/base/program_folder_files.h"
 #include "core/settings/logo_settings.h"
-#include "gui/widgets/EnhEdit.h"
+#include "gui/base/EnhEdit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
