@@ -8,10 +8,10 @@
 #include "core/federation/oesv_connector.h"
 #include "core/settings/yardstick_table.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/app/dialogs.h"
 #include "gui/app/display_check.h"
 #include "gui/app/termination_signals.h"
 #include "gui/app/trg_splashscreen.h"
+#include "gui/base/dialogs.h"
 
 #include <QApplication>
 #include <QDir>

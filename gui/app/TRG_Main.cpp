@@ -19,7 +19,7 @@
 #include "gui/app/TRG_copydeleteRace.h"
 #include "gui/app/TRG_trgFiles.h"
 #include "gui/app/trg_filesplt.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 #include "gui/certificates/TRG_Messbrief07.h"
 #include "gui/certificates/TRG_MessbriefRefresh.h"
 #include "gui/courses/TRG_DHYST_Course.h"

@@ -1,7 +1,7 @@
 // The language window: German or English, for race names and later texts.
 #pragma once
 
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 
 #include <QDialog>
 

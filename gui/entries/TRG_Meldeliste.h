@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/settings/yardstick_table.h"
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDate>
 #include <QWidget>

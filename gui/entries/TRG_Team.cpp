@@ -4,7 +4,7 @@
 
 #include "core/entries/teams.h"
 #include "core/store/race_file_lists.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // the boat into the selected team. The rules are in core/entries/teams.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 

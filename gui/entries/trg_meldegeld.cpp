@@ -6,8 +6,8 @@
 #include "core/entries/entry_fees.h"
 #include "core/scoring/race_labels.h"
 #include "core/store/race_file_lists.h"
-#include "gui/app/window_helpers.h"
 #include "gui/base/EnhEdit.h"
+#include "gui/base/window_helpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

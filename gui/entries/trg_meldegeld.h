@@ -3,7 +3,7 @@
 // owes is computed in core/entries/entry_fees.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // regatta is changed.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 

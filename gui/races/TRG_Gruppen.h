@@ -7,7 +7,7 @@
 
 #include "core/races/start_time_grid.h"
 #include "core/scoring/race_labels.h"
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "core/groups/group_assignment.h"
 #include "core/store/race_file_lists.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

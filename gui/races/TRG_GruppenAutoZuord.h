@@ -4,7 +4,7 @@
 // rules are core/groups/group_assignment.h. Typed bounds are stored at once.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "core/app/help_page.h"
 #include "core/groups/pickup_choices.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 
 #include "core/races/finish_taking.h"
 #include "core/scoring/race_labels.h"
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDateTime>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // the store at once (core/races/race_settings.h).
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "gui/settings/TRG_Yardstick.h"
 
 #include "core/store/master_data.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -8,7 +8,7 @@
 
 #include "core/entries/yardstick_takeover.h"
 #include "core/settings/yardstick_table.h"
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 

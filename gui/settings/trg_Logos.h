@@ -6,7 +6,7 @@
 
 #include "core/settings/logo_settings.h"
 #include "core/store/ini_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 
 #include "core/store/race_file.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 #include "gui/entries/TRG_Meldeliste.h"
 #include "gui/entries/TRG_Team.h"
 #include "gui/entries/trg_meldegeld.h"

@@ -9,7 +9,7 @@
 #include "core/app/window_geometry.h"
 #include "gui/app/TRG_LiveErgebnisse.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
