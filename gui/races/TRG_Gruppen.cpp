@@ -4,9 +4,9 @@
 #include "core/races/group_editor.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
+#include "gui/base/masked_cell_delegate.h"
 #include "gui/base/window_helpers.h"
 #include "gui/federation/TRG_OeSV.h"
-#include "gui/races/masked_cell_delegate.h"
 
 #include <QApplication>
 #include <QCheckBox>

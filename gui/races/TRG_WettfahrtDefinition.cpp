@@ -3,8 +3,8 @@
 #include "core/app/help_page.h"
 #include "core/races/race_settings.h"
 #include "core/store/master_data.h"
+#include "gui/base/masked_cell_delegate.h"
 #include "gui/base/window_helpers.h"
-#include "gui/races/masked_cell_delegate.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
