@@ -8,7 +8,7 @@
 #include "core/app/window_geometry.h"
 #include "core/lists/list_language.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/app/TRG_Sprache.h"
+#include "gui/base/TRG_Sprache.h"
 #include "gui/lists/TRG_SelectWfs.h"
 #include "gui/lists/TRG_view.h"
 
