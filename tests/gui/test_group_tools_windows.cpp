@@ -4,9 +4,9 @@
 #include "gui_tests.h"
 
 #include "gui/app/TRG_Main.h"
-#include "gui/races/TRG_Gruppen.h"
-#include "gui/races/TRG_GruppenAutoZuord.h"
-#include "gui/races/TRG_PickUpSpez.h"
+#include "gui/groups/TRG_Gruppen.h"
+#include "gui/groups/TRG_GruppenAutoZuord.h"
+#include "gui/groups/TRG_PickUpSpez.h"
 
 #include <QAction>
 #include <QComboBox>

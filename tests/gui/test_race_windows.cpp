@@ -6,7 +6,7 @@
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/races/TRG_Gruppen.h"
+#include "gui/groups/TRG_Gruppen.h"
 #include "gui/races/TRG_Wettfahrt.h"
 #include "gui/races/TRG_WettfahrtDefinition.h"
 #include "gui/races/TRG_wettf_korrektur.h"

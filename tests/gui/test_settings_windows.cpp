@@ -4,7 +4,7 @@
 
 #include "core/settings/jpeg_size.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/races/TRG_Gruppen.h"
+#include "gui/groups/TRG_Gruppen.h"
 #include "gui/settings/TRG_RaceOffice.h"
 #include "gui/settings/TRG_Stammdaten.h"
 #include "gui/settings/trg_Logos.h"

@@ -1,4 +1,4 @@
-#include "gui/races/TRG_GruppenAutoZuord.h"
+#include "gui/groups/TRG_GruppenAutoZuord.h"
 
 #include "core/groups/group_assignment.h"
 #include "core/store/race_file_lists.h"

@@ -1,4 +1,4 @@
-#include "gui/races/TRG_Gruppen.h"
+#include "gui/groups/TRG_Gruppen.h"
 
 #include "core/app/help_page.h"
 #include "core/races/group_editor.h"

@@ -1,4 +1,4 @@
-#include "gui/races/TRG_PickUpSpez.h"
+#include "gui/groups/TRG_PickUpSpez.h"
 
 #include "core/app/help_page.h"
 #include "core/groups/pickup_choices.h"
