@@ -1162,7 +1162,7 @@ void TTRGMeldeliste::Private::addImportButtons(QLayout* row) {
     menu->addAction(caption, &q,
                     [this, page] {
                       runImport(QStringLiteral("Create Import:"), [this, page] {
-                        TTRGImport window(c, page, &q);
+                        TTRGImport window({c, c.openRegattaFiles}, page, &q);
                         window.exec();
                       });
                     })

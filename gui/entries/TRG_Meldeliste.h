@@ -25,6 +25,8 @@ struct MeldelisteContext : WindowServices {
   // The federation's list in the yardstick table window.
   core::FederationYardstickSource federationYardsticks = {};
   std::function<void()> openAssignment = nullptr;  // the "auto. Gr" button
+  // The import's list of regatta files ("Import Dateien").
+  std::function<void(QWidget* parent)> openRegattaFiles = nullptr;
 };
 
 class TTRGMeldeliste final : public QWidget {

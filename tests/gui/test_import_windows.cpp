@@ -84,7 +84,7 @@ class ImportWindowsTest : public QObject {
 
   void textImportWithoutColumnsAsksForThem() {
     const auto main = start();
-    gui::TTRGImport window(services(*main), gui::TTRGImport::Page::Text);
+    gui::TTRGImport window({services(*main)}, gui::TTRGImport::Page::Text);
     auto* columns = child<QListWidget>(window, QStringLiteral("columns"));
     for (int row = 0; row < columns->count(); ++row) {
       columns->item(row)->setCheckState(Qt::Unchecked);
@@ -104,7 +104,7 @@ class ImportWindowsTest : public QObject {
                       folder->path(QStringLiteral("boats.csv")).toUtf8() + "\r\n");
     const auto main = start();
     {
-      gui::TTRGImport window(services(*main), gui::TTRGImport::Page::Text);
+      gui::TTRGImport window({services(*main)}, gui::TTRGImport::Page::Text);
       auto* columns = child<QListWidget>(window, QStringLiteral("columns"));
       QCOMPARE(columns->item(0)->text(), QStringLiteral("Nat+Sailn#"));
       QCOMPARE(columns->item(2)->text(), QStringLiteral("Start#"));
@@ -119,7 +119,7 @@ class ImportWindowsTest : public QObject {
     QCOMPARE(trgIni->readString(QStringLiteral("IMPORT"), QStringLiteral("IMPTXT1I")),
              QStringLiteral("Steuerm.Vorname"));
     QVERIFY(!trgIni->writeInteger(QStringLiteral("Language"), QStringLiteral("Select"), 0).has_value());
-    gui::TTRGImport window(services(*main), gui::TTRGImport::Page::Text);
+    gui::TTRGImport window({services(*main)}, gui::TTRGImport::Page::Text);
     auto* columns = child<QListWidget>(window, QStringLiteral("columns"));
     QCOMPARE(columns->item(0)->text(), QStringLiteral("Nat+Segelnr"));
     QCOMPARE(columns->item(1)->text(), QStringLiteral("Steuerm.Vorname"));
@@ -232,7 +232,7 @@ class ImportWindowsTest : public QObject {
                       "[M 2]\r\nNation=GER\r\nSegelNr=77\r\n\r\n[Counter]\r\nMeldungen=2\r\n");
     QVERIFY(!core::WriteRegattaFileList(*trgIni, {folder->path(QStringLiteral("other.trg"))}));
     const int before = entryCount(*main);
-    gui::TTRGImport window(services(*main), gui::TTRGImport::Page::RegattaFiles);
+    gui::TTRGImport window({services(*main)}, gui::TTRGImport::Page::RegattaFiles);
     auto* grid = child<QTableWidget>(window, QStringLiteral("regattaGrid"));
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Gemeldet"));
