@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class QVBoxLayout;
+
 namespace trg::gui {
 
 struct IRCSearchContext : WindowServices {
@@ -31,6 +33,8 @@ class TTRGIRCSearch final : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
+  void buildCriteria(QVBoxLayout& layout);
+  void buildSearchButtons(QVBoxLayout& layout);
   void load();
   void search(bool showAll);
   void chooseFile();

@@ -36,6 +36,8 @@ class TTRGMessbrief07 final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QWidget* buildSearchPage(QWidget& pages);
+  QWidget* buildLinksPage(QWidget& pages);
   void showFiles();
   void SearchClick();
   void ApplyClick();

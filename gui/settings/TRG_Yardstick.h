@@ -40,6 +40,11 @@ class TTRGYardstick final : public QDialog {
 
  private:
   // Reads "Filter" and "EditImport" and refreshes the tab in front.
+  void buildSearchPage(const QStringList& fieldNames);
+  void buildManagePage();
+  void buildImportPage(const QStringList& fieldNames);
+  void buildFederationPage();
+  void chooseByDoubleClick();
   void showSettings();
   void refreshTab();
   // The keyword filter (choosing `filterIndex` again) and the keyword list.

@@ -35,6 +35,7 @@ class TtrgLogos final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QWidget* buildPlacePage(int i, QWidget& tabs);
   struct Place;
   void choose(int place);
   void clear(int place);
