@@ -2,7 +2,7 @@
 // menu, the portal entry file imported twice, the club database taken into
 // the helm from the entry window and kept in the own list, and the Swiss
 // import over a broken and a good file.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "core/app/regatta_file_list.h"
 #include "core/store/ini_file.h"
@@ -27,19 +27,12 @@
 
 namespace trg::test {
 
-class ImportWindowsTest : public QObject {
+class ImportWindowsTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
   std::unique_ptr<core::IniFile> trgIni;
 
-  std::unique_ptr<gui::TTRGMain> start() {
-    folder->write(QStringLiteral("r.trg"), kRegatta);
-    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
-  }
   gui::WindowServices services(gui::TTRGMain& main) {
     return {main.store(), *trgIni, *dialogs, shell, folder->path(), Offline()};
   }
@@ -47,8 +40,7 @@ class ImportWindowsTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
+    WindowTest::init();
     trgIni = std::make_unique<core::IniFile>(folder->path(QStringLiteral("trg.ini")));
   }
 
