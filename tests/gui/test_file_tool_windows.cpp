@@ -4,9 +4,9 @@
 
 #include "core/app/regatta_file_list.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/app/TRG_copydeleteRace.h"
 #include "gui/app/TRG_trgFiles.h"
 #include "gui/app/trg_filesplt.h"
+#include "gui/races/TRG_copydeleteRace.h"
 
 #include <QAction>
 #include <QCheckBox>
