@@ -14,7 +14,7 @@
 
 #include "core/races/finish_taking.h"
 #include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 #include "gui/races/TRG_Wettfahrt.h"
 
 #include <QApplication>

@@ -8,10 +8,10 @@
 #include "core/federation/oesv_connector.h"
 #include "core/settings/yardstick_table.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/app/dialogs.h"
 #include "gui/app/display_check.h"
 #include "gui/app/termination_signals.h"
 #include "gui/app/trg_splashscreen.h"
+#include "gui/base/dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +48,43 @@ bool answeredOnTerminal(int argc, char** argv) {
     }
   }
   return false;
+}
+
+// Another trg runs: a file opened from the file manager while it runs opens
+// there (0); without one, or when the hand-over fails, the user is told (1).
+int HandOverToRunningProgram(const QString& runtimeFolder) {
+  const QString file = trg::core::FileToHandOver(QCoreApplication::arguments().mid(1), QDir::currentPath());
+  if (!file.isEmpty() && trg::core::HandFileToRunningProgram(runtimeFolder, file)) {
+    return 0;
+  }
+  QMessageBox::critical(nullptr, QLatin1String(trg::core::kProgramTitle),
+                        QLatin1String(trg::core::kSecondInstanceMessage));
+  return 1;
+}
+
+// The yardstick table's federation list, asked of the federation's web
+// service when the machine is online.
+trg::core::FederationYardstickSource FederationYardsticks(const QString& programFolder,
+                                                          trg::core::InternetCheck& internet,
+                                                          const trg::core::ErrLogger& log) {
+  return [programFolder, &internet, &log](
+             const QString& account,
+             const QString& password) -> std::optional<std::vector<trg::core::FederationYardstick>> {
+    if (!internet.isConnected()) {
+      return std::nullopt;
+    }
+    const trg::core::IniFile trgIni(trg::core::FindPathIgnoringCase(programFolder, QStringLiteral("trg.ini")));
+    trg::core::COeSVConnector connector(trg::core::ReadNetworkSettings(trgIni), account, password, log);
+    trg::core::Coesv_YardStickListe list;
+    if (connector.requestYardstick(&list) != trg::core::kOesvOk) {
+      return std::nullopt;
+    }
+    std::vector<trg::core::FederationYardstick> rows;
+    for (const trg::core::Coesv_YardStickDO& yardstick : list) {
+      rows.push_back({yardstick.YS_Klasse, yardstick.YS_Tiefwasser, yardstick.YS_NeusiedlerSee});
+    }
+    return rows;
+  };
 }
 
 }  // namespace
@@ -87,14 +124,7 @@ int main(int argc, char** argv) {
   const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   trg::core::SingleInstanceLock instance(runtimeFolder);
   if (!instance.acquired()) {
-    // A file opened from the file manager while the program runs opens there.
-    const QString file = trg::core::FileToHandOver(QCoreApplication::arguments().mid(1), QDir::currentPath());
-    if (!file.isEmpty() && trg::core::HandFileToRunningProgram(runtimeFolder, file)) {
-      return 0;
-    }
-    QMessageBox::critical(nullptr, QLatin1String(trg::core::kProgramTitle),
-                          QLatin1String(trg::core::kSecondInstanceMessage));
-    return 1;
+    return HandOverToRunningProgram(runtimeFolder);
   }
 
   const trg::core::PreparedProgramFolder folder =
@@ -106,32 +136,12 @@ int main(int argc, char** argv) {
   trg::gui::DesktopServicesShell shell;
   trg::core::SystemInternetCheck internet;
   const trg::core::ErrLogger federationLog;
-  // The yardstick table's federation list, asked of the federation's web
-  // service when the machine is online.
-  const auto federationYardsticks =
-      [&](const QString& account,
-          const QString& password) -> std::optional<std::vector<trg::core::FederationYardstick>> {
-    if (!internet.isConnected()) {
-      return std::nullopt;
-    }
-    const trg::core::IniFile trgIni(trg::core::FindPathIgnoringCase(folder.path, QStringLiteral("trg.ini")));
-    trg::core::COeSVConnector connector(trg::core::ReadNetworkSettings(trgIni), account, password, federationLog);
-    trg::core::Coesv_YardStickListe list;
-    if (connector.requestYardstick(&list) != trg::core::kOesvOk) {
-      return std::nullopt;
-    }
-    std::vector<trg::core::FederationYardstick> rows;
-    for (const trg::core::Coesv_YardStickDO& yardstick : list) {
-      rows.push_back({yardstick.YS_Klasse, yardstick.YS_Tiefwasser, yardstick.YS_NeusiedlerSee});
-    }
-    return rows;
-  };
   trg::gui::TTRGMain window({.programFolder = folder.path,
                              .arguments = QCoreApplication::arguments().mid(1),
                              .dialogs = dialogs,
                              .shell = shell,
                              .internet = internet,
-                             .federationYardsticks = federationYardsticks});
+                             .federationYardsticks = FederationYardsticks(folder.path, internet, federationLog)});
   dialogs.setParent(&window);
   window.show();
   splash.close();

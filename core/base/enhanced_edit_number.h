@@ -1,5 +1,5 @@
 // The number behind the numeric edit control `TEnhancedEdit`
-// (gui/widgets/EnhEdit): reading a typed text with "." or "," as decimal
+// (gui/base/EnhEdit): reading a typed text with "." or "," as decimal
 // mark, and formatting a value the control is given.
 #pragma once
 

@@ -1,7 +1,7 @@
 // The automatic group assignment: entries put into one scoring group, or
 // taken out of it, by a rating range that follows the group's method, the
 // kind of ORC certificate, a boat-type text and a club text. The window
-// (gui/races/TRG_GruppenAutoZuord.cpp) and `trg-cli assign` fill the options
+// (gui/groups/TRG_GruppenAutoZuord.cpp) and `trg-cli assign` fill the options
 // and show the log; the bounds are kept with the group ("grenzeLo",
 // "grenzeHi").
 #pragma once

@@ -1,7 +1,7 @@
 // The pick-up sources: for each race of a pick-up group (method
 // "PickUp") the source groups it takes, kept as "PickUp_Spez_GroupsToPick"
 // (r, 0), "G 3;G 5;". The engine scores them (series_calculation.cpp); the
-// window is gui/races/TRG_PickUpSpez.cpp, the CLI sets the key with `set`.
+// window is gui/groups/TRG_PickUpSpez.cpp, the CLI sets the key with `set`.
 #pragma once
 
 #include "core/scoring/race_labels.h"

@@ -1,5 +1,5 @@
 // Copying and deleting the results of one race: the race lines the window
-// (gui/app/TRG_copydeleteRace) lists and the checks before each command.
+// (gui/races/TRG_copydeleteRace) lists and the checks before each command.
 #pragma once
 
 #include "core/store/race_file.h"

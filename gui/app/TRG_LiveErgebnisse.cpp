@@ -1,7 +1,7 @@
 #include "gui/app/TRG_LiveErgebnisse.h"
 
 #include "core/live/qr_code.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
 #include <QCloseEvent>
 #include <QLabel>

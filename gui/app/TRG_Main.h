@@ -6,7 +6,7 @@
 #include "core/base/services.h"
 #include "core/settings/yardstick_table.h"
 #include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 
 #include <QDateTime>
 #include <QMainWindow>

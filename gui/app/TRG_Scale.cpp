@@ -1,7 +1,7 @@
 #include "gui/app/TRG_Scale.h"
 
 #include "core/app/window_geometry.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

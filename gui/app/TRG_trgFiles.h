@@ -4,7 +4,7 @@
 
 #include "core/base/services.h"
 #include "core/store/ini_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 
 #include <QDialog>
 

@@ -4,6 +4,7 @@
 
 #include "gui/app/TRG_LiveErgebnisse.h"
 
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 

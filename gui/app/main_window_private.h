@@ -1,70 +1,32 @@
-// The main window's inner state, shared by TRG_Main.cpp and the files that
-// hold its parts (main_window_live.cpp: the live result server).
+// The main window's inner state, shared by TRG_Main.cpp (the window, its
+// panels and the file commands) and the files that hold its parts:
+// main_window_menus.cpp (menus and tool bar), main_window_commands.cpp (the
+// commands that open windows), main_window_live.cpp (the live result server).
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDate>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QScreen>
-#include <QSplitter>
-#include <QStatusBar>
-#include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include <array>
 #include "core/app/command_guard.h"
-#include "core/app/help_page.h"
-#include "core/app/main_window_view.h"
-#include "core/app/program_files.h"
 #include "core/app/recent_files.h"
 #include "core/app/window_geometry.h"
 #include "core/courses/course_settings.h"
 #include "core/live/live_server.h"
 #include "core/settings/command_switches.h"
-#include "gui/app/TRG_Info.h"
-#include "gui/app/TRG_LiveErgebnisse.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/app/TRG_Scale.h"
-#include "gui/app/TRG_Sprache.h"
-#include "gui/app/TRG_copydeleteRace.h"
-#include "gui/app/TRG_trgFiles.h"
-#include "gui/app/trg_filesplt.h"
-#include "gui/app/window_helpers.h"
-#include "gui/certificates/TRG_Messbrief07.h"
-#include "gui/certificates/TRG_MessbriefRefresh.h"
-#include "gui/courses/TRG_DHYST_Course.h"
-#include "gui/courses/TRG_IMSCourse.h"
-#include "gui/courses/TRG_ORCCourse.h"
-#include "gui/courses/TRG_RatingSpez.h"
-#include "gui/courses/TRG_gpsberechnung.h"
-#include "gui/entries/TRG_Meldeliste.h"
-#include "gui/entries/TRG_Team.h"
-#include "gui/entries/trg_meldegeld.h"
+#include "gui/base/window_helpers.h"
 #include "gui/imports/TRG_Import.h"
-#include "gui/imports/TRG_ImportWFNET.h"
-#include "gui/imports/TRG_SwissSailing.h"
-#include "gui/imports/trg_dbimport.h"
-#include "gui/lists/TRG_view.h"
-#include "gui/races/TRG_Gruppen.h"
-#include "gui/races/TRG_GruppenAutoZuord.h"
-#include "gui/races/TRG_PickUpSpez.h"
-#include "gui/races/TRG_Wettfahrt.h"
-#include "gui/races/TRG_WettfahrtDefinition.h"
-#include "gui/settings/TRG_Stammdaten.h"
-#include "gui/settings/TRG_Yardstick.h"
-#include "gui/settings/trg_Logos.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolBar>
+
+#include <array>
+#include <memory>
 
 namespace trg::gui {
+
+class TTRGGruppen;
 
 class TTRGMain::Private {
  public:
@@ -76,6 +38,8 @@ class TTRGMain::Private {
                       const QKeySequence& shortcut = {});
   QAction* addTool(const QString& caption, Handler handler = nullptr);
   void buildMenus();
+  // Enables the commands whose switch is on in the open regatta.
+  void followSwitches(const core::CommandSwitches& switches);
   void buildPanels();
   void buildStatusBar();
   void refresh();
@@ -100,6 +64,8 @@ class TTRGMain::Private {
   void Ende() { q.close(); }
   void DateiTeilen();
   void Regattadateien();
+  // The list of regatta files to import from, over `parent`.
+  void showRegattaFiles(QWidget* parent);
   void Import(TTRGImport::Page page);
   void ImportSwiss();
   void SucheClub();
@@ -153,6 +119,15 @@ class TTRGMain::Private {
 
   // Flushes, runs `open` inside the guard, refreshes; modal windows flush again.
   void openWindow(const QString& prefix, const std::function<void()>& open);
+  // The modal window `Dialog`, made of `args` and the main window as parent.
+  template <class Dialog, class... Args>
+  void openModal(const QString& prefix, Args&&... args) {
+    openWindow(prefix, [&] {
+      Dialog window(std::forward<Args>(args)..., &q);
+      ApplyFontSize(window, fontSize());
+      window.exec();
+    });
+  }
   // The one child window of class `Window`: made by `create` with the
   // geometry kept as `component`, or brought to the front and reloaded.
   template <class Window, class Create>
@@ -178,6 +153,11 @@ class TTRGMain::Private {
   }
 
   WindowServices services() { return {*store, trgIni, dialogs, shell, programFolder, internet}; }
+  ImportContext importContext() {
+    ImportContext context{services()};
+    context.openRegattaFiles = [this](QWidget* parent) { showRegattaFiles(parent); };
+    return context;
+  }
 
   TTRGMain& q;
   QString programFolder;

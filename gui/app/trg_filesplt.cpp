@@ -2,7 +2,7 @@
 
 #include "core/app/file_split.h"
 #include "core/store/race_file_lists.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

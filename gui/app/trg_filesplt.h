@@ -2,7 +2,7 @@
 // group only (core/app/file_split.h). A child window of the main window.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 // is disabled and nothing is written. Modal; opened by the entries window.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 

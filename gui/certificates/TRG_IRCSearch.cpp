@@ -29,40 +29,8 @@ TTRGIRCSearch::TTRGIRCSearch(IRCSearchContext context, QWidget* parent)
   setObjectName(QStringLiteral("TTRGIRCSearch"));
   setWindowTitle(QStringLiteral("Talvo RS  IRC Search"));
   auto* layout = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
-  auto* fileRow = new QHBoxLayout;
-  ui->file = new QLineEdit(this);
-  ui->file->setObjectName(QStringLiteral("file"));
-  ui->file->setReadOnly(true);
-  auto* choose = new QPushButton(QStringLiteral("..."), this);
-  choose->setObjectName(QStringLiteral("chooseFile"));
-  fileRow->addWidget(ui->file, 1);
-  fileRow->addWidget(choose);
-  form->addRow(QStringLiteral("File:"), fileRow);
-  const auto field = [&](QLineEdit*& edit, const QString& caption, const QString& name, const QString& text) {
-    edit = new QLineEdit(text, this);
-    edit->setObjectName(name);
-    form->addRow(caption, edit);
-  };
-  field(ui->certNo, QStringLiteral("Cert. No:"), QStringLiteral("certNo"), context_.fields.certNo);
-  field(ui->sailNo, QStringLiteral("Sailno:"), QStringLiteral("sailNo"), context_.fields.sailNo);
-  field(ui->boatName, QStringLiteral("Boatname"), QStringLiteral("boatName"), context_.fields.boatName);
-  layout->addLayout(form);
-
-  auto* buttons = new QHBoxLayout;
-  auto* searchButton = new QPushButton(QStringLiteral("Search"), this);
-  searchButton->setObjectName(QStringLiteral("Search"));
-  searchButton->setDefault(true);
-  auto* clear = new QPushButton(QStringLiteral("Clear"), this);
-  clear->setObjectName(QStringLiteral("Clear"));
-  auto* all = new QPushButton(QStringLiteral("Search All"), this);
-  all->setObjectName(QStringLiteral("Search All"));
-  buttons->addWidget(searchButton);
-  buttons->addWidget(clear);
-  buttons->addWidget(all);
-  buttons->addStretch();
-  layout->addLayout(buttons);
-
+  buildCriteria(*layout);
+  buildSearchButtons(*layout);
   ui->results = NewCertificateTable(HeadingsOf(core::IRCResultColumns()), this);
   ui->results->setObjectName(QStringLiteral("results"));
   layout->addWidget(ui->results, 1);
@@ -81,7 +49,52 @@ TTRGIRCSearch::TTRGIRCSearch(IRCSearchContext context, QWidget* parent)
   layout->addLayout(bottom);
   resize(900, 560);
 
+  connect(ok, &QPushButton::clicked, this, &TTRGIRCSearch::OKClick);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+  ui->file->setText(core::ReadIRCListPath(context_.trgIni));
+  load();
+}
+
+// File, certificate number, sail number and boat name.
+void TTRGIRCSearch::buildCriteria(QVBoxLayout& layout) {
+  auto* form = new QFormLayout;
+  auto* fileRow = new QHBoxLayout;
+  ui->file = new QLineEdit(this);
+  ui->file->setObjectName(QStringLiteral("file"));
+  ui->file->setReadOnly(true);
+  auto* choose = new QPushButton(QStringLiteral("..."), this);
+  choose->setObjectName(QStringLiteral("chooseFile"));
+  fileRow->addWidget(ui->file, 1);
+  fileRow->addWidget(choose);
+  form->addRow(QStringLiteral("File:"), fileRow);
+  const auto field = [&](QLineEdit*& edit, const QString& caption, const QString& name, const QString& text) {
+    edit = new QLineEdit(text, this);
+    edit->setObjectName(name);
+    form->addRow(caption, edit);
+  };
+  field(ui->certNo, QStringLiteral("Cert. No:"), QStringLiteral("certNo"), context_.fields.certNo);
+  field(ui->sailNo, QStringLiteral("Sailno:"), QStringLiteral("sailNo"), context_.fields.sailNo);
+  field(ui->boatName, QStringLiteral("Boatname"), QStringLiteral("boatName"), context_.fields.boatName);
+  layout.addLayout(form);
+
   connect(choose, &QPushButton::clicked, this, &TTRGIRCSearch::chooseFile);
+}
+
+void TTRGIRCSearch::buildSearchButtons(QVBoxLayout& layout) {
+  auto* buttons = new QHBoxLayout;
+  auto* searchButton = new QPushButton(QStringLiteral("Search"), this);
+  searchButton->setObjectName(QStringLiteral("Search"));
+  searchButton->setDefault(true);
+  auto* clear = new QPushButton(QStringLiteral("Clear"), this);
+  clear->setObjectName(QStringLiteral("Clear"));
+  auto* all = new QPushButton(QStringLiteral("Search All"), this);
+  all->setObjectName(QStringLiteral("Search All"));
+  buttons->addWidget(searchButton);
+  buttons->addWidget(clear);
+  buttons->addWidget(all);
+  buttons->addStretch();
+  layout.addLayout(buttons);
   connect(searchButton, &QPushButton::clicked, this, [this] { search(false); });
   connect(clear, &QPushButton::clicked, this, [this] {
     for (QLineEdit* edit : {ui->certNo, ui->sailNo, ui->boatName}) {
@@ -90,11 +103,6 @@ TTRGIRCSearch::TTRGIRCSearch(IRCSearchContext context, QWidget* parent)
     search(false);
   });
   connect(all, &QPushButton::clicked, this, [this] { search(true); });
-  connect(ok, &QPushButton::clicked, this, &TTRGIRCSearch::OKClick);
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
-
-  ui->file->setText(core::ReadIRCListPath(context_.trgIni));
-  load();
 }
 
 TTRGIRCSearch::~TTRGIRCSearch() = default;

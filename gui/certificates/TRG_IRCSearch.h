@@ -5,11 +5,13 @@
 #pragma once
 
 #include "core/certificates/irc_list.h"
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 
 #include <memory>
+
+class QVBoxLayout;
 
 namespace trg::gui {
 
@@ -31,6 +33,8 @@ class TTRGIRCSearch final : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
+  void buildCriteria(QVBoxLayout& layout);
+  void buildSearchButtons(QVBoxLayout& layout);
   void load();
   void search(bool showAll);
   void chooseFile();

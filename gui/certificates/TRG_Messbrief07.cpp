@@ -49,7 +49,13 @@ TTRGMessbrief07::TTRGMessbrief07(Messbrief07Context context, QWidget* parent)
   auto* pages = new QTabWidget(this);
   layout->addWidget(pages);
 
-  auto* searchPage = new QWidget(pages);
+  pages->addTab(buildSearchPage(*pages), QStringLiteral("Search"));
+  pages->addTab(buildLinksPage(*pages), QStringLiteral("RMS Links"));
+  resize(1100, 640);
+}
+
+QWidget* TTRGMessbrief07::buildSearchPage(QWidget& pages) {
+  auto* searchPage = new QWidget(&pages);
   auto* searchLayout = new QVBoxLayout(searchPage);
   auto* top = new QHBoxLayout;
   auto* form = new QFormLayout;
@@ -98,17 +104,6 @@ TTRGMessbrief07::TTRGMessbrief07(Messbrief07Context context, QWidget* parent)
   bottom->addWidget(apply);
   bottom->addWidget(close);
   searchLayout->addLayout(bottom);
-  pages->addTab(searchPage, QStringLiteral("Search"));
-
-  auto* linksPage = new QWidget(pages);
-  auto* linksLayout = new QVBoxLayout(linksPage);
-  auto* download = new QPushButton(QStringLiteral("ORC certificate files (RMS) download"), linksPage);
-  download->setObjectName(QStringLiteral("RMS download"));
-  linksLayout->addWidget(new QLabel(QLatin1String(kRmsDownloadPage), linksPage));
-  linksLayout->addWidget(download);
-  linksLayout->addStretch();
-  pages->addTab(linksPage, QStringLiteral("RMS Links"));
-  resize(1100, 640);
 
   connect(addRemove, &QPushButton::clicked, this, [this] {
     TTRGrmsFileAddRemove list(context_, this);
@@ -123,7 +118,19 @@ TTRGMessbrief07::TTRGMessbrief07(Messbrief07Context context, QWidget* parent)
   connect(search, &QPushButton::clicked, this, &TTRGMessbrief07::SearchClick);
   connect(apply, &QPushButton::clicked, this, &TTRGMessbrief07::ApplyClick);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  return searchPage;
+}
+
+QWidget* TTRGMessbrief07::buildLinksPage(QWidget& pages) {
+  auto* linksPage = new QWidget(&pages);
+  auto* linksLayout = new QVBoxLayout(linksPage);
+  auto* download = new QPushButton(QStringLiteral("ORC certificate files (RMS) download"), linksPage);
+  download->setObjectName(QStringLiteral("RMS download"));
+  linksLayout->addWidget(new QLabel(QLatin1String(kRmsDownloadPage), linksPage));
+  linksLayout->addWidget(download);
+  linksLayout->addStretch();
   connect(download, &QPushButton::clicked, this, [this] { context_.shell.openUrl(QLatin1String(kRmsDownloadPage)); });
+  return linksPage;
 }
 
 TTRGMessbrief07::~TTRGMessbrief07() = default;

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/certificates/certificate_search.h"
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 
@@ -36,6 +36,8 @@ class TTRGMessbrief07 final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QWidget* buildSearchPage(QWidget& pages);
+  QWidget* buildLinksPage(QWidget& pages);
   void showFiles();
   void SearchClick();
   void ApplyClick();

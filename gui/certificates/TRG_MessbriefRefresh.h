@@ -3,7 +3,7 @@
 // Modal; opened by "Refresh Certificates" and the entries window's "Refresh".
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 // the settings window, the certificate search and the refresh.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 

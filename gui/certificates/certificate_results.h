@@ -2,7 +2,7 @@
 // TRG_IRCSearch) and the choosing of certificates from it.
 #pragma once
 
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 
 #include <QString>
 #include <QStringList>

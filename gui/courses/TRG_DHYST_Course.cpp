@@ -2,7 +2,7 @@
 
 #include "core/app/help_page.h"
 #include "core/courses/course_settings.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 #include "gui/courses/course_lists.h"
 
 #include <QCloseEvent>

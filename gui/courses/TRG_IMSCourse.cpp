@@ -3,13 +3,13 @@
 #include "core/app/help_page.h"
 #include "core/base/value_text.h"
 #include "core/courses/course_settings.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/fit_widgets.h"
+#include "gui/base/flow_layout.h"
+#include "gui/base/window_helpers.h"
 #include "gui/courses/course_commands.h"
 #include "gui/courses/course_copy_panel.h"
 #include "gui/courses/course_grid_table.h"
 #include "gui/courses/course_lists.h"
-#include "gui/widgets/fit_widgets.h"
-#include "gui/widgets/flow_layout.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

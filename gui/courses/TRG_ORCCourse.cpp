@@ -2,10 +2,10 @@
 
 #include "core/app/help_page.h"
 #include "core/courses/course_settings.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/fit_widgets.h"
+#include "gui/base/window_helpers.h"
 #include "gui/courses/course_copy_panel.h"
 #include "gui/courses/course_lists.h"
-#include "gui/widgets/fit_widgets.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

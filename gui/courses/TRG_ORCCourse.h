@@ -4,7 +4,7 @@
 // group's races. Every change is stored at once (core/courses/course_settings.h).
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "gui/courses/TRG_RatingSpez.h"
 
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 #include "gui/courses/course_lists.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include "core/app/help_page.h"
 #include "core/scoring/orc_course.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 #include "gui/courses/course_commands.h"
 #include "gui/courses/course_pictures.h"
 

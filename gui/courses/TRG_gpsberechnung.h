@@ -5,7 +5,7 @@
 // (core/courses/course_grid.h).
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // folder of trg.ini and remember the folder of the file chosen.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 #include "gui/courses/course_grid_table.h"
 
 namespace trg::gui {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/courses/course_settings.h"
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "gui/courses/course_grid_table.h"
 
-#include "gui/races/masked_cell_delegate.h"
+#include "gui/base/masked_cell_delegate.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -22,7 +22,8 @@
 #include "core/settings/command_switches.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/flow_layout.h"
+#include "gui/base/window_helpers.h"
 #include "gui/certificates/TRG_IMSORCEdit.h"
 #include "gui/certificates/TRG_IRCSearch.h"
 #include "gui/certificates/TRG_Messbrief07.h"
@@ -34,7 +35,6 @@
 #include "gui/imports/TRG_SwissSailing.h"
 #include "gui/imports/trg_dbimport.h"
 #include "gui/settings/TRG_Yardstick.h"
-#include "gui/widgets/flow_layout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1162,7 +1162,7 @@ void TTRGMeldeliste::Private::addImportButtons(QLayout* row) {
     menu->addAction(caption, &q,
                     [this, page] {
                       runImport(QStringLiteral("Create Import:"), [this, page] {
-                        TTRGImport window(c, page, &q);
+                        TTRGImport window({c, c.openRegattaFiles}, page, &q);
                         window.exec();
                       });
                     })

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/settings/yardstick_table.h"
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDate>
 #include <QWidget>
@@ -25,6 +25,8 @@ struct MeldelisteContext : WindowServices {
   // The federation's list in the yardstick table window.
   core::FederationYardstickSource federationYardsticks = {};
   std::function<void()> openAssignment = nullptr;  // the "auto. Gr" button
+  // The import's list of regatta files ("Import Dateien").
+  std::function<void(QWidget* parent)> openRegattaFiles = nullptr;
 };
 
 class TTRGMeldeliste final : public QWidget {

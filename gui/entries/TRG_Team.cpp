@@ -4,9 +4,8 @@
 
 #include "core/entries/teams.h"
 #include "core/store/race_file_lists.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -160,7 +159,8 @@ void TtrgTeam::reload() {
 }
 
 TtrgTeam::TtrgTeam(TeamContext context, QWidget* parent)
-    : QWidget(parent), d(std::make_unique<Private>(*this, std::move(context))) {
+    : StoreWindow(context.store, context.trgIni, kComponentName, parent),
+      d(std::make_unique<Private>(*this, std::move(context))) {
   setObjectName(QStringLiteral("TtrgTeam"));
   setWindowTitle(QStringLiteral("Talvo RS Team"));
   d->build();
@@ -169,21 +169,11 @@ TtrgTeam::TtrgTeam(TeamContext context, QWidget* parent)
 
 TtrgTeam::~TtrgTeam() = default;
 
-void TtrgTeam::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (FollowActivation(
-          *this, [this] { reload(); }, [] {})) {
-    // The first size; a size kept in trg.ini replaces it.
-    if (const QWidget* area = FrameOf(*this).parentWidget(); area != nullptr) {
-      FrameOf(*this).resize(kFirstSize.boundedTo(area->size()));
-    }
+// The first size; a size kept in trg.ini replaces it.
+void TtrgTeam::firstShown() {
+  if (const QWidget* area = FrameOf(*this).parentWidget(); area != nullptr) {
+    FrameOf(*this).resize(kFirstSize.boundedTo(area->size()));
   }
-}
-
-void TtrgTeam::closeEvent(QCloseEvent* event) {
-  SaveWindowGeometry(d->c.trgIni, *this, kComponentName);
-  d->store.flushfile();
-  event->accept();
 }
 
 }  // namespace trg::gui

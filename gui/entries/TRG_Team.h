@@ -3,7 +3,8 @@
 // the boat into the selected team. The rules are in core/entries/teams.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/store_window.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@ namespace trg::gui {
 // The dialogs ask for a new team's name.
 using TeamContext = WindowServices;
 
-class TtrgTeam final : public QWidget {
+class TtrgTeam final : public StoreWindow {
   Q_OBJECT
 
  public:
@@ -22,11 +23,10 @@ class TtrgTeam final : public QWidget {
   ~TtrgTeam() override;
 
   // Reads teams and entries again; done on every activation.
-  void reload();
+  void reload() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void firstShown() override;
 
  private:
   class Private;

@@ -1,6 +1,6 @@
 #include "gui/entries/receipt_printing.h"
 
-#include "gui/widgets/html_printing.h"
+#include "gui/base/html_printing.h"
 
 #include <QApplication>
 #include <QWebEngineSettings>

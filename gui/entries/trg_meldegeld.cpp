@@ -2,15 +2,15 @@
 // only which rule control had the focus last, for "Löschen".
 #include "gui/entries/trg_meldegeld.h"
 
-#include "core/app/help_page.h"
 #include "core/entries/entry_fees.h"
 #include "core/scoring/race_labels.h"
 #include "core/store/race_file_lists.h"
-#include "gui/app/window_helpers.h"
-#include "gui/widgets/EnhEdit.h"
+#include "gui/base/EnhEdit.h"
+#include "gui/base/help_close_row.h"
+#include "gui/base/window_helpers.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,14 +76,7 @@ void TTRGMeldegeld::Private::build() {
   scroll->setWidget(rowsWidget);
   scroll->setWidgetResizable(true);
   layout->addWidget(scroll, 1);
-  auto* bottom = new QHBoxLayout;
-  auto* help = new QPushButton(QStringLiteral("&Hilfe"), &q);
-  auto* close = new QPushButton(QStringLiteral("Schließen"), &q);
-  close->setObjectName(QStringLiteral("Schließen"));
-  bottom->addStretch();
-  bottom->addWidget(help);
-  bottom->addWidget(close);
-  layout->addLayout(bottom);
+  AddHelpCloseRow(*layout, q, c, QStringLiteral("settings.htm#registrationfee"));
 
   connect(neu, &QPushButton::clicked, &q, [this] {
     anz = core::AddFeeRule(store) + 1;
@@ -97,10 +90,6 @@ void TTRGMeldegeld::Private::build() {
     focusedRule = -1;
     q.reload();
   });
-  connect(help, &QPushButton::clicked, &q, [this] {
-    core::ShowHelpPage(c.shell, c.dialogs, c.programFolder, QStringLiteral("settings.htm#registrationfee"));
-  });
-  connect(close, &QPushButton::clicked, &q, [this] { FrameOf(q).close(); });
 }
 
 void TTRGMeldegeld::Private::clearRows() {
@@ -180,7 +169,8 @@ void TTRGMeldegeld::reload() {
 }
 
 TTRGMeldegeld::TTRGMeldegeld(MeldegeldContext context, QWidget* parent)
-    : QWidget(parent), d(std::make_unique<Private>(*this, std::move(context))) {
+    : StoreWindow(context.store, context.trgIni, kComponentName, parent),
+      d(std::make_unique<Private>(*this, std::move(context))) {
   setObjectName(QStringLiteral("TTRGMeldegeld"));
   setWindowTitle(QStringLiteral("Talvo RS Meldegeld"));
   d->build();
@@ -189,14 +179,10 @@ TTRGMeldegeld::TTRGMeldegeld(MeldegeldContext context, QWidget* parent)
 
 TTRGMeldegeld::~TTRGMeldegeld() = default;
 
-void TTRGMeldegeld::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (FollowActivation(
-          *this, [this] { reload(); }, [this] { d->store.flushfile(); })) {
-    // The first size; a size kept in trg.ini replaces it.
-    if (const QWidget* area = FrameOf(*this).parentWidget(); area != nullptr && !FrameOf(*this).isMaximized()) {
-      FrameOf(*this).resize(kFirstSize.boundedTo(area->size()));
-    }
+// The first size; a size kept in trg.ini replaces it.
+void TTRGMeldegeld::firstShown() {
+  if (const QWidget* area = FrameOf(*this).parentWidget(); area != nullptr && !FrameOf(*this).isMaximized()) {
+    FrameOf(*this).resize(kFirstSize.boundedTo(area->size()));
   }
 }
 
@@ -205,12 +191,6 @@ bool TTRGMeldegeld::eventFilter(QObject* watched, QEvent* event) {
     d->focusedRule = watched->property("feeRule").toInt();
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TTRGMeldegeld::closeEvent(QCloseEvent* event) {
-  SaveWindowGeometry(d->c.trgIni, *this, kComponentName);
-  d->store.flushfile();
-  event->accept();
 }
 
 }  // namespace trg::gui

@@ -3,7 +3,8 @@
 // owes is computed in core/entries/entry_fees.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/store_window.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@ namespace trg::gui {
 
 using MeldegeldContext = WindowServices;
 
-class TTRGMeldegeld final : public QWidget {
+class TTRGMeldegeld final : public StoreWindow {
   Q_OBJECT
 
  public:
@@ -21,11 +22,10 @@ class TTRGMeldegeld final : public QWidget {
   ~TTRGMeldegeld() override;
 
   // Builds the rows again from the store; done on every activation.
-  void reload();
+  void reload() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void firstShown() override;
   // Remembers the rule of a row control that gets the focus.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

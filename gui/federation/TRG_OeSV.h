@@ -9,7 +9,7 @@
 #pragma once
 
 #include "core/federation/oesv_calendar.h"
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 #include <QStringList>

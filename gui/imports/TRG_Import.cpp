@@ -12,7 +12,6 @@
 #include "core/imports/portal_export.h"
 #include "core/imports/regatta_copy.h"
 #include "core/imports/text_import.h"
-#include "gui/app/TRG_trgFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,8 +63,8 @@ void fillTable(QTableWidget& table, const QStringList& headers, const QList<QStr
 
 class TTRGImport::Private {
  public:
-  Private(TTRGImport& window, WindowServices services)
-      : q(window), s(std::move(services)), language(static_cast<core::Language>(core::ReadLanguageIndex(s.trgIni))) {}
+  Private(TTRGImport& window, ImportContext context)
+      : q(window), s(std::move(context)), language(static_cast<core::Language>(core::ReadLanguageIndex(s.trgIni))) {}
 
   QWidget* buildTextPage();
   QWidget* buildPortalPage();
@@ -85,7 +84,7 @@ class TTRGImport::Private {
   core::TextImportSettings textSettings() const;
 
   TTRGImport& q;
-  WindowServices s;
+  ImportContext s;
   core::Language language;
   QTabWidget* pages = nullptr;
   QPushButton* importButton = nullptr;
@@ -267,8 +266,9 @@ QWidget* TTRGImport::Private::buildRegattaPage() {
   layout->addLayout(buttons);
   layout->addWidget(regattaGrid, 1);
   connect(files, &QPushButton::clicked, &q, [this] {
-    TTRGtrgFiles list(s.trgIni, s.dialogs, s.shell, s.programFolder, &q);
-    list.exec();
+    if (s.openRegattaFiles) {
+      s.openRegattaFiles(&q);
+    }
     searchRegattas();
   });
   connect(refresh, &QPushButton::clicked, &q, [this] { searchRegattas(); });
@@ -492,8 +492,8 @@ void TTRGImport::Private::runImport() {
   }
 }
 
-TTRGImport::TTRGImport(WindowServices services, Page page, QWidget* parent)
-    : QDialog(parent), d(std::make_unique<Private>(*this, std::move(services))) {
+TTRGImport::TTRGImport(ImportContext context, Page page, QWidget* parent)
+    : QDialog(parent), d(std::make_unique<Private>(*this, std::move(context))) {
   setWindowTitle(QStringLiteral("Talvo NG Import"));
   resize(1000, 600);
   auto* layout = new QVBoxLayout(this);

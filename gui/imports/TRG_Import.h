@@ -4,20 +4,27 @@
 // regatta is changed.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 namespace trg::gui {
+
+struct ImportContext : WindowServices {
+  // Shows the list of regatta files to copy entries from ("Import Dateien")
+  // over `parent`; the main window keeps that list.
+  std::function<void(QWidget* parent)> openRegattaFiles = nullptr;
+};
 
 class TTRGImport final : public QDialog {
   Q_OBJECT
 
  public:
   enum class Page { Text, Portal, RegattaFiles };
-  TTRGImport(WindowServices services, Page page, QWidget* parent = nullptr);
+  TTRGImport(ImportContext context, Page page, QWidget* parent = nullptr);
   ~TTRGImport() override;
 
  private:

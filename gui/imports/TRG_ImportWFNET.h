@@ -3,7 +3,7 @@
 // regatta; a second import updates what the first made. Modal.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 

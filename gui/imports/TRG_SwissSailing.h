@@ -3,7 +3,7 @@
 // it replaces an earlier import, and logs what it took. Modal.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 // own club list. Modal.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 

@@ -5,7 +5,7 @@
 // list.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 

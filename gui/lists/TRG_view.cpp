@@ -33,11 +33,11 @@
 #include "core/settings/command_switches.h"
 #include "core/settings/regatta_settings.h"
 #include "core/store/master_data.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/fit_widgets.h"
+#include "gui/base/html_printing.h"
+#include "gui/base/window_helpers.h"
 #include "gui/lists/list_language_command.h"
 #include "gui/lists/series_inputs.h"
-#include "gui/widgets/fit_widgets.h"
-#include "gui/widgets/html_printing.h"
 
 #include <QAction>
 #include <QApplication>

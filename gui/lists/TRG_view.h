@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/scoring/race_labels.h"
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 

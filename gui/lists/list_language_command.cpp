@@ -1,7 +1,7 @@
 #include "gui/lists/list_language_command.h"
 
 #include "core/lists/list_language.h"
-#include "gui/app/TRG_Sprache.h"
+#include "gui/base/TRG_Sprache.h"
 
 #include <QAction>
 #include <QToolBar>

@@ -3,7 +3,7 @@
 // (core/lists/list_language.h).
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 class QToolBar;
 

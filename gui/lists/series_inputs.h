@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/lists/list_view_settings.h"
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 class QLineEdit;
 class QPushButton;

@@ -5,16 +5,15 @@
 #include "core/races/race_settings.h"
 #include "core/settings/command_switches.h"
 #include "core/store/master_data.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/fit_widgets.h"
+#include "gui/base/flow_layout.h"
+#include "gui/base/window_helpers.h"
 #include "gui/races/TRG_wettf_korrektur.h"
 #include "gui/races/race_record_page.h"
 #include "gui/races/race_result_lists.h"
-#include "gui/widgets/fit_widgets.h"
-#include "gui/widgets/flow_layout.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -102,7 +101,9 @@ struct TTRGWettfahrt::Controls {
 };
 
 TTRGWettfahrt::TTRGWettfahrt(WettfahrtContext context, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Controls>()), context_(std::move(context)) {
+    : StoreWindow(context.store, context.trgIni, kComponentName, parent),
+      ui(std::make_unique<Controls>()),
+      context_(std::move(context)) {
   setObjectName(kComponentName);
   setWindowTitle(QStringLiteral("Talvo RS Wettfahrt"));
   build();
@@ -716,25 +717,14 @@ bool TTRGWettfahrt::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TTRGWettfahrt::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  FollowActivation(
-      *this, [this] { reload(); },
-      [this] {
-        saveRaceIndex();
-        context_.store.flushfile();
-      });
-}
+void TTRGWettfahrt::leaving() { saveRaceIndex(); }
 
-void TTRGWettfahrt::closeEvent(QCloseEvent* event) {
-  saveRaceIndex();
+bool TTRGWettfahrt::closing() {
   if (const std::optional<QString> error =
           context_.trgIni.writeInteger(kSection, QStringLiteral("Sort"), ui->placedSort->currentIndex())) {
     context_.dialogs.error(*error);
   }
-  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
-  context_.store.flushfile();
-  event->accept();
+  return true;
 }
 
 }  // namespace trg::gui

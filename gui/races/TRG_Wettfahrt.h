@@ -8,7 +8,8 @@
 
 #include "core/races/finish_taking.h"
 #include "core/scoring/race_labels.h"
-#include "gui/app/window_services.h"
+#include "gui/base/store_window.h"
+#include "gui/base/window_services.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -30,7 +31,7 @@ struct WettfahrtContext : WindowServices {
   std::function<void()> openYardstickCourses;
 };
 
-class TTRGWettfahrt final : public QWidget {
+class TTRGWettfahrt final : public StoreWindow {
   Q_OBJECT
 
  public:
@@ -39,12 +40,12 @@ class TTRGWettfahrt final : public QWidget {
 
   // Restores the race last chosen and rebuilds every page; done on every
   // activation.
-  void reload();
+  void reload() override;
   int race() const;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void leaving() override;
+  bool closing() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,13 +1,11 @@
 #include "gui/races/TRG_WettfahrtDefinition.h"
 
-#include "core/app/help_page.h"
 #include "core/base/edit_masks.h"
 #include "core/races/race_settings.h"
 #include "core/store/master_data.h"
-#include "gui/app/window_helpers.h"
-#include "gui/races/masked_cell_delegate.h"
+#include "gui/base/help_close_row.h"
+#include "gui/base/masked_cell_delegate.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -26,7 +24,7 @@ constexpr int kCaptionPadding = 16;
 }  // namespace
 
 TTRGWettfahrtDef::TTRGWettfahrtDef(WettfahrtDefContext context, QWidget* parent)
-    : QWidget(parent), context_(std::move(context)) {
+    : StoreWindow(context.store, context.trgIni, kComponentName, parent), context_(std::move(context)) {
   setObjectName(kComponentName);
   setWindowTitle(QStringLiteral("Talvo RS Wettfahrt Definition"));
   auto* layout = new QVBoxLayout(this);
@@ -45,19 +43,7 @@ TTRGWettfahrtDef::TTRGWettfahrtDef(WettfahrtDefContext context, QWidget* parent)
       },
       grid_));
   layout->addWidget(grid_, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  auto* help = new QPushButton(QStringLiteral("&Hilfe"), this);
-  help->setObjectName(QStringLiteral("Hilfe"));
-  auto* close = new QPushButton(QStringLiteral("Schließen"), this);
-  close->setObjectName(QStringLiteral("Schliessen"));
-  buttons->addWidget(help);
-  buttons->addWidget(close);
-  layout->addLayout(buttons);
-  connect(help, &QPushButton::clicked, this, [this] {
-    core::ShowHelpPage(context_.shell, context_.dialogs, context_.programFolder, QStringLiteral("settings.htm#race"));
-  });
-  connect(close, &QPushButton::clicked, this, [this] { FrameOf(*this).close(); });
+  AddHelpCloseRow(*layout, *this, context_, QStringLiteral("settings.htm#race"));
   connect(grid_, &QTableWidget::cellChanged, this, [this](int row, int column) {
     if (!loading_) {
       cellEdited(row, column);
@@ -112,13 +98,7 @@ void TTRGWettfahrtDef::cellEdited(int row, int column) {
   }
 }
 
-void TTRGWettfahrtDef::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  FollowActivation(
-      *this, [this] { reload(); }, [this] { context_.store.flushfile(); });
-}
-
-void TTRGWettfahrtDef::closeEvent(QCloseEvent* event) {
+bool TTRGWettfahrtDef::closing() {
   std::vector<QStringList> rows;
   for (int row = 0; row < grid_->rowCount(); ++row) {
     rows.push_back(rowCells(row));
@@ -127,12 +107,9 @@ void TTRGWettfahrtDef::closeEvent(QCloseEvent* event) {
           core::FirstInvalidStartCell(rows, context_.store.Getkey(core::kMasterDataSection, u"DateFormat"))) {
     grid_->setCurrentCell(invalid->row - 1, invalid->column);
     context_.dialogs.message(QStringLiteral("Kein gültiges Zeitformat!"));
-    event->ignore();
-    return;
+    return false;
   }
-  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
-  context_.store.flushfile();
-  event->accept();
+  return true;
 }
 
 }  // namespace trg::gui

@@ -3,7 +3,8 @@
 // the store at once (core/races/race_settings.h).
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/store_window.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 
@@ -13,18 +14,17 @@ namespace trg::gui {
 
 using WettfahrtDefContext = WindowServices;
 
-class TTRGWettfahrtDef final : public QWidget {
+class TTRGWettfahrtDef final : public StoreWindow {
   Q_OBJECT
 
  public:
   explicit TTRGWettfahrtDef(WettfahrtDefContext context, QWidget* parent = nullptr);
 
   // Fills the grid from the store; done on every activation.
-  void reload();
+  void reload() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  bool closing() override;
 
  private:
   void cellEdited(int row, int column);

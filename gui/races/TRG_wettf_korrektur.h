@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/races/result_correction.h"
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 

@@ -10,16 +10,15 @@
 #include "core/settings/regatta_settings.h"
 #include "core/settings/settings_rules.h"
 #include "core/store/master_data.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/EnhEdit.h"
+#include "gui/base/window_helpers.h"
 #include "gui/certificates/TRG_rmsFileAddRemove.h"
 #include "gui/federation/TRG_OeSV.h"
 #include "gui/federation/TRG_oesvSucheMitglied.h"
 #include "gui/settings/TRG_RaceOffice.h"
 #include "gui/settings/trg_DatenVerein.h"
-#include "gui/widgets/EnhEdit.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -31,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -95,7 +95,9 @@ struct TTRGStammdaten::Controls {
 };
 
 TTRGStammdaten::TTRGStammdaten(StammdatenContext context, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Controls>()), context_(std::move(context)) {
+    : StoreWindow(context.store, context.trgIni, kComponentName, parent),
+      ui(std::make_unique<Controls>()),
+      context_(std::move(context)) {
   setWindowTitle(QStringLiteral("Talvo RS Einstellungen"));
   build();
   connectControls();
@@ -420,6 +422,11 @@ void TTRGStammdaten::connectControls() {
   number(ui->races, [&store](int count) { core::WriteRaceCount(store, count); });
   number(ui->discards, [&store](int count) { core::WriteDiscardCount(store, count); });
   number(ui->discardsFrom, [&store](int races) { core::WriteDiscardsFromRaces(store, races); });
+  connectSwitchesAndButtons();
+}
+
+void TTRGStammdaten::connectSwitchesAndButtons() {
+  core::TData_RaceFile& store = context_.store;
   for (const auto& [id, box] : ui->switches) {
     connect(box, &QCheckBox::clicked, this, [this, &store, id = id](bool on) {
       const core::SwitchWrite result = core::WriteSwitch(store, id, on);
@@ -627,7 +634,7 @@ void TTRGStammdaten::openClubData() {
 }
 
 void TTRGStammdaten::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+  StoreWindow::showEvent(event);
   QWidget& frame = FrameOf(*this);
   // First the whole area it is shown in (a size kept in trg.ini replaces
   // that), never larger than the area.
@@ -638,8 +645,6 @@ void TTRGStammdaten::showEvent(QShowEvent* event) {
     return;
   }
   shownOnce_ = true;
-  FollowActivation(
-      *this, [this] { reload(); }, [this] { context_.store.flushfile(); });
   // Once the layout has its final size.
   QTimer::singleShot(0, this, &TTRGStammdaten::restoreSplitters);
 }
@@ -661,7 +666,7 @@ void TTRGStammdaten::restoreSplitters() {
   ui->outer->setSizes({qMax(1, ui->outer->height() - officialsHeight), officialsHeight});
 }
 
-void TTRGStammdaten::closeEvent(QCloseEvent* event) {
+bool TTRGStammdaten::closing() {
   const auto report = [this](const std::optional<QString>& error) {
     if (error) {
       context_.dialogs.error(*error);
@@ -669,9 +674,7 @@ void TTRGStammdaten::closeEvent(QCloseEvent* event) {
   };
   report(context_.trgIni.writeInteger(kLayoutSection, QStringLiteral("oben"), ui->inner->sizes().value(0)));
   report(context_.trgIni.writeInteger(kLayoutSection, QStringLiteral("unten"), ui->outer->sizes().value(1)));
-  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
-  context_.store.flushfile();
-  event->accept();
+  return true;
 }
 
 }  // namespace trg::gui

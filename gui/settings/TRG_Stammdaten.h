@@ -5,7 +5,8 @@
 #pragma once
 
 #include "core/settings/officials.h"
-#include "gui/app/window_services.h"
+#include "gui/base/store_window.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 
@@ -26,7 +27,7 @@ struct StammdatenContext : WindowServices {
 
 class TFormRaceOffice;
 
-class TTRGStammdaten final : public QWidget {
+class TTRGStammdaten final : public StoreWindow {
   Q_OBJECT
 
  public:
@@ -35,16 +36,18 @@ class TTRGStammdaten final : public QWidget {
 
   // Reads every control from the store and applies the type rules; done on
   // every activation.
-  void reload();
+  void reload() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  bool closing() override;
 
  private:
   struct Controls;
   void build();
   void connectControls();
+  // The switches, "Club" and "OeSV".
+  void connectSwitchesAndButtons();
   void edited();
   void switchClicked(int index, bool on);
   void showOfficials();

@@ -3,7 +3,7 @@
 #include "gui/settings/TRG_Yardstick.h"
 
 #include "core/store/master_data.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -94,6 +94,33 @@ TTRGYardstick::TTRGYardstick(YardstickContext context, QWidget* parent)
   ui->tabs->setObjectName(QStringLiteral("tabs"));
   layout->addWidget(ui->tabs, 1);
 
+  buildSearchPage(fieldNames);
+  buildManagePage();
+  buildImportPage(fieldNames);
+  buildFederationPage();
+
+  auto* bottom = new QHBoxLayout;
+  auto* take = newButton(QStringLiteral("Übernehmen"), this);
+  take->setVisible(!context_.lookUpOnly);
+  auto* close = newButton(QStringLiteral("Schließen"), this);
+  bottom->addStretch();
+  bottom->addWidget(take);
+  bottom->addWidget(close);
+  layout->addLayout(bottom);
+
+  resize(900, 560);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    RestoreWindowGeometry(context_.trgIni, *this, kComponentName, screen->availableGeometry());
+  }
+
+  connect(ui->tabs, &QTabWidget::currentChanged, this, [this] { refreshTab(); });
+  connect(take, &QPushButton::clicked, this, &QDialog::accept);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+  showSettings();
+}
+
+void TTRGYardstick::buildSearchPage(const QStringList& fieldNames) {
   ui->searchPage = new QWidget(ui->tabs);
   auto* searchLayout = new QVBoxLayout(ui->searchPage);
   auto* searchRow = new QHBoxLayout;
@@ -132,7 +159,13 @@ TTRGYardstick::TTRGYardstick(YardstickContext context, QWidget* parent)
   searchLayout->addWidget(ui->missingTable);
   searchLayout->addWidget(ui->results, 1);
   ui->tabs->addTab(ui->searchPage, QStringLiteral("Suchen"));
+  connect(searchButton, &QPushButton::clicked, this, &TTRGYardstick::search);
+  connect(ui->searchText, &QLineEdit::returnPressed, this, &TTRGYardstick::search);
+  connect(ui->filter, &QComboBox::activated, this, &TTRGYardstick::search);
+  connect(ui->results, &QTableWidget::cellDoubleClicked, this, &TTRGYardstick::chooseByDoubleClick);
+}
 
+void TTRGYardstick::buildManagePage() {
   ui->managePage = new QWidget(ui->tabs);
   auto* manageLayout = new QVBoxLayout(ui->managePage);
   manageLayout->addWidget(new QLabel(QStringLiteral("Liste der Schlüsselwörter"), ui->managePage));
@@ -147,7 +180,11 @@ TTRGYardstick::TTRGYardstick(YardstickContext context, QWidget* parent)
   manageButtons->addStretch();
   manageLayout->addLayout(manageButtons);
   ui->tabs->addTab(ui->managePage, QStringLiteral("Verwalten"));
+  connect(renameButton, &QPushButton::clicked, this, &TTRGYardstick::renameKeyword);
+  connect(deleteButton, &QPushButton::clicked, this, &TTRGYardstick::deleteKeyword);
+}
 
+void TTRGYardstick::buildImportPage(const QStringList& fieldNames) {
   ui->importPage = new QWidget(ui->tabs);
   auto* importLayout = new QVBoxLayout(ui->importPage);
   auto* fileRow = new QHBoxLayout;
@@ -198,7 +235,13 @@ TTRGYardstick::TTRGYardstick(YardstickContext context, QWidget* parent)
   importLayout->addWidget(ui->importPanel, 1);
   importLayout->addStretch();
   ui->tabs->addTab(ui->importPage, QStringLiteral("Import"));
+  connect(chooseButton, &QPushButton::clicked, this, &TTRGYardstick::chooseImportFile);
+  connect(ui->separator, &QComboBox::currentIndexChanged, this, &TTRGYardstick::showPreview);
+  connect(ui->importFields, &QListWidget::itemChanged, this, &TTRGYardstick::showPreview);
+  connect(ui->importButton, &QPushButton::clicked, this, &TTRGYardstick::import);
+}
 
+void TTRGYardstick::buildFederationPage() {
   ui->federationPage = new QWidget(ui->tabs);
   auto* federationLayout = new QVBoxLayout(ui->federationPage);
   auto* federationButton = newButton(QStringLiteral("OeSV aktualisieren"), ui->federationPage);
@@ -215,44 +258,15 @@ TTRGYardstick::TTRGYardstick(YardstickContext context, QWidget* parent)
   ui->tabs->insertTab(core::HasFederationClub(context_.store) ? 0 : ui->tabs->count(), ui->federationPage,
                       QStringLiteral("OeSV Import"));
   ui->tabs->setCurrentIndex(0);
-
-  auto* bottom = new QHBoxLayout;
-  auto* take = newButton(QStringLiteral("Übernehmen"), this);
-  take->setVisible(!context_.lookUpOnly);
-  auto* close = newButton(QStringLiteral("Schließen"), this);
-  bottom->addStretch();
-  bottom->addWidget(take);
-  bottom->addWidget(close);
-  layout->addLayout(bottom);
-
-  resize(900, 560);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    RestoreWindowGeometry(context_.trgIni, *this, kComponentName, screen->availableGeometry());
-  }
-
-  connect(ui->tabs, &QTabWidget::currentChanged, this, [this] { refreshTab(); });
-  connect(searchButton, &QPushButton::clicked, this, &TTRGYardstick::search);
-  connect(ui->searchText, &QLineEdit::returnPressed, this, &TTRGYardstick::search);
-  connect(ui->filter, &QComboBox::activated, this, &TTRGYardstick::search);
-  // A double click chooses like "Übernehmen", where the window offers it.
-  const auto chooseByDoubleClick = [this] {
-    if (!context_.lookUpOnly) {
-      accept();
-    }
-  };
-  connect(ui->results, &QTableWidget::cellDoubleClicked, this, chooseByDoubleClick);
-  connect(renameButton, &QPushButton::clicked, this, &TTRGYardstick::renameKeyword);
-  connect(deleteButton, &QPushButton::clicked, this, &TTRGYardstick::deleteKeyword);
-  connect(chooseButton, &QPushButton::clicked, this, &TTRGYardstick::chooseImportFile);
-  connect(ui->separator, &QComboBox::currentIndexChanged, this, &TTRGYardstick::showPreview);
-  connect(ui->importFields, &QListWidget::itemChanged, this, &TTRGYardstick::showPreview);
-  connect(ui->importButton, &QPushButton::clicked, this, &TTRGYardstick::import);
   connect(federationButton, &QPushButton::clicked, this, &TTRGYardstick::loadFederationList);
-  connect(ui->federationList, &QTableWidget::cellDoubleClicked, this, chooseByDoubleClick);
-  connect(take, &QPushButton::clicked, this, &QDialog::accept);
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui->federationList, &QTableWidget::cellDoubleClicked, this, &TTRGYardstick::chooseByDoubleClick);
+}
 
-  showSettings();
+// A double click chooses like "Übernehmen", where the window offers it.
+void TTRGYardstick::chooseByDoubleClick() {
+  if (!context_.lookUpOnly) {
+    accept();
+  }
 }
 
 void TTRGYardstick::showSettings() {

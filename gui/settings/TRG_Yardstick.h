@@ -8,7 +8,7 @@
 
 #include "core/entries/yardstick_takeover.h"
 #include "core/settings/yardstick_table.h"
-#include "gui/app/window_services.h"
+#include "gui/base/window_services.h"
 
 #include <QDialog>
 
@@ -40,6 +40,11 @@ class TTRGYardstick final : public QDialog {
 
  private:
   // Reads "Filter" and "EditImport" and refreshes the tab in front.
+  void buildSearchPage(const QStringList& fieldNames);
+  void buildManagePage();
+  void buildImportPage(const QStringList& fieldNames);
+  void buildFederationPage();
+  void chooseByDoubleClick();
   void showSettings();
   void refreshTab();
   // The keyword filter (choosing `filterIndex` again) and the keyword list.

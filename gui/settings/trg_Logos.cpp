@@ -4,7 +4,7 @@
 
 #include "core/base/program_folder_files.h"
 #include "core/settings/logo_settings.h"
-#include "gui/widgets/EnhEdit.h"
+#include "gui/base/EnhEdit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -56,64 +56,68 @@ TtrgLogos::TtrgLogos(LogosContext context, QWidget* parent)
   tabs->setObjectName(QStringLiteral("tabs"));
   layout->addWidget(tabs, 1);
   for (int i = 0; i < core::kLogoPlaces; ++i) {
-    const core::LogoPlaceKeys& keys = core::LogoPlaces()[i];
-    const QString prefix = keys.path.toString() + u' ';
-    Place& place = places_[i];
-    auto* page = new QWidget(tabs);
-    auto* pageLayout = new QVBoxLayout(page);
-    auto* pathRow = new QHBoxLayout;
-    place.path = new QLineEdit(page);
-    place.path->setObjectName(prefix + QStringLiteral("path"));
-    place.path->setReadOnly(true);
-    auto* chooseButton = new QPushButton(QStringLiteral("Auswählen ..."), page);
-    chooseButton->setObjectName(prefix + QStringLiteral("choose"));
-    auto* clearButton = new QPushButton(QStringLiteral("Löschen"), page);
-    clearButton->setObjectName(prefix + QStringLiteral("clear"));
-    clearButton->setToolTip(QStringLiteral("Pfad löschen"));
-    pathRow->addWidget(place.path, 1);
-    pathRow->addWidget(chooseButton);
-    pathRow->addWidget(clearButton);
-    pageLayout->addLayout(pathRow);
-
-    auto* numbers = new QHBoxLayout;
-    place.width = integerField(page, prefix + QStringLiteral("width"));
-    place.height = integerField(page, prefix + QStringLiteral("height"));
-    place.zoom = new QSpinBox(page);
-    place.zoom->setObjectName(prefix + QStringLiteral("zoom"));
-    place.zoom->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    place.size = new QLineEdit(page);
-    place.size->setObjectName(prefix + QStringLiteral("size"));
-    place.size->setReadOnly(true);
-    place.size->setMaximumWidth(70);
-    numbers->addWidget(new QLabel(QStringLiteral("Breite"), page));
-    numbers->addWidget(place.width);
-    numbers->addWidget(new QLabel(QStringLiteral("Höhe"), page));
-    numbers->addWidget(place.height);
-    numbers->addWidget(new QLabel(QStringLiteral("Zoom %"), page));
-    numbers->addWidget(place.zoom);
-    numbers->addWidget(place.size);
-    numbers->addWidget(new QLabel(QStringLiteral("kB"), page));
-    numbers->addStretch();
-    pageLayout->addLayout(numbers);
-
-    place.previewLabel = new QLabel(page);
-    place.previewLabel->setObjectName(prefix + QStringLiteral("preview"));
-    place.previewLabel->setAlignment(Qt::AlignCenter);
-    place.previewLabel->setMinimumSize(1, 1);
-    place.previewLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    pageLayout->addWidget(place.previewLabel, 1);
-    // Holds the fields at the top while there is no preview.
-    pageLayout->addStretch();
-    tabs->addTab(page, keys.tab.toString());
-
-    connect(chooseButton, &QPushButton::clicked, this, [this, i] { choose(i); });
-    connect(clearButton, &QPushButton::clicked, this, [this, i] { clear(i); });
+    tabs->addTab(buildPlacePage(i, *tabs), core::LogoPlaces()[i].tab.toString());
     showPlace(i, core::ReadLogoTab(context_.trgIni, i));
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+// The page of logo place `i`: its file, size and preview.
+QWidget* TtrgLogos::buildPlacePage(int i, QWidget& tabs) {
+  const core::LogoPlaceKeys& keys = core::LogoPlaces()[i];
+  const QString prefix = keys.path.toString() + u' ';
+  Place& place = places_[i];
+  auto* page = new QWidget(&tabs);
+  auto* pageLayout = new QVBoxLayout(page);
+  auto* pathRow = new QHBoxLayout;
+  place.path = new QLineEdit(page);
+  place.path->setObjectName(prefix + QStringLiteral("path"));
+  place.path->setReadOnly(true);
+  auto* chooseButton = new QPushButton(QStringLiteral("Auswählen ..."), page);
+  chooseButton->setObjectName(prefix + QStringLiteral("choose"));
+  auto* clearButton = new QPushButton(QStringLiteral("Löschen"), page);
+  clearButton->setObjectName(prefix + QStringLiteral("clear"));
+  clearButton->setToolTip(QStringLiteral("Pfad löschen"));
+  pathRow->addWidget(place.path, 1);
+  pathRow->addWidget(chooseButton);
+  pathRow->addWidget(clearButton);
+  pageLayout->addLayout(pathRow);
+
+  auto* numbers = new QHBoxLayout;
+  place.width = integerField(page, prefix + QStringLiteral("width"));
+  place.height = integerField(page, prefix + QStringLiteral("height"));
+  place.zoom = new QSpinBox(page);
+  place.zoom->setObjectName(prefix + QStringLiteral("zoom"));
+  place.zoom->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  place.size = new QLineEdit(page);
+  place.size->setObjectName(prefix + QStringLiteral("size"));
+  place.size->setReadOnly(true);
+  place.size->setMaximumWidth(70);
+  numbers->addWidget(new QLabel(QStringLiteral("Breite"), page));
+  numbers->addWidget(place.width);
+  numbers->addWidget(new QLabel(QStringLiteral("Höhe"), page));
+  numbers->addWidget(place.height);
+  numbers->addWidget(new QLabel(QStringLiteral("Zoom %"), page));
+  numbers->addWidget(place.zoom);
+  numbers->addWidget(place.size);
+  numbers->addWidget(new QLabel(QStringLiteral("kB"), page));
+  numbers->addStretch();
+  pageLayout->addLayout(numbers);
+
+  place.previewLabel = new QLabel(page);
+  place.previewLabel->setObjectName(prefix + QStringLiteral("preview"));
+  place.previewLabel->setAlignment(Qt::AlignCenter);
+  place.previewLabel->setMinimumSize(1, 1);
+  place.previewLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  pageLayout->addWidget(place.previewLabel, 1);
+  // Holds the fields at the top while there is no preview.
+  pageLayout->addStretch();
+  connect(chooseButton, &QPushButton::clicked, this, [this, i] { choose(i); });
+  connect(clearButton, &QPushButton::clicked, this, [this, i] { clear(i); });
+  return page;
 }
 
 TtrgLogos::~TtrgLogos() = default;

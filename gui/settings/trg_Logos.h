@@ -6,7 +6,7 @@
 
 #include "core/settings/logo_settings.h"
 #include "core/store/ini_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 
 #include <QDialog>
 
@@ -35,6 +35,7 @@ class TtrgLogos final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QWidget* buildPlacePage(int i, QWidget& tabs);
   struct Place;
   void choose(int place);
   void clear(int place);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gui/app/TRG_Main.h"
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 
 #include <QApplication>
 #include <QByteArray>

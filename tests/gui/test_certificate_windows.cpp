@@ -1,7 +1,7 @@
 // The certificate windows: the list of certificate files, the ORC search
 // with its look-up mode, the IRC search, the refresh and the editor, and
 // the entries window's certificate commands that open them.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "core/certificates/rms_file.h"
 #include "core/store/ini_file.h"
@@ -61,18 +61,13 @@ QStringList column(const QTableWidget& table, int column) {
 
 }  // namespace
 
-class CertificateWindowTest : public QObject {
+class CertificateWindowTest : public WindowTest {
   Q_OBJECT
 
- private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
+ public:
+  CertificateWindowTest() : WindowTest(orcRegatta()) {}
 
-  std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta = orcRegatta()) {
-    folder->write(QStringLiteral("r.trg"), regatta);
-    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
-  }
+ private:
   core::IniFile trgIni() const { return core::IniFile(folder->path(QStringLiteral("trg.ini"))); }
   // Two certificate files in the list, the second one missing.
   void keepCertificateFiles() {
@@ -95,11 +90,6 @@ class CertificateWindowTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
-  }
-
   void fileListIsWrittenBackOnClose() {
     const auto main = start();
     main->findChild<QAction*>(QStringLiteral("tool Stammdaten"))->trigger();

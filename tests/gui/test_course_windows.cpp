@@ -3,7 +3,7 @@
 // constructed course loaded from that file and copied to other races; a
 // yardstick race scored at a mark once its length there is set; the openers
 // and their switches; every committed edit in the working copy at once.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "core/courses/course_settings.h"
 #include "core/scoring/single_race.h"
@@ -83,19 +83,13 @@ QString scoreOf(core::TData_RaceFile& store, const QString& group) {
 
 }  // namespace
 
-class CourseWindowsTest : public QObject {
+class CourseWindowsTest : public WindowTest {
   Q_OBJECT
 
+ public:
+  CourseWindowsTest() : WindowTest(kCourseRegatta) {}
+
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
-
-  std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta = kCourseRegatta) {
-    folder->write(QStringLiteral("r.trg"), regatta);
-    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
-  }
-
   // A square of four legs of 1 NM typed as its first mark and its legs,
   // its marks computed, turned by 90 degrees and saved as "square.csv".
   void typeSquare(gui::TTRGMain& main) {
@@ -132,11 +126,6 @@ class CourseWindowsTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
-  }
-
   void gpsWindowKeepsItsLastCourse() {
     {
       const auto main = start();

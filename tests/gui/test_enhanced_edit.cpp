@@ -1,7 +1,7 @@
 // `TEnhancedEdit` with both decimal marks, formatting, Enter, Escape, paste.
 #include "gui_tests.h"
 
-#include "gui/widgets/EnhEdit.h"
+#include "gui/base/EnhEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

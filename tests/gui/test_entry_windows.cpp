@@ -1,10 +1,10 @@
 // The entry list editor, the fee rules window and the team window, opened
 // from the main window as a race office uses them.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "core/store/race_file.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 #include "gui/entries/TRG_Meldeliste.h"
 #include "gui/entries/TRG_Team.h"
 #include "gui/entries/trg_meldegeld.h"
@@ -41,18 +41,10 @@ QByteArray withMaster(const QByteArray& line) {
 
 }  // namespace
 
-class EntryWindowTest : public QObject {
+class EntryWindowTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
-
-  std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta = kRegatta) {
-    folder->write(QStringLiteral("r.trg"), regatta);
-    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
-  }
   static gui::TTRGMeldeliste* openEntries(gui::TTRGMain& main) {
     main.findChild<QAction*>(QStringLiteral("tool Meldungen"))->trigger();
     return childWindow<gui::TTRGMeldeliste>(main.mdiArea());
@@ -72,11 +64,6 @@ class EntryWindowTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
-  }
-
   void addTypeAssignAndDeleteAnEntry() {
     const auto main = start();
     gui::TTRGMeldeliste* window = openEntries(*main);

@@ -3,7 +3,7 @@
 // sending a result file, the member search and the comparison with their
 // take-overs, the settings window's account fields, and that no message
 // shows the password.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "core/store/ini_file.h"
 #include "gui/entries/TRG_Meldeliste.h"
@@ -24,14 +24,11 @@
 
 namespace trg::test {
 
-class FederationWindowTest : public QObject {
+class FederationWindowTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
   std::unique_ptr<FakeFederation> fake;
-  RecordingShell shell;
   SwitchableInternet internet;
   std::unique_ptr<gui::TTRGMain> main;
   std::unique_ptr<core::IniFile> trgIni;
@@ -41,12 +38,12 @@ class FederationWindowTest : public QObject {
     QByteArray regatta = kRegatta;
     regatta.replace("anzahl_wettfahrten=3\r\n",
                     "anzahl_wettfahrten=3\r\n" + account + "Zentral_Verbandsclub=YCW\r\nZentral_VerbandID=12\r\n");
-    folder->write(u"r.trg"_qs, regatta);
     folder->write(u"trg.ini"_qs, "[Network]\r\nFederationUrl=" + fake->url().toUtf8() +
                                      "\r\nAllowPlainHttp=1\r\nTimeoutMs=500\r\nConnectTimeoutMs=500\r\n");
-    main = std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell, internet));
+    main = WindowTest::start(regatta);
     trgIni = std::make_unique<core::IniFile>(folder->path(u"trg.ini"_qs));
   }
+  gui::MainWindowContext context() override { return RegattaContext(*folder, *dialogs, shell, internet); }
   gui::WindowServices services() { return {main->store(), *trgIni, *dialogs, shell, folder->path(), internet}; }
   gui::OeSVContext calendarContext() { return {services()}; }
   QString master(QStringView key, int idx1 = 0, int idx2 = 0) const {
@@ -79,8 +76,7 @@ class FederationWindowTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
+    WindowTest::init();
     fake = std::make_unique<FakeFederation>();
     internet.connected = false;
   }

@@ -1,12 +1,12 @@
 // The file split window (trial and split, from the main window), the race
 // copy/delete window and the regatta file list window.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "core/app/regatta_file_list.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/app/TRG_copydeleteRace.h"
 #include "gui/app/TRG_trgFiles.h"
 #include "gui/app/trg_filesplt.h"
+#include "gui/races/TRG_copydeleteRace.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,17 +22,13 @@
 
 namespace trg::test {
 
-class FileToolsTest : public QObject {
+class FileToolsTest : public WindowTest {
   Q_OBJECT
 
- private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
+ public:
+  FileToolsTest() : WindowTest(QByteArray()) {}
 
-  std::unique_ptr<gui::TTRGMain> start() {
-    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
-  }
+ private:
   static gui::TTRGFileSplit* openSplitWindow(gui::TTRGMain& window) {
     window.findChild<QAction*>(QStringLiteral("Datei teilen"))->trigger();
     const QList<QMdiSubWindow*> windows = window.mdiArea().subWindowList();
@@ -45,8 +41,7 @@ class FileToolsTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
+    WindowTest::init();
     folder->write(QStringLiteral("r.trg"), kRegatta);
   }
 

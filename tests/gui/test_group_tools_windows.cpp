@@ -1,12 +1,12 @@
 // The group tools' windows: the automatic assignment opened from the groups
 // window with its group chosen, bounds typed and run, and from the main menu
 // without a group; the pick-up window's check lists and what they store.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "gui/app/TRG_Main.h"
-#include "gui/races/TRG_Gruppen.h"
-#include "gui/races/TRG_GruppenAutoZuord.h"
-#include "gui/races/TRG_PickUpSpez.h"
+#include "gui/groups/TRG_Gruppen.h"
+#include "gui/groups/TRG_GruppenAutoZuord.h"
+#include "gui/groups/TRG_PickUpSpez.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,25 +35,14 @@ const QByteArray kGroupsRegatta =
 
 }  // namespace
 
-class GroupToolsWindowsTest : public QObject {
+class GroupToolsWindowsTest : public WindowTest {
   Q_OBJECT
 
+ public:
+  GroupToolsWindowsTest() : WindowTest(kGroupsRegatta) {}
+
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
-
-  std::unique_ptr<gui::TTRGMain> start() {
-    folder->write(QStringLiteral("r.trg"), kGroupsRegatta);
-    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
-  }
-
  private Q_SLOTS:
-  void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
-  }
-
   void assignmentFromTheGroupsWindow() {
     const auto main = start();
     core::TData_RaceFile& store = main->store();

@@ -2,7 +2,7 @@
 // menu, the portal entry file imported twice, the club database taken into
 // the helm from the entry window and kept in the own list, and the Swiss
 // import over a broken and a good file.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "core/app/regatta_file_list.h"
 #include "core/store/ini_file.h"
@@ -27,19 +27,12 @@
 
 namespace trg::test {
 
-class ImportWindowsTest : public QObject {
+class ImportWindowsTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
   std::unique_ptr<core::IniFile> trgIni;
 
-  std::unique_ptr<gui::TTRGMain> start() {
-    folder->write(QStringLiteral("r.trg"), kRegatta);
-    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
-  }
   gui::WindowServices services(gui::TTRGMain& main) {
     return {main.store(), *trgIni, *dialogs, shell, folder->path(), Offline()};
   }
@@ -47,8 +40,7 @@ class ImportWindowsTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
+    WindowTest::init();
     trgIni = std::make_unique<core::IniFile>(folder->path(QStringLiteral("trg.ini")));
   }
 
@@ -84,7 +76,7 @@ class ImportWindowsTest : public QObject {
 
   void textImportWithoutColumnsAsksForThem() {
     const auto main = start();
-    gui::TTRGImport window(services(*main), gui::TTRGImport::Page::Text);
+    gui::TTRGImport window({services(*main)}, gui::TTRGImport::Page::Text);
     auto* columns = child<QListWidget>(window, QStringLiteral("columns"));
     for (int row = 0; row < columns->count(); ++row) {
       columns->item(row)->setCheckState(Qt::Unchecked);
@@ -104,7 +96,7 @@ class ImportWindowsTest : public QObject {
                       folder->path(QStringLiteral("boats.csv")).toUtf8() + "\r\n");
     const auto main = start();
     {
-      gui::TTRGImport window(services(*main), gui::TTRGImport::Page::Text);
+      gui::TTRGImport window({services(*main)}, gui::TTRGImport::Page::Text);
       auto* columns = child<QListWidget>(window, QStringLiteral("columns"));
       QCOMPARE(columns->item(0)->text(), QStringLiteral("Nat+Sailn#"));
       QCOMPARE(columns->item(2)->text(), QStringLiteral("Start#"));
@@ -119,7 +111,7 @@ class ImportWindowsTest : public QObject {
     QCOMPARE(trgIni->readString(QStringLiteral("IMPORT"), QStringLiteral("IMPTXT1I")),
              QStringLiteral("Steuerm.Vorname"));
     QVERIFY(!trgIni->writeInteger(QStringLiteral("Language"), QStringLiteral("Select"), 0).has_value());
-    gui::TTRGImport window(services(*main), gui::TTRGImport::Page::Text);
+    gui::TTRGImport window({services(*main)}, gui::TTRGImport::Page::Text);
     auto* columns = child<QListWidget>(window, QStringLiteral("columns"));
     QCOMPARE(columns->item(0)->text(), QStringLiteral("Nat+Segelnr"));
     QCOMPARE(columns->item(1)->text(), QStringLiteral("Steuerm.Vorname"));
@@ -232,7 +224,7 @@ class ImportWindowsTest : public QObject {
                       "[M 2]\r\nNation=GER\r\nSegelNr=77\r\n\r\n[Counter]\r\nMeldungen=2\r\n");
     QVERIFY(!core::WriteRegattaFileList(*trgIni, {folder->path(QStringLiteral("other.trg"))}));
     const int before = entryCount(*main);
-    gui::TTRGImport window(services(*main), gui::TTRGImport::Page::RegattaFiles);
+    gui::TTRGImport window({services(*main)}, gui::TTRGImport::Page::RegattaFiles);
     auto* grid = child<QTableWidget>(window, QStringLiteral("regattaGrid"));
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Gemeldet"));

@@ -3,7 +3,7 @@
 // against the fake portal on 127.0.0.1, and "zum OeSV senden" handing its
 // file to the federation window. Each reads the series the window built
 // last; showing the window and its panel writes nothing.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "core/base/base64_text.h"
 #include "gui/app/TRG_Main.h"
@@ -30,13 +30,13 @@
 
 namespace trg::test {
 
-class ListPublishingTest : public QObject {
+class ListPublishingTest : public WindowTest {
   Q_OBJECT
 
+ public:
+  ListPublishingTest() : WindowTest(QByteArray()) {}
+
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
   QByteArray savedHome;
   static constexpr int kBrowserWaitMs = 60000;
 
@@ -63,9 +63,6 @@ class ListPublishingTest : public QObject {
     return regatta;
   }
 
-  std::unique_ptr<gui::TTRGMain> start() {
-    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
-  }
   // The list window "Listen" opens (each test opens one).
   static gui::TTRGView* openListWindow(gui::TTRGMain& main) {
     main.findChild<QAction*>(QStringLiteral("Listen"))->trigger();
@@ -99,8 +96,7 @@ class ListPublishingTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
+    WindowTest::init();
     folder->write(QStringLiteral("r.trg"), publishedRegatta());
     // The portal's result file goes into the home folder.
     savedHome = qgetenv("HOME");

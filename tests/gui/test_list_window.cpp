@@ -2,7 +2,7 @@
 // writes the page file and the browser shows it, the page is saved under a
 // chosen name and printed to PDF; the entry list and the kangaroo list of
 // the "Spezial" tab keep their choices for the next window.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "gui/app/TRG_Main.h"
 #include "gui/lists/TRG_view.h"
@@ -32,19 +32,16 @@
 
 namespace trg::test {
 
-class ListWindowTest : public QObject {
+class ListWindowTest : public WindowTest {
   Q_OBJECT
 
+ public:
+  ListWindowTest() : WindowTest(QByteArray()) {}
+
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
   // Loading and printing run in the browser's own process; this only bounds a hang.
   static constexpr int kBrowserWaitMs = 60000;
 
-  std::unique_ptr<gui::TTRGMain> start() {
-    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
-  }
   static gui::TTRGView* openListWindow(gui::TTRGMain& window) {
     window.findChild<QAction*>(QStringLiteral("Listen"))->trigger();
     const QList<QMdiSubWindow*> windows = window.mdiArea().subWindowList();
@@ -108,8 +105,7 @@ class ListWindowTest : public QObject {
   }
 
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
+    WindowTest::init();
     folder->write(QStringLiteral("r.trg"), kRegatta);
   }
 

@@ -3,12 +3,12 @@
 // ones back as text; the press report the window shows is the page
 // `trg-cli list --list press` writes for the same stored choices; the
 // "Language" command keeps its choice in trg.ini.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "core/app/window_geometry.h"
 #include "core/lists/list_language.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/app/TRG_Sprache.h"
+#include "gui/base/TRG_Sprache.h"
 #include "gui/lists/TRG_SelectWfs.h"
 #include "gui/lists/TRG_view.h"
 
@@ -29,18 +29,15 @@
 
 namespace trg::test {
 
-class ListWindowChoicesTest : public QObject {
+class ListWindowChoicesTest : public WindowTest {
   Q_OBJECT
 
+ public:
+  ListWindowChoicesTest() : WindowTest(QByteArray()) {}
+
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
   static constexpr int kBrowserWaitMs = 60000;
 
-  std::unique_ptr<gui::TTRGMain> start() {
-    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
-  }
   static gui::TTRGView* openListWindow(gui::TTRGMain& window) {
     window.findChild<QAction*>(QStringLiteral("Listen"))->trigger();
     const QList<QMdiSubWindow*> windows = window.mdiArea().subWindowList();
@@ -137,8 +134,7 @@ class ListWindowChoicesTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
+    WindowTest::init();
     folder->write(QStringLiteral("r.trg"), classRegatta());
   }
 

@@ -2,7 +2,7 @@
 // regatta (its state in the status bar and the window with the addresses
 // and the QR code), follows "Öffnen" of another regatta, and stops; showing
 // writes nothing.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "gui/app/TRG_LiveErgebnisse.h"
 #include "gui/app/TRG_Main.h"
@@ -17,7 +17,7 @@
 
 namespace trg::test {
 
-class LiveResultsTest : public QObject {
+class LiveResultsTest : public WindowTest {
   Q_OBJECT
 
  private:
@@ -41,15 +41,12 @@ class LiveResultsTest : public QObject {
   }
 
   void theCommandServesFollowsOpenAndStops() {
-    ProgramFolder folder;
-    ScriptedDialogs dialogs;
-    RecordingShell shell;
-    folder.write(QStringLiteral("r.trg"), kRegatta);
-    folder.write(QStringLiteral("other.trg"), "[STAMMDATEN]\r\nregatta=Winterpokal\r\n");
-    gui::TTRGMain window(RegattaContext(folder, dialogs, shell));
+    folder->write(QStringLiteral("r.trg"), kRegatta);
+    folder->write(QStringLiteral("other.trg"), "[STAMMDATEN]\r\nregatta=Winterpokal\r\n");
+    gui::TTRGMain window(context());
     auto* command = window.findChild<QAction*>(QStringLiteral("Live-Ergebnisse"));
     QVERIFY(command != nullptr);
-    const QByteArray before = folder.read(QStringLiteral("r.trg"));
+    const QByteArray before = folder->read(QStringLiteral("r.trg"));
 
     command->trigger();
     QVERIFY(command->isChecked());
@@ -63,7 +60,7 @@ class LiveResultsTest : public QObject {
     QCOMPARE(QJsonDocument::fromJson(QByteArray::fromStdString(answer.body)).object()[u"file"_qs].toString(),
              QStringLiteral("r.trg"));
 
-    QVERIFY(window.openRegattaFile(folder.path(QStringLiteral("other.trg"))));
+    QVERIFY(window.openRegattaFile(folder->path(QStringLiteral("other.trg"))));
     QCOMPARE(apiUrl(window), url);  // the same address
     answer = HttpRequest(url);
     QCOMPARE(QJsonDocument::fromJson(QByteArray::fromStdString(answer.body)).object()[u"file"_qs].toString(),
@@ -73,17 +70,14 @@ class LiveResultsTest : public QObject {
     QVERIFY(!command->isChecked());
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("statusLive"))->text().isEmpty());
     QCOMPARE(HttpRequest(url, {}, "GET", false, 2000).status, 0L);
-    QCOMPARE(folder.read(QStringLiteral("r.trg")), before);
+    QCOMPARE(folder->read(QStringLiteral("r.trg")), before);
   }
 
   // The window is an ordinary child window; closed with its × it asks:
   // No keeps the server running and the status bar says so, Yes stops it.
   void closingTheWindowAsksWhetherTheServerStops() {
-    ProgramFolder folder;
-    ScriptedDialogs dialogs;
-    RecordingShell shell;
-    folder.write(QStringLiteral("r.trg"), kRegatta);
-    gui::TTRGMain window(RegattaContext(folder, dialogs, shell));
+    folder->write(QStringLiteral("r.trg"), kRegatta);
+    gui::TTRGMain window(context());
     auto* command = window.findChild<QAction*>(QStringLiteral("Live-Ergebnisse"));
     auto* status = window.findChild<QLabel*>(QStringLiteral("statusLive"));
     for (const bool stop : {false, true}) {
@@ -96,10 +90,10 @@ class LiveResultsTest : public QObject {
       QCOMPARE(window.mdiArea().subWindowList().size(), 1);
       QVERIFY(!shown->isWindow());
       const std::string url = apiUrl(window);
-      dialogs.yesNo = {stop};
+      dialogs->yesNo = {stop};
       window.mdiArea().subWindowList().front()->close();
-      QVERIFY2(dialogs.questions.last().startsWith(u"Live-Ergebnisse beenden?"_qs),
-               qPrintable(dialogs.questions.last()));
+      QVERIFY2(dialogs->questions.last().startsWith(u"Live-Ergebnisse beenden?"_qs),
+               qPrintable(dialogs->questions.last()));
       QCOMPARE(command->isChecked(), !stop);
       QCOMPARE(HttpRequest(url, {}, "GET", false, 2000).status, stop ? 0L : 200L);
       QVERIFY2(status->text().endsWith(stop ? u"Live-Ergebnisse beendet"_qs : u"(läuft weiter)"_qs),

@@ -1,7 +1,7 @@
 // The main window: start without trg.ini, the file commands with their
 // questions answered by the test, the recent files, geometry fitted to the
 // screen, closing with unsaved changes.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "core/app/program_files.h"
 #include "core/app/recent_files.h"
@@ -26,17 +26,13 @@ Q_DECLARE_METATYPE(trg::gui::Answer)
 
 namespace trg::test {
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
   Q_OBJECT
 
- private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
+ public:
+  MainWindowTest() : WindowTest(QByteArray()) {}
 
-  std::unique_ptr<gui::TTRGMain> start() {
-    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
-  }
+ private:
   static void trigger(gui::TTRGMain& window, const QString& command) {
     auto* action = window.findChild<QAction*>(command);
     QVERIFY2(action != nullptr, qPrintable(command));
@@ -51,8 +47,7 @@ class MainWindowTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
+    WindowTest::init();
     folder->write(QStringLiteral("r.trg"), kRegatta);
     folder->write(QStringLiteral("other.trg"), "[STAMMDATEN]\r\nyachtclub=YC Lindenufer\r\n");
   }

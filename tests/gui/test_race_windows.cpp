@@ -1,12 +1,12 @@
 // The road of a race office through the groups and race windows: a group,
 // its start, finishes by the clock, a code, a corrected time, and the series
 // the engine computes from the file afterwards; the race definition grid.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "core/scoring/series_calculation.h"
 #include "core/scoring/single_race.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/races/TRG_Gruppen.h"
+#include "gui/groups/TRG_Gruppen.h"
 #include "gui/races/TRG_Wettfahrt.h"
 #include "gui/races/TRG_WettfahrtDefinition.h"
 #include "gui/races/TRG_wettf_korrektur.h"
@@ -77,26 +77,21 @@ Window* openWindow(gui::TTRGMain& main, const QString& command) {
 
 }  // namespace
 
-class RaceWindowsTest : public QObject {
+class RaceWindowsTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
   QDateTime now;
 
-  std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta) {
-    folder->write(QStringLiteral("r.trg"), regatta);
-    gui::MainWindowContext context = RegattaContext(*folder, *dialogs, shell);
+  gui::MainWindowContext context() override {
+    gui::MainWindowContext context = WindowTest::context();
     context.clock = [this] { return now; };
-    return std::make_unique<gui::TTRGMain>(context);
+    return context;
   }
 
  private Q_SLOTS:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
+    WindowTest::init();
     now = QDateTime(QDate(2026, 6, 1), QTime(11, 0, 0));
   }
 

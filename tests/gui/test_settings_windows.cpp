@@ -1,10 +1,10 @@
 // The regatta settings window (opened from the main window), its club data
 // dialog and officials, and the logo dialog with JPEG files Qt writes.
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "core/settings/jpeg_size.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/races/TRG_Gruppen.h"
+#include "gui/groups/TRG_Gruppen.h"
 #include "gui/settings/TRG_RaceOffice.h"
 #include "gui/settings/TRG_Stammdaten.h"
 #include "gui/settings/trg_Logos.h"
@@ -46,18 +46,10 @@ QByteArray picture(const char* format, bool progressive = false) {
 
 }  // namespace
 
-class SettingsWindowTest : public QObject {
+class SettingsWindowTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
-
-  std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta = kRegatta) {
-    folder->write(QStringLiteral("r.trg"), regatta);
-    return std::make_unique<gui::TTRGMain>(RegattaContext(*folder, *dialogs, shell));
-  }
   static gui::TTRGStammdaten* openSettings(gui::TTRGMain& window) {
     window.findChild<QAction*>(QStringLiteral("Einstellungen"))->trigger();
     const QList<QMdiSubWindow*> windows = window.mdiArea().subWindowList();
@@ -71,11 +63,6 @@ class SettingsWindowTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
-  }
-
   void scoringSettingsReachTheStoreAndTheMainWindow() {
     const auto window = start();
     gui::TTRGStammdaten* settings = openSettings(*window);
@@ -304,13 +291,10 @@ class SettingsWindowTest : public QObject {
   }
 };
 
-class LogoDialogTest : public QObject {
+class LogoDialogTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-
   core::IniFile trgIni() const { return core::IniFile(folder->path(QStringLiteral("trg.ini"))); }
   template <class T>
   static T* field(gui::TtrgLogos& dialog, const char* place, const char* what) {
@@ -318,11 +302,6 @@ class LogoDialogTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
-  }
-
   void jpegSizeOfFilesQtWrites_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size");  // invalid: no size

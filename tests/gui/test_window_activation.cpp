@@ -3,8 +3,8 @@
 // front from every other, with an entry, a team, a group and a race with
 // finishes shown, leaves the working copy and the regatta file as they
 // were, byte for byte.
-#include "gui_tests.h"
 #include "window_commands.h"
+#include "window_test.h"
 
 #include "gui/app/TRG_Main.h"
 #include "gui/entries/TRG_Meldeliste.h"
@@ -21,14 +21,10 @@
 
 namespace trg::test {
 
-class WindowActivationTest : public QObject {
+class WindowActivationTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
-
   // What a killed program would leave to be recovered, line by line.
   QList<QByteArray> workingCopy() const {
     const QString copy = folder->path(QStringLiteral("r.~trg"));
@@ -51,11 +47,6 @@ class WindowActivationTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
-  }
-
   void openingEveryWindowWritesNothing() {
     folder->write(QStringLiteral("r.trg"), regattaWithEveryCommand());
     gui::TTRGMain main(RegattaContext(*folder, *dialogs, shell));

@@ -3,13 +3,13 @@
 // than the window area and lies inside it, a dialog no more than the
 // screen, and no button, check box, caption or choice outside a scrolled
 // area on any of its pages is smaller than its text.
-#include "gui_tests.h"
 #include "window_commands.h"
+#include "window_test.h"
 
 #include "core/app/window_geometry.h"
 #include "gui/app/TRG_LiveErgebnisse.h"
 #include "gui/app/TRG_Main.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -146,14 +146,10 @@ QStringList Faults(QWidget& window, const QSize& needed, const QRect& geometry, 
 
 }  // namespace
 
-class WindowFitTest : public QObject {
+class WindowFitTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
-
   static QStringList childFaults(gui::TTRGMain& main, QMdiSubWindow& frame) {
     QWidget* window = frame.widget();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -163,11 +159,6 @@ class WindowFitTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
-  }
-
   void everyWindowFits_data() {
     QTest::addColumn<int>("size");
     for (int position = 1; position <= core::kFontSizePositions; ++position) {

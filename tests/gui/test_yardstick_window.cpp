@@ -1,7 +1,7 @@
 // The yardstick table window: searching, keywords, an import, the
 // federation's list from an injected source, and its two openers (the main
 // window's "Suche Yardstick" and the entries window's search buttons).
-#include "gui_tests.h"
+#include "window_test.h"
 
 #include "gui/entries/TRG_Meldeliste.h"
 #include "gui/settings/TRG_Yardstick.h"
@@ -55,21 +55,17 @@ QStringList tabs(const QTabWidget& pages) {
 
 }  // namespace
 
-class YardstickWindowTest : public QObject {
+class YardstickWindowTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder;
-  std::unique_ptr<ScriptedDialogs> dialogs;
-  RecordingShell shell;
   std::unique_ptr<core::IniFile> trgIni;
   QStringList asked;  // by the federation source
 
-  std::unique_ptr<gui::TTRGMain> start(const QByteArray& regatta = kRegatta) {
-    folder->write(QStringLiteral("r.trg"), regatta);
-    gui::MainWindowContext context = RegattaContext(*folder, *dialogs, shell);
+  gui::MainWindowContext context() override {
+    gui::MainWindowContext context = WindowTest::context();
     context.federationYardsticks = federation();
-    return std::make_unique<gui::TTRGMain>(context);
+    return context;
   }
   // The federation's list, recording the account it is asked with.
   core::FederationYardstickSource federation() {
@@ -89,8 +85,7 @@ class YardstickWindowTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    folder = std::make_unique<ProgramFolder>();
-    dialogs = std::make_unique<ScriptedDialogs>();
+    WindowTest::init();
     trgIni = std::make_unique<core::IniFile>(folder->path(QStringLiteral("trg.ini")));
     QDir(folder->path()).mkdir(QStringLiteral("yardstick"));
     folder->write(QStringLiteral("yardstick/Talvongystdb.csv"), kTable);

@@ -7,7 +7,7 @@
 #include "core/base/services.h"
 #include "core/store/ini_file.h"
 #include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/store/race_file.h"
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 
 #include <QDialog>
 

@@ -1,7 +1,8 @@
-// The language window: German or English, for race names and later texts.
+// The language window: German or English, for race names and later texts;
+// the main window's "Sprache" and the list window's "Language" ask it.
 #pragma once
 
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "gui/races/masked_cell_delegate.h"
+#include "gui/base/masked_cell_delegate.h"
 
 #include "core/races/start_time_grid.h"
 

@@ -1,4 +1,4 @@
-#include "gui/widgets/fit_widgets.h"
+#include "gui/base/fit_widgets.h"
 
 #include <QScrollBar>
 

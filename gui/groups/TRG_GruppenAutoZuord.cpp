@@ -1,11 +1,10 @@
-#include "gui/races/TRG_GruppenAutoZuord.h"
+#include "gui/groups/TRG_GruppenAutoZuord.h"
 
 #include "core/groups/group_assignment.h"
 #include "core/store/race_file_lists.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -130,7 +129,9 @@ struct TTRGGruppenAutoZuord::Controls {
 };
 
 TTRGGruppenAutoZuord::TTRGGruppenAutoZuord(GruppenAutoZuordContext context, QWidget* parent)
-    : QWidget(parent), context_(std::move(context)), ui(std::make_unique<Controls>()) {
+    : StoreWindow(context.store, context.trgIni, kComponentName, parent),
+      context_(std::move(context)),
+      ui(std::make_unique<Controls>()) {
   setObjectName(kComponentName);
   setWindowTitle(QStringLiteral("Talvo RS Automatische Gruppen Zuordnung"));
   build();
@@ -338,18 +339,6 @@ void TTRGGruppenAutoZuord::run() {
     // Into the working copy at once: a program killed now loses nothing.
     context_.store.flushfile();
   }
-}
-
-void TTRGGruppenAutoZuord::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  FollowActivation(
-      *this, [this] { reload(); }, [this] { context_.store.flushfile(); });
-}
-
-void TTRGGruppenAutoZuord::closeEvent(QCloseEvent* event) {
-  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
-  context_.store.flushfile();
-  event->accept();
 }
 
 }  // namespace trg::gui

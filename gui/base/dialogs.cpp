@@ -1,4 +1,4 @@
-#include "gui/app/dialogs.h"
+#include "gui/base/dialogs.h"
 
 #include "core/app/file_filter.h"
 

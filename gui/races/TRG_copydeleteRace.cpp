@@ -1,4 +1,4 @@
-#include "gui/app/TRG_copydeleteRace.h"
+#include "gui/races/TRG_copydeleteRace.h"
 
 #include "core/races/race_copy_delete.h"
 

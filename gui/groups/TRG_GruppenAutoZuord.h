@@ -4,7 +4,8 @@
 // rules are core/groups/group_assignment.h. Typed bounds are stored at once.
 #pragma once
 
-#include "gui/app/window_services.h"
+#include "gui/base/store_window.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@ namespace trg::gui {
 
 using GruppenAutoZuordContext = WindowServices;
 
-class TTRGGruppenAutoZuord final : public QWidget {
+class TTRGGruppenAutoZuord final : public StoreWindow {
   Q_OBJECT
 
  public:
@@ -22,14 +23,11 @@ class TTRGGruppenAutoZuord final : public QWidget {
   ~TTRGGruppenAutoZuord() override;
 
   // Refills the group list, keeping the chosen group; done on every activation.
-  void reload();
+  void reload() override;
   // Chooses group `id` (the groups window's selection).
   void selectGroup(const QString& id);
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   struct Controls;
   void build();

@@ -1,4 +1,4 @@
-#include "gui/widgets/html_printing.h"
+#include "gui/base/html_printing.h"
 
 #include <QEventLoop>
 #include <QPrintPreviewDialog>

@@ -1,4 +1,4 @@
-#include "gui/widgets/EnhEdit.h"
+#include "gui/base/EnhEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,16 +1,14 @@
-#include "gui/races/TRG_Gruppen.h"
+#include "gui/groups/TRG_Gruppen.h"
 
-#include "core/app/help_page.h"
 #include "core/groups/group_editor.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/help_close_row.h"
+#include "gui/base/masked_cell_delegate.h"
 #include "gui/federation/TRG_OeSV.h"
-#include "gui/races/masked_cell_delegate.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,7 +53,9 @@ struct TTRGGruppen::Controls {
 };
 
 TTRGGruppen::TTRGGruppen(GruppenContext context, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Controls>()), context_(std::move(context)) {
+    : StoreWindow(context.store, context.trgIni, kComponentName, parent),
+      ui(std::make_unique<Controls>()),
+      context_(std::move(context)) {
   setObjectName(kComponentName);
   setWindowTitle(QStringLiteral("Talvo RS Gruppen"));
   build();
@@ -72,18 +72,7 @@ void TTRGGruppen::build() {
   buildGroupPage();
   buildStartTimePage();
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  auto* help = new QPushButton(QStringLiteral("&Hilfe"), this);
-  help->setObjectName(QStringLiteral("Hilfe"));
-  connect(help, &QPushButton::clicked, this,
-          [this] { core::ShowHelpPage(context_.shell, context_.dialogs, context_.programFolder); });
-  auto* close = new QPushButton(QStringLiteral("Schließen"), this);
-  close->setObjectName(QStringLiteral("Schliessen"));
-  connect(close, &QPushButton::clicked, this, [this] { FrameOf(*this).close(); });
-  buttons->addWidget(help);
-  buttons->addWidget(close);
-  layout->addLayout(buttons);
+  AddHelpCloseRow(*layout, *this, context_);
   fitButtonsToCaptions();
   setMinimumSize(860, 480);
   resize(960, 600);
@@ -587,14 +576,8 @@ bool TTRGGruppen::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TTRGGruppen::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  FollowActivation(
-      *this, [this] { reload(); }, [this] { context_.store.flushfile(); });
-}
-
 // Every edit of the grid is written at once, so closing has none left to write.
-void TTRGGruppen::closeEvent(QCloseEvent* event) {
+bool TTRGGruppen::closing() {
   const QStringList missing = core::GroupsWithoutScoringMethod(context_.store);
   for (const QString& group : missing) {
     context_.dialogs.message(QStringLiteral("ACHTUNG Gruppe hat keine  ? ") +
@@ -605,12 +588,9 @@ void TTRGGruppen::closeEvent(QCloseEvent* event) {
     fillGroupList(missing.front());
     ui->method->setCurrentIndex(-1);
     ui->method->setFocus();
-    event->ignore();
-    return;
+    return false;
   }
-  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
-  context_.store.flushfile();
-  event->accept();
+  return true;
 }
 
 }  // namespace trg::gui

@@ -1,4 +1,4 @@
-#include "gui/app/TRG_Sprache.h"
+#include "gui/base/TRG_Sprache.h"
 
 #include <QDialogButtonBox>
 #include <QRadioButton>

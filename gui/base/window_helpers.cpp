@@ -1,4 +1,4 @@
-#include "gui/app/window_helpers.h"
+#include "gui/base/window_helpers.h"
 
 #include "core/app/window_geometry.h"
 

@@ -7,7 +7,8 @@
 
 #include "core/races/start_time_grid.h"
 #include "core/scoring/race_labels.h"
-#include "gui/app/window_services.h"
+#include "gui/base/store_window.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 
@@ -25,7 +26,7 @@ struct GruppenContext : WindowServices {
   std::function<void()> openPickUp = nullptr;
 };
 
-class TTRGGruppen final : public QWidget {
+class TTRGGruppen final : public StoreWindow {
   Q_OBJECT
 
  public:
@@ -33,13 +34,12 @@ class TTRGGruppen final : public QWidget {
   ~TTRGGruppen() override;
 
   // Rebuilds every page from the store; done on every activation.
-  void reload();
+  void reload() override;
   // Shows the page "Startzeitdefinition".
   void showStartTimes();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  bool closing() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 

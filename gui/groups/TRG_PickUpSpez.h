@@ -4,7 +4,8 @@
 #pragma once
 
 #include "core/scoring/race_labels.h"
-#include "gui/app/window_services.h"
+#include "gui/base/store_window.h"
+#include "gui/base/window_services.h"
 
 #include <QWidget>
 
@@ -18,7 +19,7 @@ struct PickUpSpezContext : WindowServices {
   core::Language language = core::Language::German;
 };
 
-class TTRGPickUpSpez final : public QWidget {
+class TTRGPickUpSpez final : public StoreWindow {
   Q_OBJECT
 
  public:
@@ -26,13 +27,12 @@ class TTRGPickUpSpez final : public QWidget {
   ~TTRGPickUpSpez() override;
 
   // Refills the group list and the race lists; done on every activation.
-  void reload();
+  void reload() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   // The race lists follow the height of their area.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  bool closing() override;
 
  private:
   struct Controls;

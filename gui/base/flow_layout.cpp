@@ -1,4 +1,4 @@
-#include "gui/widgets/flow_layout.h"
+#include "gui/base/flow_layout.h"
 
 #include <QWidget>
 

@@ -1,10 +1,8 @@
-#include "gui/races/TRG_PickUpSpez.h"
+#include "gui/groups/TRG_PickUpSpez.h"
 
-#include "core/app/help_page.h"
 #include "core/groups/pickup_choices.h"
-#include "gui/app/window_helpers.h"
+#include "gui/base/help_close_row.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -34,7 +32,9 @@ struct TTRGPickUpSpez::Controls {
 };
 
 TTRGPickUpSpez::TTRGPickUpSpez(PickUpSpezContext context, QWidget* parent)
-    : QWidget(parent), context_(std::move(context)), ui(std::make_unique<Controls>()) {
+    : StoreWindow(context.store, context.trgIni, kComponentName, parent),
+      context_(std::move(context)),
+      ui(std::make_unique<Controls>()) {
   setObjectName(kComponentName);
   setWindowTitle(QStringLiteral("Talvo Regatta Einstellungen PickUp Wertungen"));
   build();
@@ -60,22 +60,9 @@ void TTRGPickUpSpez::build() {
   ui->scroll->setWidget(ui->races);
   ui->scroll->viewport()->installEventFilter(this);
   layout->addWidget(ui->scroll, 1);
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QPushButton(QStringLiteral("&Hilfe"), this);
-  help->setObjectName(QStringLiteral("Hilfe"));
-  buttons->addWidget(help);
-  buttons->addStretch();
-  auto* close = new QPushButton(QStringLiteral("Schliessen"), this);
-  close->setObjectName(QStringLiteral("Schliessen"));
-  buttons->addWidget(close);
-  layout->addLayout(buttons);
+  AddHelpCloseRow(*layout, *this, context_, QStringLiteral("groups.htm#pickupscoring"), QStringLiteral("Schliessen"));
 
   connect(ui->group, &QComboBox::activated, this, [this] { showRaces(); });
-  connect(help, &QPushButton::clicked, this, [this] {
-    core::ShowHelpPage(context_.shell, context_.dialogs, context_.programFolder,
-                       QStringLiteral("groups.htm#pickupscoring"));
-  });
-  connect(close, &QPushButton::clicked, this, [this] { FrameOf(*this).close(); });
 }
 
 QString TTRGPickUpSpez::chosenGroup() const { return ui->group->currentText().section(u';', 0, 0); }
@@ -170,17 +157,9 @@ void TTRGPickUpSpez::checked(QObject* sender) {
   core::StorePickUpSources(context_.store, group, race, sources);
 }
 
-void TTRGPickUpSpez::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  FollowActivation(
-      *this, [this] { reload(); }, [this] { context_.store.flushfile(); });
-}
-
-void TTRGPickUpSpez::closeEvent(QCloseEvent* event) {
+bool TTRGPickUpSpez::closing() {
   loading_ = true;
-  SaveWindowGeometry(context_.trgIni, *this, kComponentName);
-  context_.store.flushfile();
-  event->accept();
+  return true;
 }
 
 }  // namespace trg::gui
