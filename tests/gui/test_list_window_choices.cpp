@@ -21,6 +21,7 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -47,6 +48,10 @@ class ListWindowChoicesTest : public WindowTest {
     view.findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->setCurrentRow(3);
     view.findChild<QListWidget*>(QStringLiteral("CheckListBoxMeldungen"))->setCurrentRow(1);
     view.findChild<QPushButton*>(QStringLiteral("ButtonAlleGruppen"))->click();
+  }
+  static QByteArray withoutClockTimes(const QByteArray& page) {
+    static const QRegularExpression clock(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b"));
+    return QString::fromLatin1(page).replace(clock, QStringLiteral("hh:mm:ss")).toLatin1();
   }
 
   // What the dialog showed when it opened: its items and their ticks.
@@ -200,17 +205,15 @@ class ListWindowChoicesTest : public WindowTest {
     QCOMPARE(view->findChild<QSpinBox*>(QStringLiteral("SpinEditPresse"))->value(), 3);
     view->findChild<QLineEdit*>(QStringLiteral("EditWfs"))->setText(QStringLiteral("1-2"));
 
-    QByteArray shown;
-    QByteArray written;
-    for (int attempt = 0; attempt < 3 && (shown.isEmpty() || shown != written); ++attempt) {
-      QSignalSpy pageShown(view, &gui::TTRGView::pageShown);
-      press->click();
-      QVERIFY(pageShown.wait(kBrowserWaitMs));
-      shown = folder->read(QStringLiteral("tempE.html"));
-      main->findChild<QAction*>(QStringLiteral("Speichern"))->trigger();
-      QVERIFY(writeCliPressReport(folder->path(QStringLiteral("cli.html"))));
-      written = folder->read(QStringLiteral("cli.html"));
-    }
+    QSignalSpy pageShown(view, &gui::TTRGView::pageShown);
+    press->click();
+    QVERIFY(pageShown.wait(kBrowserWaitMs));
+    // The pages carry the time they were made; a loaded machine may cross a
+    // second between the two, so the clock is left out of the comparison.
+    const QByteArray shown = withoutClockTimes(folder->read(QStringLiteral("tempE.html")));
+    main->findChild<QAction*>(QStringLiteral("Speichern"))->trigger();
+    QVERIFY(writeCliPressReport(folder->path(QStringLiteral("cli.html"))));
+    const QByteArray written = withoutClockTimes(folder->read(QStringLiteral("cli.html")));
     QVERIFY2(shown.contains("<P>Press Report</P>") && shown.contains("<P>races 1-2</P>") &&
                  shown.contains("<P>Laser:</P>") && shown.contains("Anna M&uuml;ller 3,00"),
              shown.constData());
@@ -218,7 +221,7 @@ class ListWindowChoicesTest : public WindowTest {
     QCOMPARE(dialogs->errors, QStringList());
 
     // The next refresh is the series list again.
-    QSignalSpy pageShown(view, &gui::TTRGView::pageShown);
+    pageShown.clear();
     view->findChild<QAction*>(QStringLiteral("Aktualisieren"))->trigger();
     QVERIFY(pageShown.wait(kBrowserWaitMs));
     QVERIFY(!folder->read(QStringLiteral("tempE.html")).contains("Press Report"));
