@@ -27,7 +27,7 @@ MainWindowView ComputeMainWindowView(const TData_RaceFile& racefile) {
   const auto master = [&](QStringView key, int idx1 = 0) { return racefile.Getkey(kMasterDataSection, key, idx1, 0); };
   MainWindowView view;
   view.caption = QLatin1String(kProgramTitle) + QStringLiteral(": ") + racefile.filename();
-  view.groups = MasterSwitchOnUnlessN(racefile, u"Zentral_Gruppen");
+  view.groups = IsYes(master(u"Zentral_Gruppen"));
   view.club = master(u"yachtclub");
   view.regattaName = racefile.Getkey(kMasterDataSection, u"regatta", 0, 0) + u' ' +
                      racefile.Getkey(kMasterDataSection, u"regatta", 0, 1);

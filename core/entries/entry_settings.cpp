@@ -128,7 +128,7 @@ void WriteCrewMinimum(TData_RaceFile& store, int rows) {
 
 EntryEditorView ReadEntryEditorView(const TData_RaceFile& store) {
   EntryEditorView view;
-  view.groups = MasterSwitchOnUnlessN(store, u"Zentral_Gruppen");
+  view.groups = on(store, u"Zentral_Gruppen");
   view.crew = on(store, u"Zentral_Vorschoter");
   view.yearOfBirth = on(store, u"Zentral_Jahrgang");
   view.teams = on(store, u"Zentral_Mannschaften");

@@ -300,7 +300,7 @@ void ListPage::writeHeading(int listMode) {
     subtitle = QStringLiteral("Wettfahrten: ") + data(settings_.races);
   } else {
     subtitle = race;
-    if (MasterSwitch(store_, u"KanguruhStart", settings_.race)) {
+    if (MasterSwitchOnUnlessN(store_, u"KanguruhStart", settings_.race)) {
       subtitle += u" Känguruh";
     }
   }

@@ -39,7 +39,7 @@ class Catalogue {
         classesOnly_(context.store.NurKlassenwertungen()),
         normalSpecial_(context.special != SpecialCalculation::FinishingTimes &&
                        context.special != SpecialCalculation::HandicapsOnly),
-        noKangaroo_(!MasterSwitch(context.store, u"KanguruhStart", context.settings.race)),
+        noKangaroo_(!MasterSwitchOnUnlessN(context.store, u"KanguruhStart", context.settings.race)),
         groupMethod_(grouped_ ? context.store.Getkey(context.groupId, u"Wertungsart") : QString()) {}
 
   std::vector<spaltentyp> build() {

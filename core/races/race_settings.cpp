@@ -23,7 +23,7 @@ bool handicapFunctionsOff(const TData_RaceFile& store) {
                                                  {u"Zentral_ORCFunktionen", 0}, {u"Zentral_IMSFunktionen", 0},
                                                  {u"Zentral_TCFFunktionen", 0}, {u"Zentral_DHFunktionen", 0}};
   for (const Switch& on : kHandicapSwitches) {
-    if (MasterSwitch(store, on.key, 0, on.idx2)) {
+    if (MasterSwitchOnUnlessN(store, on.key, 0, on.idx2)) {
       return false;
     }
   }

@@ -9,7 +9,7 @@ CommandSwitches ReadCommandSwitches(const TData_RaceFile& store) {
   const auto on = [&store](QStringView key, int idx1 = 0, int idx2 = 0) {
     return MasterSwitch(store, key, idx1, idx2);
   };
-  return {MasterSwitchOnUnlessN(store, u"Zentral_Gruppen"),
+  return {on(u"Zentral_Gruppen"),
           on(u"Zentral_VerbandID", 1),
           on(u"Zentral_IMSFunktionen"),
           on(u"Zentral_ORCFunktionen"),

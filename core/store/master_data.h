@@ -21,12 +21,13 @@ bool IsNo(QStringView value);
 // The stored form of a switch.
 QString YesNo(bool on);
 
-// A switch of the master data that is off unless it is "Y" (IsYes):
-// "KanguruhStart", "Zentral_Tonnenwertung", the handicap methods
-// ("Zentral_YSZFunktionen", ...), ...
+// A switch of the master data, on only by "Y" (IsYes).
 bool MasterSwitch(const TData_RaceFile& store, QStringView key, int idx1 = 0, int idx2 = 0);
-// A switch of the master data that is on unless it is "N" (IsNo), as the
-// engine reads it: the groups and their start times ("Zentral_Gruppen").
+// A switch of the master data read as on unless it is "N" (IsNo), where an
+// empty or unreadable switch must not turn a thing off: the groups' start
+// times in the engine and finish taking ("Zentral_Gruppen"), the pursuit
+// start's mark in a list's heading and columns ("KanguruhStart"), the
+// handicap methods that allow mark scoring.
 bool MasterSwitchOnUnlessN(const TData_RaceFile& store, QStringView key, int idx1 = 0, int idx2 = 0);
 
 // Whether group `group` sails race `race` ("freigabe" (race, 0), on only by

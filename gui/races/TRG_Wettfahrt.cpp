@@ -384,7 +384,7 @@ void TTRGWettfahrt::reload() {
   const int stored = context_.trgIni.readInteger(kSection, QStringLiteral("Wf"), 0);
   ui->races->setCurrentIndex(stored >= 0 && stored < ui->races->count() ? stored : 0);
   loading_ = false;
-  ui->startGroups->setVisible(core::MasterSwitchOnUnlessN(store, u"Zentral_Gruppen"));
+  ui->startGroups->setVisible(core::MasterSwitch(store, u"Zentral_Gruppen"));
   ui->clockCorrection->setVisible(!store.NurKlassenwertungen());
   ui->record->followRegatta();
   raceChosen();

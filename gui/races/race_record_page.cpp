@@ -74,7 +74,7 @@ RaceRecordPage::RaceRecordPage(core::TData_RaceFile& store, core::Reporter& dial
 RaceRecordPage::~RaceRecordPage() = default;
 
 void RaceRecordPage::followRegatta() {
-  ui->groups->setVisible(core::MasterSwitchOnUnlessN(store_, u"Zentral_Gruppen"));
+  ui->groups->setVisible(core::MasterSwitch(store_, u"Zentral_Gruppen"));
   ui->record->setRowVisible(ui->dayRace, !store_.NurKlassenwertungen());
 }
 

@@ -28,9 +28,8 @@ TEST(MasterData, OnlyYIsOn) {
   EXPECT_EQ(YesNo(false), u"N");
 }
 
-// The switches that are on by default ("Zentral_Gruppen", the handicap
-// methods) are off only by "N"; the others are on only by "Y".
-TEST(MasterData, OnlyNIsOffForTheSwitchesOnUnlessN) {
+// The two readers of a switch: on unless "N", and on only by "Y".
+TEST(MasterData, TheTwoReadersOfASwitch) {
   struct Case {
     const char* stored;
     bool onUnlessN;
@@ -42,9 +41,8 @@ TEST(MasterData, OnlyNIsOffForTheSwitchesOnUnlessN) {
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(!IsNo(QString::fromLatin1(c.stored)), c.onUnlessN);
     test::RegattaBuilder regatta(1);
-    regatta.master(u"Zentral_Gruppen", QString::fromLatin1(c.stored));
     regatta.raceMaster(u"KanguruhStart", 1, QString::fromLatin1(c.stored));
-    EXPECT_EQ(MasterSwitchOnUnlessN(regatta.store(), u"Zentral_Gruppen"), c.onUnlessN);
+    EXPECT_EQ(MasterSwitchOnUnlessN(regatta.store(), u"KanguruhStart", 1), c.onUnlessN);
     EXPECT_EQ(MasterSwitch(regatta.store(), u"KanguruhStart", 1), c.onOnlyByY);
   }
   EXPECT_TRUE(IsNo(u" N\t"));
@@ -65,8 +63,8 @@ TEST(MasterData, AGroupSailsARaceOnlyByY) {
     regatta.group(QStringLiteral("G 1"), QStringLiteral("Yardstick"));
     regatta.set(u"G 1", u"freigabe", 2, 0, QString::fromLatin1(c.stored));
     EXPECT_EQ(GroupSailsRace(regatta.store(), u"G 1", 2), c.sails);
-    EXPECT_EQ(SailedRaces(regatta.store(), QStringLiteral("G 1")),
-              c.sails ? std::vector<int>{1, 2} : std::vector<int>{1});
+    const std::vector<int> sailed = c.sails ? std::vector<int>{1, 2} : std::vector<int>{1};
+    EXPECT_EQ(SailedRaces(regatta.store(), QStringLiteral("G 1")), sailed);
   }
 }
 
