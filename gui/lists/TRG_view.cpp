@@ -34,6 +34,7 @@
 #include "core/settings/regatta_settings.h"
 #include "core/store/master_data.h"
 #include "gui/app/window_helpers.h"
+#include "gui/base/form_controls.h"
 #include "gui/lists/list_language_command.h"
 #include "gui/lists/series_inputs.h"
 #include "gui/widgets/fit_widgets.h"
@@ -109,13 +110,6 @@ struct BoxControl {
   const core::ListOption* option;
 };
 
-// A panel of labelled inputs that shows or hides as one.
-QFormLayout* panelForm(QWidget* panel) {
-  auto* form = new QFormLayout(panel);
-  form->setContentsMargins(0, 0, 0, 0);
-  return form;
-}
-
 QCheckBox* boxOf(const std::vector<BoxControl>& controls, const core::ListOption* option) {
   for (const BoxControl& control : controls) {
     if (control.option == option) {
@@ -123,17 +117,6 @@ QCheckBox* boxOf(const std::vector<BoxControl>& controls, const core::ListOption
     }
   }
   return nullptr;
-}
-
-// A panel of one labelled choice, named `name`, added to `layout`.
-QComboBox* choicePanel(const QString& label, const QString& name, QWidget*& panel, QWidget* parent,
-                       QVBoxLayout* layout) {
-  panel = new QWidget(parent);
-  auto* choice = new QComboBox(panel);
-  choice->setObjectName(name);
-  panelForm(panel)->addRow(label, choice);
-  layout->addWidget(panel);
-  return choice;
 }
 
 template <class Member>
@@ -145,18 +128,6 @@ QCheckBox* boxOf(const std::vector<BoxControl>& controls, Member member) {
     }
   }
   return nullptr;
-}
-
-QListWidget* checkList(const QString& name, const QStringList& items, QWidget* parent) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(name);
-  for (const QString& text : items) {
-    auto* item = new QListWidgetItem(text, list);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-  }
-  list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  return list;
 }
 
 QComboBox* fontSizeBox(QWidget* parent) {
@@ -178,31 +149,9 @@ QComboBox* colorBox(const QString& name, QWidget* parent) {
   return box;
 }
 
-// Two or more choices of which one holds; the index is the stored item index.
-QButtonGroup* radioGroup(const QString& title, const QStringList& captions, QWidget* parent, QGroupBox** frame) {
-  *frame = new QGroupBox(title, parent);
-  auto* layout = new QVBoxLayout(*frame);
-  auto* group = new QButtonGroup(*frame);
-  for (int i = 0; i < captions.size(); ++i) {
-    auto* button = new QRadioButton(captions[i], *frame);
-    button->setObjectName(captions[i]);
-    group->addButton(button, i);
-    layout->addWidget(button);
-  }
-  return group;
-}
-
 // The file a printer set to print to PDF writes; empty for a real printer.
 QString pdfFileOf(const QPrinter& printer) {
   return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-}
-
-void checkId(QButtonGroup* group, int id) {
-  if (QAbstractButton* button = group->button(id)) {
-    button->setChecked(true);
-  } else if (QAbstractButton* first = group->button(0)) {
-    first->setChecked(true);
-  }
 }
 
 }  // namespace
@@ -488,10 +437,10 @@ QWidget* TTRGView::Private::buildSelectionColumn(QWidget* tab) {
   auto* column = new QWidget(tab);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
-  listChoice = checkList(QStringLiteral("CheckListBoxlisten"), core::ListItemTexts(), column);
+  listChoice = CheckList(QStringLiteral("CheckListBoxlisten"), core::ListItemTexts(), column);
   layout->addWidget(new QLabel(QStringLiteral("Listen"), column));
   layout->addWidget(listChoice);
-  groupingChoice = checkList(QStringLiteral("CheckListBoxMeldungen"), core::GroupingItemTexts(), column);
+  groupingChoice = CheckList(QStringLiteral("CheckListBoxMeldungen"), core::GroupingItemTexts(), column);
   layout->addWidget(groupingChoice);
   auto* nameForm = new QFormLayout;
   listNameChoice = new QComboBox(column);
@@ -514,7 +463,7 @@ QWidget* TTRGView::Private::buildSelectionColumn(QWidget* tab) {
 // The race of a race list, the races and discards of a series, and the
 // preliminary scoring: each shows only for the lists that take it.
 void TTRGView::Private::buildRaceInputs(QWidget* column, QVBoxLayout* layout) {
-  raceChoice = choicePanel(QStringLiteral("Wettfahrt"), QStringLiteral("ComboBoxWettfahrt"), racePanel, column, layout);
+  raceChoice = ChoicePanel(QStringLiteral("Wettfahrt"), QStringLiteral("ComboBoxWettfahrt"), racePanel, column, layout);
 
   series = BuildSeriesInputs(c, column);
   layout->addWidget(series.panel);
@@ -535,7 +484,7 @@ void TTRGView::Private::buildRaceInputs(QWidget* column, QVBoxLayout* layout) {
 // The sort of the entry list and its signature list.
 void TTRGView::Private::buildEntryListInputs(QWidget* column, QVBoxLayout* layout) {
   sortChoice =
-      choicePanel(QStringLiteral("Sortierung"), QStringLiteral("ComboBoxSortMeldungen"), sortPanel, column, layout);
+      ChoicePanel(QStringLiteral("Sortierung"), QStringLiteral("ComboBoxSortMeldungen"), sortPanel, column, layout);
 
   auto* signatureBox = new QGroupBox(QStringLiteral("Unterschriften-Liste"), column);
   signaturePanel = signatureBox;
@@ -612,7 +561,7 @@ QWidget* TTRGView::Private::buildFieldsTab() {
   lower->addWidget(buildFreeFieldsBox(tab), 1);
   QGroupBox* orcFrame = nullptr;
   orcCellChoice =
-      radioGroup(QStringLiteral("ORC Meldeliste"), {QStringLiteral("GPH"), QStringLiteral("CDL")}, tab, &orcFrame);
+      RadioGroup(QStringLiteral("ORC Meldeliste"), {QStringLiteral("GPH"), QStringLiteral("CDL")}, tab, &orcFrame);
   lower->addWidget(orcFrame);
   layout->addLayout(lower);
   layout->addStretch(1);
@@ -666,14 +615,14 @@ QWidget* TTRGView::Private::buildPageTab() {
   auto* grid = new QGridLayout(tab);
 
   QGroupBox* frame = nullptr;
-  orientationChoice = radioGroup(QStringLiteral("Ausrichtung"),
+  orientationChoice = RadioGroup(QStringLiteral("Ausrichtung"),
                                  {QStringLiteral("Hochformat"), QStringLiteral("Querformat")}, tab, &frame);
   grid->addWidget(frame, 0, 0);
   pageBreakChoice =
-      radioGroup(QStringLiteral("Seitenumbruch"),
+      RadioGroup(QStringLiteral("Seitenumbruch"),
                  {QStringLiteral("kein Seitenumbruch"), QStringLiteral("nach jeder Gruppe")}, tab, &frame);
   grid->addWidget(frame, 0, 1);
-  umlautChoice = radioGroup(QStringLiteral("Sonderzeichen"),
+  umlautChoice = RadioGroup(QStringLiteral("Sonderzeichen"),
                             {QStringLiteral("ASCII-konformen Umwandlung, z.B. ö=ouml; ... ä=auml;"),
                              QStringLiteral("originale Darstellung von öäüÖÄÜß")},
                             tab, &frame);
@@ -755,11 +704,11 @@ QWidget* TTRGView::Private::buildSpecialTab() {
   layout->addWidget(buildKangarooBox(tab));
   auto* choices = new QVBoxLayout;
   yardstickChoice =
-      radioGroup(QStringLiteral("Yardstick"), {QStringLiteral("Yardstick"), QStringLiteral("YS provisorisch (600)")},
+      RadioGroup(QStringLiteral("Yardstick"), {QStringLiteral("Yardstick"), QStringLiteral("YS provisorisch (600)")},
                  tab, &yardstickFrame);
   choices->addWidget(yardstickFrame);
   QGroupBox* formatFrame = nullptr;
-  timeFormatChoice = radioGroup(QStringLiteral("Zeitformat"), {QStringLiteral("hh:mm"), QStringLiteral("hh:mm:ss")},
+  timeFormatChoice = RadioGroup(QStringLiteral("Zeitformat"), {QStringLiteral("hh:mm"), QStringLiteral("hh:mm:ss")},
                                 tab, &formatFrame);
   choices->addWidget(formatFrame);
   choices->addStretch(1);
@@ -808,7 +757,7 @@ QWidget* TTRGView::Private::buildFleetSplitTab() {
   choices->setContentsMargins(0, 0, 0, 0);
   QGroupBox* sourceFrame = nullptr;
   fleetSourceChoice =
-      radioGroup(QStringLiteral("Einteilung der Gruppen in "),
+      RadioGroup(QStringLiteral("Einteilung der Gruppen in "),
                  {QStringLiteral("Einteilung Meldeliste"), QStringLiteral("Einteilung Ergebnis"), widest}, choicesPanel,
                  &sourceFrame);
   sourceFrame->setObjectName(QStringLiteral("RadioGroupListe"));
@@ -823,10 +772,10 @@ QWidget* TTRGView::Private::buildFleetSplitTab() {
   goldSpin = new QSpinBox(goldPanel);
   goldSpin->setObjectName(QStringLiteral("SpinEditTeilnehmer"));
   goldSpin->setRange(1, 9999);
-  panelForm(goldPanel)->addRow(QStringLiteral("Gold Platz 1 - "), goldSpin);
+  PanelForm(goldPanel)->addRow(QStringLiteral("Gold Platz 1 - "), goldSpin);
   choices->addWidget(goldPanel);
   choices->addLayout(buildFleetGroupBoxes(choicesPanel));
-  fleetOrderChoice = radioGroup(QStringLiteral("Richtung"),
+  fleetOrderChoice = RadioGroup(QStringLiteral("Richtung"),
                                 {QStringLiteral("1-2-3-4...(6)  1-2-3-4...(6) (Zick-Zack)"),
                                  QStringLiteral("1-2-3-4...(6)  (6) ...4-3-2-1 (Schleife)")},
                                 choicesPanel, &fleetOrderFrame);
@@ -1021,9 +970,9 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
     control.box->setChecked(offered && core::FlagOf(s, *control.option));
   }
   normValueSpin->setValue(qRound(s.fields.normierungWert));
-  checkId(orientationChoice, s.page.landscape ? 1 : 0);
-  checkId(pageBreakChoice, s.page.pageBreakPerGroup ? 1 : 0);
-  checkId(umlautChoice, s.page.sonderzeichen);
+  CheckId(orientationChoice, s.page.landscape ? 1 : 0);
+  CheckId(pageBreakChoice, s.page.pageBreakPerGroup ? 1 : 0);
+  CheckId(umlautChoice, s.page.sonderzeichen);
   fontBigChoice->setCurrentIndex(s.page.fontBig);
   fontNormalChoice->setCurrentIndex(s.page.fontNormal);
   fontSmallChoice->setCurrentIndex(s.page.fontSmall);
@@ -1042,7 +991,7 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
   for (std::size_t i = 0; i < freeFieldEdits.size(); ++i) {
     freeFieldEdits[i]->setText(s.fields.freeFields[i]);
   }
-  checkId(orcCellChoice, s.fields.cdl ? 1 : 0);
+  CheckId(orcCellChoice, s.fields.cdl ? 1 : 0);
   const core::KangarooInputs& k = s.kangarooInputs;
   durationEdit->setText(k.duration);
   zeroYardstickEdit->setText(k.zeroYardstick);
@@ -1051,9 +1000,9 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
   kangarooRaceChoice->clear();
   kangarooRaceChoice->addItems(core::RaceChoiceTexts(store));
   kangarooRaceChoice->setCurrentIndex(qMin(k.race - 1, kangarooRaceChoice->count() - 1));
-  checkId(yardstickChoice, k.provisional ? 1 : 0);
+  CheckId(yardstickChoice, k.provisional ? 1 : 0);
   zeroYardstickEdit->setEnabled(!k.provisional);
-  checkId(timeFormatChoice, k.seconds ? 1 : 0);
+  CheckId(timeFormatChoice, k.seconds ? 1 : 0);
   tabs->setTabVisible(tabs->indexOf(specialTab), core::HasKangarooRace(store));
   const core::FleetSplitChoices& split = s.fleetSplit;
   fillFleetGroupBoxes();
@@ -1061,8 +1010,8 @@ void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
     const int kept = split.*kKeptFleetBoxes[i];
     fleetGroupBoxes[i]->setCurrentIndex(kept < fleetGroupBoxes[i]->count() ? kept : -1);
   }
-  checkId(fleetSourceChoice, split.source);
-  checkId(fleetOrderChoice, split.order);
+  CheckId(fleetSourceChoice, split.source);
+  CheckId(fleetOrderChoice, split.order);
   {
     const QSignalBlocker countBlock(fleetCountSpin);
     fleetCountSpin->setValue(split.count);
@@ -1250,9 +1199,9 @@ void TTRGView::Private::yardstickChosen(int id) {
 void TTRGView::Private::showSpecialTab() {
   yardstickFrame->setVisible(core::HasFederationClub(store));
   const core::KangarooInputs offered = core::OfferedKangarooInputs(store, kangarooFromControls());
-  checkId(yardstickChoice, offered.provisional ? 1 : 0);
+  CheckId(yardstickChoice, offered.provisional ? 1 : 0);
   zeroYardstickEdit->setEnabled(!offered.provisional);
-  checkId(timeFormatChoice, offered.seconds ? 1 : 0);
+  CheckId(timeFormatChoice, offered.seconds ? 1 : 0);
 }
 
 void TTRGView::Private::showFleetSplitTab() {
