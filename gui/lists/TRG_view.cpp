@@ -81,6 +81,8 @@ class TTRGView::Private {
   void refresh();
   // Builds `settings` into its page file and shows it; false when nothing was built.
   bool buildAndShow(const core::ListViewSettings& settings);
+  // Keeps of a build whose page is written what the list stands for
+  // (KeepsEntryOrder, KeepsSeries).
   void keepBuild(const core::ListViewSettings& settings, const core::ResultListBuild& build, const QString& path);
   void exportCsv();
   void openSendPanel();
@@ -316,14 +318,12 @@ bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
   return true;
 }
 
-// Kept only with their page written, and only for the lists they stand
-// for: a kangaroo list built from either tab is neither.
 void TTRGView::Private::keepBuild(const core::ListViewSettings& settings, const core::ResultListBuild& build,
                                   const QString& path) {
-  if (settings.list == core::ListKind::Meldeliste && !settings.kangaroo) {
+  if (core::KeepsEntryOrder(settings)) {
     builtEntries = build.entries;
   }
-  if (settings.list == core::ListKind::Gesamtergebnis && !core::IsEntryList(settings) && !settings.pressReport) {
+  if (core::KeepsSeries(settings)) {
     series.build = build;
     series.settings = settings;
     series.page = path;
