@@ -90,9 +90,7 @@ bool SendPanel::fill(const core::ListViewSettings& chosen) {
                      "1.) Ein Abgleich der Meldedaten mit RO ist noch nicht möglich\n"
                      "2.) Es wird nur die Ergebnisliste übertragen"));
   ui->listTypeChoice->clear();
-  for (int i = 0; i < 5; ++i) {
-    ui->listTypeChoice->addItem(core::ListNameText(i));
-  }
+  ui->listTypeChoice->addItems(core::ListNameTexts());
   // The list name the kept series was built with: it is what is sent.
   ui->listTypeChoice->setCurrentIndex(kept_.settings.page.listenname);
   const core::PortalAccount account = core::ReadPortalAccount(c.store);

@@ -70,9 +70,7 @@ QWidget* ListSelectionTab::buildSelectionColumn() {
   auto* nameForm = new QFormLayout;
   ui->listNameChoice = new QComboBox(column);
   ui->listNameChoice->setObjectName(QStringLiteral("ComboBoxListenname"));
-  for (int i = 0; i < 5; ++i) {
-    ui->listNameChoice->addItem(core::ListNameText(i));
-  }
+  ui->listNameChoice->addItems(core::ListNameTexts());
   nameForm->addRow(QStringLiteral("Listenname"), ui->listNameChoice);
   layout->addLayout(nameForm);
   buildRaceInputs(column, layout);
