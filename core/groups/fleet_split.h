@@ -1,7 +1,7 @@
 // The fleet split ("Gruppensegeln"): the entries of a source list (the list
 // window's last entry list, or the order of its last series result) dealt
 // into two to six scoring groups, zigzag, in a loop, or gold and silver by
-// place. The list window's page (gui/lists/TRG_view.cpp) and
+// place. The list window's tab (gui/lists/fleet_split_tab.cpp) and
 // `trg-cli split-fleets` fill the options; the groups are written to each
 // entry's "ClassesAssignedToYacht" (group_ids.h).
 #pragma once

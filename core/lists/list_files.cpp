@@ -105,6 +105,14 @@ CsvExportChoice CsvExportOf(ListKind list, bool specialTab) {
   return {std::nullopt, ListKind::Meldeliste, true};
 }
 
+bool KeepsEntryOrder(const ListViewSettings& settings) {
+  return settings.list == ListKind::Meldeliste && !settings.kangaroo;
+}
+
+bool KeepsSeries(const ListViewSettings& settings) {
+  return settings.list == ListKind::Gesamtergebnis && !IsEntryList(settings) && !settings.pressReport;
+}
+
 bool PrintsSheetBySheet(const ListViewSettings& settings) {
   return !IsEntryList(settings) && settings.list == ListKind::ScratchSheets;
 }

@@ -41,6 +41,14 @@ struct CsvExportChoice {
 };
 CsvExportChoice CsvExportOf(ListKind list, bool specialTab);
 
+// What the list window keeps of a list it built, once its page is written:
+// the entry order of the entry list (dealt by the fleet split) and the
+// series of the series list (dealt by the fleet split, published to the
+// portal and the federation). A kangaroo list, built from either tab, and
+// the press report keep neither.
+bool KeepsEntryOrder(const ListViewSettings& settings);
+bool KeepsSeries(const ListViewSettings& settings);
+
 // Scratch sheets are printed sheet by sheet (scratch_sheet_pieces.h), every
 // other list as one page.
 bool PrintsSheetBySheet(const ListViewSettings& settings);

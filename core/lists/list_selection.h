@@ -1,7 +1,7 @@
 // The selection panel of the list window as data: which lists and grouping
 // choices it offers for a regatta, which inputs a list shows, and the texts of
-// its race choice. The window (gui/lists/TRG_view) only applies them; the
-// settings they select are list_view_settings.h.
+// its race choice. The window's tab "Listen" (gui/lists/list_selection_tab)
+// only applies them; the settings they select are list_view_settings.h.
 #pragma once
 
 #include "core/lists/list_view_settings.h"

@@ -1,408 +1,121 @@
 // The window keeps no regatta data: every control maps to one field of
-// `core::ListViewSettings`, which is read from the controls for each build
-// and written back to them when the window is activated. Settings no control
-// shows (sort order, free fields of the entry list) ride along in `loaded`.
-// What the controls decide is core's: which inputs a list shows and what a
-// change rebuilds (list_selection.h), which builder and files a list takes
-// (list_files.h), what survives the window's reload
-// (list_view_settings_save.h), and the fleet split of the "Gruppensegeln"
-// tab (fleet_split.h), which deals the entries of the entry list or series
-// result the window built last without building again. The portal's send
-// panel and the federation's result file read that same series build and
-// never score again (portal_result.h, federation_result.h).
+// `core::ListViewSettings`, which its tab reads from the controls for each
+// build and shows when the window is activated. Settings no control shows
+// (sort order, free fields of the entry list) ride along in `loaded`. The
+// tabs are one file each: "Listen" (list_selection_tab.h), "Datenfelder"
+// (list_fields_tab.h), "Layout" (list_layout_tab.h), "Spezial"
+// (list_special_tab.h), "Gruppensegeln" (fleet_split_tab.h), "Ansicht"
+// with printing and export (list_page_tab.h) and the portal's send panel
+// beside its page (list_publishing.h). What the controls decide is core's:
+// which builder and files a list takes (list_files.h) and what survives the
+// window's reload (list_view_settings_save.h). The window keeps the entries
+// of the entry list and the series it built last: the fleet split deals
+// them, and the portal and the federation publish that series without
+// scoring again.
 #include "gui/lists/TRG_view.h"
 
-#include "gui/federation/TRG_OeSV.h"
 #include "gui/settings/trg_Logos.h"
 
 #include "core/app/help_page.h"
 #include "core/base/atomic_file.h"
-#include "core/base/held_messages.h"
-#include "core/groups/fleet_split.h"
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_files.h"
-#include "core/lists/list_groups.h"
-#include "core/lists/list_options.h"
-#include "core/lists/list_page.h"
-#include "core/lists/list_selection.h"
 #include "core/lists/list_view_settings_save.h"
-#include "core/lists/scratch_sheet_pieces.h"
-#include "core/net/network_settings.h"
-#include "core/publishing/federation_result.h"
-#include "core/publishing/portal_result.h"
 #include "core/settings/command_switches.h"
-#include "core/settings/regatta_settings.h"
 #include "core/store/master_data.h"
-#include "gui/base/fit_widgets.h"
-#include "gui/base/html_printing.h"
 #include "gui/base/window_helpers.h"
+#include "gui/lists/fleet_split_tab.h"
+#include "gui/lists/list_fields_tab.h"
 #include "gui/lists/list_language_command.h"
-#include "gui/lists/series_inputs.h"
+#include "gui/lists/list_layout_tab.h"
+#include "gui/lists/list_page_tab.h"
+#include "gui/lists/list_publishing.h"
+#include "gui/lists/list_selection_tab.h"
+#include "gui/lists/list_special_tab.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
+#include <QDateTime>
 #include <QDebug>
-#include <QDir>
-#include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
-#include <QFontDialog>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QProcess>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QSpinBox>
 #include <QTabWidget>
-#include <QTextOption>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
-#include <algorithm>
-#include <array>
+#include <functional>
 #include <utility>
-#include <vector>
 
 namespace trg::gui {
 namespace {
 
-using core::DataFields;
-using core::ListKind;
-
 const QString kComponentName = QStringLiteral("TRGView");
 const QString kCaption = QStringLiteral("Talvo RS Listen");
-
-const char* const kColorNames[] = {"Schwarz",  "Kastanienbraun", "Grün",   "Oliv", "Marineblau", "Purpur",
-                                   "Blaugrün", "Grau",           "Silber", "Rot",  "Hellgrün",   "Gelb",
-                                   "Blau",     "Fuchsia",        "Aqua",   "Weiß"};
-
-// The fleet split's group boxes the settings keep; boxes 5 and 6 are not kept.
-constexpr std::array kKeptFleetBoxes = {&core::FleetSplitChoices::box1, &core::FleetSplitChoices::box2,
-                                        &core::FleetSplitChoices::box3, &core::FleetSplitChoices::box4};
-
-// A check box of the list window and the list option it shows.
-struct BoxControl {
-  QCheckBox* box;
-  const core::ListOption* option;
-};
-
-// A panel of labelled inputs that shows or hides as one.
-QFormLayout* panelForm(QWidget* panel) {
-  auto* form = new QFormLayout(panel);
-  form->setContentsMargins(0, 0, 0, 0);
-  return form;
-}
-
-QCheckBox* boxOf(const std::vector<BoxControl>& controls, const core::ListOption* option) {
-  for (const BoxControl& control : controls) {
-    if (control.option == option) {
-      return control.box;
-    }
-  }
-  return nullptr;
-}
-
-// A panel of one labelled choice, named `name`, added to `layout`.
-QComboBox* choicePanel(const QString& label, const QString& name, QWidget*& panel, QWidget* parent,
-                       QVBoxLayout* layout) {
-  panel = new QWidget(parent);
-  auto* choice = new QComboBox(panel);
-  choice->setObjectName(name);
-  panelForm(panel)->addRow(label, choice);
-  layout->addWidget(panel);
-  return choice;
-}
-
-template <class Member>
-QCheckBox* boxOf(const std::vector<BoxControl>& controls, Member member) {
-  for (const BoxControl& control : controls) {
-    const Member* shown = std::get_if<Member>(&control.option->member);
-    if (shown != nullptr && *shown == member) {
-      return control.box;
-    }
-  }
-  return nullptr;
-}
-
-QListWidget* checkList(const QString& name, const QStringList& items, QWidget* parent) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(name);
-  for (const QString& text : items) {
-    auto* item = new QListWidgetItem(text, list);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-  }
-  list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  return list;
-}
-
-QComboBox* fontSizeBox(QWidget* parent) {
-  auto* box = new QComboBox(parent);
-  for (int i = 0; i < 6; ++i) {
-    box->addItem(core::FontSizeText(i));
-  }
-  return box;
-}
-
-QComboBox* colorBox(const QString& name, QWidget* parent) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(name);
-  for (int i = 0; i < 16; ++i) {
-    QPixmap swatch(16, 16);
-    swatch.fill(QColor(core::StandardColorHtml(i)));
-    box->addItem(QIcon(swatch), QString::fromUtf8(kColorNames[i]));
-  }
-  return box;
-}
-
-// Two or more choices of which one holds; the index is the stored item index.
-QButtonGroup* radioGroup(const QString& title, const QStringList& captions, QWidget* parent, QGroupBox** frame) {
-  *frame = new QGroupBox(title, parent);
-  auto* layout = new QVBoxLayout(*frame);
-  auto* group = new QButtonGroup(*frame);
-  for (int i = 0; i < captions.size(); ++i) {
-    auto* button = new QRadioButton(captions[i], *frame);
-    button->setObjectName(captions[i]);
-    group->addButton(button, i);
-    layout->addWidget(button);
-  }
-  return group;
-}
-
-// The file a printer set to print to PDF writes; empty for a real printer.
-QString pdfFileOf(const QPrinter& printer) {
-  return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-}
-
-void checkId(QButtonGroup* group, int id) {
-  if (QAbstractButton* button = group->button(id)) {
-    button->setChecked(true);
-  } else if (QAbstractButton* first = group->button(0)) {
-    first->setChecked(true);
-  }
-}
 
 }  // namespace
 
 class TTRGView::Private {
  public:
-  // What the PDF the browser is writing is for: a file the user chose, the
-  // printer (sent once written), or the preview.
-  enum class PdfUse { File, Printer, Preview };
-
   Private(TTRGView& window, ListWindowContext context) : q(window), c(std::move(context)), store(c.store) {}
 
   void build();
   QToolBar* buildToolBar();
-  QWidget* buildListsTab();
-  QWidget* buildSelectionColumn(QWidget* tab);
-  void buildRaceInputs(QWidget* column, QVBoxLayout* layout);
-  void buildEntryListInputs(QWidget* column, QVBoxLayout* layout);
-  QWidget* buildGroupPanel(QWidget* tab);
-  QWidget* buildFieldsTab();
-  // A group box of the check boxes of the list options of `group`
-  // (list_options.h), laid out along `columns` columns by their places.
-  QGroupBox* optionBox(const QString& title, core::OptionBox group, int columns, QWidget* parent);
-  QGroupBox* buildResultBox(QWidget* tab);
-  QGroupBox* buildFreeFieldsBox(QWidget* tab);
-  QWidget* buildPageTab();
-  QGroupBox* buildFontBox(QWidget* tab);
-  QGroupBox* buildTableBox(QWidget* tab);
-  QGroupBox* buildMemoBox(QWidget* tab);
-  QWidget* buildSpecialTab();
-  QGroupBox* buildKangarooBox(QWidget* tab);
-  QWidget* buildFleetSplitTab();
-  QFormLayout* buildFleetGroupBoxes(QWidget* box);
-  QWidget* buildBrowserTab();
-  QGroupBox* buildSendPanel(QWidget* tab);
+  QMenu* buildExportMenu();
 
   // The state of the window's controls as settings, over `loaded`.
   core::ListViewSettings settingsFromControls() const;
-  core::KangarooInputs kangarooFromControls() const;
   void showSettings(const core::ListViewSettings& settings);
-  ListKind currentList() const;
-  core::Grouping wantedGrouping() const;
 
   // Handlers.
   void activate();
   void deactivate();
-  // Rebuilds what a change of `choice` rebuilds (RebuildAfterChange).
-  void selectionChanged(core::SelectionChoice choice);
-  void showLists();
-  void showPanel();
-  void refreshGroupList();
-  void groupTicked(QTreeWidgetItem* item);
-  void checkAllGroups(bool checked);
-  void discardsChanged(int value);
-  void memoChanged(QPlainTextEdit* memo, QStringView key);
-  void bannerToggled(bool checked);
-  void chooseFont();
-  void yardstickChosen(int id);
-  void showSpecialTab();
+  void saveViewSettings(const core::ListViewSettings& settings);
+  // The commands that publish the kept series, offered as the master data says.
+  void showPublishing();
   // On every change of tab: the "Gruppensegeln" tab only with the regatta's
   // switch; its group boxes refilled when it is the one shown.
   void showFleetSplitTab();
-  void fillFleetGroupBoxes();
-  void showFleetSplitControls();
-  core::FleetSplitOptions fleetSplitFromControls() const;
-  void splitFleet();
+  // What a fleet split from `source` deals.
+  QStringList dealtEntries(core::SplitSource source) const;
   void refresh();
   // Builds `settings` into its page file and shows it; false when nothing was built.
   bool buildAndShow(const core::ListViewSettings& settings);
-  void print();
-  void printScratchSheets();
-  void preview();
-  // The page shown as a PDF at `path`, text kept as text, laid out as the
-  // list's orientation says on the paper of `layout`.
-  void writePdf(const QString& path, PdfUse use, QPageLayout layout);
-  void pdfFinished(const QString& path, bool ok);
-  bool writePdfAndWait(const QString& path, const QPageLayout& layout);
-  QPageLayout listLayout(QPageLayout layout) const;
-  bool sendToPrinter(const QString& pdf);
-  void exportHtml();
+  // Keeps of a build whose page is written what the list stands for
+  // (KeepsEntryOrder, KeepsSeries).
+  void keepBuild(const core::ListViewSettings& settings, const core::ResultListBuild& build, const QString& path);
   void exportCsv();
-  // The commands that publish the kept series, offered as the master data says.
-  void showPublishing();
-  // The kept series build as the portal and the federation name it.
-  core::PortalListChoice keptSeriesChoice() const;
   void openSendPanel();
-  void sendToPortal();
-  void sendToFederation();
   void showHelp();
   void closeWindow();
-  void showPage();
-
-  // trg.ini read once, for a load or a build.
-  core::IniDocument trgIniDocument() const {
-    return core::IniDocument::parse(core::ReadWholeFile(c.trgIni.path()).bytes);
-  }
-  void saveViewSettings(const core::ListViewSettings& settings);
 
   TTRGView& q;
   ListWindowContext c;
   core::TData_RaceFile& store;
 
   core::ListViewSettings loaded;
-  QStringList selectedGroups;
-  QString pageFile;
-  // The last series list built: its build (the series the engine scored,
-  // read by the fleet split, the portal and the federation), the settings it
-  // was built with, and its page file while that still holds it.
-  core::ResultListBuild seriesBuild;
-  core::ListViewSettings seriesSettings;
-  QString seriesPage;
-  core::ErrLogger transferLog;      // the upload's own log lines, on standard error
-  bool scratchSheetsShown = false;  // the page holds scratch sheets, printed sheet by sheet
-  QStringList logoFiles;            // of the page shown
-  bool applying = false;            // the controls are being set from settings, not by the user
+  KeptSeries series;
+  // The entries of the entry list built last, in list order.
+  QStringList builtEntries;
+  bool pressPrint = false;  // the next refresh builds the press report
   bool activatedOnce = false;
   // The settings as shown when the window came to the front or as stored
   // since: leaving the window without a change stores nothing, so looking at
   // a list never changes the regatta.
   core::ListViewSettings lastStored;
   QMdiSubWindow* mdiFrame = nullptr;
-  QPrinter printer{QPrinter::HighResolution};
-  bool printing = false;
-  PdfUse pdfUse = PdfUse::File;
-  QString printerName;
-  int copies = 1;
 
   QTabWidget* tabs = nullptr;
-  QWidget* listsTab = nullptr;
-  QWidget* viewTab = nullptr;
-  QListWidget* listChoice = nullptr;
-  QListWidget* groupingChoice = nullptr;
-  QComboBox* groupFilter = nullptr;
-  QTreeWidget* groupList = nullptr;
-  QLabel* groupsNotOffered = nullptr;  // why a group of the filter is missing
-  QWidget* groupPanel = nullptr;
-  QWidget* racePanel = nullptr;
-  QComboBox* raceChoice = nullptr;
-  SeriesInputs series;
-  bool pressPrint = false;  // the next refresh builds the press report
-  QCheckBox* preliminaryBox = nullptr;
-  QComboBox* listNameChoice = nullptr;
-  QWidget* sortPanel = nullptr;
-  QComboBox* sortChoice = nullptr;
-  QWidget* signaturePanel = nullptr;
-  QCheckBox* waiverBox = nullptr;
-  std::array<QLineEdit*, 6> freeFieldEdits{};
-  QButtonGroup* orcCellChoice = nullptr;
-  QWidget* specialTab = nullptr;
-  QLineEdit* durationEdit = nullptr;
-  QLineEdit* zeroYardstickEdit = nullptr;
-  QLineEdit* startTimeEdit = nullptr;
-  QComboBox* kangarooRaceChoice = nullptr;
-  QGroupBox* yardstickFrame = nullptr;
-  QButtonGroup* yardstickChoice = nullptr;
-  QButtonGroup* timeFormatChoice = nullptr;
-  QCheckBox* keepZeroBoatBox = nullptr;
-  QWidget* fleetTab = nullptr;
-  QButtonGroup* fleetSourceChoice = nullptr;
-  QSpinBox* fleetCountSpin = nullptr;
-  QFormLayout* fleetGroupForm = nullptr;
-  std::array<QComboBox*, 6> fleetGroupBoxes{};
-  QGroupBox* fleetOrderFrame = nullptr;
-  QButtonGroup* fleetOrderChoice = nullptr;
-  QWidget* goldPanel = nullptr;
-  QSpinBox* goldSpin = nullptr;
-  QLabel* fleetSortLabel = nullptr;
-  QPlainTextEdit* fleetLog = nullptr;
-  // What the split deals: the entries of the entry list built last, in
-  // list order, or the boats of the series built last (seriesBuild).
-  QStringList builtEntries;
-  std::vector<BoxControl> boxes;
-  QCheckBox* bannerBox = nullptr;
-  QSpinBox* normValueSpin = nullptr;
-  QButtonGroup* orientationChoice = nullptr;
-  QButtonGroup* umlautChoice = nullptr;
-  QButtonGroup* pageBreakChoice = nullptr;
-  QComboBox* fontBigChoice = nullptr;
-  QComboBox* fontNormalChoice = nullptr;
-  QComboBox* fontSmallChoice = nullptr;
-  QPushButton* fontButton = nullptr;
-  QString fontName;
-  QLineEdit* charsetEdit = nullptr;
-  QComboBox* oddRowColor = nullptr;
-  QComboBox* evenRowColor = nullptr;
-  QCheckBox* lineAfterBox = nullptr;
-  QSpinBox* lineAfterSpin = nullptr;
-  QPlainTextEdit* memoTop = nullptr;
-  QPlainTextEdit* memoBottom = nullptr;
-  QWebEngineView* browser = nullptr;
+  ListSelectionTab* selectionTab = nullptr;
+  ListFieldsTab* fieldsTab = nullptr;
+  ListLayoutTab* layoutTab = nullptr;
+  ListSpecialTab* specialTab = nullptr;
+  FleetSplitTab* fleetTab = nullptr;
+  ListPageTab* pageTab = nullptr;
+  SendPanel* sendPanel = nullptr;
   QAction* portalAction = nullptr;
   QAction* federationAction = nullptr;
-  QGroupBox* sendPanel = nullptr;
-  QPlainTextEdit* sendLog = nullptr;
-  QComboBox* listTypeChoice = nullptr;
-  QLineEdit* loginEdit = nullptr;
-  QLineEdit* passwordEdit = nullptr;
-  QLineEdit* eventIdEdit = nullptr;
-  // Loads the page as printed (core::PrintRendition); never shown.
-  QWebEngineView* printView = nullptr;
 };
 
 void TTRGView::Private::build() {
@@ -411,22 +124,37 @@ void TTRGView::Private::build() {
   layout->addWidget(buildToolBar());
   tabs = new QTabWidget(&q);
   tabs->setObjectName(QStringLiteral("PageControlSelect"));
-  listsTab = buildListsTab();
-  tabs->addTab(listsTab, QStringLiteral("Listen"));
-  tabs->addTab(buildFieldsTab(), QStringLiteral("Datenfelder"));
-  tabs->addTab(buildPageTab(), QStringLiteral("Layout"));
-  specialTab = buildSpecialTab();
+  selectionTab = new ListSelectionTab(
+      c, q,
+      [this] {
+        pressPrint = true;
+        refresh();
+      },
+      &q);
+  tabs->addTab(selectionTab, QStringLiteral("Listen"));
+  fieldsTab = new ListFieldsTab(store, &q);
+  tabs->addTab(fieldsTab, QStringLiteral("Datenfelder"));
+  layoutTab = new ListLayoutTab(store, c.dialogs, &q);
+  tabs->addTab(layoutTab, QStringLiteral("Layout"));
+  specialTab = new ListSpecialTab(store, c.dialogs, &q);
   tabs->addTab(specialTab, QStringLiteral("Spezial"));
-  fleetTab = buildFleetSplitTab();
+  fleetTab = new FleetSplitTab(
+      store, c.dialogs, [this] { return selectionTab->sortText(); },
+      [this](core::SplitSource source) { return dealtEntries(source); }, &q);
   tabs->addTab(fleetTab, QStringLiteral("Gruppensegeln"));
   connect(tabs, &QTabWidget::currentChanged, &q, [this](int index) {
     if (tabs->widget(index) == specialTab) {
-      showSpecialTab();
+      specialTab->showOffered();
     }
     showFleetSplitTab();
   });
-  viewTab = buildBrowserTab();
-  tabs->addTab(viewTab, QStringLiteral("Ansicht"));
+  sendPanel = new SendPanel(c, series, &q);
+  pageTab =
+      new ListPageTab(c, sendPanel,
+                      {[this] { return settingsFromControls().page.landscape; },
+                       [this](bool ok) { Q_EMIT q.pageShown(ok); }, [this](bool ok) { Q_EMIT q.printFinished(ok); }},
+                      &q);
+  tabs->addTab(pageTab, QStringLiteral("Ansicht"));
   layout->addWidget(tabs, 1);
 }
 
@@ -434,32 +162,24 @@ QToolBar* TTRGView::Private::buildToolBar() {
   auto* bar = new QToolBar(&q);
   bar->setObjectName(QStringLiteral("toolBar"));
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  auto add = [&](const QString& caption, void (Private::*handler)(), const QKeySequence& key = {}) {
+  auto add = [&](const QString& caption, const std::function<void()>& handler, const QKeySequence& key = {}) {
     QAction* action = bar->addAction(caption);
     action->setObjectName(caption);
     action->setShortcut(key);
-    connect(action, &QAction::triggered, &q, [this, handler] { (this->*handler)(); });
+    connect(action, &QAction::triggered, &q, handler);
     return action;
   };
-  add(QStringLiteral("Aktualisieren"), &Private::refresh, QKeySequence::Refresh);
-  add(QStringLiteral("Drucken"), &Private::print, QKeySequence::Print);
-  add(QStringLiteral("Druckvorschau"), &Private::preview);
-  auto* exportMenu = new QMenu(&q);
-  QAction* html = exportMenu->addAction(QStringLiteral("html"));
-  html->setObjectName(QStringLiteral("html"));
-  connect(html, &QAction::triggered, &q, [this] { exportHtml(); });
-  QAction* csv = exportMenu->addAction(QStringLiteral("csv"));
-  csv->setObjectName(QStringLiteral("Actioncsv"));
-  connect(csv, &QAction::triggered, &q, [this] { exportCsv(); });
-  federationAction = exportMenu->addAction(QStringLiteral("zum OeSV senden"));
-  federationAction->setObjectName(QStringLiteral("ActionSendtoOeSV"));
-  connect(federationAction, &QAction::triggered, &q, [this] { sendToFederation(); });
+  add(
+      QStringLiteral("Aktualisieren"), [this] { refresh(); }, QKeySequence::Refresh);
+  add(
+      QStringLiteral("Drucken"), [this] { pageTab->print(); }, QKeySequence::Print);
+  add(QStringLiteral("Druckvorschau"), [this] { pageTab->preview(); });
   auto* exportButton = new QToolButton(bar);
   exportButton->setText(QStringLiteral("Export"));
-  exportButton->setMenu(exportMenu);
+  exportButton->setMenu(buildExportMenu());
   exportButton->setPopupMode(QToolButton::InstantPopup);
   bar->addWidget(exportButton);
-  portalAction = add(QStringLiteral("zu RO senden"), &Private::openSendPanel);
+  portalAction = add(QStringLiteral("zu RO senden"), [this] { openSendPanel(); });
   portalAction->setObjectName(QStringLiteral("ActionSenttoRO"));
   portalAction->setToolTip(QStringLiteral("Liste zu RO senden"));
   bar->addAction(federationAction);
@@ -469,630 +189,53 @@ QToolBar* TTRGView::Private::buildToolBar() {
   logos->setToolTip(QStringLiteral("Logos"));
   connect(logos, &QAction::triggered, &q, [this] { TtrgLogos({c.trgIni, c.dialogs, c.programFolder}, &q).exec(); });
   bar->addSeparator();
-  add(QStringLiteral("Hilfe"), &Private::showHelp);
-  add(QStringLiteral("Schliessen"), &Private::closeWindow);
+  add(QStringLiteral("Hilfe"), [this] { showHelp(); });
+  add(QStringLiteral("Schliessen"), [this] { closeWindow(); });
   return bar;
 }
 
-QWidget* TTRGView::Private::buildListsTab() {
-  auto* tab = new QWidget(&q);
-  auto* columns = new QHBoxLayout(tab);
-  columns->addWidget(new ScrolledColumn(buildSelectionColumn(tab), tab), 0, Qt::AlignLeft);
-  columns->addWidget(buildGroupPanel(tab), 1);
-  return tab;
-}
-
-// The list, its grouping and the inputs the list asks for. The column stays
-// narrow; the group list takes the rest of the width.
-QWidget* TTRGView::Private::buildSelectionColumn(QWidget* tab) {
-  auto* column = new QWidget(tab);
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
-  listChoice = checkList(QStringLiteral("CheckListBoxlisten"), core::ListItemTexts(), column);
-  layout->addWidget(new QLabel(QStringLiteral("Listen"), column));
-  layout->addWidget(listChoice);
-  groupingChoice = checkList(QStringLiteral("CheckListBoxMeldungen"), core::GroupingItemTexts(), column);
-  layout->addWidget(groupingChoice);
-  auto* nameForm = new QFormLayout;
-  listNameChoice = new QComboBox(column);
-  listNameChoice->setObjectName(QStringLiteral("ComboBoxListenname"));
-  for (int i = 0; i < 5; ++i) {
-    listNameChoice->addItem(core::ListNameText(i));
-  }
-  nameForm->addRow(QStringLiteral("Listenname"), listNameChoice);
-  layout->addLayout(nameForm);
-  buildRaceInputs(column, layout);
-  buildEntryListInputs(column, layout);
-  layout->addStretch(1);
-
-  connect(listChoice, &QListWidget::currentRowChanged, &q, [this] { selectionChanged(core::SelectionChoice::List); });
-  connect(groupingChoice, &QListWidget::currentRowChanged, &q,
-          [this] { selectionChanged(core::SelectionChoice::Grouping); });
-  return column;
-}
-
-// The race of a race list, the races and discards of a series, and the
-// preliminary scoring: each shows only for the lists that take it.
-void TTRGView::Private::buildRaceInputs(QWidget* column, QVBoxLayout* layout) {
-  raceChoice = choicePanel(QStringLiteral("Wettfahrt"), QStringLiteral("ComboBoxWettfahrt"), racePanel, column, layout);
-
-  series = BuildSeriesInputs(c, column);
-  layout->addWidget(series.panel);
-
-  preliminaryBox = new QCheckBox(QStringLiteral("Vorgezogene Wertung"), column);
-  preliminaryBox->setObjectName(QStringLiteral("vorgezogenenAuswertung"));
-  layout->addWidget(preliminaryBox);
-
-  connect(raceChoice, &QComboBox::currentIndexChanged, &q, [this] { selectionChanged(core::SelectionChoice::Race); });
-  connect(series.races, &QLineEdit::editingFinished, &q, [this] { selectionChanged(core::SelectionChoice::Races); });
-  connect(series.discards, &QSpinBox::valueChanged, &q, [this](int value) { discardsChanged(value); });
-  connect(series.press, &QPushButton::clicked, &q, [this] {
-    pressPrint = true;
-    refresh();
-  });
-}
-
-// The sort of the entry list and its signature list.
-void TTRGView::Private::buildEntryListInputs(QWidget* column, QVBoxLayout* layout) {
-  sortChoice =
-      choicePanel(QStringLiteral("Sortierung"), QStringLiteral("ComboBoxSortMeldungen"), sortPanel, column, layout);
-
-  auto* signatureBox = new QGroupBox(QStringLiteral("Unterschriften-Liste"), column);
-  signaturePanel = signatureBox;
-  auto* signatureLayout = new QVBoxLayout(signatureBox);
-  waiverBox = new QCheckBox(QStringLiteral("Haftungsausschluß"), signatureBox);
-  waiverBox->setObjectName(QStringLiteral("CheckBoxHaftung"));
-  signatureLayout->addWidget(waiverBox);
-  layout->addWidget(signaturePanel);
-}
-
-// The scoring groups a list by groups takes, filtered by scoring method.
-QWidget* TTRGView::Private::buildGroupPanel(QWidget* tab) {
-  groupPanel = new QWidget(tab);
-  auto* layout = new QVBoxLayout(groupPanel);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* filterForm = new QFormLayout;
-  groupFilter = new QComboBox(groupPanel);
-  groupFilter->setObjectName(QStringLiteral("ComboBoxFilterWertung"));
-  filterForm->addRow(QStringLiteral("Wertung"), groupFilter);
-  layout->addLayout(filterForm);
-  groupList = new QTreeWidget(groupPanel);
-  groupList->setObjectName(QStringLiteral("CheckListBoxgruppen"));
-  groupList->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Gruppe")});
-  groupList->setRootIsDecorated(false);
-  groupList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  layout->addWidget(groupList, 1);
-  groupsNotOffered = new QLabel(groupPanel);
-  groupsNotOffered->setObjectName(QStringLiteral("groupsNotOffered"));
-  groupsNotOffered->setWordWrap(true);
-  layout->addWidget(groupsNotOffered);
-  auto* buttons = new QHBoxLayout;
-  auto* all = new QPushButton(QStringLiteral("Alle Gruppen wählen"), groupPanel);
-  all->setObjectName(QStringLiteral("ButtonAlleGruppen"));
-  auto* none = new QPushButton(QStringLiteral("Keine Gruppen wählen"), groupPanel);
-  none->setObjectName(QStringLiteral("ButtonkeineGruppen"));
-  buttons->addWidget(all);
-  buttons->addWidget(none);
-  layout->addLayout(buttons);
-
-  connect(groupFilter, &QComboBox::currentIndexChanged, &q,
-          [this] { selectionChanged(core::SelectionChoice::GroupFilter); });
-  connect(groupList, &QTreeWidget::itemChanged, &q, [this](QTreeWidgetItem* item) { groupTicked(item); });
-  connect(all, &QPushButton::clicked, &q, [this] { checkAllGroups(true); });
-  connect(none, &QPushButton::clicked, &q, [this] { checkAllGroups(false); });
-  return groupPanel;
-}
-
-QGroupBox* TTRGView::Private::optionBox(const QString& title, core::OptionBox group, int columns, QWidget* parent) {
-  auto* box = new QGroupBox(title, parent);
-  auto* grid = new QGridLayout(box);
-  for (const core::ListOption* option : core::OptionsInWindowOrder()) {
-    if (option->box.group == group) {
-      auto* check = new QCheckBox(option->box.caption.toString(), box);
-      check->setObjectName(check->text());
-      grid->addWidget(check, option->box.place / columns, option->box.place % columns);
-      boxes.push_back({check, option});
-    }
-  }
-  return box;
-}
-
-QWidget* TTRGView::Private::buildFieldsTab() {
-  auto* scroll = new QScrollArea(&q);
-  scroll->setWidgetResizable(true);
-  auto* tab = new QWidget(scroll);
-  auto* layout = new QVBoxLayout(tab);
-  layout->addWidget(optionBox(QStringLiteral("Datenfelder"), core::OptionBox::Fields, 4, tab));
-  auto* row = new QHBoxLayout;
-  row->addWidget(optionBox(QStringLiteral("Handicap"), core::OptionBox::Handicap, 2, tab));
-  row->addWidget(buildResultBox(tab));
-  row->addWidget(optionBox(QStringLiteral("Protokoll"), core::OptionBox::Protocol, 2, tab));
-  layout->addLayout(row);
-  auto* lower = new QHBoxLayout;
-  lower->addWidget(buildFreeFieldsBox(tab), 1);
-  QGroupBox* orcFrame = nullptr;
-  orcCellChoice =
-      radioGroup(QStringLiteral("ORC Meldeliste"), {QStringLiteral("GPH"), QStringLiteral("CDL")}, tab, &orcFrame);
-  lower->addWidget(orcFrame);
-  layout->addLayout(lower);
-  layout->addStretch(1);
-
-  // The two crew boxes share their caption.
-  boxOf(boxes, &DataFields::crewBelowHelm)->setToolTip(QStringLiteral("unter dem Steuermann"));
-  boxOf(boxes, &DataFields::crewColumns)->setToolTip(QStringLiteral("als Spalten"));
-  for (const BoxControl& control : boxes) {
-    if (const core::ListOption* excluded = core::ExcludedOption(*control.option)) {
-      QCheckBox* other = boxOf(boxes, excluded);
-      connect(control.box, &QCheckBox::toggled, &q, [other](bool on) {
-        if (on) {
-          other->setChecked(false);
-        }
-      });
-    }
-  }
-  scroll->setWidget(tab);
-  return scroll;
-}
-
-// The result boxes, with the value the "BSVb Normierung" scales to beside its box.
-QGroupBox* TTRGView::Private::buildResultBox(QWidget* tab) {
-  QGroupBox* results = optionBox(QStringLiteral("Ergebnis"), core::OptionBox::Result, 3, tab);
-  auto* grid = static_cast<QGridLayout*>(results->layout());
-  normValueSpin = new QSpinBox(results);
-  normValueSpin->setObjectName(QStringLiteral("normierungWert"));
-  normValueSpin->setRange(1, 10000);
-  grid->addWidget(normValueSpin, grid->rowCount() - 1, 1);
-  return results;
-}
-
-// The headings of the entry list's free columns.
-QGroupBox* TTRGView::Private::buildFreeFieldsBox(QWidget* tab) {
-  auto* free = new QGroupBox(QStringLiteral("freie Felder"), tab);
-  auto* grid = new QGridLayout(free);
-  for (int i = 0; i < 6; ++i) {
-    QLineEdit*& edit = freeFieldEdits[static_cast<std::size_t>(i)];
-    edit = new QLineEdit(free);
-    edit->setObjectName(QStringLiteral("EditFreiesfeld%1").arg(i + 1));
-    edit->setPlaceholderText(QStringLiteral("freieSpalte"));
-    grid->addWidget(edit, i / 3, i % 3);
-  }
-  return free;
-}
-
-QWidget* TTRGView::Private::buildPageTab() {
-  auto* scroll = new QScrollArea(&q);
-  scroll->setWidgetResizable(true);
-  auto* tab = new QWidget(scroll);
-  auto* grid = new QGridLayout(tab);
-
-  QGroupBox* frame = nullptr;
-  orientationChoice = radioGroup(QStringLiteral("Ausrichtung"),
-                                 {QStringLiteral("Hochformat"), QStringLiteral("Querformat")}, tab, &frame);
-  grid->addWidget(frame, 0, 0);
-  pageBreakChoice =
-      radioGroup(QStringLiteral("Seitenumbruch"),
-                 {QStringLiteral("kein Seitenumbruch"), QStringLiteral("nach jeder Gruppe")}, tab, &frame);
-  grid->addWidget(frame, 0, 1);
-  umlautChoice = radioGroup(QStringLiteral("Sonderzeichen"),
-                            {QStringLiteral("ASCII-konformen Umwandlung, z.B. ö=ouml; ... ä=auml;"),
-                             QStringLiteral("originale Darstellung von öäüÖÄÜß")},
-                            tab, &frame);
-  grid->addWidget(frame, 1, 0, 1, 2);
-  grid->addWidget(buildFontBox(tab), 2, 0);
-  grid->addWidget(buildTableBox(tab), 2, 1);
-  QGroupBox* head = optionBox(QStringLiteral("Kopf und Fuß"), core::OptionBox::Page, 2, tab);
-  bannerBox = boxOf(boxes, &core::PageSettings::logoTQ);
-  grid->addWidget(head, 3, 0, 1, 2);
-  grid->addWidget(buildMemoBox(tab), 4, 0, 1, 2);
-  grid->setRowStretch(5, 1);
-
-  connect(bannerBox, &QCheckBox::toggled, &q, [this](bool checked) { bannerToggled(checked); });
-  scroll->setWidget(tab);
-  return scroll;
-}
-
-QGroupBox* TTRGView::Private::buildFontBox(QWidget* tab) {
-  auto* fonts = new QGroupBox(QStringLiteral("Schrift"), tab);
-  auto* form = new QFormLayout(fonts);
-  fontBigChoice = fontSizeBox(fonts);
-  fontBigChoice->setObjectName(QStringLiteral("ComboBoxGross"));
-  fontNormalChoice = fontSizeBox(fonts);
-  fontNormalChoice->setObjectName(QStringLiteral("ComboBoxNormal"));
-  fontSmallChoice = fontSizeBox(fonts);
-  fontSmallChoice->setObjectName(QStringLiteral("ComboBoxKlein"));
-  form->addRow(QStringLiteral("Groß"), fontBigChoice);
-  form->addRow(QStringLiteral("Normal"), fontNormalChoice);
-  form->addRow(QStringLiteral("Klein"), fontSmallChoice);
-  fontButton = new QPushButton(QStringLiteral("Schrift: Default"), fonts);
-  fontButton->setObjectName(QStringLiteral("ButtonSchriftart"));
-  form->addRow(fontButton);
-  charsetEdit = new QLineEdit(fonts);
-  charsetEdit->setObjectName(QStringLiteral("Editcharset"));
-  form->addRow(QStringLiteral("Charset"), charsetEdit);
-  connect(fontButton, &QPushButton::clicked, &q, [this] { chooseFont(); });
-  return fonts;
-}
-
-// The row colours and the rules drawn after every so many places.
-QGroupBox* TTRGView::Private::buildTableBox(QWidget* tab) {
-  auto* table = new QGroupBox(QStringLiteral("Tabelle"), tab);
-  auto* form = new QFormLayout(table);
-  oddRowColor = colorBox(QStringLiteral("ColorBox1"), table);
-  evenRowColor = colorBox(QStringLiteral("ColorBox2"), table);
-  form->addRow(QStringLiteral("Zeile 1,3,5..."), oddRowColor);
-  form->addRow(QStringLiteral("Zeile 2,4,6..."), evenRowColor);
-  lineAfterBox = new QCheckBox(QStringLiteral("Linien bei Platz"), table);
-  lineAfterBox->setObjectName(QStringLiteral("CheckBoxLiniePlatz"));
-  lineAfterSpin = new QSpinBox(table);
-  lineAfterSpin->setObjectName(QStringLiteral("SpinEditLinieAb"));
-  lineAfterSpin->setRange(1, 999);
-  form->addRow(lineAfterBox, lineAfterSpin);
-  return table;
-}
-
-// The memo texts above and below the list, kept in the regatta file as typed.
-QGroupBox* TTRGView::Private::buildMemoBox(QWidget* tab) {
-  auto* memos = new QGroupBox(QStringLiteral("Memo"), tab);
-  auto* form = new QFormLayout(memos);
-  memoTop = new QPlainTextEdit(memos);
-  memoTop->setObjectName(QStringLiteral("MemoTop"));
-  memoBottom = new QPlainTextEdit(memos);
-  memoBottom->setObjectName(QStringLiteral("MemoButton"));
-  for (QPlainTextEdit* memo : {memoTop, memoBottom}) {
-    memo->setMaximumHeight(memo->fontMetrics().lineSpacing() * 6);
-  }
-  form->addRow(QStringLiteral("Memo Kopfzeile"), memoTop);
-  form->addRow(QStringLiteral("Memo Fußzeile"), memoBottom);
-  connect(memoTop, &QPlainTextEdit::textChanged, &q, [this] { memoChanged(memoTop, u"memoTop"); });
-  connect(memoBottom, &QPlainTextEdit::textChanged, &q, [this] { memoChanged(memoBottom, u"memoBottom"); });
-  return memos;
-}
-
-QWidget* TTRGView::Private::buildSpecialTab() {
-  auto* tab = new QWidget(&q);
-  tab->setObjectName(QStringLiteral("TabSheetSpezial"));
-  auto* layout = new QHBoxLayout(tab);
-  layout->addWidget(buildKangarooBox(tab));
-  auto* choices = new QVBoxLayout;
-  yardstickChoice =
-      radioGroup(QStringLiteral("Yardstick"), {QStringLiteral("Yardstick"), QStringLiteral("YS provisorisch (600)")},
-                 tab, &yardstickFrame);
-  choices->addWidget(yardstickFrame);
-  QGroupBox* formatFrame = nullptr;
-  timeFormatChoice = radioGroup(QStringLiteral("Zeitformat"), {QStringLiteral("hh:mm"), QStringLiteral("hh:mm:ss")},
-                                tab, &formatFrame);
-  choices->addWidget(formatFrame);
-  choices->addStretch(1);
-  layout->addLayout(choices);
-  layout->addStretch(1);
-  connect(yardstickChoice, &QButtonGroup::idClicked, &q, [this](int id) { yardstickChosen(id); });
-  return tab;
-}
-
-// The inputs of the kangaroo start list.
-QGroupBox* TTRGView::Private::buildKangarooBox(QWidget* tab) {
-  auto* frame = new QGroupBox(QStringLiteral("Känguruh-Start"), tab);
-  auto* form = new QFormLayout(frame);
-  kangarooRaceChoice = new QComboBox(frame);
-  kangarooRaceChoice->setObjectName(QStringLiteral("ComboBoxWfSpezial"));
-  form->addRow(QStringLiteral("Wettfahrt"), kangarooRaceChoice);
-  durationEdit = new QLineEdit(frame);
-  durationEdit->setObjectName(QStringLiteral("EditWfDauer"));
-  form->addRow(QStringLiteral("Wettfahrtdauer (Minuten)"), durationEdit);
-  zeroYardstickEdit = new QLineEdit(frame);
-  zeroYardstickEdit->setObjectName(QStringLiteral("EditYSTNullboot"));
-  form->addRow(QStringLiteral("Yardstick Nullboot"), zeroYardstickEdit);
-  startTimeEdit = new QLineEdit(frame);
-  startTimeEdit->setObjectName(QStringLiteral("TimeStartzeitKaenguruh"));
-  startTimeEdit->setPlaceholderText(QStringLiteral("hh:mm:ss"));
-  form->addRow(QStringLiteral("Startzeit"), startTimeEdit);
-  keepZeroBoatBox = new QCheckBox(QStringLiteral("Startzeit bei Nullboot belassen"), frame);
-  keepZeroBoatBox->setObjectName(QStringLiteral("CheckBoxNullboot"));
-  form->addRow(keepZeroBoatBox);
-  return frame;
-}
-
-// The fleet split: where the entries come from and into how many groups,
-// the groups, the direction of dealing, and the log of the last split.
-QWidget* TTRGView::Private::buildFleetSplitTab() {
-  fleetTab = new QWidget(&q);
-  fleetTab->setObjectName(QStringLiteral("TabSheetGruppensegeln"));
-  auto* outer = new QHBoxLayout(fleetTab);
-  auto* frame = new QGroupBox(QStringLiteral("Gruppensegeln  "), fleetTab);
-  auto* columns = new QHBoxLayout(frame);
-  // The choices as wide as their captions need in any font; the log takes the rest.
-  auto* choicesPanel = new QWidget(frame);
-  const QString widest = QStringLiteral("Einteilung Gold/Silber (z.B. Platz 1 - x in Gold!)");
-  choicesPanel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-  auto* choices = new QVBoxLayout(choicesPanel);
-  choices->setContentsMargins(0, 0, 0, 0);
-  QGroupBox* sourceFrame = nullptr;
-  fleetSourceChoice =
-      radioGroup(QStringLiteral("Einteilung der Gruppen in "),
-                 {QStringLiteral("Einteilung Meldeliste"), QStringLiteral("Einteilung Ergebnis"), widest}, choicesPanel,
-                 &sourceFrame);
-  sourceFrame->setObjectName(QStringLiteral("RadioGroupListe"));
-  choices->addWidget(sourceFrame);
-  auto* countForm = new QFormLayout;
-  fleetCountSpin = new QSpinBox(choicesPanel);
-  fleetCountSpin->setObjectName(QStringLiteral("SpinEditAntGruppen"));
-  fleetCountSpin->setRange(2, 6);
-  countForm->addRow(QStringLiteral("Anz. Gruppen:"), fleetCountSpin);
-  choices->addLayout(countForm);
-  goldPanel = new QWidget(choicesPanel);
-  goldSpin = new QSpinBox(goldPanel);
-  goldSpin->setObjectName(QStringLiteral("SpinEditTeilnehmer"));
-  goldSpin->setRange(1, 9999);
-  panelForm(goldPanel)->addRow(QStringLiteral("Gold Platz 1 - "), goldSpin);
-  choices->addWidget(goldPanel);
-  choices->addLayout(buildFleetGroupBoxes(choicesPanel));
-  fleetOrderChoice = radioGroup(QStringLiteral("Richtung"),
-                                {QStringLiteral("1-2-3-4...(6)  1-2-3-4...(6) (Zick-Zack)"),
-                                 QStringLiteral("1-2-3-4...(6)  (6) ...4-3-2-1 (Schleife)")},
-                                choicesPanel, &fleetOrderFrame);
-  fleetOrderFrame->setObjectName(QStringLiteral("RadioGroupEinteilung"));
-  choices->addWidget(fleetOrderFrame);
-  fleetSortLabel = new QLabel(QStringLiteral("Sort: Rangliste"), choicesPanel);
-  fleetSortLabel->setObjectName(QStringLiteral("LabelSort"));
-  choices->addWidget(fleetSortLabel);
-  auto* split = new QPushButton(QStringLiteral("Meldung einteilen"), choicesPanel);
-  split->setObjectName(QStringLiteral("ButtonMeldung"));
-  choices->addWidget(split, 0, Qt::AlignLeft);
-  choices->addStretch(1);
-  columns->addWidget(choicesPanel, 0, Qt::AlignLeft);
-  fleetLog = new QPlainTextEdit(frame);
-  fleetLog->setObjectName(QStringLiteral("MemoInfo"));
-  fleetLog->setReadOnly(true);
-  fleetLog->setLineWrapMode(QPlainTextEdit::NoWrap);
-  fleetLog->hide();
-  columns->addWidget(fleetLog, 1);
-  outer->addWidget(ScrolledPage(frame, fleetTab), 1);
-
-  connect(fleetSourceChoice, &QButtonGroup::idClicked, &q, [this] { showFleetSplitControls(); });
-  connect(fleetCountSpin, &QSpinBox::valueChanged, &q, [this] { showFleetSplitControls(); });
-  connect(split, &QPushButton::clicked, &q, [this] { splitFleet(); });
-  return fleetTab;
-}
-
-QFormLayout* TTRGView::Private::buildFleetGroupBoxes(QWidget* box) {
-  fleetGroupForm = new QFormLayout;
-  for (std::size_t i = 0; i < fleetGroupBoxes.size(); ++i) {
-    QComboBox*& choice = fleetGroupBoxes[i];
-    choice = new QComboBox(box);
-    choice->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
-    choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    fleetGroupForm->addRow(QStringLiteral("Gruppe %1:").arg(i + 1), choice);
-  }
-  return fleetGroupForm;
-}
-
-// The page, and beside it the portal's send panel, hidden until "zu RO senden" opens it.
-QWidget* TTRGView::Private::buildBrowserTab() {
-  auto* tab = new QWidget(&q);
-  auto* layout = new QHBoxLayout(tab);
-  layout->setContentsMargins(0, 0, 0, 0);
-  browser = new QWebEngineView(tab);
-  browser->setObjectName(QStringLiteral("WebBrowserTalvo"));
-  // A list page is data from the regatta file: nothing in it may run.
-  browser->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-  connect(browser, &QWebEngineView::loadStarted, &q, [] { QApplication::setOverrideCursor(Qt::WaitCursor); });
-  connect(browser, &QWebEngineView::loadFinished, &q, [this](bool ok) {
-    QApplication::restoreOverrideCursor();
-    Q_EMIT q.pageShown(ok);
-  });
-  layout->addWidget(browser, 1);
-  layout->addWidget(buildSendPanel(tab));
-  return tab;
-}
-
-// The account, the event and the log of a transfer to the portal. Each edit
-// stores what is typed at once; filling them in stores nothing.
-QGroupBox* TTRGView::Private::buildSendPanel(QWidget* tab) {
-  sendPanel = new QGroupBox(QStringLiteral("Regattaportal"), tab);
-  sendPanel->setObjectName(QStringLiteral("GroupBoxSichtRO"));
-  sendPanel->setMaximumWidth(sendPanel->fontMetrics().horizontalAdvance(u'x') * 60);
-  auto* layout = new QVBoxLayout(sendPanel);
-  auto* form = new QFormLayout;
-  listTypeChoice = new QComboBox(sendPanel);
-  listTypeChoice->setObjectName(QStringLiteral("ComboBoxListentyp"));
-  listTypeChoice->setEnabled(false);  // the list name the kept series was built with
-  form->addRow(QStringLiteral("Listentyp"), listTypeChoice);
-  loginEdit = new QLineEdit(sendPanel);
-  loginEdit->setObjectName(QStringLiteral("EditLogin"));
-  form->addRow(QStringLiteral("Login"), loginEdit);
-  passwordEdit = new QLineEdit(sendPanel);
-  passwordEdit->setObjectName(QStringLiteral("EditPW"));
-  passwordEdit->setEchoMode(QLineEdit::Password);
-  form->addRow(QStringLiteral("Passwort"), passwordEdit);
-  eventIdEdit = new QLineEdit(sendPanel);
-  eventIdEdit->setObjectName(QStringLiteral("EditEventID"));
-  form->addRow(QStringLiteral("Event ID"), eventIdEdit);
-  layout->addLayout(form);
-  auto* send = new QPushButton(QStringLiteral("Ergebnisliste zu RO senden"), sendPanel);
-  send->setObjectName(QStringLiteral("BitBtnSend"));
-  layout->addWidget(send);
-  sendLog = new QPlainTextEdit(sendPanel);
-  sendLog->setObjectName(QStringLiteral("MemoSend"));
-  sendLog->setReadOnly(true);
-  // The panel is narrow: the notes and each step's line wrap at its width
-  // rather than being cut; scrolling to the end still shows the last one.
-  sendLog->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  sendLog->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout->addWidget(sendLog, 1);
-  sendPanel->hide();
-
-  connect(loginEdit, &QLineEdit::textEdited, &q, [this](const QString& text) { core::StorePortalLogin(store, text); });
-  connect(passwordEdit, &QLineEdit::textEdited, &q,
-          [this](const QString& text) { core::StorePortalPassword(store, text); });
-  connect(eventIdEdit, &QLineEdit::textEdited, &q,
-          [this](const QString& text) { core::StorePortalEventId(store, text); });
-  connect(send, &QPushButton::clicked, &q, [this] { sendToPortal(); });
-  return sendPanel;
-}
-
-ListKind TTRGView::Private::currentList() const {
-  return static_cast<ListKind>(qBound(0, listChoice->currentRow(), core::kListKindCount - 1));
-}
-
-core::Grouping TTRGView::Private::wantedGrouping() const {
-  return static_cast<core::Grouping>(qBound(0, groupingChoice->currentRow(), 3));
+QMenu* TTRGView::Private::buildExportMenu() {
+  auto* exportMenu = new QMenu(&q);
+  QAction* html = exportMenu->addAction(QStringLiteral("html"));
+  html->setObjectName(QStringLiteral("html"));
+  connect(html, &QAction::triggered, &q, [this] { pageTab->exportHtml(); });
+  QAction* csv = exportMenu->addAction(QStringLiteral("csv"));
+  csv->setObjectName(QStringLiteral("Actioncsv"));
+  connect(csv, &QAction::triggered, &q, [this] { exportCsv(); });
+  federationAction = exportMenu->addAction(QStringLiteral("zum OeSV senden"));
+  federationAction->setObjectName(QStringLiteral("ActionSendtoOeSV"));
+  connect(federationAction, &QAction::triggered, &q, [this] { SendToFederation(c, series, &q); });
+  return exportMenu;
 }
 
 core::ListViewSettings TTRGView::Private::settingsFromControls() const {
   core::ListViewSettings s = loaded;
-  s.list = currentList();
-  s.grouping = core::ComputeListSelectionView(store, s.list, wantedGrouping()).grouping;
-  s.selectedGroups = selectedGroups;
-  s.filterIndex = qMax(0, groupFilter->currentIndex());
-  s.race = qMax(0, raceChoice->currentIndex()) + 1;
-  ReadSeriesInputs(series, s);
-  s.vorgezogeneWertung = preliminaryBox->isChecked();
-  for (const BoxControl& control : boxes) {
-    core::FlagOf(s, *control.option) = control.box->isChecked();
-  }
-  s.fields.normierungWert = normValueSpin->value();
-  s.page.landscape = orientationChoice->checkedId() == 1;
-  s.page.pageBreakPerGroup = pageBreakChoice->checkedId() == 1;
-  s.page.sonderzeichen = qMax(0, umlautChoice->checkedId());
-  s.page.fontBig = fontBigChoice->currentIndex();
-  s.page.fontNormal = fontNormalChoice->currentIndex();
-  s.page.fontSmall = fontSmallChoice->currentIndex();
-  s.page.fontName = fontName;
-  s.page.charset = charsetEdit->text().trimmed();
-  s.page.color1 = oddRowColor->currentIndex();
-  s.page.color2 = evenRowColor->currentIndex();
-  s.page.linieAb = lineAfterBox->isChecked();
-  s.page.linieAbWert = lineAfterSpin->value();
-  s.page.listenname = qMax(0, listNameChoice->currentIndex());
-  s.page.haftung = waiverBox->isChecked();
-  if (sortChoice->count() > 0) {
-    s.sortIndex = qMax(0, sortChoice->currentIndex());
-    s.sortKey = sortChoice->itemText(s.sortIndex);
-  }
-  for (std::size_t i = 0; i < freeFieldEdits.size(); ++i) {
-    s.fields.freeFields[i] = freeFieldEdits[i]->text().trimmed();
-  }
-  s.fields.cdl = orcCellChoice->checkedId() == 1;
-  s.kangarooInputs = kangarooFromControls();
-  core::FleetSplitChoices& split = s.fleetSplit;
-  for (std::size_t i = 0; i < kKeptFleetBoxes.size(); ++i) {
-    split.*kKeptFleetBoxes[i] = fleetGroupBoxes[i]->currentIndex();
-  }
-  split.source = qMax(0, fleetSourceChoice->checkedId());
-  split.order = qMax(0, fleetOrderChoice->checkedId());
-  split.count = fleetCountSpin->value();
+  selectionTab->readInto(s);
+  fieldsTab->readInto(s);
+  layoutTab->readInto(s);
+  s.kangarooInputs = specialTab->inputs();
+  fleetTab->readInto(s);
   return s;
 }
 
-core::KangarooInputs TTRGView::Private::kangarooFromControls() const {
-  core::KangarooInputs k;
-  k.duration = durationEdit->text().trimmed();
-  k.zeroYardstick = zeroYardstickEdit->text().trimmed();
-  k.start = startTimeEdit->text().trimmed();
-  k.race = qMax(0, kangarooRaceChoice->currentIndex()) + 1;
-  k.provisional = yardstickChoice->checkedId() == 1;
-  k.seconds = timeFormatChoice->checkedId() == 1;
-  k.keepZeroBoat = keepZeroBoatBox->isChecked();
-  return k;
-}
-
 void TTRGView::Private::showSettings(const core::ListViewSettings& s) {
-  const bool wasApplying = applying;
-  applying = true;
   loaded = s;
-  selectedGroups = s.selectedGroups;
-
-  const QSignalBlocker filterBlock(groupFilter);
-  groupFilter->clear();
-  groupFilter->addItems(core::GroupFilterChoices(store));
-  groupFilter->setCurrentIndex(s.filterIndex < groupFilter->count() ? s.filterIndex : 0);
-  const QSignalBlocker raceBlock(raceChoice);
-  raceChoice->clear();
-  raceChoice->addItems(core::RaceChoiceTexts(store));
-  raceChoice->setCurrentIndex(qMin(s.race - 1, raceChoice->count() - 1));
-  ShowSeriesInputs(series, s, store.AnzWf());
-  preliminaryBox->setChecked(s.vorgezogeneWertung);
-
-  const std::vector<bool DataFields::*> hidden = core::HiddenFieldBoxes(store);
-  for (const BoxControl& control : boxes) {
-    const auto* field = std::get_if<bool DataFields::*>(&control.option->member);
-    const bool offered = field == nullptr || std::find(hidden.begin(), hidden.end(), *field) == hidden.end();
-    control.box->setVisible(offered);
-    control.box->setChecked(offered && core::FlagOf(s, *control.option));
-  }
-  normValueSpin->setValue(qRound(s.fields.normierungWert));
-  checkId(orientationChoice, s.page.landscape ? 1 : 0);
-  checkId(pageBreakChoice, s.page.pageBreakPerGroup ? 1 : 0);
-  checkId(umlautChoice, s.page.sonderzeichen);
-  fontBigChoice->setCurrentIndex(s.page.fontBig);
-  fontNormalChoice->setCurrentIndex(s.page.fontNormal);
-  fontSmallChoice->setCurrentIndex(s.page.fontSmall);
-  fontName = s.page.fontName;
-  fontButton->setText(fontName.isEmpty() ? QStringLiteral("Schrift: Default") : fontName);
-  charsetEdit->setText(s.page.charset);
-  oddRowColor->setCurrentIndex(qBound(0, s.page.color1, 15));
-  evenRowColor->setCurrentIndex(qBound(0, s.page.color2, 15));
-  lineAfterBox->setChecked(s.page.linieAb);
-  lineAfterSpin->setValue(s.page.linieAbWert);
-  listNameChoice->setCurrentIndex(qBound(0, s.page.listenname, listNameChoice->count() - 1));
-  waiverBox->setChecked(s.page.haftung);
-  sortChoice->clear();
-  sortChoice->addItems(core::EntrySortChoices(store));
-  sortChoice->setCurrentIndex(s.sortIndex < sortChoice->count() ? s.sortIndex : 0);
-  for (std::size_t i = 0; i < freeFieldEdits.size(); ++i) {
-    freeFieldEdits[i]->setText(s.fields.freeFields[i]);
-  }
-  checkId(orcCellChoice, s.fields.cdl ? 1 : 0);
-  const core::KangarooInputs& k = s.kangarooInputs;
-  durationEdit->setText(k.duration);
-  zeroYardstickEdit->setText(k.zeroYardstick);
-  startTimeEdit->setText(k.start);
-  keepZeroBoatBox->setChecked(k.keepZeroBoat);
-  kangarooRaceChoice->clear();
-  kangarooRaceChoice->addItems(core::RaceChoiceTexts(store));
-  kangarooRaceChoice->setCurrentIndex(qMin(k.race - 1, kangarooRaceChoice->count() - 1));
-  checkId(yardstickChoice, k.provisional ? 1 : 0);
-  zeroYardstickEdit->setEnabled(!k.provisional);
-  checkId(timeFormatChoice, k.seconds ? 1 : 0);
+  selectionTab->showSettings(s);
+  fieldsTab->showSettings(s);
+  layoutTab->showSettings(s);
+  specialTab->showInputs(s.kangarooInputs);
   tabs->setTabVisible(tabs->indexOf(specialTab), core::HasKangarooRace(store));
-  const core::FleetSplitChoices& split = s.fleetSplit;
-  fillFleetGroupBoxes();
-  for (std::size_t i = 0; i < kKeptFleetBoxes.size(); ++i) {
-    const int kept = split.*kKeptFleetBoxes[i];
-    fleetGroupBoxes[i]->setCurrentIndex(kept < fleetGroupBoxes[i]->count() ? kept : -1);
-  }
-  checkId(fleetSourceChoice, split.source);
-  checkId(fleetOrderChoice, split.order);
-  {
-    const QSignalBlocker countBlock(fleetCountSpin);
-    fleetCountSpin->setValue(split.count);
-  }
+  fleetTab->showSettings(s);
   showFleetSplitTab();
-
-  {
-    const QSignalBlocker groupingBlock(groupingChoice);
-    groupingChoice->setCurrentRow(static_cast<int>(s.grouping));
-  }
-  {
-    const QSignalBlocker listBlock(listChoice);
-    listChoice->setCurrentRow(static_cast<int>(core::OfferedList(store, s.list)));
-  }
-  selectionChanged(core::SelectionChoice::List);
-  applying = wasApplying;
 }
 
 void TTRGView::Private::activate() {
-  const core::IniDocument ini = trgIniDocument();
+  const core::IniDocument ini = TrgIniDocument(c);
   const core::ListViewSettings stored = core::LoadWindowViewSettings(store, ini);
   // What no file keeps stays as the user set it in this window.
   showSettings(activatedOnce ? core::WithUnstoredChoices(stored, settingsFromControls()) : stored);
   activatedOnce = true;
-
-  const bool wasApplying = applying;
-  applying = true;
-  memoTop->setPlainText(core::ReadMemoLines(store, u"memoTop").join(u'\n'));
-  memoBottom->setPlainText(core::ReadMemoLines(store, u"memoBottom").join(u'\n'));
-  applying = wasApplying;
+  layoutTab->showMemos();
   lastStored = settingsFromControls();
   showPublishing();
 }
@@ -1122,210 +265,24 @@ void TTRGView::Private::saveViewSettings(const core::ListViewSettings& settings)
   }
 }
 
-void TTRGView::Private::selectionChanged(core::SelectionChoice choice) {
-  const core::SelectionRebuild rebuild = core::RebuildAfterChange(choice, wantedGrouping());
-  if (rebuild.lists) {
-    showLists();
-  }
-  if (rebuild.panel) {
-    showPanel();
-  }
-  if (rebuild.groups) {
-    refreshGroupList();
-  }
-}
-
-void TTRGView::Private::showLists() {
-  const core::ListSelectionView view = core::ComputeListSelectionView(store, currentList(), wantedGrouping());
-  for (int i = 0; i < listChoice->count(); ++i) {
-    QListWidgetItem* item = listChoice->item(i);
-    const bool enabled = view.listEnabled[static_cast<std::size_t>(i)];
-    item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
-    item->setCheckState(i == listChoice->currentRow() ? Qt::Checked : Qt::Unchecked);
-  }
-  if (QListWidgetItem* item = listChoice->currentItem()) {
-    q.setWindowTitle(item->text());
-  }
-}
-
-void TTRGView::Private::showPanel() {
-  const core::ListSelectionView view = core::ComputeListSelectionView(store, currentList(), wantedGrouping());
-  {
-    const QSignalBlocker block(groupingChoice);
-    for (int i = 0; i < groupingChoice->count(); ++i) {
-      QListWidgetItem* item = groupingChoice->item(i);
-      const bool enabled = view.groupingEnabled[static_cast<std::size_t>(i)];
-      item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
-      item->setCheckState(i == static_cast<int>(view.grouping) ? Qt::Checked : Qt::Unchecked);
-    }
-    groupingChoice->item(0)->setText(view.allEntriesText);
-    groupingChoice->setCurrentRow(static_cast<int>(view.grouping));
-  }
-  racePanel->setVisible(view.raceChoice);
-  series.panel->setVisible(view.raceSelection);
-  series.pressPanel->setVisible(view.pressReport);
-  preliminaryBox->setVisible(view.vorgezogeneWertung);
-  groupPanel->setVisible(view.groupList);
-  sortPanel->setVisible(view.sortPanel);
-  signaturePanel->setVisible(view.signaturePanel);
-}
-
-void TTRGView::Private::refreshGroupList() {
-  const QSignalBlocker block(groupList);
-  groupList->clear();
-  const core::ListViewSettings settings = settingsFromControls();
-  const QString notOffered = core::GroupsNotOfferedText(store, settings);
-  groupsNotOffered->setText(notOffered);
-  groupsNotOffered->setVisible(!notOffered.isEmpty());
-  for (const core::ListGroupItem& group : core::ListGroupItems(store, settings)) {
-    auto* item = new QTreeWidgetItem(groupList, {group.id, group.text.section(u';', 1)});
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, group.checked ? Qt::Checked : Qt::Unchecked);
-  }
-  if (groupList->currentItem() == nullptr && groupList->topLevelItemCount() > 0) {
-    groupList->setCurrentItem(groupList->topLevelItem(0));
-  }
-}
-
-void TTRGView::Private::groupTicked(QTreeWidgetItem* item) {
-  const QString id = item->text(0);
-  if (item->checkState(0) == Qt::Checked) {
-    if (!selectedGroups.contains(id)) {
-      selectedGroups.append(id);
-    }
-  } else {
-    selectedGroups.removeOne(id);
-  }
-}
-
-void TTRGView::Private::checkAllGroups(bool checked) {
-  for (int i = 0; i < groupList->topLevelItemCount(); ++i) {
-    groupList->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-  }
-  if (checked && groupList->topLevelItemCount() > 0) {
-    groupList->setCurrentItem(groupList->topLevelItem(0));
-  }
-}
-
-void TTRGView::Private::discardsChanged(int value) {
-  if (!applying) {
-    core::WriteDiscardCount(store, value);
-  }
-}
-
-void TTRGView::Private::memoChanged(QPlainTextEdit* memo, QStringView key) {
-  if (!applying) {
-    core::WriteMemoLines(store, key, memo->toPlainText().split(u'\n'));
-  }
-}
-
-void TTRGView::Private::bannerToggled(bool checked) {
-  if (!checked && !applying) {
-    c.dialogs.message(
-        QStringLiteral("Bitte unterstütz mit dem Banner unsere Arbeit.\n\nDanke Dein Talvo Regatta Team"));
-  }
-}
-
-void TTRGView::Private::chooseFont() {
-  bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, QFont(fontName), &q);
-  if (ok) {
-    fontName = font.family();
-    fontButton->setText(fontName);
-  }
-}
-
-void TTRGView::Private::yardstickChosen(int id) {
-  const bool provisional = id == 1;
-  if (provisional && kangarooRaceChoice->currentIndex() < 0) {
-    c.dialogs.message(QStringLiteral("Bitte zuerst die Wettfahrt wählen!"));
-    return;
-  }
-  zeroYardstickEdit->setEnabled(!provisional);
-  if (provisional) {
-    zeroYardstickEdit->setText(core::ProvisionalZeroYardstick(store));
-  }
-}
-
-void TTRGView::Private::showSpecialTab() {
-  yardstickFrame->setVisible(core::HasFederationClub(store));
-  const core::KangarooInputs offered = core::OfferedKangarooInputs(store, kangarooFromControls());
-  checkId(yardstickChoice, offered.provisional ? 1 : 0);
-  zeroYardstickEdit->setEnabled(!offered.provisional);
-  checkId(timeFormatChoice, offered.seconds ? 1 : 0);
-}
-
 void TTRGView::Private::showFleetSplitTab() {
-  const core::FleetSplitPage page =
-      core::FleetSplitPageOf(store, core::SplitSource::EntryList, fleetCountSpin->value(), sortChoice->currentText());
-  tabs->setTabVisible(tabs->indexOf(fleetTab), page.shown);
-  fleetSortLabel->setText(page.sortLabel);
+  tabs->setTabVisible(tabs->indexOf(fleetTab), fleetTab->showSort());
   if (tabs->currentWidget() == fleetTab) {
-    fillFleetGroupBoxes();
+    fleetTab->fillGroupBoxes();
   }
-  showFleetSplitControls();
+  fleetTab->showControls();
 }
 
-// Every group in each box; each box keeps the item it had.
-void TTRGView::Private::fillFleetGroupBoxes() {
-  const QStringList items = core::FleetSplitGroupItems(store);
-  for (QComboBox* choice : fleetGroupBoxes) {
-    const int kept = choice->currentIndex();
-    choice->clear();
-    for (const QString& item : items) {
-      choice->addItem(item, item.section(u';', 0, 0));
-    }
-    choice->setCurrentIndex(kept < choice->count() ? kept : -1);
-  }
-}
-
-void TTRGView::Private::showFleetSplitControls() {
-  const auto source = static_cast<core::SplitSource>(qMax(0, fleetSourceChoice->checkedId()));
-  const core::FleetSplitPage page =
-      core::FleetSplitPageOf(store, source, fleetCountSpin->value(), sortChoice->currentText());
-  {
-    const QSignalBlocker countBlock(fleetCountSpin);
-    fleetCountSpin->setValue(page.groupCount);
-  }
-  for (std::size_t i = 2; i < fleetGroupBoxes.size(); ++i) {
-    fleetGroupForm->setRowVisible(fleetGroupBoxes[i], static_cast<int>(i) < page.groupCount);
-  }
-  goldPanel->setVisible(page.goldShown);
-  fleetOrderFrame->setVisible(page.orderShown);
-  fleetSortLabel->setVisible(page.sortShown);
-}
-
-core::FleetSplitOptions TTRGView::Private::fleetSplitFromControls() const {
-  core::FleetSplitOptions options;
-  options.source = static_cast<core::SplitSource>(qMax(0, fleetSourceChoice->checkedId()));
-  options.order = static_cast<core::SplitOrder>(qMax(0, fleetOrderChoice->checkedId()));
-  options.gold = goldSpin->value();
-  for (int i = 0; i < fleetCountSpin->value(); ++i) {
-    options.targets.append(fleetGroupBoxes[static_cast<std::size_t>(i)]->currentData().toString());
-  }
-  return options;
-}
-
-void TTRGView::Private::splitFleet() {
-  const core::FleetSplitOptions options = fleetSplitFromControls();
-  const QStringList source = options.source == core::SplitSource::EntryList
-                                 ? builtEntries
-                                 : core::SeriesOrder(seriesBuild.series, seriesBuild.seriesBoats);
-  if (const auto problem = core::FleetSplitProblem(static_cast<int>(source.size()), options)) {
-    c.dialogs.message(core::GermanText(*problem));
-    return;
-  }
-  const bool cleanUp = c.dialogs.askYesNo(core::FleetSplitQuestion());
-  fleetLog->show();
-  fleetLog->setPlainText(core::SplitFleet(store, source, options, cleanUp).join(u'\n'));
-  c.dialogs.message(QStringLiteral("Gruppen neu eingeteilt!"));
+QStringList TTRGView::Private::dealtEntries(core::SplitSource source) const {
+  return source == core::SplitSource::EntryList ? builtEntries
+                                                : core::SeriesOrder(series.build.series, series.build.seriesBoats);
 }
 
 void TTRGView::Private::refresh() {
   try {
     core::ListViewSettings settings = settingsFromControls();
     saveViewSettings(settings);
-    refreshGroupList();
+    selectionTab->refreshGroupList();
     settings.kangaroo = tabs->currentWidget() == specialTab;
     settings.pressReport = std::exchange(pressPrint, false);
     loaded.kangaroo = settings.kangaroo;
@@ -1334,8 +291,8 @@ void TTRGView::Private::refresh() {
       return;
     }
     if (!buildAndShow(settings)) {
-      tabs->setCurrentWidget(listsTab);
-      groupList->setFocus();
+      tabs->setCurrentWidget(selectionTab);
+      selectionTab->focusGroupList();
     }
   } catch (const std::exception& error) {
     qWarning().noquote() << "list refresh:" << error.what();
@@ -1344,7 +301,7 @@ void TTRGView::Private::refresh() {
 }
 
 bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
-  const core::IniDocument ini = trgIniDocument();
+  const core::IniDocument ini = TrgIniDocument(c);
   const core::ListEnvironment environment{c.programFolder, QDateTime::currentDateTime(), c.language};
   const core::ResultListBuild build = core::BuildList(store, settings, environment, ini, false, c.dialogs);
   if (!build.built) {
@@ -1355,314 +312,51 @@ bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
     c.dialogs.error(*error);
     return true;
   }
-  pageFile = path;
-  // Kept only with their page written, and only for the lists they stand
-  // for: a kangaroo list built from either tab is neither.
-  if (settings.list == ListKind::Meldeliste && !settings.kangaroo) {
+  pageTab->takePage(path, core::PrintsSheetBySheet(settings), build.output.logoFiles);
+  keepBuild(settings, build, path);
+  tabs->setCurrentWidget(pageTab);
+  pageTab->showPage();
+  return true;
+}
+
+void TTRGView::Private::keepBuild(const core::ListViewSettings& settings, const core::ResultListBuild& build,
+                                  const QString& path) {
+  if (core::KeepsEntryOrder(settings)) {
     builtEntries = build.entries;
   }
-  if (settings.list == ListKind::Gesamtergebnis && !core::IsEntryList(settings) && !settings.pressReport) {
-    seriesBuild = build;
-    seriesSettings = settings;
-    seriesPage = path;
-  } else if (path == seriesPage) {
-    seriesPage.clear();  // another list took the series' page file
-  }
-  scratchSheetsShown = core::PrintsSheetBySheet(settings);
-  logoFiles = build.output.logoFiles;
-  tabs->setCurrentWidget(viewTab);
-  showPage();
-  return true;
-}
-
-void TTRGView::Private::showPage() {
-  if (pageFile.isEmpty()) {
-    return;
-  }
-  const QUrl url = QUrl::fromLocalFile(pageFile);
-  // The page file keeps its name from list to list: the same address must be read anew.
-  if (browser->url() == url) {
-    browser->reload();
-  } else {
-    browser->load(url);
-  }
-}
-
-void TTRGView::Private::print() {
-  if (pageFile.isEmpty() || printing) {
-    return;
-  }
-  printer.setPageOrientation(settingsFromControls().page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  QPrintDialog dialog(&printer, &q);
-  if (dialog.exec() != QDialog::Accepted) {
-    return;
-  }
-  if (scratchSheetsShown) {
-    printScratchSheets();
-  } else {
-    q.printTo(printer);
-  }
-}
-
-// Each sheet is a print of its own, so that every boat's sheet starts on a
-// new page: the page is cut at its rules into numbered files beside it.
-void TTRGView::Private::printScratchSheets() {
-  QFile file(pageFile);
-  if (!file.open(QIODevice::ReadOnly)) {
-    c.dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
-    return;
-  }
-  const std::vector<QByteArray> pieces = core::ScratchSheetPieces(file.readAll());
-  const QString printedTo = pdfFileOf(printer);
-  printing = true;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const int sheet = static_cast<int>(i) + 1;
-    const QString piece = core::NumberedPiecePath(pageFile, sheet);
-    const QString pdf = core::SheetPdfPath(pageFile, printedTo, sheet);
-    if (core::WriteFileAtomically(piece, pieces[i]) || !LoadPageAndWait(*browser, piece) ||
-        !writePdfAndWait(pdf, printer.pageLayout()) || (printedTo.isEmpty() && !sendToPrinter(pdf))) {
-      c.dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
-      break;
-    }
-  }
-  printing = false;
-  showPage();
-}
-
-// The preview is the PDF the printer would get, shown by the desktop's PDF
-// viewer: the same pages, with text that can be searched and copied.
-void TTRGView::Private::preview() {
-  if (pageFile.isEmpty() || printing) {
-    return;
-  }
-  writePdf(core::PreviewPdfPath(pageFile), PdfUse::Preview, printer.pageLayout());
-}
-
-// Printed from the page without the screen forms of tables too wide for
-// paper (their printed blocks stay), in a view of its own, so that the list
-// shown stays as it is.
-void TTRGView::Private::writePdf(const QString& path, PdfUse use, QPageLayout layout) {
-  printing = true;
-  pdfUse = use;
-  if (printView == nullptr) {
-    // Made on the first print: most list windows never print.
-    printView = new QWebEngineView(&q);
-    printView->hide();
-    printView->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    connect(printView->page(), &QWebEnginePage::pdfPrintingFinished, &q,
-            [this](const QString& done, bool ok) { pdfFinished(done, ok); });
-  }
-  QFile page(pageFile);
-  const QString printed = core::PrintRenditionPath(pageFile);
-  if (!page.open(QIODevice::ReadOnly) || core::WriteFileAtomically(printed, core::PrintRendition(page.readAll())) ||
-      !LoadPageAndWait(*printView, printed)) {
-    pdfFinished(path, false);
-    return;
-  }
-  printView->page()->printToPdf(path, listLayout(layout));
-}
-
-// The paper the printer has, in the list's orientation, with the 10 mm
-// margins the pages are laid out for.
-QPageLayout TTRGView::Private::listLayout(QPageLayout layout) const {
-  layout.setOrientation(settingsFromControls().page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  layout.setUnits(QPageLayout::Millimeter);
-  layout.setMargins(QMarginsF(10, 10, 10, 10));
-  return layout;
-}
-
-void TTRGView::Private::pdfFinished(const QString& path, bool ok) {
-  if (!printing) {
-    return;  // a sheet of the scratch sheets, waited for where it was asked
-  }
-  printing = false;
-  switch (pdfUse) {
-    case PdfUse::File:
-      break;
-    case PdfUse::Printer:
-      ok = ok && sendToPrinter(path);
-      QFile::remove(path);
-      break;
-    case PdfUse::Preview:
-      if (ok && !c.shell.openUrl(QUrl::fromLocalFile(path).toString())) {
-        c.dialogs.message(QStringLiteral("Kein Programm zum Anzeigen von PDF gefunden: ") + path);
-      }
-      break;
-  }
-  if (!ok) {
-    c.dialogs.error(QStringLiteral("Drucken fehlgeschlagen: ") + path);
-  }
-  Q_EMIT q.printFinished(ok);
-}
-
-bool TTRGView::Private::writePdfAndWait(const QString& path, const QPageLayout& layout) {
-  QEventLoop loop;
-  bool written = false;
-  const QMetaObject::Connection done =
-      connect(browser->page(), &QWebEnginePage::pdfPrintingFinished, &loop, [&](const QString&, bool ok) {
-        written = ok;
-        loop.quit();
-      });
-  browser->page()->printToPdf(path, listLayout(layout));
-  loop.exec();
-  disconnect(done);
-  return written;
-}
-
-// The print system takes PDF as it is; the printed text stays text.
-bool TTRGView::Private::sendToPrinter(const QString& pdf) {
-  QStringList arguments;
-  if (!printerName.isEmpty()) {
-    arguments << QStringLiteral("-d") << printerName;
-  }
-  arguments << QStringLiteral("-n") << QString::number(qMax(1, copies)) << pdf;
-  QProcess lp;
-  lp.start(QStringLiteral("lp"), arguments);
-  if (!lp.waitForFinished(30000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-    qWarning().noquote() << "lp" << arguments.join(u' ') << ":" << lp.errorString() << lp.readAllStandardError();
-    return false;
-  }
-  return true;
-}
-
-void TTRGView::Private::exportHtml() {
-  if (pageFile.isEmpty() || !QFileInfo::exists(pageFile)) {
-    return;
-  }
-  const QStringList chosen =
-      c.dialogs.chooseFiles({FileRequest::Mode::Save, QStringLiteral("Save to"),
-                             QFileInfo(store.filename()).absolutePath(), QStringLiteral("WEB; html (*.html)|*.html")});
-  if (chosen.isEmpty()) {
-    return;
-  }
-  if (const std::optional<QString> note =
-          core::ExportPage(pageFile, chosen.front(), logoFiles, c.programFolder, c.dialogs)) {
-    c.dialogs.message(*note);
+  if (core::KeepsSeries(settings)) {
+    series.build = build;
+    series.settings = settings;
+    series.page = path;
+  } else if (path == series.page) {
+    series.page.clear();  // another list took the series' page file
   }
 }
 
 void TTRGView::Private::exportCsv() {
-  const core::CsvExportChoice choice = core::CsvExportOf(currentList(), tabs->currentWidget() == specialTab);
-  tabs->setCurrentWidget(viewTab);
+  const core::CsvExportChoice choice =
+      core::CsvExportOf(selectionTab->currentList(), tabs->currentWidget() == specialTab);
+  tabs->setCurrentWidget(pageTab);
   if (choice.refusal) {
     c.dialogs.message(*choice.refusal);
     return;
   }
   if (choice.resetsChoice) {
-    listChoice->setCurrentRow(static_cast<int>(choice.list));
+    selectionTab->chooseList(choice.list);
   }
-  try {
-    core::ListViewSettings settings = settingsFromControls();
-    settings.list = choice.list;
-    settings.kangaroo = false;
-    const QStringList chosen =
-        c.dialogs.chooseFiles({FileRequest::Mode::Save, QStringLiteral("CSV-Export"),
-                               QFileInfo(store.filename()).absolutePath(), QStringLiteral("CSV-Export (*.csv)|*.csv")});
-    if (chosen.isEmpty()) {
-      return;
-    }
-    const QString file = core::ExportTarget(chosen.front(), u"csv");
-    if (QFileInfo::exists(file) && !c.dialogs.askYesNo(QStringLiteral("Overwrite existing file:\r") + file)) {
-      return;
-    }
-    const core::ListEnvironment environment{c.programFolder, QDateTime::currentDateTime(), c.language};
-    core::HeldMessages held(c.dialogs);
-    const core::ResultListBuild build = core::BuildList(store, settings, environment, trgIniDocument(), true, held);
-    if (!build.built) {
-      held.release();
-      return;
-    }
-    if (const std::optional<QString> error = core::WriteFileAtomically(file, core::PageBytes(build.output))) {
-      c.dialogs.error(QStringLiteral("Fehler beim Erzeugen des Exports csv !\n") + *error);
-      return;
-    }
-    held.release(file);
-  } catch (const std::exception& error) {
-    qWarning().noquote() << "csv export:" << error.what();
-    c.dialogs.error(QStringLiteral("Fehler beim Erzeugen des Exports csv !"));
-  }
-}
-
-core::PortalListChoice TTRGView::Private::keptSeriesChoice() const {
-  return core::PortalChoiceOf(store, seriesSettings, seriesBuild.series.gesamtzahl, seriesPage);
+  core::ListViewSettings settings = settingsFromControls();
+  settings.list = choice.list;
+  settings.kangaroo = false;
+  pageTab->exportCsv(settings);
 }
 
 void TTRGView::Private::openSendPanel() {
   sendPanel->hide();
-  const QString host = core::PortalHost(core::ReadNetworkSettings(c.trgIni).portalUrl);
-  const core::PortalListChoice chosen =
-      core::PortalChoiceOf(store, settingsFromControls(), seriesBuild.series.gesamtzahl, seriesPage);
-  if (const auto refusal = core::PortalPanelRefusal(chosen, host)) {
-    c.dialogs.message(core::GermanText(*refusal));
+  if (!sendPanel->fill(settingsFromControls())) {
     return;
   }
-  sendLog->setPlainText(
-      QStringLiteral("HINWEIS:\n"
-                     "1.) Ein Abgleich der Meldedaten mit RO ist noch nicht möglich\n"
-                     "2.) Es wird nur die Ergebnisliste übertragen"));
-  listTypeChoice->clear();
-  for (int i = 0; i < listNameChoice->count(); ++i) {
-    listTypeChoice->addItem(listNameChoice->itemText(i));
-  }
-  // The list name the kept series was built with: it is what is sent.
-  listTypeChoice->setCurrentIndex(seriesSettings.page.listenname);
-  const core::PortalAccount account = core::ReadPortalAccount(store);
-  loginEdit->setText(account.login);
-  passwordEdit->setText(account.password);
-  eventIdEdit->setText(account.eventId);
-  tabs->setCurrentWidget(viewTab);
+  tabs->setCurrentWidget(pageTab);
   sendPanel->show();
-}
-
-void TTRGView::Private::sendToPortal() {
-  const core::NetworkSettings network = core::ReadNetworkSettings(c.trgIni);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const core::PortalSendResult sent = core::SendPortalResult(
-      store, keptSeriesChoice(), core::ReadPortalAccount(store), network, transferLog, QDir::homePath(),
-      QDateTime::currentDateTime(), [this](const QString& line) { sendLog->appendPlainText(line); });
-  QApplication::restoreOverrideCursor();
-  // The last line, which says how it ended, in view.
-  sendLog->verticalScrollBar()->setValue(sendLog->verticalScrollBar()->maximum());
-  if (sent.refused) {
-    return;  // the panel's log says why
-  }
-  const QString caption = QStringLiteral("Connect To ") + core::PortalHost(network.portalUrl) + QStringLiteral("\n\n");
-  if (sent.sent) {
-    c.dialogs.message(caption + QStringLiteral("Ergebnis erfolgreich zu RaceOffice übertragen!"));
-  } else {
-    c.dialogs.error(caption + QStringLiteral("Ergebnis nicht erfolgreich übertragen!\n") +
-                    core::GermanText(sent.failure));
-  }
-}
-
-void TTRGView::Private::sendToFederation() {
-  const core::PortalListChoice kept = keptSeriesChoice();
-  const core::FederationSource source = core::FederationSourceOf(
-      kept.starters, seriesSettings.grouping != core::Grouping::AlleMeldungen, kept.checkedGroups);
-  if (source.refusal) {
-    c.dialogs.message(*source.refusal);
-    return;
-  }
-  if (!source.question.isEmpty() && !c.dialogs.askYesNo(source.question)) {
-    return;
-  }
-  const core::FederationResultFile file =
-      core::FederationResultXml(store, source.groupId, seriesBuild.series, seriesBuild.seriesBoats, kept.listName);
-  const QString path = core::FederationResultPath(c.programFolder, store.filename(), QDateTime::currentDateTime());
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-    c.dialogs.error(QStringLiteral("Der Ordner kann nicht angelegt werden: ") + QFileInfo(path).absolutePath());
-    return;
-  }
-  if (const std::optional<QString> error = core::WriteFileAtomically(path, core::FederationResultBytes(file))) {
-    c.dialogs.error(*error);
-    return;
-  }
-  OeSVContext opening{c};
-  opening.page = OeSVContext::Page::Send;
-  opening.sendFile = path;
-  opening.sendFileWithoutNumber = file.noRegattaNumber;
-  TTRGOeSV window(std::move(opening), &q);
-  window.exec();
 }
 
 void TTRGView::Private::showHelp() {
@@ -1677,22 +371,14 @@ TTRGView::TTRGView(const ListWindowContext& context, QWidget* parent)
   setWindowTitle(kCaption);
   d->build();
   d->activate();
-  d->tabs->setCurrentWidget(d->listsTab);
+  d->tabs->setCurrentWidget(d->selectionTab);
 }
 
 TTRGView::~TTRGView() = default;
 
-QString TTRGView::pageFileName() const { return d->pageFile; }
+QString TTRGView::pageFileName() const { return d->pageTab->pageFile(); }
 
-void TTRGView::printTo(QPrinter& printer) {
-  if (const QString printedTo = pdfFileOf(printer); !printedTo.isEmpty()) {
-    d->writePdf(printedTo, Private::PdfUse::File, printer.pageLayout());
-    return;
-  }
-  d->printerName = printer.printerName();
-  d->copies = printer.copyCount();
-  d->writePdf(core::PrinterPdfPath(d->pageFile), Private::PdfUse::Printer, printer.pageLayout());
-}
+void TTRGView::printTo(QPrinter& printer) { d->pageTab->printTo(printer); }
 
 void TTRGView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

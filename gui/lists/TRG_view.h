@@ -5,8 +5,7 @@
 // opens a new one for every "Listen" command.
 #pragma once
 
-#include "core/scoring/race_labels.h"
-#include "gui/base/window_services.h"
+#include "gui/lists/list_window_context.h"
 
 #include <QWidget>
 
@@ -16,10 +15,6 @@ class QMdiArea;
 class QPrinter;
 
 namespace trg::gui {
-
-struct ListWindowContext : WindowServices {
-  core::Language language = core::Language::German;  // the pages name races in it
-};
 
 class TTRGView final : public QWidget {
   Q_OBJECT

@@ -68,6 +68,34 @@ TEST(ListFiles, CsvExportRefusesTheSpecialTabAndWritesTheEntryListForTheTeamResu
   }
 }
 
+TEST(ListFiles, TheWindowKeepsTheEntryOrderOfTheEntryListAndTheSeriesOfTheSeriesList) {
+  const struct {
+    const char* name;
+    ListKind list;
+    bool kangaroo;
+    bool pressReport;
+    bool entryOrder;
+    bool series;
+  } cases[] = {
+      {"entry list", ListKind::Meldeliste, false, false, true, false},
+      {"kangaroo list of the Spezial tab beside the entry list", ListKind::Meldeliste, true, false, false, false},
+      {"series", ListKind::Gesamtergebnis, false, false, false, true},
+      {"press report of the series", ListKind::Gesamtergebnis, false, true, false, false},
+      {"kangaroo list of the Spezial tab beside the series", ListKind::Gesamtergebnis, true, false, false, false},
+      {"race result", ListKind::Wettfahrtergebnis, false, false, false, false},
+      {"team result", ListKind::TeamErgebnis, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListViewSettings settings;
+    settings.list = c.list;
+    settings.kangaroo = c.kangaroo;
+    settings.pressReport = c.pressReport;
+    EXPECT_EQ(KeepsEntryOrder(settings), c.entryOrder);
+    EXPECT_EQ(KeepsSeries(settings), c.series);
+  }
+}
+
 TEST(ListFiles, PdfsStandBesideThePage) {
   EXPECT_EQ(PreviewPdfPath(u"/data/trg/tempE.html"_qs), u"/data/trg/tempE.pdf"_qs);
   EXPECT_EQ(PrinterPdfPath(u"/data/trg/tempE.html"_qs), u"/data/trg/tempE-druck.pdf"_qs);

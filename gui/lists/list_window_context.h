@@ -1,0 +1,21 @@
+// What the list window and its tabs work with: the window services, the
+// language the pages name races in, and trg.ini read once for a load or a
+// build.
+#pragma once
+
+#include "core/base/atomic_file.h"
+#include "core/scoring/race_labels.h"
+#include "core/store/ini_document.h"
+#include "gui/base/window_services.h"
+
+namespace trg::gui {
+
+struct ListWindowContext : WindowServices {
+  core::Language language = core::Language::German;  // the pages name races in it
+};
+
+inline core::IniDocument TrgIniDocument(const ListWindowContext& context) {
+  return core::IniDocument::parse(core::ReadWholeFile(context.trgIni.path()).bytes);
+}
+
+}  // namespace trg::gui
