@@ -12,13 +12,13 @@
 namespace trg::core {
 namespace {
 
-HttpRequest requestOf(const httplib::Request& request) {
-  HttpRequest plain{request.method, request.path, {}};
+LiveRequest requestOf(const httplib::Request& request) {
+  LiveRequest plain{request.method, request.path, {}};
   plain.headers.assign(request.headers.begin(), request.headers.end());
   return plain;
 }
 
-void answer(HttpResponse&& plain, httplib::Response& response) {
+void answer(LiveResponse&& plain, httplib::Response& response) {
   response.status = plain.status;
   for (auto& [name, value] : plain.headers) {
     response.set_header(name, value);
@@ -63,7 +63,7 @@ class HttplibServer final : public HttpServer {
       setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-      HttpResponse plain;
+      LiveResponse plain;
       handler_(requestOf(request), plain);
       answer(std::move(plain), response);
     };
