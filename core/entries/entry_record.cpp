@@ -309,13 +309,15 @@ QString EntryMailLink(const TData_RaceFile& store, QStringView id) {
 }
 
 QString SailNumberForm(QStringView text) {
-  QString form;
-  form.reserve(text.size());
+  // Written in place: every boat of an import and of the regatta is keyed so.
+  QString form(text.size(), Qt::Uninitialized);
+  QChar* out = form.data();
   for (const QChar c : text) {
     if (!c.isSpace()) {
-      form.append(c.toUpper());
+      *out++ = c.toUpper();
     }
   }
+  form.truncate(out - form.constData());
   return form;
 }
 
