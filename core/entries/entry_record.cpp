@@ -313,7 +313,13 @@ QString SailNumberForm(QStringView text) {
   QString form(text.size(), Qt::Uninitialized);
   QChar* out = form.data();
   for (const QChar c : text) {
-    if (!c.isSpace()) {
+    const char16_t code = c.unicode();
+    if (code < 0x80) {
+      // ASCII, as QChar would take it: blanks are tab to CR and the blank.
+      if (code != u' ' && (code < u'\t' || code > u'\r')) {
+        *out++ = QChar(code >= u'a' && code <= u'z' ? char16_t(code - 32) : code);
+      }
+    } else if (!c.isSpace()) {
       *out++ = c.toUpper();
     }
   }

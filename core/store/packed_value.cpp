@@ -215,8 +215,11 @@ QString OptimizeKeyString(const QString& value) {
   }
   // Within `end` only "þ" runs that close a segment go: without one the
   // value is its own start, uncopied.
-  const QStringView kept = QStringView(value).first(end);
-  if (!kept.contains(QStringView(u"\u00FE\u00FF"))) {
+  bool closingRun = false;
+  for (qsizetype i = 1; i < end && !closingRun; ++i) {
+    closingRun = value[i] == kSegmentSeparator && value[i - 1] == kItemSeparator;
+  }
+  if (!closingRun) {
     return end == value.size() ? value : value.first(end);
   }
   QString result;

@@ -12,34 +12,60 @@
 namespace trg::core {
 
 void TData_RaceFile::Setkeys(QStringView ID, std::span<const KeyWrite> writes) {
-  // Each key's value as the file would give it back after the writes so
-  // far: the next item is set on that, as Setkey would read it.
   struct Pending {
     int keyId;
-    QString value;
+    QString readBack;  // as the file would give it back: the next item is set on that, as Setkey reads it
+    QString stored;    // what Setkey would store after the last write
+    bool present;      // the key stands in the section
+    int addedAt = -1;  // when it was added (again), which puts it at the section's end; -1 kept in place
     bool changed = false;
   };
   std::vector<Pending> pending;
+  int added = 0;
   for (const KeyWrite& write : writes) {
     const int keyId = refusedReadOnly(write.key) ? 0 : checkedKeyId(ID, write.key, write.idx1, write.idx2, Access::Set);
     if (keyId == 0) {
       continue;
     }
+    const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
     auto at = std::find_if(pending.begin(), pending.end(), [keyId](const Pending& p) { return p.keyId == keyId; });
     if (at == pending.end()) {
-      at = pending.insert(pending.end(), {keyId, unescapedValue(ID, keyId, u"")});
+      const bool present = MemIniFile.value(ID, row.name, keyId) != nullptr;
+      at = pending.insert(pending.end(), {keyId, unescapedValue(ID, keyId, u""), {}, present});
     }
-    const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
-    PackedChange change =
-        SetValueAtIndex(at->value, write.idx1, write.idx2, itemToSet(write.value), row.defaultValue, row.type);
-    at->value = ReadBackKeyString(OptimizeKeyString(change.value), row.type);
+    const PackedChange change =
+        SetValueAtIndex(at->readBack, write.idx1, write.idx2, itemToSet(write.value), row.defaultValue, row.type);
+    at->stored = OptimizeKeyString(change.value);
+    at->readBack = ReadBackKeyString(at->stored, row.type);
     at->changed = at->changed || change.changed;
+    // Stored empty, a key is taken out of its section; stored again, it
+    // stands at the end.
+    const bool present = !at->readBack.isEmpty();
+    if (present && !at->present) {
+      at->addedAt = added++;
+    }
+    at->present = present;
   }
   for (const Pending& key : pending) {
-    storeValue(ID, key.keyId, key.value);
+    if (!key.present || key.addedAt >= 0) {
+      MemIniFile.removeKey(ID, KeyCatalogueRowOf(key.keyId).name);
+    } else {
+      storeValue(ID, key.keyId, key.stored);
+    }
     if (key.changed) {
       markChanged();
     }
+  }
+  std::vector<const Pending*> appended;
+  for (const Pending& key : pending) {
+    if (key.present && key.addedAt >= 0) {
+      appended.push_back(&key);
+    }
+  }
+  std::sort(appended.begin(), appended.end(),
+            [](const Pending* a, const Pending* b) { return a->addedAt < b->addedAt; });
+  for (const Pending* key : appended) {
+    storeValue(ID, key->keyId, key->stored);
   }
   // What follows a change of a key reads only the stored values, so once
   // for all of them gives what it gave after the last write.
