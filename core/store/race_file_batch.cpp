@@ -17,6 +17,7 @@ void TData_RaceFile::Setkeys(QStringView ID, std::span<const KeyWrite> writes) {
     QString readBack;  // as the file would give it back: the next item is set on that, as Setkey reads it
     QString stored;    // what Setkey would store after the last write
     bool present;      // the key stands in the section
+    bool wasPresent;   // it stood there before the writes
     int addedAt = -1;  // when it was added (again), which puts it at the section's end; -1 kept in place
     bool changed = false;
   };
@@ -30,8 +31,10 @@ void TData_RaceFile::Setkeys(QStringView ID, std::span<const KeyWrite> writes) {
     const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
     auto at = std::find_if(pending.begin(), pending.end(), [keyId](const Pending& p) { return p.keyId == keyId; });
     if (at == pending.end()) {
-      const bool present = MemIniFile.value(ID, row.name, keyId) != nullptr;
-      at = pending.insert(pending.end(), {keyId, unescapedValue(ID, keyId, u""), {}, present});
+      const QString* raw = MemIniFile.value(ID, row.name, keyId);
+      const bool present = raw != nullptr;
+      at = pending.insert(pending.end(),
+                          {keyId, present ? StringFromIniFileString(*raw, row.type) : QString(), {}, present, present});
     }
     const PackedChange change =
         SetValueAtIndex(at->readBack, write.idx1, write.idx2, itemToSet(write.value), row.defaultValue, row.type);
@@ -48,7 +51,9 @@ void TData_RaceFile::Setkeys(QStringView ID, std::span<const KeyWrite> writes) {
   }
   for (const Pending& key : pending) {
     if (!key.present || key.addedAt >= 0) {
-      MemIniFile.removeKey(ID, KeyCatalogueRowOf(key.keyId).name);
+      if (key.wasPresent) {
+        MemIniFile.removeKey(ID, KeyCatalogueRowOf(key.keyId).name);
+      }
     } else {
       storeValue(ID, key.keyId, key.stored);
     }
