@@ -5,6 +5,7 @@
 // entry finds a newer certificate.
 //
 // Usage: bench_certificates [benchmark options]
+#include "bench/generate_certificates.h"
 #include "bench/quiet_services.h"
 #include "core/certificates/certificate_refresh.h"
 #include "core/certificates/certificate_search.h"
@@ -26,58 +27,16 @@ using trg::core::TData_RaceFile;
 
 constexpr int kCertificates = 10000;
 constexpr int kEntries = 1000;
-constexpr int kLineWidth = 1444;
 
 trg::bench::QuietServices reporter;
-
-void putAt(QByteArray& line, int first, const QByteArray& text) { line.replace(first - 1, text.size(), text); }
-
-QByteArray number(double value, int width) { return QByteArray::number(value, 'f', 1).rightJustified(width); }
-
-// Certificate n: nations in turn, a sail number, a file ID of its own, a
-// date in 2024, and every series filled.
-QByteArray certificateLine(int n) {
-  static const char* const kNations[] = {"GER", "AUT", "ITA", "FRA", "GBR"};
-  const QByteArray nation = kNations[n % 5];
-  QByteArray line(kLineWidth, ' ');
-  putAt(line, 1, nation);
-  putAt(line, 4, QByteArray::number(n).rightJustified(6));
-  putAt(line, 10, nation + QByteArray::number(10000 + n));
-  putAt(line, 18, nation + ' ' + QByteArray::number(n));
-  putAt(line, 30, "Boat " + QByteArray::number(n));
-  putAt(line, 54, n % 2 == 0 ? "X-41" : "Dehler 34");
-  putAt(line, 149, "Owner " + QByteArray::number(n));
-  putAt(line, 221, QByteArray::number(10000 + n) + " Town");
-  putAt(line, 257, n % 3 == 0 ? "CLUB" : "INTL");
-  putAt(line, 266, "R");
-  putAt(line, 273, QByteArrayLiteral("01 ") + QByteArray::number(1 + n % 12).rightJustified(2, '0') + " 2024");
-  putAt(line, 284, "10:11:12");
-  putAt(line, 340, number(600 + n % 100, 7));
-  for (int series = 0; series < 16; ++series) {  // wl .. down, seven winds each
-    QByteArray winds;
-    for (int wind = 0; wind < 7; ++wind) {
-      winds += number(500 + series + wind, 7);
-    }
-    putAt(line, 375 + 49 * series, winds);
-  }
-  for (int first = 1194; first <= 1431; first += 8) {
-    putAt(line, first, number(1, 7));
-  }
-  return line;
-}
 
 class Certificates {
  public:
   Certificates() {
     file_ = folder_.filePath(QStringLiteral("certificates.rms"));
-    QFile out(file_);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!trg::bench::writeCertificateFile(file_, kCertificates)) {
       std::fprintf(stderr, "bench_certificates: cannot write %s\n", qPrintable(file_));
       std::exit(1);
-    }
-    out.write("NAT CERTNO FILEID SAILNUMB NAME ...\r\n");
-    for (int n = 1; n <= kCertificates; ++n) {
-      out.write(certificateLine(n) + "\r\n");
     }
   }
   const QString& file() const { return file_; }

@@ -30,8 +30,8 @@ int runCertApply(const Invocation& invocation) {
     throw CommandError(kExitUsage, QStringLiteral("name the certificate: --cert-no NO (or --file-id ID, with --nat "
                                                   "NAT), --sail SAILNO, --name NAME or --class CLASS"));
   }
-  requireRmsFiles({rmsFile});
-  const core::CertificateChoice choice = core::ChooseCertificate(core::SearchRMSFiles({rmsFile}, criteria));
+  const std::vector<core::RMSFileText> texts = requireRmsFiles({rmsFile});
+  const core::CertificateChoice choice = core::ChooseCertificate(core::SearchRMSTexts({rmsFile}, texts, criteria));
   if (!choice.chosen) {
     if (choice.candidates.empty()) {
       throw CommandError(kExitUsage, QStringLiteral("no certificate of %1 fits; nothing was changed").arg(rmsFile));

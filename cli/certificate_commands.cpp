@@ -122,9 +122,9 @@ void writeYardsticks(const QStringList& lines) {
 int runCertSearch(const Invocation& invocation) {
   requireArgument(invocation, 0, "RMSFILE");
   const bool json = jsonFormatRequested(invocation.format);
-  requireRmsFiles(invocation.arguments);
-  const core::RMSSearchResult result = core::SearchRMSFiles(
-      invocation.arguments,
+  const std::vector<core::RMSFileText> texts = requireRmsFiles(invocation.arguments);
+  const core::RMSSearchResult result = core::SearchRMSTexts(
+      invocation.arguments, texts,
       {invocation.nat, invocation.fileId, invocation.certNo, invocation.sail, invocation.name, invocation.boatClass});
   if (json) {
     writeCertificates(result);

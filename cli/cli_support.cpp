@@ -276,16 +276,20 @@ QString programFolder() { return core::ResolveProgramFolder(QCoreApplication::ap
 
 QString trgIniPath() { return core::FindPathIgnoringCase(programFolder(), u"trg.ini"_qs); }
 
-void requireRmsFiles(const QStringList& files) {
+std::vector<core::RMSFileText> requireRmsFiles(const QStringList& files) {
+  std::vector<core::RMSFileText> texts;
+  texts.reserve(static_cast<std::size_t>(files.size()));
   for (const QString& path : files) {
-    const core::RMSFileText file = core::ReadRMSFile(path);
+    core::RMSFileText file = core::ReadRMSFile(path);
     if (file.missing) {
       throw CommandError(kExitUsage, QStringLiteral("File not found: ") + path);
     }
     if (file.error) {
       throw CommandError(kExitUsage, *file.error);
     }
+    texts.push_back(std::move(file));
   }
+  return texts;
 }
 
 }  // namespace trg::cli

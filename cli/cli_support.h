@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/base/services.h"
+#include "core/certificates/rms_file.h"
 #include "core/store/race_file.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace trg::cli {
 
@@ -161,8 +163,9 @@ QString boatText(const core::TData_RaceFile& store, const QString& id);
 QString programFolder();
 QString trgIniPath();
 // Refuses (exit 2) a named certificate file (.rms) that is not there or
-// cannot be read: a command line that names one has a mistake in it.
-void requireRmsFiles(const QStringList& files);
+// cannot be read: a command line that names one has a mistake in it. The
+// files as read, in the order named, for a search that needs them.
+std::vector<core::RMSFileText> requireRmsFiles(const QStringList& files);
 // A --format that is text (or not given) or json: true for json.
 bool jsonFormat(const QString& format);
 // Saves a store opened for writing, or fails the command.

@@ -10,6 +10,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -132,6 +133,10 @@ std::optional<char> Windows1252Byte(QChar ch) {
 }
 
 QString ToWindows1252Repertoire(const QString& text) {
+  // Nearly every text is in the repertoire already: kept as it is, uncopied.
+  if (std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() < 0x80 || Windows1252Byte(ch); })) {
+    return text;
+  }
   QString result = text;
   for (QChar& ch : result) {
     if (ch.unicode() >= 0x80 && !Windows1252Byte(ch)) {
@@ -157,9 +162,28 @@ QString Cp850ToAnsi(const QString& text) {
 QString DecodeCp850(QByteArrayView bytes) {
   QString text(bytes.size(), Qt::Uninitialized);
   char16_t* out = reinterpret_cast<char16_t*>(text.data());
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    out[i] = byte < 0x80 ? char16_t{byte} : kCp850High[byte - 0x80];
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  const qsizetype size = bytes.size();
+  const auto decoded = [](unsigned char byte) { return byte < 0x80 ? char16_t{byte} : kCp850High[byte - 0x80]; };
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  // Certificate files are ASCII but for a few names: sixteen bytes without
+  // a high one are widened at once (byte by byte this was most of a search).
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= size; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (_mm_movemask_epi8(chunk) != 0) {
+      for (qsizetype k = i; k < i + 16; ++k) {
+        out[k] = decoded(in[k]);
+      }
+      continue;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+  }
+#endif
+  for (; i < size; ++i) {
+    out[i] = decoded(in[i]);
   }
   return text;
 }

@@ -268,6 +268,10 @@ bool ReadRaceClockTimeText(QStringView text, bool oneDayRace, std::int64_t& seco
 }
 
 std::optional<std::int64_t> ReadStrictTimeOfDay(QStringView text) {
+  // No finish yet: most boats in most races of a series, read on every score.
+  if (text.isEmpty()) {
+    return std::nullopt;
+  }
   if (const auto clock = StoredClockTime(text)) {
     // With minutes and seconds below 60, a clock below a day has hours 0-23.
     return *clock < kSecondsPerDay && text[3] <= u'5' && text[6] <= u'5' ? clock : std::nullopt;

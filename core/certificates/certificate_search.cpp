@@ -91,28 +91,55 @@ constexpr std::array<RMSResultColumn, 13> kResultColumns = {{
 
 }  // namespace
 
-RMSSearchResult SearchRMSFiles(const QStringList& files, const RMSSearchCriteria& criteria) {
-  const Matcher matcher(criteria);
-  std::array<std::vector<RMSSearchHit>, 4> passes;
-  RMSSearchResult result;
-  for (const QString& path : files) {
-    const RMSFileText file = ReadRMSFile(path);
-    if (file.missing) {
-      result.problems.append(QStringLiteral("File not found: ") + path);
-    } else if (file.error) {
-      result.problems.append(*file.error);
-    }
-    for (const RMSFileText::Line& at : file.lines) {
-      const QStringView line = file.line(at);
-      if (const int pass = matcher.pass(line); pass > 0) {
-        passes[pass - 1].push_back({path, at.number, line.toString(), pass});
-      }
+namespace {
+
+using Passes = std::array<std::vector<RMSSearchHit>, 4>;
+
+void searchFile(const QString& path, const RMSFileText& file, const Matcher& matcher, Passes& passes,
+                QStringList& problems) {
+  if (file.missing) {
+    problems.append(QStringLiteral("File not found: ") + path);
+  } else if (file.error) {
+    problems.append(*file.error);
+  }
+  for (const RMSFileText::Line& at : file.lines) {
+    const QStringView line = file.line(at);
+    if (const int pass = matcher.pass(line); pass > 0) {
+      passes[pass - 1].push_back({path, at.number, line.toString(), pass});
     }
   }
+}
+
+RMSSearchResult joined(Passes& passes, QStringList problems) {
+  RMSSearchResult result;
+  result.problems = std::move(problems);
   for (std::vector<RMSSearchHit>& pass : passes) {
     result.hits.insert(result.hits.end(), std::make_move_iterator(pass.begin()), std::make_move_iterator(pass.end()));
   }
   return result;
+}
+
+}  // namespace
+
+RMSSearchResult SearchRMSFiles(const QStringList& files, const RMSSearchCriteria& criteria) {
+  const Matcher matcher(criteria);
+  Passes passes;
+  QStringList problems;
+  for (const QString& path : files) {
+    searchFile(path, ReadRMSFile(path), matcher, passes, problems);
+  }
+  return joined(passes, std::move(problems));
+}
+
+RMSSearchResult SearchRMSTexts(const QStringList& files, std::span<const RMSFileText> texts,
+                               const RMSSearchCriteria& criteria) {
+  const Matcher matcher(criteria);
+  Passes passes;
+  QStringList problems;
+  for (qsizetype n = 0; n < files.size() && static_cast<std::size_t>(n) < texts.size(); ++n) {
+    searchFile(files[n], texts[static_cast<std::size_t>(n)], matcher, passes, problems);
+  }
+  return joined(passes, std::move(problems));
 }
 
 CertificateChoice ChooseCertificate(const RMSSearchResult& result) {

@@ -47,6 +47,10 @@ struct RMSSearchResult {
 // "File not found: " + path, an unreadable one with its error; the others
 // are still searched.
 RMSSearchResult SearchRMSFiles(const QStringList& files, const RMSSearchCriteria& criteria);
+// The same over files already read (ReadRMSFile), `texts[n]` being the file
+// `files[n]`: a caller that checks the files first reads each of them once.
+RMSSearchResult SearchRMSTexts(const QStringList& files, std::span<const RMSFileText> texts,
+                               const RMSSearchCriteria& criteria);
 
 // What a result row shows, every value trimmed.
 struct RMSResultRow {

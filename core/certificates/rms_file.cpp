@@ -123,16 +123,20 @@ bool isAsciiDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
 bool isPlainNumber(QStringView word) {
   bool dot = false;
   bool digit = false;
+  int wholeDigits = 0;  // before the dot, leading zeros aside
   for (const QChar ch : word) {
     if (ch == u'.' && !dot) {
       dot = true;
     } else if (isAsciiDigit(ch)) {
       digit = true;
+      wholeDigits += !dot && (wholeDigits > 0 || ch != u'0') ? 1 : 0;
     } else {
       return false;
     }
   }
-  return digit && word.toString().toDouble() < kNumberLimit;
+  // Four whole digits stay below the limit however the fraction rounds; only
+  // longer numbers are read (a refresh checks every number of every line).
+  return digit && (wholeDigits <= 4 || word.toString().toDouble() < kNumberLimit);
 }
 
 // The first word of `text` that is not a plain number, or nothing. Blanks

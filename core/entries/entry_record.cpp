@@ -310,13 +310,21 @@ QString EntryMailLink(const TData_RaceFile& store, QStringView id) {
 }
 
 QString SailNumberForm(QStringView text) {
-  QString form;
-  form.reserve(text.size());
+  // Written in place: every boat of an import and of the regatta is keyed so.
+  QString form(text.size(), Qt::Uninitialized);
+  QChar* out = form.data();
   for (const QChar c : text) {
-    if (!c.isSpace()) {
-      form.append(c.toUpper());
+    const char16_t code = c.unicode();
+    if (code < 0x80) {
+      // ASCII, as QChar would take it: blanks are tab to CR and the blank.
+      if (code != u' ' && (code < u'\t' || code > u'\r')) {
+        *out++ = QChar(code >= u'a' && code <= u'z' ? char16_t(code - 32) : code);
+      }
+    } else if (!c.isSpace()) {
+      *out++ = c.toUpper();
     }
   }
+  form.truncate(out - form.constData());
   return form;
 }
 

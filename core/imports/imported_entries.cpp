@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <vector>
+
 namespace trg::core {
 
 QString ImportError::message() const {
@@ -72,11 +74,14 @@ ImportCounts WritePlannedEntries(TData_RaceFile& store, const QList<PlannedEntry
   for (const PlannedEntry& entry : entries) {
     const bool update = !entry.id.isEmpty();
     const QString id = update ? entry.id : store.NewMeldungID();
+    std::vector<KeyWrite> writes;
+    writes.reserve(static_cast<std::size_t>(entry.values.size()));
     for (const EntryValue& value : entry.values) {
       if (!update || !value.value.isEmpty()) {
-        store.Setkey(id, value.key, value.idx1, 0, value.value);
+        writes.push_back({value.key, value.idx1, 0, value.value});
       }
     }
+    store.Setkeys(id, writes);
     ++(update ? counts.updated : counts.added);
   }
   return counts;

@@ -184,8 +184,14 @@ SplitLine SplitTextLine(QStringView line, QChar separator, QChar qualifier) {
       split.unclosed = split.unclosed || !closed;
     }
     const qsizetype end = line.indexOf(separator, at);
-    cell += line.mid(at, end < 0 ? size - at : end - at);
-    split.cells.append(cell.trimmed());
+    const QStringView rest = line.mid(at, end < 0 ? size - at : end - at);
+    // Most cells are unquoted: taken from the line in one piece.
+    if (cell.isEmpty()) {
+      split.cells.append(rest.trimmed().toString());
+    } else {
+      cell += rest;
+      split.cells.append(cell.trimmed());
+    }
     if (end < 0) {
       return split;
     }

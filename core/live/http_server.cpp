@@ -22,7 +22,7 @@ Loaded load() {
 
 }  // namespace
 
-std::string HttpRequest::header(std::string_view name) const {
+std::string LiveRequest::header(std::string_view name) const {
   const auto sameName = [name](const auto& header) {
     return std::equal(header.first.begin(), header.first.end(), name.begin(), name.end(), [](char a, char b) {
       return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));

@@ -16,7 +16,9 @@
 
 namespace trg::core {
 
-struct HttpRequest {
+// Named for the live server: the federation's client has request and
+// response types of its own in this namespace.
+struct LiveRequest {
   std::string method;  // "GET", "HEAD", "POST", ...
   std::string path;    // without the query
   std::vector<std::pair<std::string, std::string>> headers;
@@ -25,7 +27,7 @@ struct HttpRequest {
   std::string header(std::string_view name) const;
 };
 
-struct HttpResponse {
+struct LiveResponse {
   int status = 200;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string contentType;
@@ -43,7 +45,7 @@ struct HttpResponse {
   void setHeader(std::string name, std::string value) { headers.emplace_back(std::move(name), std::move(value)); }
 };
 
-using HttpHandler = std::function<void(const HttpRequest&, HttpResponse&)>;
+using HttpHandler = std::function<void(const LiveRequest&, LiveResponse&)>;
 
 struct HttpServerSettings {
   std::size_t threads = 8;

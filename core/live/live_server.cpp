@@ -51,20 +51,20 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-bool acceptsGzip(const HttpRequest& request) {
+bool acceptsGzip(const LiveRequest& request) {
   const std::string accepted = request.header("Accept-Encoding");
   const std::size_t at = accepted.find("gzip");
   return at != std::string::npos && accepted.compare(at, 8, "gzip;q=0") != 0;
 }
 
-void setCommonHeaders(HttpResponse& response) {
+void setCommonHeaders(LiveResponse& response) {
   response.setHeader("Content-Security-Policy", kSecurityPolicy);
   response.setHeader("X-Content-Type-Options", "nosniff");
   response.setHeader("Referrer-Policy", "no-referrer");
   response.setHeader("Cache-Control", "no-cache");
 }
 
-void setText(HttpResponse& response, int status, std::string text) {
+void setText(LiveResponse& response, int status, std::string text) {
   response.status = status;
   setCommonHeaders(response);
   response.contentType = "text/plain; charset=utf-8";
@@ -150,7 +150,7 @@ struct LiveServer::State {
     }
   }
 
-  void servePage(const HttpRequest& request, HttpResponse& response) {
+  void servePage(const LiveRequest& request, LiveResponse& response) {
     const std::shared_ptr<const LiveSite> pages = currentSite();
     const LivePage* page = pages->page(canonicalPath(request.path));
     if (page == nullptr) {
@@ -177,7 +177,7 @@ struct LiveServer::State {
 
   // One "data: VERSION" event now and one per change; a comment line now and
   // then keeps proxies and phones from closing a quiet stream.
-  void serveEvents(HttpResponse& response) {
+  void serveEvents(LiveResponse& response) {
     if (eventStreams.fetch_add(1) >= kMaxEventStreams) {
       eventStreams.fetch_sub(1);
       setText(response, 503, "Zu viele Verbindungen.\n");
@@ -206,7 +206,7 @@ struct LiveServer::State {
     response.streamEnded = [this] { eventStreams.fetch_sub(1); };
   }
 
-  void serve(const HttpRequest& request, HttpResponse& response) {
+  void serve(const LiveRequest& request, LiveResponse& response) {
     try {
       if (request.method != "GET" && request.method != "HEAD") {
         response.setHeader("Allow", "GET, HEAD");
@@ -217,7 +217,7 @@ struct LiveServer::State {
         servePage(request, response);
       }
     } catch (...) {
-      response = HttpResponse();
+      response = LiveResponse();
       setText(response, 500, "Interner Fehler.\n");
     }
   }
@@ -240,7 +240,7 @@ bool LiveServer::start() {
   settings.maxBody = kMaxBody;
   settings.keepAliveMaxCount = 10000;
   state.server = MakeHttpServer(
-      settings, [&state](const HttpRequest& request, HttpResponse& response) { state.serve(request, response); },
+      settings, [&state](const LiveRequest& request, LiveResponse& response) { state.serve(request, response); },
       state.error);
   if (!state.server) {
     return false;

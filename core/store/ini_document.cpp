@@ -104,6 +104,9 @@ void IniDocument::touch() {
 IniDocument IniDocument::parse(QByteArrayView bytes) {
   IniDocument document;
   document.touch();
+  if (document.parseWindows1252(bytes)) {
+    return document;
+  }
   DecodedText decoded = decode(bytes);
   document.encoding_ = decoded.encoding;
   const QStringView text(decoded.text);
@@ -275,9 +278,10 @@ const QString* IniDocument::value(QStringView section, QStringView key, int tag)
   return position == kAbsentKey ? nullptr : &found->entries[static_cast<std::size_t>(position)].value;
 }
 
-void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+void IniDocument::setValue(QStringView section, const QString& key, const QString& value) {
   touch();
-  Section& target = sectionForWrite(section);
+  Section* existing = findSection(section);
+  Section& target = existing != nullptr ? *existing : sectionForWrite(section.toString());
   const int position = positionOf(target, key);
   if (position != kAbsentKey) {
     target.entries[static_cast<std::size_t>(position)].value = value;

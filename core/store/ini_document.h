@@ -66,8 +66,8 @@ class IniDocument {
   // needs no hashing of the key name.
   const QString* value(QStringView section, QStringView key, int tag) const;
   // Creates the section (at the end) and the key (at the end of its section)
-  // when they are missing.
-  void setValue(const QString& section, const QString& key, const QString& value);
+  // when they are missing; only then is the section's name copied.
+  void setValue(QStringView section, const QString& key, const QString& value);
   // Adds an empty section at the end unless it exists.
   void addSection(const QString& section) { sectionForWrite(section); }
   // True when something was removed.
@@ -108,6 +108,10 @@ class IniDocument {
   static KeyIndex& indexOf(const Section& section);
   static void addEntry(Section& section, QString key, QString value);
   void addParsedLine(Section*& current, QStringView line);
+  // Reads a file that is plainly Windows-1252 (no byte-order mark, a byte
+  // that UTF-8 never has) straight from its bytes, without decoding it whole
+  // first; false, with nothing read, for any other (ini_document_bytes.cpp).
+  bool parseWindows1252(QByteArrayView bytes);
   void touch();
 
   std::vector<std::unique_ptr<Section>> sections_;

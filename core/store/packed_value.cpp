@@ -50,6 +50,12 @@ qsizetype itemEnd(const QString& value, qsizetype start) {
 }  // namespace
 
 QString StringToIniFileString(const QString& value, KEYTYP_type type) {
+  // Nearly every value is stored as it is: kept, uncopied.
+  const bool number = isNumberType(type);
+  if (std::none_of(value.begin(), value.end(),
+                   [number](QChar ch) { return ch == u'#' || ch.unicode() < 32 || (number && ch == u','); })) {
+    return value;
+  }
   QString escaped;
   escaped.reserve(value.size() + 8);
   for (const QChar ch : value) {
@@ -184,10 +190,37 @@ PackedChange TruncateAtIndex(const QString& value, int idx1, int idx2) {
   return {value.left(cut), true};
 }
 
+QString CanonicalKeyString(const QString& value) {
+  QString canonical = value;
+  for (QString previous; previous != canonical;) {
+    previous = canonical;
+    canonical = OptimizeKeyString(TrimControl(canonical));
+  }
+  return canonical;
+}
+
+QString ReadBackKeyString(const QString& value, KEYTYP_type type) {
+  QString canonical = CanonicalKeyString(value);
+  if (isNumberType(type)) {
+    canonical.replace(u',', u'.');
+    canonical.replace(u'\'', u'.');
+  }
+  return canonical;
+}
+
 QString OptimizeKeyString(const QString& value) {
   qsizetype end = value.size();
   while (end > 0 && isSeparator(value[end - 1])) {
     --end;
+  }
+  // Within `end` only "þ" runs that close a segment go: without one the
+  // value is its own start, uncopied.
+  bool closingRun = false;
+  for (qsizetype i = 1; i < end && !closingRun; ++i) {
+    closingRun = value[i] == kSegmentSeparator && value[i - 1] == kItemSeparator;
+  }
+  if (!closingRun) {
+    return end == value.size() ? value : value.first(end);
   }
   QString result;
   result.reserve(end);

@@ -51,6 +51,15 @@ PackedChange TruncateAtIndex(const QString& value, int idx1, int idx2);
 // segment, so that a stored value has one canonical form.
 QString OptimizeKeyString(const QString& value);
 
+// The value as the file gives it back once stored: trimmed (the file trims
+// every value when it is read), and so the separators that trimming leaves
+// at the end go too, until nothing changes.
+QString CanonicalKeyString(const QString& value);
+// What storing the value and reading it back gives, without the escaping
+// and unescaping: CanonicalKeyString, and for number keys "," and "'" read
+// as ".".
+QString ReadBackKeyString(const QString& value, KEYTYP_type type);
+
 // A decoded packed value with the start of every item, so that an item is
 // found without scanning the value.
 class PackedValue {

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace trg::core {
 namespace {
 
@@ -503,9 +505,16 @@ QString TData_RaceFile::Getkey(QStringView ID, QStringView key, int idx1, int id
   return GetValueAtIndex(StringFromIniFileString(*raw, row.type), idx1, idx2, row.defaultValue);
 }
 
+bool TData_RaceFile::refusedReadOnly(QStringView key) const {
+  if (key != kNatSegelnr) {
+    return false;
+  }
+  reporter_.error(QStringLiteral("Internal error: Readonly key cannot be set: ") + key.toString());
+  return true;
+}
+
 void TData_RaceFile::Setkey(QStringView ID, QStringView key, int idx1, int idx2, const QString& value) {
-  if (key == kNatSegelnr) {
-    reporter_.error(QStringLiteral("Internal error: Readonly key cannot be set: ") + key.toString());
+  if (refusedReadOnly(key)) {
     return;
   }
   const int keyId = checkedKeyId(ID, key, idx1, idx2, Access::Set);
@@ -513,17 +522,21 @@ void TData_RaceFile::Setkey(QStringView ID, QStringView key, int idx1, int idx2,
     return;
   }
   const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
-  QString item = TrimControl(ClearDelimitersInString(value));
-  if (!MemIniFile.holdsAnyCharacter()) {
-    item = ToWindows1252Repertoire(item);
-  }
   const PackedChange change =
-      SetValueAtIndex(unescapedValue(ID, keyId, u""), idx1, idx2, item, row.defaultValue, row.type);
+      SetValueAtIndex(unescapedValue(ID, keyId, u""), idx1, idx2, itemToSet(value), row.defaultValue, row.type);
   storeValue(ID, keyId, OptimizeKeyString(change.value));
   if (change.changed) {
     markChanged();
   }
   afterKeyChange(ID, key);
+}
+
+QString TData_RaceFile::itemToSet(const QString& value) const {
+  QString item = TrimControl(ClearDelimitersInString(value));
+  if (!MemIniFile.holdsAnyCharacter()) {
+    item = ToWindows1252Repertoire(item);
+  }
+  return item;
 }
 
 void TData_RaceFile::Truncatekey(QStringView ID, QStringView key, int idx1, int idx2) {
@@ -563,20 +576,15 @@ bool TData_RaceFile::SetRawKey(QStringView ID, QStringView key, const QString& r
 
 void TData_RaceFile::storeValue(QStringView ID, int keyId, const QString& value) {
   const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
-  // The file trims every value when it is read, so a blank at either end
-  // (an item cut short, a separator turned into a blank) goes here already,
-  // and with it any separator it leaves at the end: what is in memory is
-  // exactly what the next open reads.
-  QString canonical = value;
-  for (QString previous; previous != canonical;) {
-    previous = canonical;
-    canonical = OptimizeKeyString(TrimControl(canonical));
-  }
-  const QString escaped = StringToIniFileString(canonical, row.type);
+  // A blank at either end (an item cut short, a separator turned into a
+  // blank) goes here already: what is in memory is exactly what the next
+  // open reads.
+  const QString escaped = StringToIniFileString(CanonicalKeyString(value), row.type);
   if (escaped.isEmpty()) {
     MemIniFile.removeKey(ID, row.name);
   } else {
-    MemIniFile.setValue(ID.toString(), row.name.toString(), escaped);
+    // The catalogue's names live for the whole run: the key needs no copy.
+    MemIniFile.setValue(ID, QString::fromRawData(row.name.data(), row.name.size()), escaped);
   }
 }
 
@@ -625,8 +633,10 @@ void TData_RaceFile::convertOlderClassAndParticipation(QStringView ID) {
 }
 
 void TData_RaceFile::UpdateMeldungClassAndParticipation(QStringView ID) {
+  // The writes go to other keys than the reads, so they can wait for the end.
+  std::vector<KeyWrite> writes;
   for (int race = 1; race <= i_AnzWf; ++race) {
-    Setkey(ID, u"ParticipationsOfYacht", 0, race, Getkey(ID, u"Teilnahme", 0, race));
+    writes.push_back({u"ParticipationsOfYacht", 0, race, Getkey(ID, u"Teilnahme", 0, race)});
   }
   int assignment = 0;
   QString groups;
@@ -637,11 +647,12 @@ void TData_RaceFile::UpdateMeldungClassAndParticipation(QStringView ID) {
     }
     ++assignment;
     groups += group + u';';
-    Setkey(ID, u"ParticipationsOfYacht", assignment, 0, group);
+    writes.push_back({u"ParticipationsOfYacht", assignment, 0, group});
     for (int race = 1; race <= i_AnzWf; ++race) {
-      Setkey(ID, u"ParticipationsOfYacht", assignment, race, Getkey(ID, u"Teilnahme", slot, race));
+      writes.push_back({u"ParticipationsOfYacht", assignment, race, Getkey(ID, u"Teilnahme", slot, race)});
     }
   }
+  Setkeys(ID, writes);
   Truncatekey(ID, u"ParticipationsOfYacht", assignment + 1, 0);
   Setkey(ID, u"ClassesAssignedToYacht", 0, 0, groups);
 }

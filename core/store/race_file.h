@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 
@@ -40,6 +41,14 @@ struct StoreContext {
   QString programFolder;  // ends with "/"
   Reporter& reporter;
   Questioner& questioner;
+};
+
+// One item to write (TData_RaceFile::Setkeys).
+struct KeyWrite {
+  QStringView key;
+  int idx1 = 0;
+  int idx2 = 0;
+  QString value;
 };
 
 class TData_RaceFile {
@@ -101,6 +110,10 @@ class TData_RaceFile {
   QString Getkey(QStringView ID, QStringView key, int idx1 = 0, int idx2 = 0) const;
   void Setkey(QStringView ID, QStringView key, int idx1, int idx2, const QString& value);
   void Truncatekey(QStringView ID, QStringView key, int idx1, int idx2);
+  // The writes of one section, leaving it as Setkey for each in turn would
+  // (race_file_batch.cpp): each key's packed value is read once, changed
+  // item by item and stored once, where Setkey rebuilds it for every item.
+  void Setkeys(QStringView ID, std::span<const KeyWrite> writes);
   // Writes a key's whole value as it stands in a regatta file (escaped and
   // packed), as read from another regatta file. False, with nothing written,
   // for a key outside the catalogue.
@@ -189,6 +202,11 @@ class TData_RaceFile {
   // The catalogue row ID of a usable access, or 0 after reporting misuse.
   int checkedKeyId(QStringView ID, QStringView key, int idx1, int idx2, Access access) const;
   QString unescapedValue(QStringView ID, int keyId, QStringView fallback) const;
+  // The text Setkey stores for `value`: without separators and control
+  // characters at the ends, in the file's repertoire.
+  QString itemToSet(const QString& value) const;
+  // True, after reporting it, for the key that is only read.
+  bool refusedReadOnly(QStringView key) const;
   void storeValue(QStringView ID, int keyId, const QString& value);
   void afterKeyChange(QStringView ID, QStringView key);
   void markChanged();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace trg::core {
 namespace {
@@ -87,6 +88,10 @@ constexpr std::array<RmsIndexedKey, 18> kRmsIndexedValues = {{
     {u"GDHTOD", 2, &RMSdatatype::GDHTOD},
     {u"GDHTOT", 2, &RMSdatatype::GDHTOT},
 }};
+
+// The writes of a certificate's values.
+constexpr std::size_t kRmsCertificateWrites =
+    2 + kRmsSingleValues.size() + 7 * kRmsWindSeries.size() + 6 + kRmsIndexedValues.size();
 
 struct IrcKey {
   QStringView key;
@@ -188,23 +193,26 @@ void TData_RaceFile::SetRMSDataToID(const RMSdatatype& RMSdata, QStringView id) 
   if (version.isEmpty()) {
     return;  // without a kind the values cannot be scored: keep the old certificate
   }
-  Setkey(id, u"Imsbrief_Version", 0, 0, version.toString());
+  std::vector<KeyWrite> writes;
+  writes.reserve(kRmsCertificateWrites);
+  writes.push_back({u"Imsbrief_Version", 0, 0, version.toString()});
   for (const RmsKey& single : kRmsSingleValues) {
-    Setkey(id, single.key, 0, 0, RMSdata.*single.field);
+    writes.push_back({single.key, 0, 0, RMSdata.*single.field});
   }
-  Setkey(id, u"Imsbrief_datum", 0, 0, storedCertificateDate(RMSdata));
+  writes.push_back({u"Imsbrief_datum", 0, 0, storedCertificateDate(RMSdata)});
   for (const RmsKey& series : kRmsWindSeries) {
     for (int wind = 1; wind <= 7; ++wind) {
-      Setkey(id, series.key, 0, wind, NthNumberOfText(RMSdata.*series.field, wind));
+      writes.push_back({series.key, 0, wind, NthNumberOfText(RMSdata.*series.field, wind)});
     }
   }
   for (int range = 1; range <= 3; ++range) {
-    Setkey(id, u"Imsbrief_TriNumOff", 0, range, NthNumberOfText(RMSdata.TriOff, range));
-    Setkey(id, u"Imsbrief_TriNumIn", 0, range, NthNumberOfText(RMSdata.TriIn, range));
+    writes.push_back({u"Imsbrief_TriNumOff", 0, range, NthNumberOfText(RMSdata.TriOff, range)});
+    writes.push_back({u"Imsbrief_TriNumIn", 0, range, NthNumberOfText(RMSdata.TriIn, range)});
   }
   for (const RmsIndexedKey& indexed : kRmsIndexedValues) {
-    Setkey(id, indexed.key, indexed.idx1, 0, RMSdata.*indexed.field);
+    writes.push_back({indexed.key, indexed.idx1, 0, RMSdata.*indexed.field});
   }
+  Setkeys(id, writes);
 }
 
 RMSdatatype TData_RaceFile::GetRMSDataOfID(QStringView id) const {
@@ -248,9 +256,12 @@ RMSdatatype TData_RaceFile::GetRMSDataOfID(QStringView id) const {
 
 void TData_RaceFile::SetIRCDataToID(const IRCdatatype& IRCdata, QStringView id) {
   setBoatIdentity(*this, id, IRCdata.SailNo, IRCdata.BoatName);
+  std::vector<KeyWrite> writes;
+  writes.reserve(kIrcKeys.size());
   for (const IrcKey& irc : kIrcKeys) {
-    Setkey(id, irc.key, 0, 0, IRCdata.*irc.field);
+    writes.push_back({irc.key, 0, 0, IRCdata.*irc.field});
   }
+  Setkeys(id, writes);
 }
 
 certificateType TData_RaceFile::GetCertificateType(QStringView id) const {

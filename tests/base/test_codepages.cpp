@@ -74,7 +74,13 @@ TEST(Codepages, Cp850BytesDecodeAsTheirCharactersDo) {
   for (int byte = 0; byte < 256; ++byte) {
     every += static_cast<char>(byte);
   }
-  EXPECT_EQ(DecodeCp850(every), Cp850ToAnsi(QString::fromLatin1(every)));
+  // Every byte at every place in a run of sixteen, and in the tail after the
+  // last whole run.
+  for (int shift = 0; shift <= 16; ++shift) {
+    SCOPED_TRACE(shift);
+    const QByteArray bytes = QByteArray(shift, 'a') + every + "xyz";
+    EXPECT_EQ(DecodeCp850(bytes), Cp850ToAnsi(QString::fromLatin1(bytes)));
+  }
 }
 
 }  // namespace

@@ -27,6 +27,21 @@ TEST(TextLines, EveryLineEndEndsALine) {
   }
 }
 
+// Long lines are passed over eight characters at a time: a line end at
+// every place of such a run, and in the tail after the last whole run.
+TEST(TextLines, AnEndIsFoundWhereverItStandsInALongLine) {
+  for (const QString end : {u"\n"_qs, u"\r"_qs, u"\r\n"_qs}) {
+    for (qsizetype at = 0; at < 40; ++at) {
+      SCOPED_TRACE(at);
+      const QString text = QString(at, u'x') + end + u"tail"_qs;
+      const LineEnd found = FindLineEnd(text, 0);
+      EXPECT_EQ(found.end, at);
+      EXPECT_EQ(found.next, at + end.size());
+      EXPECT_EQ(FindLineEnd(text, found.next).end, text.size());
+    }
+  }
+}
+
 TEST(TextLines, LineNumberAtCountsEveryLineEnd) {
   const QString text = u"a\r\nb\rc\nd"_qs;
   EXPECT_EQ(LineNumberAt(text, 0), 1);

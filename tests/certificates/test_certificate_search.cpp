@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace trg::core {
 namespace {
 
@@ -80,11 +82,14 @@ TEST_F(CertificateSearch, BestMatchesComeFirst) {
       {"nothing given lists every line", {}, {u"a:2"_qs, u"a:3"_qs, u"a:4"_qs, u"a:5"_qs, u"a:6"_qs, u"b:2"_qs}},
       {"a nation alone finds nothing", {.nat = u"GER"_qs}, {}},
   };
+  // The same over the files read once beforehand, as trg-cli checks them first.
+  const std::vector<RMSFileText> texts = {ReadRMSFile(files()[0]), ReadRMSFile(files()[1])};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const RMSSearchResult result = SearchRMSFiles(files(), c.criteria);
     EXPECT_EQ(found(result), c.hits);
     EXPECT_TRUE(result.problems.isEmpty());
+    EXPECT_EQ(found(SearchRMSTexts(files(), texts, c.criteria)), c.hits);
   }
 }
 

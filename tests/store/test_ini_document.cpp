@@ -2,10 +2,12 @@
 // guarantee that what the store wrote reads back and re-saves byte for byte.
 #include "core/store/ini_document.h"
 
+#include "core/base/codepages.h"
 #include "core/store/race_file.h"
 #include "support/recording_services.h"
 #include "support/temp_folder.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,43 @@ TEST(IniDocument, ParsesSectionsAndKeysIgnoringCaseAndJunk) {
   EXPECT_EQ(*document.value(u"M 1", u"SegelNr"), u"GER 1");
   EXPECT_EQ(document.value(u"M 1", u"key"), nullptr);
   EXPECT_EQ(document.entries(u"STAMMDATEN").size(), 3u);
+}
+
+// A Windows-1252 file with packed values is cut into lines and keys on its
+// bytes: every line structure reads as the same characters do through the
+// decoding reader (a UTF-16 file of the same text).
+TEST(IniDocument, Windows1252BytesReadAsTheirCharactersDo) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"CR LF",
+       "[M 1]\r\nZielzeit=\xFF\xFF"
+       "10:00:00\r\nSegelNr=7\r\n"},
+      {"LF only",
+       "[M 1]\nZielzeit=\xFF\xFF"
+       "10:00:00\nSegelNr=7"},
+      {"CR only and empty lines",
+       "\r\r[M 1]\rZielzeit=\xFE"
+       "1\r\r\nSegelNr=7\r"},
+      {"blanks and controls around", " \t[ M 1 ] \r\n \x01Key \t= \x1F value\xFE \t\r\n"},
+      {"C1 controls and NBSP are text", "[M 1]\r\nName=\x81\xA0x\x9D\xA0\r\nK=\xFF\r\n"},
+      {"the first of a key twice wins, case aside", "[M 1]\r\nKey=1\xFE\r\nKEY=2\r\nkey=3\r\n"},
+      {"sections again and in other case", "[M 1]\r\nA=\xFF\r\n[G 1]\r\nB=2\r\n[m 1]\r\nC=3\r\n"},
+      {"junk lines", "A=before\r\n;[M 1]\r\n[M 1\r\n=x\r\n \t=y\r\nno equals\r\n[]\r\nB=\xFE\r\n"},
+      {"empty values and umlauts", "[M \xC4]\r\nA=\r\nB= \r\n\xD6l=\xE4\xFF\xFC\r\n"},
+      {"no line end at all", "[S]\xFF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString text = DecodeWindows1252(c.bytes);
+    const IniDocument fromBytes = IniDocument::parse(c.bytes);
+    const IniDocument fromText = IniDocument::parse(withBom(TextEncoding::Utf16LeBom, text));
+    const QByteArray utf16 = fromText.serialize().sliced(2);
+    const QString viaText = QStringDecoder(QStringDecoder::Utf16LE)(utf16);
+    EXPECT_EQ(DecodeWindows1252(fromBytes.serialize()), viaText);
+  }
 }
 
 TEST(IniDocument, EditsKeepFileOrder) {

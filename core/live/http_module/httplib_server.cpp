@@ -7,18 +7,20 @@
 
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 namespace trg::core {
 namespace {
 
-HttpRequest requestOf(const httplib::Request& request) {
-  HttpRequest plain{request.method, request.path, {}};
+LiveRequest requestOf(const httplib::Request& request) {
+  LiveRequest plain{request.method, request.path, {}};
   plain.headers.assign(request.headers.begin(), request.headers.end());
   return plain;
 }
 
-void answer(HttpResponse&& plain, httplib::Response& response) {
+void answer(LiveResponse&& plain, httplib::Response& response) {
   response.status = plain.status;
   for (auto& [name, value] : plain.headers) {
     response.set_header(name, value);
@@ -58,12 +60,17 @@ class HttplibServer final : public HttpServer {
     // The library's default also shares the port with any other server
     // (SO_REUSEPORT), so a second server on a port in use would start and
     // take half of the requests; only a restart's leftovers are allowed.
+    // The library sends a response's head and body in two writes: with
+    // Nagle's algorithm the body then waited for the client's delayed
+    // acknowledgement, some 40 ms per request on a kept-alive connection.
+    // Linux hands TCP_NODELAY on from the listening socket to each accepted one.
     server_.set_socket_options([](int socket) {
       const int yes = 1;
       setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+      setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     });
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-      HttpResponse plain;
+      LiveResponse plain;
       handler_(requestOf(request), plain);
       answer(std::move(plain), response);
     };
