@@ -56,6 +56,29 @@ QByteArrayView trimmed(QByteArrayView bytes) {
   return bytes.sliced(first, last - first);
 }
 
+// Calls `addLine` for each line of `bytes`; a carriage return ends a line
+// too (CR LF, and old Mac files).
+template <typename AddLine>
+void forEachLine(QByteArrayView bytes, const AddLine& addLine) {
+  for (qsizetype start = 0; start <= bytes.size();) {
+    qsizetype end = bytes.indexOf('\n', start);
+    if (end < 0) {
+      end = bytes.size();
+    }
+    const QByteArrayView segment = bytes.sliced(start, end - start);
+    for (qsizetype from = 0;;) {
+      const qsizetype carriageReturn = segment.indexOf('\r', from);
+      if (carriageReturn < 0) {
+        addLine(segment.sliced(from));
+        break;
+      }
+      addLine(segment.sliced(from, carriageReturn - from));
+      from = carriageReturn + 1;
+    }
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 bool IniDocument::parseWindows1252(QByteArrayView bytes) {
@@ -100,24 +123,7 @@ bool IniDocument::parseWindows1252(QByteArrayView bytes) {
       addEntry(*current, name, DecodeWindows1252(trimmed(line.sliced(equals + 1))));
     }
   };
-  // A carriage return ends a line too (CR LF, and old Mac files).
-  for (qsizetype start = 0; start <= bytes.size();) {
-    qsizetype end = bytes.indexOf('\n', start);
-    if (end < 0) {
-      end = bytes.size();
-    }
-    const QByteArrayView segment = bytes.sliced(start, end - start);
-    for (qsizetype from = 0;;) {
-      const qsizetype carriageReturn = segment.indexOf('\r', from);
-      if (carriageReturn < 0) {
-        addLine(segment.sliced(from));
-        break;
-      }
-      addLine(segment.sliced(from, carriageReturn - from));
-      from = carriageReturn + 1;
-    }
-    start = end + 1;
-  }
+  forEachLine(bytes, addLine);
   return true;
 }
 

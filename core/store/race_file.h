@@ -18,6 +18,7 @@
 #include <span>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace trg::core {
 
@@ -209,6 +210,9 @@ class TData_RaceFile {
   bool refusedReadOnly(QStringView key) const;
   void storeValue(QStringView ID, int keyId, const QString& value);
   void afterKeyChange(QStringView ID, QStringView key);
+  struct PendingKey;  // one key of a Setkeys batch (race_file_batch.cpp)
+  void storePendingKeys(QStringView ID, const std::vector<PendingKey>& pending);
+  void afterPendingKeys(QStringView ID, const std::vector<PendingKey>& pending);
   void markChanged();
   void readCachedMasterData();
   QString freeNonameFile() const;

@@ -11,17 +11,18 @@
 
 namespace trg::core {
 
+struct TData_RaceFile::PendingKey {
+  int keyId;
+  QString readBack;  // as the file would give it back: the next item is set on that, as Setkey reads it
+  QString stored;    // what Setkey would store after the last write
+  bool present;      // the key stands in the section
+  bool wasPresent;   // it stood there before the writes
+  int addedAt = -1;  // when it was added (again), which puts it at the section's end; -1 kept in place
+  bool changed = false;
+};
+
 void TData_RaceFile::Setkeys(QStringView ID, std::span<const KeyWrite> writes) {
-  struct Pending {
-    int keyId;
-    QString readBack;  // as the file would give it back: the next item is set on that, as Setkey reads it
-    QString stored;    // what Setkey would store after the last write
-    bool present;      // the key stands in the section
-    bool wasPresent;   // it stood there before the writes
-    int addedAt = -1;  // when it was added (again), which puts it at the section's end; -1 kept in place
-    bool changed = false;
-  };
-  std::vector<Pending> pending;
+  std::vector<PendingKey> pending;
   int added = 0;
   for (const KeyWrite& write : writes) {
     const int keyId = refusedReadOnly(write.key) ? 0 : checkedKeyId(ID, write.key, write.idx1, write.idx2, Access::Set);
@@ -29,7 +30,7 @@ void TData_RaceFile::Setkeys(QStringView ID, std::span<const KeyWrite> writes) {
       continue;
     }
     const KeyCatalogueRow& row = KeyCatalogueRowOf(keyId);
-    auto at = std::find_if(pending.begin(), pending.end(), [keyId](const Pending& p) { return p.keyId == keyId; });
+    auto at = std::find_if(pending.begin(), pending.end(), [keyId](const PendingKey& p) { return p.keyId == keyId; });
     if (at == pending.end()) {
       const QString* raw = MemIniFile.value(ID, row.name, keyId);
       const bool present = raw != nullptr;
@@ -49,7 +50,14 @@ void TData_RaceFile::Setkeys(QStringView ID, std::span<const KeyWrite> writes) {
     }
     at->present = present;
   }
-  for (const Pending& key : pending) {
+  storePendingKeys(ID, pending);
+  afterPendingKeys(ID, pending);
+}
+
+// Stored empty, a key is taken out of its section; stored again, it stands
+// at the end, in the order the batch added them.
+void TData_RaceFile::storePendingKeys(QStringView ID, const std::vector<PendingKey>& pending) {
+  for (const PendingKey& key : pending) {
     if (!key.present || key.addedAt >= 0) {
       if (key.wasPresent) {
         MemIniFile.removeKey(ID, KeyCatalogueRowOf(key.keyId).name);
@@ -61,21 +69,24 @@ void TData_RaceFile::Setkeys(QStringView ID, std::span<const KeyWrite> writes) {
       markChanged();
     }
   }
-  std::vector<const Pending*> appended;
-  for (const Pending& key : pending) {
+  std::vector<const PendingKey*> appended;
+  for (const PendingKey& key : pending) {
     if (key.present && key.addedAt >= 0) {
       appended.push_back(&key);
     }
   }
   std::sort(appended.begin(), appended.end(),
-            [](const Pending* a, const Pending* b) { return a->addedAt < b->addedAt; });
-  for (const Pending* key : appended) {
+            [](const PendingKey* a, const PendingKey* b) { return a->addedAt < b->addedAt; });
+  for (const PendingKey* key : appended) {
     storeValue(ID, key->keyId, key->stored);
   }
+}
+
+void TData_RaceFile::afterPendingKeys(QStringView ID, const std::vector<PendingKey>& pending) {
   // What follows a change of a key reads only the stored values, so once
   // for all of them gives what it gave after the last write.
   bool participation = false;
-  for (const Pending& key : pending) {
+  for (const PendingKey& key : pending) {
     const QStringView name = KeyCatalogueRowOf(key.keyId).name;
     if (name == u"Teilnahme" || name == u"Wertungsgruppen") {
       participation = true;

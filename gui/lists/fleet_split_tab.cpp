@@ -1,8 +1,8 @@
 #include "gui/lists/fleet_split_tab.h"
 
 #include "core/base/core_message.h"
-#include "gui/base/form_controls.h"
 #include "gui/base/fit_widgets.h"
+#include "gui/base/form_controls.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

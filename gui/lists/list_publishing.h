@@ -5,10 +5,10 @@
 // Both read that build and never score again.
 #pragma once
 
-#include "core/net/err_logger.h"
 #include "core/lists/list_view_settings.h"
-#include "core/publishing/portal_result.h"
 #include "core/lists/result_lists.h"
+#include "core/net/err_logger.h"
+#include "core/publishing/portal_result.h"
 #include "gui/base/window_services.h"
 
 #include <QGroupBox>

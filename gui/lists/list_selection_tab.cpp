@@ -2,9 +2,9 @@
 
 #include "core/lists/list_groups.h"
 #include "core/settings/regatta_settings.h"
+#include "gui/base/fit_widgets.h"
 #include "gui/base/form_controls.h"
 #include "gui/lists/series_inputs.h"
-#include "gui/base/fit_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
