@@ -3,6 +3,8 @@
 // where they were written.
 #include "core/courses/course_kinds.h"
 
+#include "core/courses/course_settings.h"
+
 #include "support/regatta_builder.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +100,30 @@ TEST(CourseKinds, EveryKeyRoundTrips) {
       ASSERT_TRUE(store.savefile());
     }
     EXPECT_EQ(regatta.reporter().errors, QStringList());
+  }
+}
+
+// The rating window chooses one setting per method, kept under the kind's key.
+TEST(CourseKinds, RatingKindsKeepTheirSettingUnderTheKindsKey) {
+  struct Case {
+    RatingKind kind;
+    const char* method;
+    const char* key;  // "" for none
+  };
+  const Case cases[] = {
+      {RatingKind::Irc, "IRC", "IRC-Berechnungsart"},
+      {RatingKind::DanishHandicap, "DH", "DH-Berechnungsart"},
+      {RatingKind::Catstick, "Catstick", ""},
+      {RatingKind::Baz, "B.A.Z.", "BAZ_Spez_Berechnungsart"},
+      {RatingKind::OrcInt, "IMS", "IMS_Calculation_Method_OPTION"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    const RatingSetting setting = RatingSettingOf(c.kind);
+    EXPECT_EQ(setting.method, QString::fromUtf8(c.method));
+    EXPECT_EQ(RatingKindOfMethod(setting.method), c.kind);
+    EXPECT_EQ(setting.field ? CourseKey(setting.course, *setting.field).toString() : QString(),
+              QString::fromUtf8(c.key));
   }
 }
 
