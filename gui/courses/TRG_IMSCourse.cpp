@@ -3,7 +3,6 @@
 #include "core/base/value_text.h"
 #include "gui/courses/course_commands.h"
 #include "gui/courses/course_grid_table.h"
-#include "gui/courses/course_lists.h"
 #include "gui/widgets/flow_layout.h"
 
 #include <QComboBox>
