@@ -4,6 +4,7 @@
 
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
+#include "core/courses/course_kinds.h"
 #include "core/courses/trg_gpscalculation.h"
 #include "core/scoring/race_calculation_types.h"
 #include "core/store/master_data.h"
@@ -29,28 +30,12 @@ bool plsKind(const QString& kind) {
   return kind == u"PLS Inshore" || kind == u"PLS Offshore" || kind == u"PLS doublehanded";
 }
 
-// The course length key of a group's method, if it has one.
-QString lengthKeyOf(const QString& scoring) {
-  if (scoring == u"IMS") {
-    return QStringLiteral("IMS_Spez_Course_Length");
-  }
-  if (scoring == u"ORC") {
-    return QStringLiteral("ORC_Course_Length");
-  }
-  if (scoring == u"Yardstick" || scoring == u"Yardstick ÖSV") {
-    return QStringLiteral("YS_Spez_Course_Length");
-  }
-  if (scoring == u"DH") {
-    return QStringLiteral("DH_Course_Length");
-  }
-  return {};
-}
-
-// Copies a course length key's marks 0..kMaxCourseMark from the source race.
-void copyLengths(TData_RaceFile& store, QStringView key, const QString& sourceGroup, int sourceRace,
+// Copies a kind's course lengths of marks 0..kMaxCourseMark from the source race.
+void copyLengths(TData_RaceFile& store, CourseKind kind, const QString& sourceGroup, int sourceRace,
                  const QString& group, int race) {
   for (int mark = 0; mark <= kMaxCourseMark; ++mark) {
-    store.Setkey(group, key, race, mark, store.Getkey(sourceGroup, key, sourceRace, mark));
+    WriteCourseSetting(store, group, kind, CourseField::Length, race,
+                       ReadCourseSetting(store, sourceGroup, kind, CourseField::Length, sourceRace, mark), mark);
   }
 }
 
@@ -64,6 +49,8 @@ QString catstickPeriods(const TData_RaceFile& store, const QString& groupId, int
 }
 
 constexpr int kMaxCatstickPeriods = 99;
+constexpr CourseKind kPeriods = CourseKind::Catstick;
+constexpr CourseField kPeriodsField = CourseField::WindPeriods;
 
 }  // namespace
 
@@ -182,26 +169,22 @@ YardstickFields YardstickFieldsShown(const QString& method, bool markScoring) {
 }
 
 RatingSetting RatingSettingOf(RatingKind kind) {
+  const auto setting = [](CourseKind course, std::optional<CourseField> field, QStringList values) {
+    return RatingSetting{CourseKindMethods(course).front(), course, field, std::move(values)};
+  };
   switch (kind) {
     case RatingKind::Irc:
-      return {QStringLiteral("IRC"),
-              QStringLiteral("IRC-Berechnungsart"),
-              {QStringLiteral("normal"), QStringLiteral("non spi"), QStringLiteral("short handed")},
-              {}};
+      return setting(CourseKind::Irc, CourseField::Handicap,
+                     {QStringLiteral("normal"), QStringLiteral("non spi"), QStringLiteral("short handed")});
     case RatingKind::DanishHandicap:
-      return {QStringLiteral("DH"),
-              QStringLiteral("DH-Berechnungsart"),
-              {kTimeOnTime, kTimeOnDistance},
-              QStringLiteral("DH_Course_Length")};
+      return setting(CourseKind::DanishHandicap, CourseField::Method, {kTimeOnTime, kTimeOnDistance});
     case RatingKind::Catstick:
-      return {QStringLiteral("Catstick"), {}, {}, {}};
+      return setting(CourseKind::Catstick, std::nullopt, {});
     case RatingKind::Baz:
-      return {QStringLiteral("B.A.Z."), QStringLiteral("BAZ_Spez_Berechnungsart"), {kTimeOnTime}, {}};
+      return setting(CourseKind::Baz, CourseField::Method, {kTimeOnTime});
     case RatingKind::OrcInt:
-      return {QStringLiteral("IMS"),
-              QStringLiteral("IMS_Calculation_Method_OPTION"),
-              {QStringLiteral("PCS-Option: VariableWinds"), QStringLiteral("PCS-Option: WindOfWinner")},
-              {}};
+      return setting(CourseKind::OrcInt, CourseField::Option,
+                     {QStringLiteral("PCS-Option: VariableWinds"), QStringLiteral("PCS-Option: WindOfWinner")});
   }
   return {};
 }
@@ -230,11 +213,12 @@ QStringList CatstickWinds() { return {QStringLiteral("LW"), QStringLiteral("MW")
 std::vector<CatstickPeriod> ReadCatstickPeriods(const TData_RaceFile& store, const QString& groupId, int race) {
   std::vector<CatstickPeriod> periods;
   for (int period = 1; period <= kMaxCatstickPeriods; ++period) {
-    const QString wind = store.Getkey(groupId, u"Catstick-Berechnung", race, 2 * period - 2);
+    const QString wind = ReadCourseSetting(store, groupId, kPeriods, kPeriodsField, race, 2 * period - 2);
     if (wind.isEmpty()) {
       break;
     }
-    periods.push_back({wind, TrimControl(store.Getkey(groupId, u"Catstick-Berechnung", race, 2 * period - 1))});
+    periods.push_back(
+        {wind, TrimControl(ReadCourseSetting(store, groupId, kPeriods, kPeriodsField, race, 2 * period - 1))});
     if (periods.back().until.isEmpty()) {
       break;
     }
@@ -248,49 +232,52 @@ void StoreCatstickPeriods(TData_RaceFile& store, const QString& groupId, int rac
   for (std::size_t p = 0; p < std::max(stored, periods.size()); ++p) {
     const int at = 2 * static_cast<int>(p);
     const bool kept = p < periods.size();
-    store.Setkey(groupId, u"Catstick-Berechnung", race, at, kept ? periods[p].wind : QString());
+    WriteCourseSetting(store, groupId, kPeriods, kPeriodsField, race, kept ? periods[p].wind : QString(), at);
     // Typed "14:30" is 14:30:00; a text that does not read is kept for the
     // engine to name.
     const QString& until = periods[p].until;
-    store.Setkey(groupId, u"Catstick-Berechnung", race, at + 1,
-                 kept && p + 1 < periods.size() ? TypedTimeOfDayToFileForm(until).value_or(until) : QString());
+    WriteCourseSetting(store, groupId, kPeriods, kPeriodsField, race,
+                       kept && p + 1 < periods.size() ? TypedTimeOfDayToFileForm(until).value_or(until) : QString(),
+                       at + 1);
   }
 }
 
 CourseGrid ReadStoredCourse(const TData_RaceFile& store, const QString& groupId, int race) {
   CourseGrid grid;
-  ResizeCourse(grid, TextToIntDef(store.Getkey(groupId, u"IMS_Spez_schenkelanzahl", race, 0), 0));
+  const ConstructedCourseKeys& keys = kConstructedCourseKeys;
+  ResizeCourse(grid,
+               TextToIntDef(ReadCourseSetting(store, groupId, CourseKind::OrcInt, CourseField::LegCount, race), 0));
   for (std::size_t l = 1; l <= grid.legs.size(); ++l) {
     const int at = static_cast<int>(l);
-    grid.legs[l - 1] = {store.Getkey(groupId, u"IMS_Spez_schenkel_laenge", race, at),
-                        store.Getkey(groupId, u"IMS_Spez_schenkel_kursdir", race, at),
-                        store.Getkey(groupId, u"IMS_Spez_schenkel_winddir", race, at),
-                        store.Getkey(groupId, u"IMS_Spez_schenkel_stromges", race, at),
-                        store.Getkey(groupId, u"IMS_Spez_schenkel_stromdir", race, at)};
+    grid.legs[l - 1] = {store.Getkey(groupId, keys.length, race, at), store.Getkey(groupId, keys.course, race, at),
+                        store.Getkey(groupId, keys.wind, race, at), store.Getkey(groupId, keys.currentSpeed, race, at),
+                        store.Getkey(groupId, keys.currentDirection, race, at)};
   }
   for (std::size_t p = 1; p <= grid.points.size(); ++p) {
     const int at = static_cast<int>(p);
-    grid.points[p - 1] = {store.Getkey(groupId, u"IMS_Spez_gpsbreite", race, at),
-                          store.Getkey(groupId, u"IMS_Spez_gpslaenge", race, at)};
+    grid.points[p - 1] = {store.Getkey(groupId, keys.latitude, race, at),
+                          store.Getkey(groupId, keys.longitude, race, at)};
   }
   return grid;
 }
 
 void StoreCourse(TData_RaceFile& store, const QString& groupId, int race, const CourseGrid& grid) {
-  store.Setkey(groupId, u"IMS_Spez_schenkelanzahl", race, 0, QString::number(grid.legs.size()));
+  const ConstructedCourseKeys& keys = kConstructedCourseKeys;
+  WriteCourseSetting(store, groupId, CourseKind::OrcInt, CourseField::LegCount, race,
+                     QString::number(grid.legs.size()));
   for (std::size_t l = 1; l <= grid.legs.size(); ++l) {
     const int at = static_cast<int>(l);
     const CourseLegCells& leg = grid.legs[l - 1];
-    store.Setkey(groupId, u"IMS_Spez_schenkel_laenge", race, at, leg.length);
-    store.Setkey(groupId, u"IMS_Spez_schenkel_kursdir", race, at, leg.course);
-    store.Setkey(groupId, u"IMS_Spez_schenkel_winddir", race, at, leg.wind);
-    store.Setkey(groupId, u"IMS_Spez_schenkel_stromges", race, at, leg.currentSpeed);
-    store.Setkey(groupId, u"IMS_Spez_schenkel_stromdir", race, at, leg.currentDirection);
+    store.Setkey(groupId, keys.length, race, at, leg.length);
+    store.Setkey(groupId, keys.course, race, at, leg.course);
+    store.Setkey(groupId, keys.wind, race, at, leg.wind);
+    store.Setkey(groupId, keys.currentSpeed, race, at, leg.currentSpeed);
+    store.Setkey(groupId, keys.currentDirection, race, at, leg.currentDirection);
   }
   for (std::size_t p = 1; p <= grid.points.size(); ++p) {
     const int at = static_cast<int>(p);
-    store.Setkey(groupId, u"IMS_Spez_gpsbreite", race, at, grid.points[p - 1].latitude);
-    store.Setkey(groupId, u"IMS_Spez_gpslaenge", race, at, grid.points[p - 1].longitude);
+    store.Setkey(groupId, keys.latitude, race, at, grid.points[p - 1].latitude);
+    store.Setkey(groupId, keys.longitude, race, at, grid.points[p - 1].longitude);
   }
 }
 
@@ -311,13 +298,16 @@ void CopyOrcIntCourseSettings(TData_RaceFile& store, const QString& sourceGroup,
                               const OrcIntCourseSettings& shown, const CourseCopyTargets& targets) {
   for (const QString& group : targets.groups) {
     for (const int race : targets.races) {
-      store.Setkey(group, u"IMS-Handicap", race, 0, StoredOrcIntKind(shown.kind));
-      store.Setkey(group, u"IMS_Calculation_Method", race, 0, StoredOrcIntMethod(shown.kind, shown.method));
-      store.Setkey(group, u"IMS_Spez_wind", race, 0, shown.windSpeed);
-      store.Setkey(group, u"Scratch_Boat", race, 0, shown.scratchBoat);
-      store.Setkey(group, u"IMS-TriNum-Wind", race, 0, shown.windRange);
+      const auto write = [&](CourseField field, const QString& value) {
+        WriteCourseSetting(store, group, CourseKind::OrcInt, field, race, value);
+      };
+      write(CourseField::Handicap, StoredOrcIntKind(shown.kind));
+      write(CourseField::Method, StoredOrcIntMethod(shown.kind, shown.method));
+      write(CourseField::WindSpeed, shown.windSpeed);
+      write(CourseField::ScratchBoat, shown.scratchBoat);
+      write(CourseField::WindRange, shown.windRange);
       if (shown.course.legs.empty()) {
-        copyLengths(store, u"IMS_Spez_Course_Length", sourceGroup, sourceRace, group, race);
+        copyLengths(store, CourseKind::OrcInt, sourceGroup, sourceRace, group, race);
       }
       StoreCourse(store, group, race, shown.course);
     }
@@ -328,10 +318,13 @@ void CopyOrcClubCourseSettings(TData_RaceFile& store, const QString& sourceGroup
                                const OrcClubCourseSettings& shown, const CourseCopyTargets& targets) {
   for (const QString& group : targets.groups) {
     for (const int race : targets.races) {
-      store.Setkey(group, u"ORC_Handicap", race, 0, shown.kind);
-      store.Setkey(group, u"ORC_Calculation_Method", race, 0, shown.method);
-      store.Setkey(group, u"ORC-TriNum-Wind", race, 0, shown.windRange);
-      copyLengths(store, u"ORC_Course_Length", sourceGroup, sourceRace, group, race);
+      const auto write = [&](CourseField field, const QString& value) {
+        WriteCourseSetting(store, group, CourseKind::OrcClub, field, race, value);
+      };
+      write(CourseField::Handicap, shown.kind);
+      write(CourseField::Method, shown.method);
+      write(CourseField::WindRange, shown.windRange);
+      copyLengths(store, CourseKind::OrcClub, sourceGroup, sourceRace, group, race);
     }
   }
 }
@@ -340,29 +333,25 @@ CourseDescriptionResult DescribeCourse(const TData_RaceFile& store, const QStrin
   CourseDescriptionResult result;
   CourseDescription& course = result.course;
   course.scoring = store.Getkey(groupId, u"Wertungsart");
-  const auto setting = [&](QStringView key) { return store.Getkey(groupId, key, race, 0); };
-  if (course.scoring == u"IMS") {
-    course.kind = setting(u"IMS-Handicap");
-    course.method = setting(u"IMS_Calculation_Method");
-    course.wind = IsTripleNumberKind(course.kind) ? setting(u"IMS-TriNum-Wind") : setting(u"IMS_Spez_wind");
-  } else if (course.scoring == u"ORC") {
-    course.kind = setting(u"ORC_Handicap");
-    course.method = setting(u"ORC_Calculation_Method");
-    course.wind = setting(u"ORC-TriNum-Wind");
-  } else if (course.scoring == u"Yardstick" || course.scoring == u"Yardstick ÖSV") {
-    course.method = setting(u"YS_Spez_Berechnungsart");
-  } else if (course.scoring == u"B.A.Z.") {
-    course.method = setting(u"BAZ_Spez_Berechnungsart");
-  } else if (course.scoring == u"DH") {
-    course.method = setting(u"DH-Berechnungsart");
-  } else if (course.scoring == u"IRC") {
-    course.kind = setting(u"IRC-Berechnungsart");
-  } else if (course.scoring == u"Catstick") {
-    course.wind = catstickPeriods(store, groupId, race);
+  const std::optional<CourseKind> kind = CourseKindOfMethod(course.scoring);
+  if (!kind) {
+    return result;
   }
-  const QString lengthKey = lengthKeyOf(course.scoring);
-  for (int mark = 0; !lengthKey.isEmpty() && mark <= kMaxCourseMark; ++mark) {
-    const QString text = store.Getkey(groupId, lengthKey, race, mark);
+  const auto setting = [&](CourseField field, int idx2 = 0) {
+    return ReadCourseSetting(store, groupId, *kind, field, race, idx2);
+  };
+  course.kind = setting(CourseField::Handicap);
+  course.method = setting(CourseField::Method);
+  if (*kind == CourseKind::Catstick) {
+    course.wind = catstickPeriods(store, groupId, race);
+  } else {
+    // The fixed wind speed of a course number; the triple numbers' wind range.
+    const bool windSpeed = !CourseKey(*kind, CourseField::WindSpeed).isEmpty() && !IsTripleNumberKind(course.kind);
+    course.wind = setting(windSpeed ? CourseField::WindSpeed : CourseField::WindRange);
+  }
+  const bool lengths = !CourseKey(*kind, CourseField::Length).isEmpty();
+  for (int mark = 0; lengths && mark <= kMaxCourseMark; ++mark) {
+    const QString text = setting(CourseField::Length, mark);
     if (text.isEmpty()) {
       continue;
     }
@@ -372,7 +361,7 @@ CourseDescriptionResult DescribeCourse(const TData_RaceFile& store, const QStrin
     }
     course.lengths.emplace_back(mark, text);
   }
-  if (course.scoring == u"IMS" && course.kind == kVariableCourse) {
+  if (*kind == CourseKind::OrcInt && course.kind == kVariableCourse) {
     try {
       course.legs = ReadConstructedCourse(store, groupId, race).legs;
     } catch (const ERaceCalculationError& error) {

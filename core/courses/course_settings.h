@@ -1,12 +1,14 @@
 // Course settings per scoring group and race, as the course windows
 // and trg-cli course handle them: the groups and races they list, which
-// fields show for a kind and method, the constructed course's keys, the
-// copies to other groups and races, and the stored settings described.
-// The scoring engine reads the same keys (core/scoring); the grid's
-// computations and file are in course_grid.h.
+// fields show for a kind and method, the constructed course read and
+// stored, the copies to other groups and races, and the stored settings
+// described. The keys are those of course_kinds.h, which the scoring engine
+// reads too (core/scoring); the grid's computations and file are in
+// course_grid.h.
 #pragma once
 
 #include "core/courses/course_grid.h"
+#include "core/courses/course_kinds.h"
 #include "core/scoring/orc_course.h"
 #include "core/store/race_file.h"
 
@@ -81,10 +83,10 @@ YardstickFields YardstickFieldsShown(const QString& method, bool markScoring);
 // small window of their own.
 enum class RatingKind { Irc, DanishHandicap, Catstick, Baz, OrcInt };
 struct RatingSetting {
-  QString method;  // the groups' "Wertungsart"
-  QString key;     // the (r, 0) key of the kind; empty for Catstick
+  QString method;                       // the groups' "Wertungsart"
+  CourseKind course = CourseKind::Irc;  // whose keys
+  std::optional<CourseField> field;     // the setting the window chooses; none for Catstick
   QStringList values;
-  QString lengthKey;  // the course length per mark, if the kind has one
 };
 RatingSetting RatingSettingOf(RatingKind kind);
 std::optional<RatingKind> RatingKindOfMethod(const QString& method);

@@ -2,55 +2,43 @@
 // ORCint group and race: the handicap kind and method, wind, scratch boat,
 // the course length per mark or a constructed course of legs, copied to
 // other groups and races; a view of every group's races. Every change is
-// stored at once (core/courses/course_settings.h).
+// stored at once (gui/courses/course_settings_frame.h).
 #pragma once
 
-#include "gui/base/window_services.h"
-
-#include <QWidget>
-
-#include <memory>
+#include "gui/courses/course_settings_frame.h"
 
 namespace trg::gui {
 
-using IMSCourseSpezContext = WindowServices;
+class CourseGridTable;
 
-class TTRGIMSCourseSpez final : public QWidget {
+// The constructed course's legs and their commands beside the fields.
+class TTRGIMSCourseSpez final : public CourseSettingsFrame {
   Q_OBJECT
 
  public:
-  explicit TTRGIMSCourseSpez(IMSCourseSpezContext context, QWidget* parent = nullptr);
-  ~TTRGIMSCourseSpez() override;
-
-  // Fills the lists again and shows the selected group's race; done on
-  // every activation.
-  void reload();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  explicit TTRGIMSCourseSpez(WindowServices services, QWidget* parent = nullptr);
 
  private:
-  struct Controls;
   void build();
-  void showCourseSettings();
-  void showFields();
-  void storeSetting(QStringView key, const QString& value);
+  void buildLegs();
+  void showCourseSettings() override;
+  void showStoredCourse();
+  void showFields() override;
   void storeKind();
   void storeMethod();
-  void storeLength();
   void storeLegCount(int legs);
   void storeGrid();
-  void copy();
-  void fillView();
-  void viewChosen(int row);
-  QString groupId() const;
-  int race() const;
-  bool storing() const;
+  void copyTo(const core::CourseCopyTargets& targets) override;
+  QStringList viewRow(const QString& groupId, int race) const override;
 
-  IMSCourseSpezContext context_;
-  std::unique_ptr<Controls> ui;
-  bool loading_ = false;
+  QComboBox* kind_ = nullptr;
+  QComboBox* method_ = nullptr;
+  QComboBox* scratchBoat_ = nullptr;
+  QComboBox* windRange_ = nullptr;
+  QComboBox* windSpeed_ = nullptr;
+  QWidget* legsPanel_ = nullptr;
+  QSpinBox* legs_ = nullptr;
+  CourseGridTable* grid_ = nullptr;
 };
 
 }  // namespace trg::gui

@@ -1,48 +1,29 @@
 // `TTRGORCCourseSpez` ("ORC Spez"): the ORC club course settings of
 // each ORC club group and race: handicap kind, method, wind range and the
 // course length per mark, copied to other groups and races; a view of every
-// group's races. Every change is stored at once (core/courses/course_settings.h).
+// group's races. Every change is stored at once
+// (gui/courses/course_settings_frame.h).
 #pragma once
 
-#include "gui/base/window_services.h"
-
-#include <QWidget>
-
-#include <memory>
+#include "gui/courses/course_settings_frame.h"
 
 namespace trg::gui {
 
-using ORCCourseSpezContext = WindowServices;
-
-class TTRGORCCourseSpez final : public QWidget {
+class TTRGORCCourseSpez final : public CourseSettingsFrame {
   Q_OBJECT
 
  public:
-  explicit TTRGORCCourseSpez(ORCCourseSpezContext context, QWidget* parent = nullptr);
-  ~TTRGORCCourseSpez() override;
-
-  // Fills the lists again and shows the selected group's race; done on
-  // every activation.
-  void reload();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  explicit TTRGORCCourseSpez(WindowServices services, QWidget* parent = nullptr);
 
  private:
-  struct Controls;
-  void build();
-  void showCourseSettings();
-  void showFields();
-  void store(QStringView key, const QString& value);
-  void copy();
-  void fillView();
-  QString groupId() const;
-  int race() const;
+  void copyTo(const core::CourseCopyTargets& targets) override;
+  void showCourseSettings() override;
+  void showFields() override;
+  QStringList viewRow(const QString& groupId, int race) const override;
 
-  ORCCourseSpezContext context_;
-  std::unique_ptr<Controls> ui;
-  bool loading_ = false;
+  QComboBox* kind_ = nullptr;
+  QComboBox* method_ = nullptr;
+  QComboBox* windRange_ = nullptr;
 };
 
 }  // namespace trg::gui

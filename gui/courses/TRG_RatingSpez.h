@@ -2,49 +2,43 @@
 // calculation kind of each group and race of the methods no course window
 // serves: the IRC, Danish handicap, B.A.Z. and ORCint calculation kinds, the
 // Danish course length per mark and the Catstick wind periods. Every change
-// is stored at once (core/courses/course_settings.h).
+// is stored at once (gui/courses/course_settings_frame.h).
 #pragma once
 
-#include "core/courses/course_settings.h"
-#include "gui/base/window_services.h"
+#include "gui/courses/course_settings_frame.h"
 
-#include <QWidget>
+#include <optional>
 
-#include <memory>
+class QLabel;
+class QTableWidget;
 
 namespace trg::gui {
 
-using RatingSpezContext = WindowServices;
-
-class TTRGRatingSpez final : public QWidget {
+// One group's kind at a time, by its scoring method.
+class TTRGRatingSpez final : public CourseSettingsFrame {
   Q_OBJECT
 
  public:
-  explicit TTRGRatingSpez(RatingSpezContext context, QWidget* parent = nullptr);
-  ~TTRGRatingSpez() override;
+  explicit TTRGRatingSpez(WindowServices services, QWidget* parent = nullptr);
 
-  // Fills the lists again; done on every activation.
-  void reload();
   // Selects the first group of `kind`'s method.
   void select(core::RatingKind kind);
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
  private:
-  struct Controls;
-  void build();
-  void showCourseSettings();
-  void showFields();
+  QStringList courseGroups() const override;
+  void listed() override;
+  std::optional<core::RatingSetting> setting() const;
+  // The selected group's kind.
+  core::CourseKind courseKind() const override;
+  void showCourseSettings() override;
   void showPeriods(const std::vector<core::CatstickPeriod>& periods);
   void storePeriods();
-  QString groupId() const;
-  int race() const;
+  void showFields() override;
 
-  RatingSpezContext context_;
-  std::unique_ptr<Controls> ui;
-  bool loading_ = false;
+  QLabel* method_ = nullptr;
+  QComboBox* kind_ = nullptr;
+  QSpinBox* periodCount_ = nullptr;
+  QTableWidget* periods_ = nullptr;
 };
 
 }  // namespace trg::gui

@@ -365,6 +365,42 @@ class CourseWindowsTest : public WindowTest {
     QVERIFY(folder->read(QStringLiteral("r.~trg")).contains((field.isEmpty() ? choice : typed).toUtf8()));
   }
 
+  // A group that sails no race shows no settings, not those of the group
+  // before; groups gone while a window is open are said once, not on every
+  // activation, and read nothing from the store.
+  void courseWindowsFollowGroupsGone() {
+    QByteArray regatta = kCourseRegatta;
+    regatta.replace("Name=Club 2\r\nWertungsart=ORC\r\n",
+                    "Name=Club 2\r\nWertungsart=ORC\r\nfreigabe=\xFFN\xFFN\xFFN\r\n");
+    regatta.replace("Name=Jollen\r\nWertungsart=Yardstick", "Name=Jollen\r\nWertungsart=DH");
+    const auto main = start(regatta);
+    core::TData_RaceFile& store = main->store();
+    auto* orc = openWindow<gui::TTRGORCCourseSpez>(*main, QStringLiteral("ORC Spez"));
+    auto* rating = openWindow<gui::TTRGRatingSpez>(*main, QStringLiteral("DH Spez"));
+    QVERIFY(orc != nullptr && rating != nullptr);
+    auto* fields = child<QWidget>(*orc, QStringLiteral("fields"));
+    QVERIFY(!fields->isHidden());
+    chooseRow(*child<QListWidget>(*orc, QStringLiteral("groups")), QStringLiteral("Club 2"));
+    QCOMPARE(child<QListWidget>(*orc, QStringLiteral("races"))->count(), 0);
+    QVERIFY(fields->isHidden());
+    chooseRow(*child<QListWidget>(*orc, QStringLiteral("groups")), QStringLiteral("Club"));
+    QVERIFY(!fields->isHidden());
+
+    for (const char* group : {"G 1", "G 2", "G 4", "G 5", "G 6"}) {
+      store.Setkey(QString::fromLatin1(group), u"Wertungsart", 0, 0, QStringLiteral("Yardstick"));
+    }
+    store.flushfile();
+    dialogs->messages.clear();
+    for (int activation = 0; activation < 3; ++activation) {
+      orc->reload();
+      rating->reload();
+    }
+    QCOMPARE(dialogs->messages, QStringList{QStringLiteral("No ORC-Club classes defined!")});
+    QCOMPARE(dialogs->errors, QStringList());
+    QVERIFY(child<QWidget>(*rating, QStringLiteral("panels"))->isHidden());
+    QVERIFY(!store.IsChangedSinceLastFlush());
+  }
+
   void catstickPeriodsSetInTheRatingWindow() {
     QByteArray regatta = kCourseRegatta;
     regatta.replace("Name=Jollen\r\nWertungsart=Yardstick", "Name=Jollen\r\nWertungsart=Catstick");
