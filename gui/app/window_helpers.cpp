@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTableView>
 
 #include <algorithm>
@@ -68,6 +69,40 @@ QRect NormalGeometry(const QWidget& frame) {
   const QRect kept = frame.property(kNormalGeometry).toRect();
   return kept.isValid() ? kept : frame.geometry();
 }
+
+// Fits a frame to its window once the window's layout settles after a
+// change, when the window then needs more than the frame gives it.
+class FrameFitter final : public QObject {
+ public:
+  FrameFitter(QMdiSubWindow& frame, QMdiArea& area) : QObject(&frame), frame_(frame), area_(&area) {}
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest && !pending_) {
+      pending_ = true;
+      QMetaObject::invokeMethod(
+          this, [this] { fit(); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  void fit() {
+    pending_ = false;
+    const QWidget* window = frame_.widget();
+    if (area_ == nullptr || window == nullptr || MinimisedOrMaximised(frame_)) {
+      return;
+    }
+    const QSize needed = window->minimumSizeHint() + (frame_.size() - window->size());
+    if (needed.width() > frame_.width() || needed.height() > frame_.height()) {
+      FitIntoArea(frame_, area_->viewport()->rect());
+    }
+  }
+
+  QMdiSubWindow& frame_;
+  QPointer<QMdiArea> area_;
+  bool pending_ = false;
+};
 
 // Room for the header's margins and sort mark beside a caption.
 constexpr int kCaptionPadding = 16;
@@ -137,6 +172,12 @@ void ApplyFontSize(QWidget& window, int pointSize) {
 QWidget& FrameOf(QWidget& window) {
   auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
   return frame != nullptr ? *frame : window;
+}
+
+void KeepFrameFitted(QMdiSubWindow& frame, QMdiArea& area) {
+  if (QWidget* window = frame.widget()) {
+    window->installEventFilter(new FrameFitter(frame, area));
+  }
 }
 
 void FitIntoArea(QWidget& frame, const QRect& area, AreaFit fit) {

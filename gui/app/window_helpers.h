@@ -56,6 +56,11 @@ void FitToolBar(QToolBar& bar, const QFont& font, int width, int padding);
 bool FollowActivation(QWidget& window, const std::function<void()>& activated,
                       const std::function<void()>& deactivated);
 
+// From now on `frame` grows, within `area`'s window area, whenever its window
+// comes to need more room than the frame gives it (controls shown after a
+// choice).
+void KeepFrameFitted(QMdiSubWindow& frame, QMdiArea& area);
+
 // Brings every open child window of class `Window` to the front and returns
 // the last one brought; creates one with `create` when there is none. The
 // window lives until the user closes it.
@@ -78,6 +83,7 @@ Window* OpenOrBringToFront(QMdiArea& area, Create create) {
     if (asked.isValid()) {
       frame->resize(asked.boundedTo(area.viewport()->size()));
     }
+    KeepFrameFitted(*frame, area);
     found->show();
   }
   return found;
