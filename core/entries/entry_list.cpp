@@ -41,14 +41,18 @@ std::vector<EntrySortChoice> EntrySortChoices(const TData_RaceFile& store, bool 
     choices.push_back(
         choice(QStringLiteral("Yardstick"), QStringLiteral("Yardstick"), Extra::Key, QStringLiteral("Yardstick")));
   }
+  // Boats of one number stay in sail number order.
+  const QString thenSail = kSegmentSeparator + sail;
   if (view.yardstickOesv) {
-    choices.push_back(choice(QStringLiteral("Yardstick-ÖSV"), sail));
+    EntrySortChoice federation = choice(QStringLiteral("Yardstick-ÖSV"), QStringLiteral("Yardstick") + thenSail);
+    federation.sortIdx1 = 1;
+    choices.push_back(federation);
   }
   if (view.tcf) {
     choices.push_back(choice(QStringLiteral("TCF"), QStringLiteral("TCFScoringFactor")));
   }
   if (view.irc) {
-    choices.push_back(choice(QStringLiteral("IRC"), tableView ? QStringLiteral("IRCbrief_TCC") : sail));
+    choices.push_back(choice(QStringLiteral("IRC"), QStringLiteral("IRCbrief_TCC") + thenSail));
   }
   if (tableView && view.orc) {
     choices.push_back(choice(QStringLiteral("ORCint GP"), QStringLiteral("Imsbrief_gp")));
@@ -83,7 +87,7 @@ QString EntryLineText(const TData_RaceFile& store, const QString& id, const Entr
 std::vector<EntryLine> BuildEntryLines(const TData_RaceFile& store, const QString& groupId, const QString& search,
                                        const EntrySortChoice& sort) {
   TData_Meldeliste list(store);
-  list.GetMeldeliste(groupId, {}, {}, search, false, sort.sortKey, 0, 0);
+  list.GetMeldeliste(groupId, {}, {}, search, false, sort.sortKey, sort.sortIdx1, 0);
   std::vector<EntryLine> lines;
   lines.reserve(list.ids().size());
   for (const QString& id : list.ids()) {

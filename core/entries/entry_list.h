@@ -21,10 +21,12 @@ struct EntrySortChoice {
   QString sortKey;  // for GetMeldeliste (keys joined by "ÿ", maybe "InvertedSorting")
   EntryLineExtra extra = EntryLineExtra::None;
   QString extraKey;  // with EntryLineExtra::Key
+  int sortIdx1 = 0;  // GetMeldeliste's idx1: 1 sorts "Yardstick" by the federation's number
 };
 
 // The sorts offered under the current master switches, in order; the table
-// view also offers "ORCint GP" and sorts "IRC" by its time correction.
+// view also offers "ORCint GP". "Yardstick-ÖSV" and "IRC" sort by their
+// numbers (the federation's yardstick, the time correction), low first.
 std::vector<EntrySortChoice> EntrySortChoices(const TData_RaceFile& store, bool tableView);
 
 // The sort at `index`, or the first when out of range.

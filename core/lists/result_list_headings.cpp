@@ -117,7 +117,8 @@ void ResultListBuilder::writeImsCourse(const ListPart& part, const wDataType& ra
   courseLine(page_.data(race.IMSHandicap) + QStringLiteral(": ") + page_.data(calculation));
   courseLine(QStringLiteral(" Courselength:") + lengthText(length) + QStringLiteral(" sm"));
   if (race.IMSHandicap == u"Variable Course" && !part.groupId.isEmpty()) {
-    courseLine(QStringLiteral(" Scratch-Boat:") + page_.data(store_.Getkey(part.groupId, u"Scratch_Boat")));
+    courseLine(QStringLiteral(" Scratch-Boat:") +
+               page_.data(store_.Getkey(part.groupId, u"Scratch_Boat", race.wettfahrtnummer, 0)));
   }
   if (race.IMSHandicap == u"Constructed Course" && !race.IMSvblSpez.empty()) {
     writeLegTable(race);

@@ -264,7 +264,7 @@ void TTRGMain::Private::Ansicht() {
     for (QMdiSubWindow* frame : mdi->subWindowList()) {
       if (QWidget* child = frame->widget()) {
         ApplyFontSize(*child, window.fontSize());
-        FitIntoArea(*frame, mdi->viewport()->rect());
+        FitIntoArea(*frame, mdi->viewport()->rect(), AreaFit::GrowToPreferred);
       }
     }
   });

@@ -3,13 +3,18 @@
 #include "core/app/window_geometry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTableView>
 
 #include <algorithm>
+#include <vector>
 
 namespace trg::gui {
 namespace {
@@ -65,12 +70,96 @@ QRect NormalGeometry(const QWidget& frame) {
   return kept.isValid() ? kept : frame.geometry();
 }
 
+// Fits a frame to its window once the window's layout settles after a
+// change, when the window then needs more than the frame gives it.
+class FrameFitter final : public QObject {
+ public:
+  FrameFitter(QMdiSubWindow& frame, QMdiArea& area) : QObject(&frame), frame_(frame), area_(&area) {}
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest && !pending_) {
+      pending_ = true;
+      QMetaObject::invokeMethod(
+          this, [this] { fit(); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  void fit() {
+    pending_ = false;
+    const QWidget* window = frame_.widget();
+    if (area_ == nullptr || window == nullptr || MinimisedOrMaximised(frame_)) {
+      return;
+    }
+    const QSize needed = window->minimumSizeHint() + (frame_.size() - window->size());
+    if (needed.width() > frame_.width() || needed.height() > frame_.height()) {
+      FitIntoArea(frame_, area_->viewport()->rect());
+    }
+  }
+
+  QMdiSubWindow& frame_;
+  QPointer<QMdiArea> area_;
+  bool pending_ = false;
+};
+
+// Room for the header's margins and sort mark beside a caption.
+constexpr int kCaptionPadding = 16;
+
+// The columns of `table` whose width is set (not fitted to their contents
+// or stretched) keep their share of the text after a change of font from
+// one `charWidth` wide; none is narrower than its caption.
+void ScaleColumns(QTableView& table, int charWidth) {
+  QHeaderView& header = *table.horizontalHeader();
+  const int now = table.fontMetrics().averageCharWidth();
+  if (charWidth <= 0 || now <= 0) {
+    return;
+  }
+  const auto scaled = [&](int width) { return (width * now + charWidth / 2) / charWidth; };
+  header.setDefaultSectionSize(std::max(header.minimumSectionSize(), scaled(header.defaultSectionSize())));
+  for (int column = 0; column < header.count(); ++column) {
+    const QHeaderView::ResizeMode mode = header.sectionResizeMode(column);
+    if (header.isSectionHidden(column) || (mode != QHeaderView::Interactive && mode != QHeaderView::Fixed)) {
+      continue;
+    }
+    header.resizeSection(column, std::max(scaled(header.sectionSize(column)), CaptionWidth(table, column)));
+  }
+}
+
 }  // namespace
 
+int CaptionWidth(const QTableView& table, int column) {
+  const QString caption = table.model() != nullptr
+                              ? table.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()
+                              : QString();
+  return caption.isEmpty() ? 0 : table.horizontalHeader()->fontMetrics().horizontalAdvance(caption) + kCaptionPadding;
+}
+
+int WidthInFont(const QWidget& widget, int width) {
+  const int usual = QFontMetrics(QApplication::font()).averageCharWidth();
+  return usual > 0 ? (width * widget.fontMetrics().averageCharWidth() + usual / 2) / usual : width;
+}
+
 void ApplyFontSize(QWidget& window, int pointSize) {
+  // Column widths are set in pixels for the font a table was built in.
+  const QList<QTableView*> tables = window.findChildren<QTableView*>();
+  std::vector<int> charWidths;
+  charWidths.reserve(static_cast<std::size_t>(tables.size()));
+  for (const QTableView* table : tables) {
+    charWidths.push_back(table->fontMetrics().averageCharWidth());
+  }
   QFont font = window.font();
   font.setPointSize(pointSize);
   window.setFont(font);
+  // A header not shown yet misses the font its table passes on (Qt 6.4);
+  // told to take its table's font, it does.
+  for (QHeaderView* header : window.findChildren<QHeaderView*>()) {
+    header->setFont(QFont());
+  }
+  for (qsizetype i = 0; i < tables.size(); ++i) {
+    ScaleColumns(*tables[i], charWidths[static_cast<std::size_t>(i)]);
+  }
   // A combo box keeps the least width it measured in its first font, and a
   // layout short of room cuts its text to that; a style change makes it
   // measure again.
@@ -85,17 +174,29 @@ QWidget& FrameOf(QWidget& window) {
   return frame != nullptr ? *frame : window;
 }
 
-void FitIntoArea(QWidget& frame, const QRect& area) {
+void KeepFrameFitted(QMdiSubWindow& frame, QMdiArea& area) {
+  if (QWidget* window = frame.widget()) {
+    window->installEventFilter(new FrameFitter(frame, area));
+  }
+}
+
+void FitIntoArea(QWidget& frame, const QRect& area, AreaFit fit) {
   // A new font reaches the layouts' sizes only through their pending requests.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QSize needed = frame.minimumSizeHint();
+  QSize preferred = frame.sizeHint();
   // A minimum a window sets for itself at the usual font may be below what
   // its controls need at a large one.
   if (const auto* mdiFrame = qobject_cast<const QMdiSubWindow*>(&frame); mdiFrame && mdiFrame->widget()) {
     const QSize decoration = frame.size() - mdiFrame->widget()->size();
     needed = needed.expandedTo(mdiFrame->widget()->minimumSizeHint() + decoration);
+    preferred = preferred.expandedTo(mdiFrame->widget()->sizeHint() + decoration);
   }
-  const QSize size = frame.size().boundedTo(area.size()).expandedTo(needed);
+  QSize size = frame.size().boundedTo(area.size());
+  if (fit == AreaFit::GrowToPreferred) {
+    size = size.expandedTo(preferred.boundedTo(area.size()));
+  }
+  size = size.expandedTo(needed);
   frame.resize(size);
   const int left = std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
   const int top = std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));

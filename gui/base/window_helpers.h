@@ -9,13 +9,21 @@
 #include <QMdiSubWindow>
 #include <QRect>
 #include <QString>
+#include <QTableView>
 #include <QToolBar>
 
 #include <functional>
 
 namespace trg::gui {
 
+// The window and its children in `pointSize`; the columns of its tables
+// whose width is set keep their share of the text, none narrower than its
+// caption.
 void ApplyFontSize(QWidget& window, int pointSize);
+// What the horizontal header's caption of `column` needs in the table's font.
+int CaptionWidth(const QTableView& table, int column);
+// A width in pixels meant for the program's usual font, in `widget`'s font.
+int WidthInFont(const QWidget& widget, int width);
 
 // The frame that carries a window's geometry: its MDI sub-window, or itself.
 QWidget& FrameOf(QWidget& window);
@@ -25,10 +33,15 @@ void SaveWindowGeometry(const core::IniFile& trgIni, QWidget& window, const QStr
 void RestoreWindowGeometry(const core::IniFile& trgIni, QWidget& window, const QString& componentName,
                            const QRect& workArea);
 
-// After a change of font: the frame takes what its window needs and, as far
-// as its minimum allows, no more than `area`, moved back into `area` where
-// it would stick out. What still does not fit is scrolled to in the area.
-void FitIntoArea(QWidget& frame, const QRect& area);
+enum class AreaFit {
+  KeepSize,         // a window opened at the size the user left it
+  GrowToPreferred,  // after a change of font: what its controls now ask for, as far as the area has room
+};
+// The frame takes what its window needs and, as far as its minimum allows,
+// no more than `area`, moved back into `area` where it would stick out; with
+// GrowToPreferred it also grows up to its preferred size. What still does
+// not fit is scrolled to in the area.
+void FitIntoArea(QWidget& frame, const QRect& area, AreaFit fit = AreaFit::KeepSize);
 
 // Each shown button of `bar` as wide as its caption in `font` plus
 // `padding` while the row fits `width`; beyond that the padding shrinks,
@@ -42,6 +55,11 @@ void FitToolBar(QToolBar& bar, const QFont& font, int width, int padding);
 // first time.
 bool FollowActivation(QWidget& window, const std::function<void()>& activated,
                       const std::function<void()>& deactivated);
+
+// From now on `frame` grows, within `area`'s window area, whenever its window
+// comes to need more room than the frame gives it (controls shown after a
+// choice).
+void KeepFrameFitted(QMdiSubWindow& frame, QMdiArea& area);
 
 // Brings every open child window of class `Window` to the front and returns
 // the last one brought; creates one with `create` when there is none. The
@@ -65,6 +83,7 @@ Window* OpenOrBringToFront(QMdiArea& area, Create create) {
     if (asked.isValid()) {
       frame->resize(asked.boundedTo(area.viewport()->size()));
     }
+    KeepFrameFitted(*frame, area);
     found->show();
   }
   return found;

@@ -210,7 +210,6 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   left->addWidget(ui->boatInfo);
   ui->unplaced = new UnplacedView(page);
   ui->unplaced->setObjectName(QStringLiteral("unplaced"));
-  ui->unplaced->setFont(QFont(QStringLiteral("monospace")));
   ui->unplaced->setContextMenuPolicy(Qt::CustomContextMenu);
   ui->unplaced->installEventFilter(this);
   left->addWidget(ui->unplaced, 1);

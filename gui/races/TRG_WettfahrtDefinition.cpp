@@ -18,8 +18,6 @@ namespace trg::gui {
 namespace {
 
 const QString kComponentName = QStringLiteral("TRGWettfahrtDef");
-// Room for the header's margins and sort mark beside a caption.
-constexpr int kCaptionPadding = 16;
 
 }  // namespace
 
@@ -62,10 +60,8 @@ void TTRGWettfahrtDef::reload() {
   grid_->setRowCount(static_cast<int>(rows.size()));
   for (int column = 0; column < core::kRaceDefinitionColumns; ++column) {
     grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(headers[column].caption));
-    // At least as wide as its caption, which would else be cut.
-    const int captionWidth =
-        grid_->horizontalHeader()->fontMetrics().horizontalAdvance(headers[column].caption) + kCaptionPadding;
-    grid_->setColumnWidth(column, std::max(headers[column].width, captionWidth));
+    // In the window's font, and at least as wide as its caption, which would else be cut.
+    grid_->setColumnWidth(column, std::max(WidthInFont(*grid_, headers[column].width), CaptionWidth(*grid_, column)));
     grid_->setColumnHidden(column, headers[column].width == 0);
   }
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {

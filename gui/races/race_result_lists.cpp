@@ -1,8 +1,10 @@
 #include "gui/races/race_result_lists.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -106,9 +108,41 @@ void UnplacedView::showLines(std::vector<core::RaceListLine> lines, int columns)
   } else if (row >= 0 && count > 0) {
     setCurrentIndex(model_.index(std::min(row, count - 1)));
   }
-  // The list wraps into the chosen number of columns.
-  const int width = viewport()->width() / std::max(columns, 1);
-  setGridSize(QSize(std::max(width, 40), fontMetrics().height() + 4));
+  columns_ = std::max(columns, 1);
+  measureLines();
+  fitGrid();
+}
+
+void UnplacedView::changeEvent(QEvent* event) {
+  QListView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    measureLines();
+    fitGrid();
+  }
+}
+
+void UnplacedView::resizeEvent(QResizeEvent* event) {
+  QListView::resizeEvent(event);
+  fitGrid();
+}
+
+void UnplacedView::measureLines() {
+  const QFontMetrics metrics = fontMetrics();
+  widestLine_ = 0;
+  for (int row = 0; row < model_.rowCount(); ++row) {
+    widestLine_ = std::max(widestLine_, metrics.horizontalAdvance(model_.index(row).data().toString()));
+  }
+}
+
+// The list wraps into the chosen number of columns, each as wide as its
+// share of the width but no narrower than the widest line.
+void UnplacedView::fitGrid() {
+  constexpr int kLinePadding = 12;  // the item's margins and the gap to the next column
+  const int share = viewport()->width() / columns_;
+  const QSize grid(std::max({share, widestLine_ + kLinePadding, 40}), fontMetrics().height() + 4);
+  if (grid != gridSize()) {
+    setGridSize(grid);
+  }
 }
 
 QString UnplacedView::selectedEntry() const {

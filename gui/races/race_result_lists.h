@@ -49,21 +49,31 @@ class PlacedRowsModel final : public QAbstractTableModel {
   int placeColumn_ = -1;  // "Pl", right-aligned
 };
 
-// The boats still to finish, wrapped into columns top to bottom.
+// The boats still to finish, wrapped into columns top to bottom, in the
+// window's font; a column is never narrower than the widest line, so that
+// no line is cut (the list scrolls sideways instead).
 class UnplacedView final : public QListView {
   Q_OBJECT
 
  public:
   explicit UnplacedView(QWidget* parent);
-  // Shows `lines`; the row highlighted stays where it was (the only one
-  // when one is left).
+  // Shows `lines` in `columns` columns; the row highlighted stays where it
+  // was (the only one when one is left).
   void showLines(std::vector<core::RaceListLine> lines, int columns);
   // The boat highlighted and selected; empty when none.
   QString selectedEntry() const;
   void moveCurrent(int step);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void measureLines();
+  void fitGrid();
   RaceLinesModel model_;
+  int columns_ = 1;
+  int widestLine_ = 0;  // in the current font
 };
 
 // The boats with a result, one row each.

@@ -258,6 +258,54 @@ TEST(EntryEditor, ListSortSearchGroupAndDuplicates) {
   EXPECT_FALSE(HasDuplicateSailNumber(store, u"M 1", ids(inGroup)));
 }
 
+// "Yardstick-ÖSV" and "IRC" order the list and the table by the boat's number
+// as a number, low first (98 before 112, 0.998 before 1.1), boats of one
+// number by sail number, boats without one last.
+TEST(EntryEditor, HandicapSortsOrderByTheirNumbers) {
+  struct Case {
+    const char* caption;
+    const char* method;
+    const char16_t* key;
+    int idx2;
+    const char* values[4];  // of the boats sailing 11, 22, 33, 44; null: none
+    QStringList order;
+  };
+  const Case cases[] = {
+      {"Yardstick-ÖSV", "Yardstick ÖSV", u"Yardstick", 1, {"112", "98", nullptr, "98"}, {"M 2", "M 4", "M 1", "M 3"}},
+      {"IRC", "IRC", u"IRCbrief_TCC", 0, {"1.1", "0.998", "1.012", nullptr}, {"M 2", "M 3", "M 1", "M 4"}},
+      {"IRC", "IRC", u"IRCbrief_TCC", 0, {"1.05", "1.05", "0.9", "1.3"}, {"M 3", "M 1", "M 2", "M 4"}},
+  };
+  for (const Case& c : cases) {
+    test::RegattaBuilder regatta(1);
+    regatta.group(QStringLiteral("G 1"), QString::fromUtf8(c.method));
+    regatta.set(u"STAMMDATEN", u"Zentral_YSZFunktionen", 0, 1, QStringLiteral("Y"));
+    regatta.master(u"Zentral_IRCFunktionen", QStringLiteral("Y"));
+    for (int i = 0; i < 4; ++i) {
+      const QString id = QStringLiteral("M %1").arg(i + 1);
+      regatta.entry(id, QString::number(11 * (i + 1)));
+      // The club's own yardstick, at (0, 0), must not decide.
+      regatta.set(id, u"Yardstick", 0, 0, QString::number(200 - i));
+      if (c.values[i] != nullptr) {
+        regatta.set(id, QStringView(c.key), 0, c.idx2, QString::fromUtf8(c.values[i]));
+      }
+    }
+    const TData_RaceFile& store = regatta.store();
+    for (const bool tableView : {false, true}) {
+      SCOPED_TRACE(std::string(c.caption) + " " + c.values[0] + (tableView ? " table" : " list"));
+      const std::vector<EntrySortChoice> choices = EntrySortChoices(store, tableView);
+      const auto found = std::find_if(choices.begin(), choices.end(), [&](const EntrySortChoice& s) {
+        return s.caption == QString::fromUtf8(c.caption);
+      });
+      ASSERT_NE(found, choices.end());
+      QStringList order;
+      for (const EntryLine& line : BuildEntryLines(store, {}, {}, *found)) {
+        order.append(line.id);
+      }
+      EXPECT_EQ(order, c.order);
+    }
+  }
+}
+
 // The one rule of the same boat, which the entry window, the imports and
 // the race window's sail number search share.
 TEST(EntryEditor, TheSameBoatIsTheSameNationAndSailNumber) {

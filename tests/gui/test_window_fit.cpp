@@ -9,7 +9,10 @@
 #include "core/app/window_geometry.h"
 #include "gui/app/TRG_LiveErgebnisse.h"
 #include "gui/app/TRG_Main.h"
+#include "gui/app/TRG_Scale.h"
 #include "gui/base/window_helpers.h"
+#include "gui/races/TRG_Wettfahrt.h"
+#include "gui/races/TRG_WettfahrtDefinition.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -17,12 +20,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -144,6 +152,37 @@ QStringList Faults(QWidget& window, const QSize& needed, const QRect& geometry, 
   return faults;
 }
 
+// The set columns of `window`'s tables that cut their caption.
+QStringList CutColumnCaptions(QWidget& window) {
+  QStringList cut;
+  for (QTableView* table : window.findChildren<QTableView*>()) {
+    const QHeaderView& header = *table->horizontalHeader();
+    for (int column = 0; column < header.count(); ++column) {
+      const QHeaderView::ResizeMode mode = header.sectionResizeMode(column);
+      if (!header.isSectionHidden(column) && (mode == QHeaderView::Interactive || mode == QHeaderView::Fixed) &&
+          header.sectionSize(column) < gui::CaptionWidth(*table, column)) {
+        cut.append(table->objectName() + QStringLiteral(": \"%1\" cut at %2")
+                                             .arg(table->model()->headerData(column, Qt::Horizontal).toString())
+                                             .arg(header.sectionSize(column)));
+      }
+    }
+  }
+  return cut;
+}
+
+// The lines of a list laid out in a grid that are cut.
+QStringList CutLines(const QListView& list) {
+  QStringList cut;
+  for (int row = 0; row < list.model()->rowCount(); ++row) {
+    const QString line = list.model()->index(row, 0).data().toString();
+    if (list.gridSize().width() < list.fontMetrics().horizontalAdvance(line) ||
+        list.gridSize().height() < list.fontMetrics().height()) {
+      cut.append(line);
+    }
+  }
+  return cut;
+}
+
 }  // namespace
 
 class WindowFitTest : public WindowTest {
@@ -223,6 +262,83 @@ class WindowFitTest : public WindowTest {
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QCOMPARE(dialogs->errors, QStringList());
+  }
+
+  // "Ansicht" from 7 to 18 pt with windows open: each takes the new font,
+  // grows into the room it now asks for, its tables' columns grow with the
+  // text and cut no caption, and the race window cuts none of its boats.
+  void openWindowsFollowAFontChange() {
+    folder->write(QStringLiteral("trg.ini"), "[FontSize]\r\nFaktor=7\r\n");
+    QByteArray regatta = regattaWithEveryWindow();
+    regatta.replace("[M 2]\r\nSegelNr=2\r\n", "[M 2]\r\nSegelNr=2\r\nBootsname=Sturmvogel der Meere\r\n");
+    folder->write(QStringLiteral("r.trg"), regatta);
+    gui::TTRGMain main(RegattaContext(*folder, *dialogs, shell));
+    const auto hideFirst = qScopeGuard([&main] { main.hide(); });
+    main.resize(kScreen);
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const QRect area = main.mdiArea().viewport()->rect();
+    for (const char* command : {"Wettfahrt Defintion", "Wettfahrt"}) {
+      main.findChild<QAction*>(QString::fromUtf8(command))->trigger();
+      QApplication::processEvents();
+    }
+    auto* race = childWindow<gui::TTRGWettfahrt>(main.mdiArea());
+    auto* definition = childWindow<gui::TTRGWettfahrtDef>(main.mdiArea());
+    QVERIFY(race != nullptr && definition != nullptr);
+    // Boat names in six columns: wider than a column's share of the list.
+    child<QComboBox>(*race, QStringLiteral("unplacedSort"))->setCurrentIndex(3);
+    child<QSpinBox>(*race, QStringLiteral("columns"))->setValue(6);
+    const QHeaderView& definitionColumns = *child<QTableView>(*definition, QStringLiteral("races"))->horizontalHeader();
+    std::vector<int> before;
+    for (int column = 0; column < definitionColumns.count(); ++column) {
+      before.push_back(definitionColumns.sectionSize(column));
+    }
+    // Each window as small as it may be at 7 pt.
+    for (QMdiSubWindow* frame : main.mdiArea().subWindowList()) {
+      frame->resize(frame->minimumSizeHint().expandedTo(frame->widget()->minimumSizeHint()));
+    }
+
+    answerModal<gui::TTRGScale>([](gui::TTRGScale& scale) {
+      child<QSlider>(scale, QStringLiteral("slider"))->setValue(core::kFontSizePositions);
+      scale.accept();
+    });
+    main.findChild<QAction*>(QStringLiteral("Ansicht"))->trigger();
+    QApplication::processEvents();
+    // Coming back to the definition reads the races again.
+    main.mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(&gui::FrameOf(*definition)));
+    QApplication::processEvents();
+
+    QStringList faults;
+    for (QMdiSubWindow* frame : main.mdiArea().subWindowList()) {
+      QWidget& window = *frame->widget();
+      const QString name = window.objectName() + QStringLiteral(": ");
+      if (window.font().pointSize() != 18) {
+        faults.append(name + QStringLiteral("font %1 pt").arg(window.font().pointSize()));
+      }
+      const QSize decoration = frame->size() - window.size();
+      const QSize preferred = window.sizeHint().expandedTo(frame->sizeHint() - decoration) + decoration;
+      const QSize room = preferred.boundedTo(area.size());
+      if (frame->width() < room.width() || frame->height() < room.height()) {
+        faults.append(name + QStringLiteral("%1x%2 where %3x%4 is free")
+                                 .arg(frame->width())
+                                 .arg(frame->height())
+                                 .arg(room.width())
+                                 .arg(room.height()));
+      }
+      for (const QString& fault : CutColumnCaptions(window)) {
+        faults.append(name + fault);
+      }
+    }
+    for (const QString& line : CutLines(*child<QListView>(*race, QStringLiteral("unplaced")))) {
+      faults.append(QStringLiteral("race window: \"%1\" cut").arg(line));
+    }
+    for (int column = 0; column < definitionColumns.count(); ++column) {
+      if (!definitionColumns.isSectionHidden(column) && definitionColumns.sectionSize(column) <= before[column]) {
+        faults.append(QStringLiteral("race definition: column %1 stays %2 wide").arg(column).arg(before[column]));
+      }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
   }
 };
 

@@ -254,6 +254,57 @@ TEST(ResultLists, HandicapColumnShowsTheNumbersTheGroupScoresWith) {
   }
 }
 
+// An ORCint fleet on a variable course: each race's list names the scratch
+// boat set for that race.
+TEST(ResultLists, VariableCourseNamesTheScratchBoatOfItsRace) {
+  test::RegattaBuilder regatta(2);
+  regatta.master(u"Zentral_IMSFunktionen", QStringLiteral("Y"));
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("IMS"));
+  const char* scratch[] = {"Real", "Standard"};
+  for (int race = 1; race <= 2; ++race) {
+    const auto set = [&](QStringView key, const QString& value, int idx2 = 0) {
+      regatta.set(u"G 1", key, race, idx2, value);
+    };
+    set(u"IMS-Handicap", QStringLiteral("Variable Course"));
+    set(u"IMS_Calculation_Method", QStringLiteral("time-on-distance fix-wind-speed"));
+    set(u"IMS_Spez_wind", QStringLiteral("10"));
+    set(u"Scratch_Boat", QString::fromLatin1(scratch[race - 1]));
+    set(u"IMS_Spez_schenkelanzahl", QStringLiteral("1"));
+    set(u"IMS_Spez_schenkel_laenge", QStringLiteral("2"), 1);
+    set(u"IMS_Spez_schenkel_kursdir", QStringLiteral("90"), 1);
+    set(u"IMS_Spez_schenkel_winddir", QStringLiteral("0"), 1);
+  }
+  // The same polar for every wind: a beam reach at 680 s/NM.
+  const std::pair<const char16_t*, int> polar[] = {
+      {u"Imsbrief_HandicapVariable52", 800},    {u"Imsbrief_HandicapVariable60", 740},
+      {u"Imsbrief_HandicapVariable75", 690},    {u"Imsbrief_HandicapVariable90", 680},
+      {u"Imsbrief_HandicapVariable110", 670},   {u"Imsbrief_HandicapVariable120", 690},
+      {u"Imsbrief_HandicapVariable135", 750},   {u"Imsbrief_HandicapVariable150", 850},
+      {u"Imsbrief_HandicapVariableBeat", 1100}, {u"Imsbrief_HandicapVariableRun", 1000},
+      {u"Imsbrief_AngleVariableUp", 42},        {u"Imsbrief_AngleVariableDown", 160}};
+  for (int boat = 1; boat <= 2; ++boat) {
+    const QString id = QStringLiteral("M %1").arg(boat);
+    regatta.entry(id, QString::number(boat)).results(id, {u"11:00:00"_qs, u"11:10:00"_qs});
+    regatta.set(id, u"Imsbrief_Version", 0, 0, QStringLiteral("IMS1.1"));
+    regatta.set(id, u"Imsbrief_gp", 0, 0, QString::number(600 + boat));
+    for (const auto& [key, value] : polar) {
+      for (int wind = 1; wind <= 7; ++wind) {
+        regatta.set(id, QStringView(key), 0, wind, QString::number(value + (boat - 1) * 10));
+      }
+    }
+  }
+  TempFolder folder;
+  for (int race = 1; race <= 2; ++race) {
+    SCOPED_TRACE(race);
+    ListViewSettings settings = groupSettings(ListKind::Wettfahrtergebnis);
+    settings.race = race;
+    const QString page = buildList(regatta.store(), settings, folder).build.output.text;
+    EXPECT_FALSE(page.contains(u"ERROR"_qs)) << page.toStdString();
+    EXPECT_TRUE(page.contains(u" Scratch-Boat:"_qs + QString::fromLatin1(scratch[race - 1]) + u"</TD>"_qs))
+        << page.toStdString();
+  }
+}
+
 TEST(ResultLists, NoGroupSelectedBuildsNothing) {
   const test::RegattaBuilder regatta = resultsRegatta();
   TempFolder folder;
