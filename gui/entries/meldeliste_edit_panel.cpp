@@ -101,6 +101,15 @@ void MeldelisteEditPanel::buildFields() {
   for (const QString& name : {QStringLiteral("EditMeldedatum"), QStringLiteral("Editbezahlt")}) {
     connect(fields_.at(name), &QLineEdit::editingFinished, this, [this, name] { fields_.showField(name); });
   }
+  for (const QString& name : {QStringLiteral("EditSteuermann"), QStringLiteral("EditVorname")}) {
+    QLineEdit* edit = fields_.at(name);
+    connect(edit, &QLineEdit::returnPressed, this, [this] { helmNameConfirmed(); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+      if (edit->isModified()) {
+        helmNameConfirmed();
+      }
+    });
+  }
   QLineEdit* clubNumber = fields_.at(QStringLiteral("EditClubNr"));
   connect(clubNumber, &QLineEdit::textEdited, this, [this] { clubTyped_ = true; });
   connect(clubNumber, &QLineEdit::editingFinished, this, [this] { clubNumberLeft(); });
@@ -220,9 +229,9 @@ QGroupBox* MeldelisteEditPanel::buildAddress(QWidget* panel) {
 void MeldelisteEditPanel::showEntry() {
   const QString& id = s_.shownId;
   loading_ = true;
-  core::SplitHelmName(s_.store, id);
-  s_.reportAll(core::FillClubOfEntry(s_.store, id, s_.c.programFolder, false));
   fields_.showEntry();
+  showNameSuggestion();
+  showClubSuggestion();
   lateEntryBox_->setChecked(core::IsYes(s_.store.Getkey(id, u"Meldung_AdditionalCharge")));
   instructionsBox_->setChecked(core::IsYes(s_.store.Getkey(id, u"Meldung_PickedUpInstructions")));
   const bool ownerAddress = s_.store.Getkey(id, u"ZuordnungAdresse") == u"1";
@@ -235,6 +244,38 @@ void MeldelisteEditPanel::showEntry() {
   showFee();
   showDuplicate();
   showFlag(s_.store.Getkey(id, u"Nation"));
+}
+
+// Showing writes nothing: what confirming the helm's name or club number
+// would fill in is shown greyed in the empty fields.
+void MeldelisteEditPanel::showNameSuggestion() {
+  const std::optional<core::HelmName> split = core::HelmNameSplit(s_.store.Getkey(s_.shownId, u"Steuermann", 0, 0),
+                                                                  s_.store.Getkey(s_.shownId, u"Steuermann", 1, 0));
+  fields_.at(QStringLiteral("EditVorname"))->setPlaceholderText(split ? split->firstName : QString());
+  fields_.at(QStringLiteral("EditSteuermann"))
+      ->setToolTip(split ? QStringLiteral("Eingabetaste: „Name, Vorname“ in Name und Vorname teilen") : QString());
+}
+
+void MeldelisteEditPanel::showClubSuggestion() {
+  const core::ClubNames club = core::SuggestedClubNames(s_.store, s_.shownId, s_.c.programFolder);
+  fields_.at(QStringLiteral("EditClubKz"))->setPlaceholderText(club.abbreviation);
+  fields_.at(QStringLiteral("EditVereinsname"))->setPlaceholderText(club.longName);
+  const bool suggested = !club.abbreviation.isEmpty() || !club.longName.isEmpty();
+  fields_.at(QStringLiteral("EditClubNr"))
+      ->setToolTip(suggested ? QStringLiteral("Eingabetaste: Club und Clubname aus der Club Datenbank") : QString());
+}
+
+// Typed or confirmed with the Enter key: "Muster, Hans" becomes surname and
+// first name, and the list line follows.
+void MeldelisteEditPanel::helmNameConfirmed() {
+  if (s_.shownId.isEmpty() || !core::SplitHelmName(s_.store, s_.shownId)) {
+    return;
+  }
+  s_.committed();
+  fields_.showField(QStringLiteral("EditSteuermann"));
+  fields_.showField(QStringLiteral("EditVorname"));
+  showNameSuggestion();
+  s_.listFollows(core::EffectsOfEntryEdit(u"Steuermann", s_.listSort()));
 }
 
 void MeldelisteEditPanel::showFlag(const QString& nation) {
@@ -267,6 +308,9 @@ void MeldelisteEditPanel::fieldEdited(const core::EntryField& field, const QStri
   }
   const core::EntryEditEffects effects = core::EffectsOfEntryEdit(field.key, s_.listSort());
   s_.listFollows(effects);
+  if (field.key == u"Steuermann") {
+    showNameSuggestion();
+  }
   if (effects.duplicateCheck) {
     showDuplicate();
   }
@@ -286,6 +330,7 @@ void MeldelisteEditPanel::clubNumberLeft() {
   clubTyped_ = false;
   fields_.showField(QStringLiteral("EditClubKz"));
   fields_.showField(QStringLiteral("EditVereinsname"));
+  showClubSuggestion();
 }
 
 void MeldelisteEditPanel::searchYardstick() {

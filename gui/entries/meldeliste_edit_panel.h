@@ -44,6 +44,9 @@ class MeldelisteEditPanel final : public QScrollArea {
   QFormLayout* fieldPanel(QGroupBox* box, const QStringList& names);
   void fieldEdited(const core::EntryField& field, const QString& text);
   void clubNumberLeft();
+  void helmNameConfirmed();
+  void showNameSuggestion();
+  void showClubSuggestion();
   void showFlag(const QString& nation);
   void searchYardstick();
 
