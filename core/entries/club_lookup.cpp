@@ -67,20 +67,52 @@ ClubFound LookupClub(const QString& programFolder, const QString& key) {
   return found;
 }
 
+ClubNames CompleteClubNames(const ClubNames& stored, const ClubFound& found, bool replace) {
+  const auto complete = [replace](const QString& kept, const QString& looked) {
+    return !looked.isEmpty() && (replace || kept.isEmpty()) ? looked : kept;
+  };
+  return {complete(stored.abbreviation, found.abbreviation), complete(stored.longName, found.longName)};
+}
+
+namespace {
+
+ClubNames StoredClubNames(const TData_RaceFile& store, QStringView id) {
+  return {store.Getkey(id, u"ClubKz"), store.Getkey(id, u"ClubLangname")};
+}
+
+// Without `replace` a club whose names are both set needs no look-up.
+bool NeedsLookup(const TData_RaceFile& store, QStringView id, bool replace) {
+  const ClubNames stored = StoredClubNames(store, id);
+  const bool complete = !stored.abbreviation.isEmpty() && !stored.longName.isEmpty();
+  return !store.Getkey(id, u"Club").trimmed().isEmpty() && (replace || !complete);
+}
+
+}  // namespace
+
 QStringList FillClubOfEntry(TData_RaceFile& store, QStringView id, const QString& programFolder, bool replace) {
-  const QString number = store.Getkey(id, u"Club");
-  const bool complete = !store.Getkey(id, u"ClubKz").isEmpty() && !store.Getkey(id, u"ClubLangname").isEmpty();
-  if (number.trimmed().isEmpty() || (complete && !replace)) {
+  if (!NeedsLookup(store, id, replace)) {
     return {};
   }
-  const ClubFound found = LookupClub(programFolder, number);
-  const std::pair<QStringView, QString> fields[] = {{u"ClubKz", found.abbreviation}, {u"ClubLangname", found.longName}};
-  for (const auto& [key, value] : fields) {
-    if (!value.isEmpty() && (replace || store.Getkey(id, key).isEmpty())) {
-      store.Setkey(id, key, 0, 0, value);
-    }
+  const ClubFound found = LookupClub(programFolder, store.Getkey(id, u"Club"));
+  const ClubNames stored = StoredClubNames(store, id);
+  const ClubNames completed = CompleteClubNames(stored, found, replace);
+  if (completed.abbreviation != stored.abbreviation) {
+    store.Setkey(id, u"ClubKz", 0, 0, completed.abbreviation);
+  }
+  if (completed.longName != stored.longName) {
+    store.Setkey(id, u"ClubLangname", 0, 0, completed.longName);
   }
   return found.errors;
+}
+
+ClubNames SuggestedClubNames(const TData_RaceFile& store, QStringView id, const QString& programFolder) {
+  if (!NeedsLookup(store, id, false)) {
+    return {};
+  }
+  const ClubNames stored = StoredClubNames(store, id);
+  const ClubNames completed = CompleteClubNames(stored, LookupClub(programFolder, store.Getkey(id, u"Club")), false);
+  return {completed.abbreviation == stored.abbreviation ? QString() : completed.abbreviation,
+          completed.longName == stored.longName ? QString() : completed.longName};
 }
 
 QStringList FillClubOfCrewRow(TData_RaceFile& store, QStringView id, int row, const QString& programFolder) {

@@ -44,10 +44,24 @@ struct ClubFound {
 // decides. Missing files are skipped.
 ClubFound LookupClub(const QString& programFolder, const QString& key);
 
-// Fills the entry's club abbreviation and long name from its club number:
-// with `replace` (the number was just typed) both are written when the club
-// is found, otherwise only those still empty. Returns the read errors.
+// A club's abbreviation ("ClubKz") and long name ("ClubLangname").
+struct ClubNames {
+  QString abbreviation;
+  QString longName;
+};
+// What a look-up `found` makes of the club names `stored`: with `replace`
+// (the number was just typed) every name found replaces the stored one,
+// otherwise it fills only a name still empty.
+ClubNames CompleteClubNames(const ClubNames& stored, const ClubFound& found, bool replace);
+
+// Fills the entry's club abbreviation and long name from its club number
+// by CompleteClubNames. Returns the read errors.
 QStringList FillClubOfEntry(TData_RaceFile& store, QStringView id, const QString& programFolder, bool replace);
+
+// The names FillClubOfEntry without `replace` would write, the others
+// empty; writes nothing and reports no read errors: the editor shows them
+// as a suggestion while the entry is merely shown.
+ClubNames SuggestedClubNames(const TData_RaceFile& store, QStringView id, const QString& programFolder);
 
 // Fills crew row `row`'s club abbreviation from its club number when found.
 QStringList FillClubOfCrewRow(TData_RaceFile& store, QStringView id, int row, const QString& programFolder);

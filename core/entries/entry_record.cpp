@@ -200,14 +200,22 @@ QString NewEntry(TData_RaceFile& store, const QDate& today) {
   return id;
 }
 
-bool SplitHelmName(TData_RaceFile& store, QStringView id) {
-  const QString surname = store.Getkey(id, u"Steuermann", 0, 0);
-  if (!store.Getkey(id, u"Steuermann", 1, 0).isEmpty() || !surname.contains(u',') || !surname.contains(u' ')) {
-    return false;
+std::optional<HelmName> HelmNameSplit(const QString& surname, const QString& firstName) {
+  if (!firstName.isEmpty() || !surname.contains(u',') || !surname.contains(u' ')) {
+    return std::nullopt;
   }
   const qsizetype comma = surname.indexOf(u',');
-  store.Setkey(id, u"Steuermann", 0, 0, surname.left(comma).trimmed());
-  store.Setkey(id, u"Steuermann", 1, 0, surname.mid(comma + 1).trimmed());
+  return HelmName{surname.left(comma).trimmed(), surname.mid(comma + 1).trimmed()};
+}
+
+bool SplitHelmName(TData_RaceFile& store, QStringView id) {
+  const std::optional<HelmName> split =
+      HelmNameSplit(store.Getkey(id, u"Steuermann", 0, 0), store.Getkey(id, u"Steuermann", 1, 0));
+  if (!split) {
+    return false;
+  }
+  store.Setkey(id, u"Steuermann", 0, 0, split->surname);
+  store.Setkey(id, u"Steuermann", 1, 0, split->firstName);
   return true;
 }
 

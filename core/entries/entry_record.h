@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -63,8 +64,17 @@ EntryEditEffects EffectsOfEntryEdit(QStringView key, int sortIndex);
 // A new entry with the default nation and `today` as its entry date.
 QString NewEntry(TData_RaceFile& store, const QDate& today);
 
-// "Muster, Hans" with an empty first name becomes surname "Muster" and first
-// name "Hans"; true when it was split.
+// "Muster, Hans" with an empty first name is surname "Muster" and first
+// name "Hans" (both trimmed); "Muster,Hans" and "Hans Muster" stay as they
+// are (nullopt).
+struct HelmName {
+  QString surname;
+  QString firstName;
+};
+std::optional<HelmName> HelmNameSplit(const QString& surname, const QString& firstName);
+// Writes the split of the entry's helm, when HelmNameSplit finds one; true
+// when it did. The editor runs it when the helm's name is typed or
+// confirmed, never when the entry is merely shown.
 bool SplitHelmName(TData_RaceFile& store, QStringView id);
 
 // Surname, ", " and first name (", " only when both are set).

@@ -49,6 +49,37 @@ TEST(ClubLookup, WithoutClubFilesNothingIsFound) {
   EXPECT_EQ(found.longName, QString());
 }
 
+TEST(ClubLookup, FoundNamesFillTheEmptyOnesOrReplaceTypedOnes) {
+  struct Case {
+    const char* name;
+    ClubNames stored;
+    ClubNames found;
+    bool replace;
+    ClubNames completed;
+  };
+  const QString scm = QStringLiteral("SCM");
+  const QString own = QStringLiteral("OWN");
+  const QString longName = QStringLiteral("Segelclub Mühlsee");
+  const QString oldName = QStringLiteral("Alter Club");
+  const Case cases[] = {
+      {"both empty, both found", {}, {scm, longName}, false, {scm, longName}},
+      {"a set name is kept", {own, {}}, {scm, longName}, false, {own, longName}},
+      {"both set: nothing changes", {own, oldName}, {scm, longName}, false, {own, oldName}},
+      {"typed: both replaced", {own, oldName}, {scm, longName}, true, {scm, longName}},
+      {"nothing found keeps what is set", {own, oldName}, {}, true, {own, oldName}},
+      {"found in part", {}, {{}, longName}, false, {{}, longName}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClubFound found;
+    found.abbreviation = c.found.abbreviation;
+    found.longName = c.found.longName;
+    const ClubNames completed = CompleteClubNames(c.stored, found, c.replace);
+    EXPECT_EQ(completed.abbreviation, c.completed.abbreviation);
+    EXPECT_EQ(completed.longName, c.completed.longName);
+  }
+}
+
 TEST(ClubLookup, EntryClubFieldsAreFilledFromTheNumber) {
   test::TempFolder folder;
   ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("clubs")));
@@ -57,7 +88,12 @@ TEST(ClubLookup, EntryClubFieldsAreFilledFromTheNumber) {
   TData_RaceFile& store = regatta.store();
   store.Setkey(u"M 1", u"Club", 0, 0, QStringLiteral("100"));
   store.Setkey(u"M 1", u"ClubKz", 0, 0, QStringLiteral("OWN"));
-  // Showing the entry fills only what is empty.
+  // The names a confirmation would fill in: only what is empty.
+  const ClubNames suggested = SuggestedClubNames(store, u"M 1", folder.path());
+  EXPECT_EQ(suggested.abbreviation, QString());
+  EXPECT_EQ(suggested.longName, QStringLiteral("Segelclub Mühlsee"));
+  EXPECT_EQ(store.Getkey(u"M 1", u"ClubLangname"), QString());
+  // Confirming the number without typing fills only what is empty.
   EXPECT_TRUE(FillClubOfEntry(store, u"M 1", folder.path(), false).isEmpty());
   EXPECT_EQ(store.Getkey(u"M 1", u"ClubKz"), QStringLiteral("OWN"));
   EXPECT_EQ(store.Getkey(u"M 1", u"ClubLangname"), QStringLiteral("Segelclub Mühlsee"));

@@ -144,6 +144,12 @@ TEST(EntryEditor, HelmNameSplit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.surname);
+    const std::optional<HelmName> split = HelmNameSplit(QString::fromUtf8(c.surname), QString::fromUtf8(c.firstName));
+    EXPECT_EQ(split.has_value(), c.split);
+    if (split) {
+      EXPECT_EQ(split->surname, QString::fromUtf8(c.surnameAfter));
+      EXPECT_EQ(split->firstName, QString::fromUtf8(c.firstNameAfter));
+    }
     test::RegattaBuilder regatta(1);
     regatta.set(u"M 1", u"Steuermann", 0, 0, QString::fromUtf8(c.surname));
     regatta.set(u"M 1", u"Steuermann", 1, 0, QString::fromUtf8(c.firstName));

@@ -129,11 +129,19 @@ class EntryWindowTest : public WindowTest {
     QCOMPARE(store.Getkey(u"M 4", u"Vorschoter", 2, 0), QString());
     QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("EditVorschoterName_2")) == nullptr);
 
-    // Showing the entry again splits "surname, first name".
+    // Showing the entry again writes nothing: the split of "surname, first
+    // name" is offered; the Enter key in the name takes it.
     window->reload();
+    QCOMPARE(store.Getkey(u"M 4", u"Steuermann", 0, 0), QStringLiteral("Muster, Hans"));
+    QCOMPARE(store.Getkey(u"M 4", u"Steuermann", 1, 0), QString());
+    auto* firstName = child<QLineEdit>(*window, QStringLiteral("EditVorname"));
+    QCOMPARE(firstName->text(), QString());
+    QCOMPARE(firstName->placeholderText(), QStringLiteral("Hans"));
+    QTest::keyClick(child<QLineEdit>(*window, QStringLiteral("EditSteuermann")), Qt::Key_Return);
     QCOMPARE(store.Getkey(u"M 4", u"Steuermann", 0, 0), QStringLiteral("Muster"));
     QCOMPARE(store.Getkey(u"M 4", u"Steuermann", 1, 0), QStringLiteral("Hans"));
-    QCOMPARE(child<QLineEdit>(*window, QStringLiteral("EditVorname"))->text(), QStringLiteral("Hans"));
+    QCOMPARE(firstName->text(), QStringLiteral("Hans"));
+    QCOMPARE(child<QLineEdit>(*window, QStringLiteral("EditSteuermann"))->text(), QStringLiteral("Muster"));
   }
 
   void clubNumberFillsTheClub() {

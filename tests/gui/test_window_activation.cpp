@@ -12,10 +12,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -84,6 +89,64 @@ class WindowActivationTest : public WindowTest {
     }
     // The child windows among them stay open.
     QVERIFY(main.mdiArea().subWindowList().size() >= 12);
+    QCOMPARE(dialogs->errors, QStringList());
+  }
+
+  // The sample regatta with entries as an import may leave them: a helm
+  // typed "surname, first name" and club numbers without the club's names,
+  // which the club file knows.
+  void showingEveryEntryWritesNothing() {
+    QFile sample(QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    QByteArray regatta = sample.readAll();
+    QVERIFY(regatta.contains("Steuermann=Wimmer\xFFTheresa\r\n"));
+    regatta.replace("Steuermann=Wimmer\xFFTheresa\r\n", "Steuermann=Wimmer, Theresa\r\n");
+    QVERIFY(
+        regatta.contains("ClubKz=SVS\r\nClub=1012\r\nClubLangname=Segelverein S\xFC"
+                         "d\r\n"));
+    regatta.replace(
+        "ClubKz=SVS\r\nClub=1012\r\nClubLangname=Segelverein S\xFC"
+        "d\r\n",
+        "Club=1012\r\n");
+    QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("clubs")));
+    folder->write(QStringLiteral("clubs/TRG_DBCLUBS_CLUB.TXT"),
+                  "1012\tSVS\tSegelverein S\xFC"
+                  "d\n");
+    folder->write(QStringLiteral("r.trg"), regatta);
+    gui::TTRGMain main(RegattaContext(*folder, *dialogs, shell));
+    const auto hideFirst = qScopeGuard([&main] { main.hide(); });
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.findChild<QAction*>(QStringLiteral("Meldungen"))->trigger();
+    auto* window = childWindow<gui::TTRGMeldeliste>(main.mdiArea());
+    QVERIFY(window != nullptr);
+    main.store().flushfile();
+    const QList<QByteArray> before = workingCopy();
+
+    auto* list = window->findChild<QListWidget*>(QStringLiteral("ListBox"));
+    QCOMPARE(list->count(), 55);
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControlTeilnehmer"));
+    QStringList suggested;
+    for (int row = 0; row < list->count(); ++row) {
+      list->setCurrentRow(row);
+      if (!window->findChild<QLineEdit*>(QStringLiteral("EditVereinsname"))->placeholderText().isEmpty()) {
+        suggested.append(window->currentEntryId());
+      }
+      if (row % 10 == 0) {
+        window->reload();
+        for (int page = pages->count() - 1; page >= 0; --page) {
+          pages->setCurrentIndex(page);
+        }
+      }
+    }
+    main.store().flushfile();
+    const QList<QByteArray> after = workingCopy();
+    QCOMPARE(changedLines(before, after).join(u'\n'), QString());
+    QCOMPARE(after, before);
+    QCOMPARE(folder->read(QStringLiteral("r.trg")), regatta);
+    // What confirming would fill in is shown instead.
+    QVERIFY(!suggested.isEmpty());
     QCOMPARE(dialogs->errors, QStringList());
   }
 
