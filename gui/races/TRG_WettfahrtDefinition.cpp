@@ -5,6 +5,7 @@
 #include "core/store/master_data.h"
 #include "gui/base/help_close_row.h"
 #include "gui/base/masked_cell_delegate.h"
+#include "gui/base/window_helpers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
