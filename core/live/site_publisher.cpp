@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <pthread.h>
+#include <csignal>
+
 namespace trg::core {
 
 AfterWriteResult RunAfterWrite(const QString& command, const QString& folder, std::chrono::milliseconds limit) {
@@ -17,6 +20,13 @@ AfterWriteResult RunAfterWrite(const QString& command, const QString& folder, st
   process.setWorkingDirectory(folder);
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.setStandardInputFile(QProcess::nullDevice());
+  // A watch blocks SIGINT and SIGTERM to end cleanly; the command must not
+  // inherit that, or Ctrl+C would not reach it.
+  process.setChildProcessModifier([] {
+    sigset_t none;
+    sigemptyset(&none);
+    pthread_sigmask(SIG_SETMASK, &none, nullptr);
+  });
   process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
   if (!process.waitForStarted()) {
     result.outcome = Outcome::NotStarted;

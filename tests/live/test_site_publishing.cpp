@@ -113,7 +113,7 @@ TEST_F(SitePublishingTest, EveryLinkIsRelativeAndLeadsToAFileOfTheSite) {
     const QString page = QString::fromUtf8(site(name));
     for (auto match = link.globalMatch(page); match.hasNext();) {
       const QString target = match.next().captured(1);
-      SCOPED_TRACE((name + u" -> " + target).toStdString());
+      SCOPED_TRACE((name + u" -> "_qs + target).toStdString());
       ++links;
       EXPECT_FALSE(target.startsWith(u'/') || target.contains(u"//") || target.isEmpty());
       const QString resolved = QDir::cleanPath(QFileInfo(name).path() + u'/' + target);
@@ -147,7 +147,7 @@ TEST_F(SitePublishingTest, EachGroupsJsonIsItsPartOfTheWholeDocument) {
   for (const QJsonValue& group : groups) {
     const QString key = group[u"group"].toString().mid(2);
     SCOPED_TRACE(key.toStdString());
-    const QJsonObject own = QJsonDocument::fromJson(site(u"results/"_qs + key + u".json")).object();
+    const QJsonObject own = QJsonDocument::fromJson(site(u"results/"_qs + key + u".json"_qs)).object();
     EXPECT_EQ(own[u"file"], whole[u"file"]);
     EXPECT_EQ(own[u"results"].toArray(), QJsonArray{group});
   }
