@@ -86,6 +86,13 @@ TEST_F(SitePublishingTest, AChangeRewritesOnlyTheFilesItConcerns) {
   EXPECT_TRUE(PublishSiteOnce(publishing, reporter).folder.written.isEmpty());
 
   change({{u"M 5", u"Status", QStringLiteral("DNF"), 1}});  // a boat of group 1
+  {
+    // The overview shows the time of the change to the second: one later
+    // than the first publishing, however fast this runs.
+    QFile regatta(publishing.regattaFile);
+    ASSERT_TRUE(regatta.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(regatta.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+  }
   const SiteUpdate second = PublishSiteOnce(publishing, reporter);
   ASSERT_FALSE(second.failed());
   QStringList written = second.folder.written;
