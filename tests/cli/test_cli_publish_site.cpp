@@ -36,6 +36,7 @@ TEST_F(CliPublishSite, AWatchReportsAFailingCommandAndGoesOn) {
   QProcess watch;
   watch.start(QStringLiteral(TRG_CLI_PATH), {u"publish-site"_qs, file(), u"--out"_qs, site(), u"--watch"_qs,
                                              u"--after-write"_qs, u"echo synced; exit 3"_qs});
+  ASSERT_TRUE(watch.waitForStarted());
   QString out;
   QString err;
   const auto waitFor = [&](const auto& done) {
