@@ -115,6 +115,8 @@ struct Invocation {
   QString keyword{};           // --keyword K: the yardstick table's keyword of an import
   QString database{};          // --database NAME: one database of the club database
   QString boats{};             // --boats N: the press report's boats per group
+  bool watch = false;          // --watch: publish-site follows the file until stopped
+  QString afterWrite{};        // --after-write COMMAND: run after each update of the site
 };
 
 // A line on standard output or standard error, whole (a NUL from the data

@@ -29,6 +29,7 @@ int runYardstickSearch(const Invocation& invocation);
 int runCertRefresh(const Invocation& invocation);
 int runCourse(const Invocation& invocation);
 int runServe(const Invocation& invocation);
+int runPublishSite(const Invocation& invocation);
 int runGpsDistance(const Invocation& invocation);
 int runGpsBearing(const Invocation& invocation);
 int runGpsDestination(const Invocation& invocation);

@@ -144,6 +144,12 @@ constexpr Command kCommands[] = {
      "the live results of the regatta on the club's network (phones, a notice-board screen at /board,\n"
      "      JSON at /api/results) until Ctrl+C; follows the desktop program's working copy",
      trg::cli::runServe},
+    {"publish-site", "publish-site FILE --out DIR [--watch] [--after-write COMMAND] [--pdf]",
+     "the live results as a static website for any web host or CDN: the pages, their style and script,\n"
+     "      results.json and one JSON per group (results/N.json) into DIR; only files whose content\n"
+     "      changed are written, each atomically; prints them. Reads the desktop program's working copy\n"
+     "      while that has the file open",
+     trg::cli::runPublishSite},
     {"course", "course FILE --group ID --race N [--format text|json]",
      "a group's stored course settings for one race: kind, method, wind, course lengths per mark and\n"
      "      the legs of a constructed course (set it with set and the keys of the course windows)",
@@ -299,9 +305,10 @@ const Option kOptions[] = {
      "text (default), csv (score only) or json", "--csv"},
     {"--list", "NAME", &Invocation::list, "list", "the list to write (see list)"},
     {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},
-    {"--pdf", nullptr, &Invocation::pdf, "list",
+    {"--pdf", nullptr, &Invocation::pdf, "list publish-site",
      "write the list as the list window prints it, as a PDF (no display needed; the paper is\n"
-     "trg.ini's [Drucken] Papier: A4 by default, or Letter)"},
+     "trg.ini's [Drucken] Papier: A4 by default, or Letter); publish-site: the series and each\n"
+     "race printed so into DIR/pdf, listed on pdf/index.html"},
     {"--title", "NAME", &Invocation::title, "publish export-federation list:race list:series",
      "the list name of the heading and of the portal and federation files, one the list window\n"
      "offers: {list-names} (default: the one the list window keeps)"},
@@ -310,9 +317,15 @@ const Option kOptions[] = {
      "\"Teilnehmer\")"},
     {"--unfinished", nullptr, &Invocation::unfinished, "race-export", "the boats of the race still to finish"},
     {"--fees", nullptr, &Invocation::fees, "entries", "add the entry fee due under the fee rules"},
-    {"--out", "PATH", &Invocation::out, "list race-export export-federation",
+    {"--out", "PATH", &Invocation::out, "list race-export export-federation publish-site",
      "where to write (list: default tempM.html for entry lists, else tempE.html,\n"
-     "in the program folder; with --pdf tempM.pdf or tempE.pdf)"},
+     "in the program folder; with --pdf tempM.pdf or tempE.pdf; publish-site: the site's\n"
+     "folder, required)"},
+    {"--watch", nullptr, &Invocation::watch, "publish-site",
+     "keep the folder current: publish again after each change of the file, until Ctrl+C"},
+    {"--after-write", "COMMAND", &Invocation::afterWrite, "publish-site",
+     "run COMMAND through /bin/sh in DIR after each update that changed files (an rsync to the\n"
+     "club's web space, say); its output is printed, a failure reported and the watch goes on"},
     {"--columns", "NAME[,NAME]", &Invocation::columns,
      "list:entries list:kangaroo list:finish list:race list:series list:handicap list:scratch list:team",
      // The names come from the list options' table (see printOption).
@@ -655,12 +668,12 @@ int main(int argc, char** argv) {
   if (const std::optional<int> refused = checkInvocation(*command, given, invocation)) {
     return *refused;
   }
-  if (qstrcmp(command->name, "serve") != 0) {
+  if (qstrcmp(command->name, "serve") != 0 && !invocation.watch) {
     // A command runs once and exits: large blocks come from the heap and
     // are reused there, instead of being mapped afresh and faulted in page
     // by page every time (reading a regatta allocates several of a megabyte
-    // and more). The live server runs for hours and keeps the default,
-    // which gives memory back.
+    // and more). The live server and a watch run for hours and keep the
+    // default, which gives memory back.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
   }

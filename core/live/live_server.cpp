@@ -1,6 +1,10 @@
 // Every keep-alive connection holds a thread of the HTTP server's pool, so
 // the pool is sized for a club house full of phones and a load test's 100
-// connections. Pages go out as the stored bytes (gzip ones as they are).
+// connections. Files go out as the stored bytes: each is compressed once
+// when its content changes (gzip at once, brotli when a client first asks),
+// and a file that a change leaves as it was keeps its compressed bytes.
+// The site's own paths ("/group/1.html") and the short ones ("/group/1",
+// "/api/results/1") name the same files.
 //
 // A change stream holds a thread and one of the stream slots for as long as
 // it lasts. A client that never reads cannot be told from a quiet one: its
@@ -11,11 +15,13 @@
 // connect again two seconds later; a client that never reads keeps no slot.
 #include "core/live/live_server.h"
 
+#include "core/base/brotli_text.h"
+#include "core/base/gzip_text.h"
 #include "core/base/services.h"
+#include "core/live/followed_file.h"
 #include "core/live/http_server.h"
 #include "core/live/live_site.h"
 #include "core/store/race_file.h"
-#include "core/store/regatta_locks.h"
 
 #include <QFileInfo>
 
@@ -27,6 +33,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -43,25 +51,79 @@ const char* const kSecurityPolicy =
     "default-src 'none'; script-src 'self'; style-src 'self'; connect-src 'self'; img-src 'self'; "
     "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 
-// What identifies one content of a file without reading it.
-struct FileStamp {
-  QString path;
-  qint64 size = -1;
-  qint64 modified = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
-bool acceptsGzip(const LiveRequest& request) {
-  const std::string accepted = request.header("Accept-Encoding");
-  const std::size_t at = accepted.find("gzip");
-  return at != std::string::npos && accepted.compare(at, 8, "gzip;q=0") != 0;
+// Whether Accept-Encoding names `encoding` ("gzip", "br") with a weight above 0.
+bool accepts(const LiveRequest& request, std::string_view encoding) {
+  const QString accepted = QString::fromStdString(request.header("Accept-Encoding"));
+  for (const QString& item : accepted.split(u',')) {
+    const QStringList parts = item.split(u';');
+    if (parts.first().trimmed() != QLatin1StringView(encoding.data(), encoding.size())) {
+      continue;
+    }
+    const QString weight = parts.size() > 1 ? parts[1].trimmed() : QString();
+    return !weight.startsWith(u"q=") || weight.mid(2).toDouble() > 0;
+  }
+  return false;
 }
 
-void setCommonHeaders(LiveResponse& response) {
+std::string etagOf(const std::string& body) {
+  std::uint64_t hash = 1469598103934665603ULL;  // FNV-1a: a cheap and stable fingerprint
+  for (const unsigned char ch : body) {
+    hash = (hash ^ ch) * 1099511628211ULL;
+  }
+  char text[24];
+  std::snprintf(text, sizeof text, "\"%016llx\"", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+// One file as it is served, kept as long as a site or a response holds it.
+struct ServedFile {
+  SiteFile file;
+  std::string gzipped;  // empty only for a failure of zlib
+  std::string etag;     // quoted, from the body
+  bool named = false;   // named by its content: cached for a year
+  mutable std::once_flag brotliOnce;
+  mutable std::string brotli;  // made when first asked for; empty when it cannot be had
+
+  const std::string& brotliBytes() const {
+    std::call_once(brotliOnce, [this] { brotli = BrotliBytes(file.body).value_or(std::string()); });
+    return brotli;
+  }
+};
+
+struct ServedSite {
+  std::uint64_t version = 0;  // grows with every change of the file
+  std::map<std::string, std::shared_ptr<const ServedFile>, std::less<>> files;
+};
+
+// `rendered` as served: a file the previous site held with the same bytes
+// is taken over whole, its compressed forms too.
+std::shared_ptr<const ServedSite> servedFrom(LiveSite rendered, const ServedSite* previous) {
+  auto site = std::make_shared<ServedSite>();
+  site->version = previous ? previous->version + 1 : 1;
+  for (auto& [path, file] : rendered.files) {
+    if (previous) {
+      const auto old = previous->files.find(path);
+      if (old != previous->files.end() && old->second->file.body == file.body) {
+        site->files.emplace(path, old->second);
+        continue;
+      }
+    }
+    auto served = std::make_shared<ServedFile>();
+    served->gzipped = GzipBytes(file.body);
+    served->etag = etagOf(file.body);
+    served->named = path.find('-') != std::string::npos && path.find('/') == std::string::npos &&
+                    (path.ends_with(".css") || path.ends_with(".js"));
+    served->file = std::move(file);
+    site->files.emplace(path, std::move(served));
+  }
+  return site;
+}
+
+void setCommonHeaders(LiveResponse& response, const char* cacheControl = "no-cache") {
   response.setHeader("Content-Security-Policy", kSecurityPolicy);
   response.setHeader("X-Content-Type-Options", "nosniff");
   response.setHeader("Referrer-Policy", "no-referrer");
-  response.setHeader("Cache-Control", "no-cache");
+  response.setHeader("Cache-Control", cacheControl);
 }
 
 void setText(LiveResponse& response, int status, std::string text) {
@@ -71,14 +133,28 @@ void setText(LiveResponse& response, int status, std::string text) {
   response.text = std::move(text);
 }
 
-// "/group/G%201" and "/group/1" are the same page.
-std::string canonicalPath(const std::string& path) {
-  for (const std::string prefix : {"/group/", "/api/results/"}) {
-    if (path.rfind(prefix, 0) == 0) {
-      return prefix + LiveGroupKey(QString::fromStdString(path.substr(prefix.size()))).toStdString();
-    }
+// The file a path names: the site's own paths, and the short ones the
+// server has always answered ("/group/G%201" and "/group/1" alike).
+std::string fileOf(const std::string& path) {
+  if (path == "/") {
+    return "index.html";
   }
-  return path;
+  if (path == "/board" || path == "/entries") {
+    return path.substr(1) + ".html";
+  }
+  if (path == "/api/results") {
+    return "results.json";
+  }
+  const auto group = [&path](const std::string& prefix) {
+    return LiveGroupKey(QString::fromStdString(path.substr(prefix.size()))).toStdString();
+  };
+  if (path.starts_with("/group/") && !path.ends_with(".html")) {
+    return "group/" + group("/group/") + ".html";
+  }
+  if (path.starts_with("/api/results/")) {
+    return "results/" + group("/api/results/") + ".json";
+  }
+  return path.substr(1);
 }
 
 }  // namespace
@@ -94,19 +170,11 @@ struct LiveServer::State {
   std::atomic<int> eventStreams{0};
   std::mutex mutex;  // guards `site` and `stamp`
   std::condition_variable changed;
-  std::shared_ptr<const LiveSite> site;
+  std::shared_ptr<const ServedSite> site;
   FileStamp stamp;
   StandardErrorReporter reporter;
 
-  // The file the desktop program's working copy stands for while it has the
-  // regatta open, else the regatta file.
-  FileStamp currentStamp() const {
-    const QString& file = options.regattaFile;
-    const QString workingCopy = ChangeFileExt(file, QStringLiteral(".~trg"));
-    const QString path = OpenLockIsLive(file) && QFileInfo::exists(workingCopy) ? workingCopy : file;
-    const QFileInfo info(path);
-    return {path, info.exists() ? info.size() : -1, info.lastModified().toMSecsSinceEpoch()};
-  }
+  FileStamp currentStamp() const { return FollowedFileStamp(options.regattaFile); }
 
   // Renders the content of `at`; false when it does not read (the old pages
   // stay).
@@ -116,9 +184,10 @@ struct LiveServer::State {
       error = opened.error;
       return false;
     }
-    const std::uint64_t version = site ? site->version + 1 : 1;
-    auto rendered = RenderLiveSite(*opened.store, QFileInfo(options.regattaFile).fileName(),
-                                   QFileInfo(at.path).lastModified(), version);
+    // Only the watcher replaces the site, so reading it here needs no lock.
+    auto rendered = servedFrom(
+        RenderLiveSite(*opened.store, QFileInfo(options.regattaFile).fileName(), QFileInfo(at.path).lastModified()),
+        site.get());
     {
       const std::lock_guard lock(mutex);
       site = std::move(rendered);
@@ -128,7 +197,7 @@ struct LiveServer::State {
     return true;
   }
 
-  std::shared_ptr<const LiveSite> currentSite() {
+  std::shared_ptr<const ServedSite> currentSite() {
     const std::lock_guard lock(mutex);
     return site;
   }
@@ -151,28 +220,32 @@ struct LiveServer::State {
   }
 
   void servePage(const LiveRequest& request, LiveResponse& response) {
-    const std::shared_ptr<const LiveSite> pages = currentSite();
-    const LivePage* page = pages->page(canonicalPath(request.path));
-    if (page == nullptr) {
+    const std::shared_ptr<const ServedSite> pages = currentSite();
+    const auto found = pages->files.find(fileOf(request.path));
+    if (found == pages->files.end()) {
       setText(response, 404, "Nicht gefunden.\n");
       return;
     }
-    setCommonHeaders(response);
+    const std::shared_ptr<const ServedFile>& page = found->second;
+    setCommonHeaders(response, page->named ? "public, max-age=31536000, immutable" : "no-cache");
     response.setHeader("ETag", page->etag);
     response.setHeader("Vary", "Accept-Encoding");
     if (request.header("If-None-Match") == page->etag) {
       response.status = 304;
       return;
     }
-    const bool gzip = acceptsGzip(request) && !page->gzipped.empty();
-    const std::string& bytes = gzip ? page->gzipped : page->body;
-    if (gzip) {
+    const std::string* bytes = &page->file.body;
+    if (accepts(request, "br") && !page->brotliBytes().empty()) {
+      bytes = &page->brotli;
+      response.setHeader("Content-Encoding", "br");
+    } else if (accepts(request, "gzip") && !page->gzipped.empty()) {
+      bytes = &page->gzipped;
       response.setHeader("Content-Encoding", "gzip");
     }
-    // The pages sent stay alive, whatever changes meanwhile.
-    response.contentType = page->contentType;
-    response.bytes = bytes;
-    response.keep = pages;
+    // The file sent stays alive, whatever changes meanwhile.
+    response.contentType = page->file.contentType;
+    response.bytes = *bytes;
+    response.keep = page;
   }
 
   // One "data: VERSION" event now and one per change; a comment line now and
@@ -283,7 +356,7 @@ int LiveServer::port() const { return state_->port; }
 const QString& LiveServer::regattaFile() const { return state_->options.regattaFile; }
 
 std::uint64_t LiveServer::version() const {
-  const std::shared_ptr<const LiveSite> site = state_->currentSite();
+  const std::shared_ptr<const ServedSite> site = state_->currentSite();
   return site ? site->version : 0;
 }
 

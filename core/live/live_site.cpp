@@ -1,10 +1,12 @@
 // Pages are small HTML5 documents with one style sheet and one script of
-// the server's own (a Content-Security-Policy allows nothing else); every
-// text from the file goes through HtmlEscape. Without script a page reloads
-// itself every 30 s; with it, the server's change events reload it at once.
+// the site's own (the live server's Content-Security-Policy allows nothing
+// else); every text from the file goes through HtmlEscape. A page holds
+// nothing that changes unless its content does (no version, no time but on
+// the overview), so that publishing a change rewrites only what it touched.
 #include "core/live/live_site.h"
 
-#include "core/base/gzip_text.h"
+#include "core/live/site_assets.h"
+
 #include "core/base/html_text.h"
 #include "core/base/json_writer.h"
 #include "core/base/trg_datetime.h"
@@ -31,78 +33,12 @@ constexpr std::size_t kBoardRows = 14;
 constexpr std::size_t kBoardRaces = 6;
 
 constexpr std::string_view kHtml = "text/html; charset=utf-8";
-
-constexpr std::string_view kStyle = R"(*{box-sizing:border-box}
-body{margin:0;font-family:system-ui,-apple-system,"Segoe UI",Roboto,sans-serif;color:#111;background:#fff}
-header{background:#0b3d6b;color:#fff;padding:.6em 1em}
-header a{color:#fff}
-h1{font-size:1.3em;margin:0}
-h2{font-size:1.1em;margin:1em 0 .4em}
-main{padding:.5em 1em 2em}
-p.meta{color:#555;font-size:.9em;margin:.3em 0}
-ul.groups{list-style:none;padding:0}
-ul.groups li{margin:.4em 0;font-size:1.1em}
-.scroll{overflow-x:auto}
-table{border-collapse:collapse;font-size:.95em}
-th,td{padding:.25em .45em;border-bottom:1px solid #ddd;text-align:right;white-space:nowrap}
-th{background:#eef3f8;position:sticky;top:0}
-td.name,th.name{text-align:left;white-space:normal;min-width:9em}
-td.total{font-weight:bold}
-.discard{color:#777}
-@media (max-width:480px){main{padding:.4em .3em}table{font-size:.82em}th,td{padding:.2em .25em}
-td.name,th.name{min-width:0;white-space:normal}}
-.board{background:#000;color:#fff;padding:1vh 2vw;min-height:100vh;overflow:hidden}
-.board h1{font-size:min(4.5vh,3vw);margin:0}
-.board h2{font-size:min(4vh,2.6vw);margin:.3em 0}
-.board table{width:100%;font-size:min(3.2vh,1.6vw)}
-.board td.name{white-space:nowrap}
-.board th{background:#222;color:#fff}
-.board td,.board th{border-bottom:1px solid #444}
-.board .discard{color:#aaa}
-.js .slide{display:none}
-.js .slide.shown{display:block}
-)";
-
-// Reloads the page when the server announces another version of the file,
-// and turns the notice board's slides.
-constexpr std::string_view kScript = R"((function () {
-  var root = document.documentElement;
-  root.className += ' js';
-  var version = root.getAttribute('data-version');
-  if (window.EventSource) {
-    var events = new EventSource('/api/events');
-    events.onmessage = function (event) {
-      if (event.data !== version) { location.reload(); }
-    };
-  }
-  var slides = document.querySelectorAll('.slide');
-  if (slides.length === 0) { return; }
-  var match = /[?&]seconds=(\d+)/.exec(location.search);
-  var seconds = match ? Math.max(3, parseInt(match[1], 10)) : 15;
-  var shown = 0;
-  slides[0].className += ' shown';
-  setInterval(function () {
-    slides[shown].className = slides[shown].className.replace(' shown', '');
-    shown = (shown + 1) % slides.length;
-    slides[shown].className += ' shown';
-  }, seconds * 1000);
-})();
-)";
+constexpr std::string_view kJson = "application/json";
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 std::string escaped(const QString& text) { return utf8(HtmlEscape(text)); }
 
 std::string pointsText(float points) { return utf8(PointsFigure(points, u',')); }
-
-std::string etagOf(const std::string& body) {
-  std::uint64_t hash = 1469598103934665603ULL;  // FNV-1a: a cheap and stable fingerprint
-  for (const unsigned char ch : body) {
-    hash = (hash ^ ch) * 1099511628211ULL;
-  }
-  char text[24];
-  std::snprintf(text, sizeof text, "\"%016llx\"", static_cast<unsigned long long>(hash));
-  return text;
-}
 
 struct GroupResults {
   QString id;
@@ -113,26 +49,33 @@ struct GroupResults {
 
 class SiteWriter {
  public:
-  SiteWriter(const TData_RaceFile& store, const QString& fileName, const QDateTime& changed, std::uint64_t version)
-      : store_(store), fileName_(fileName), changed_(changed), version_(version) {}
+  SiteWriter(const TData_RaceFile& store, const QString& fileName, const QDateTime& changed, const SiteOptions& options)
+      : store_(store), fileName_(fileName), changed_(changed), options_(options) {}
 
-  std::shared_ptr<const LiveSite> render() {
-    auto site = std::make_shared<LiveSite>();
-    site->version = version_;
+  LiveSite render() {
+    LiveSite site;
     scoreGroups();
-    add(*site, "/style.css", "text/css; charset=utf-8", std::string(kStyle));
-    add(*site, "/live.js", "text/javascript; charset=utf-8", std::string(kScript));
-    add(*site, "/", kHtml, indexPage());
-    add(*site, "/entries", kHtml, entriesPage());
-    add(*site, "/board", kHtml, boardPage());
+    style_ = "style-" + SiteFingerprint(SiteStyle()) + ".css";
+    script_ = "live-" + SiteFingerprint(SiteScript()) + ".js";
+    add(site, style_, "text/css; charset=utf-8", std::string(SiteStyle()));
+    add(site, script_, "text/javascript; charset=utf-8", std::string(SiteScript()));
     std::vector<ScoredGroup> all;
     for (const GroupResults& group : groups_) {
       const std::string key = utf8(LiveGroupKey(group.id));
-      add(*site, "/group/" + key, kHtml, groupPage(group));
-      add(*site, "/api/results/" + key, "application/json", json({group.series}));
+      std::string groupJson = json({group.series});
+      add(site, "group/" + key + ".html", kHtml, groupPage(group, "../results/" + key + ".json", groupJson));
+      add(site, "results/" + key + ".json", kJson, std::move(groupJson));
       all.push_back(group.series);
     }
-    add(*site, "/api/results", "application/json", json(all));
+    std::string allJson = json(all);
+    add(site, "index.html", kHtml, indexPage());
+    add(site, "entries.html", kHtml, entriesPage());
+    add(site, "board.html", kHtml, boardPage(allJson));
+    add(site, "results.json", kJson, std::move(allJson));
+    if (options_.printedLists) {
+      site.printedLists = printedLists();
+      add(site, "pdf/index.html", kHtml, printedListsPage(site.printedLists));
+    }
     return site;
   }
 
@@ -155,10 +98,7 @@ class SiteWriter {
   }
 
   static void add(LiveSite& site, const std::string& path, std::string_view type, std::string body) {
-    LivePage page{std::string(type), std::move(body), {}, {}};
-    page.gzipped = GzipBytes(page.body);
-    page.etag = etagOf(page.body);
-    site.pages.emplace(path, std::move(page));
+    site.files.emplace(path, SiteFile{std::string(type), std::move(body)});
   }
 
   std::string json(const std::vector<ScoredGroup>& results) const {
@@ -168,18 +108,32 @@ class SiteWriter {
     return text;
   }
 
-  std::string head(const QString& title, bool board = false) const {
-    std::string html = "<!DOCTYPE html>\n<html lang=\"de\" data-version=\"" + std::to_string(version_) +
-                       "\"><head><meta charset=\"utf-8\">"
-                       "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
-                       "<noscript><meta http-equiv=\"refresh\" content=\"30\"></noscript>"
-                       "<title>" +
-                       escaped(title) +
-                       "</title><link rel=\"stylesheet\" href=\"/style.css\">"
-                       "<script src=\"/live.js\" defer></script></head><body";
-    html += board ? " class=\"board\">" : ">";
-    if (!board) {
-      html += "<header><h1><a href=\"/\">" + escaped(master(u"regatta")) + "</a></h1></header><main>";
+  // The page's head; `root` leads from the page's folder to the site's
+  // ("" or "../"), `data` names the JSON the page shows, `shown` its content.
+  struct Head {
+    QString title;
+    std::string root;
+    std::string data;
+    std::string_view shown;
+    bool board = false;
+  };
+
+  std::string head(const Head& page) const {
+    std::string html = "<!DOCTYPE html>\n<html lang=\"de\"";
+    if (!page.data.empty()) {
+      html += " data-json=\"" + page.data + "\" data-fingerprint=\"" + SiteFingerprint(page.shown) + "\"";
+    }
+    html +=
+        "><head><meta charset=\"utf-8\">"
+        "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
+        "<noscript><meta http-equiv=\"refresh\" content=\"30\"></noscript>"
+        "<title>" +
+        escaped(page.title) + "</title><link rel=\"stylesheet\" href=\"" + page.root + style_ + "\"><script src=\"" +
+        page.root + script_ + "\" defer></script></head><body";
+    html += page.board ? " class=\"board\">" : ">";
+    if (!page.board) {
+      html += "<header><h1><a href=\"" + page.root + "index.html\">" + escaped(master(u"regatta")) +
+              "</a></h1></header><main>";
     }
     return html;
   }
@@ -192,7 +146,7 @@ class SiteWriter {
   }
 
   std::string indexPage() const {
-    std::string html = head(master(u"regatta"));
+    std::string html = head({master(u"regatta"), "", "", {}, false});
     QStringList facts;
     for (const QString& fact : {master(u"ueberschrift", 1), master(u"ueberschrift", 2), master(u"yachtclub")}) {
       if (!fact.isEmpty()) facts.append(fact);
@@ -200,13 +154,17 @@ class SiteWriter {
     html += "<p class=\"meta\">" + escaped(facts.join(QStringLiteral(" · "))) + "</p>" + changedLine();
     html += "<h2>Ergebnisse</h2><ul class=\"groups\">";
     for (const GroupResults& group : groups_) {
-      html += "<li><a href=\"/group/" + escaped(LiveGroupKey(group.id)) + "\">" + escaped(group.name) + "</a>";
+      html += "<li><a href=\"group/" + escaped(LiveGroupKey(group.id)) + ".html\">" + escaped(group.name) + "</a>";
       for (const ScoredGroup& running : group.series.running) {
         html += " · " + std::to_string(running.raceNumber) + ". Wettfahrt läuft";
       }
       html += "</li>";
     }
-    html += "</ul><p><a href=\"/entries\">Meldeliste</a> · <a href=\"/board\">Anzeigetafel</a></p>";
+    html += "</ul><p><a href=\"entries.html\">Meldeliste</a> · <a href=\"board.html\">Anzeigetafel</a>";
+    if (options_.printedLists) {
+      html += " · <a href=\"pdf/index.html\">Listen als PDF</a>";
+    }
+    html += "</p>";
     return html + tail();
   }
 
@@ -288,8 +246,8 @@ class SiteWriter {
     return html;
   }
 
-  std::string groupPage(const GroupResults& group) const {
-    std::string html = head(group.name) + "<h2>" + escaped(group.name) + "</h2>" + changedLine();
+  std::string groupPage(const GroupResults& group, const std::string& data, std::string_view json) const {
+    std::string html = head({group.name, "../", data, json, false}) + "<h2>" + escaped(group.name) + "</h2>";
     if (!group.series.error.isEmpty()) {
       return html + "<p>Fehler: " + escaped(group.series.error) + "</p>" + tail();
     }
@@ -308,8 +266,8 @@ class SiteWriter {
     return html + tail();
   }
 
-  std::string boardPage() const {
-    std::string html = head(master(u"regatta"), true);
+  std::string boardPage(std::string_view json) const {
+    std::string html = head({master(u"regatta"), "", "results.json", json, true});
     bool any = false;
     for (const GroupResults& group : groups_) {
       if (!group.series.error.isEmpty()) {
@@ -339,8 +297,34 @@ class SiteWriter {
     return html + tail(true);
   }
 
+  // The series, then every race some group has scored.
+  std::vector<PrintedList> printedLists() const {
+    std::vector<PrintedList> lists{{0, QStringLiteral("Gesamtergebnis"), "pdf/gesamtergebnis.pdf"}};
+    std::vector<int> races;
+    for (const GroupResults& group : groups_) {
+      races.insert(races.end(), group.series.series.wettfahrtnummern.begin(),
+                   group.series.series.wettfahrtnummern.end());
+    }
+    std::sort(races.begin(), races.end());
+    races.erase(std::unique(races.begin(), races.end()), races.end());
+    for (const int race : races) {
+      lists.push_back(
+          {race, QStringLiteral("%1. Wettfahrt").arg(race), "pdf/wettfahrt-" + std::to_string(race) + ".pdf"});
+    }
+    return lists;
+  }
+
+  std::string printedListsPage(const std::vector<PrintedList>& lists) const {
+    std::string html = head({QStringLiteral("Listen als PDF"), "../", "", {}, false}) + "<h2>Listen als PDF</h2>" +
+                       "<ul class=\"groups\">";
+    for (const PrintedList& list : lists) {
+      html += "<li><a href=\"" + list.file.substr(4) + "\">" + escaped(list.title) + "</a></li>";
+    }
+    return html + "</ul>" + tail();
+  }
+
   std::string entriesPage() const {
-    std::string html = head(QStringLiteral("Meldeliste")) + "<h2>Meldeliste</h2>" + changedLine();
+    std::string html = head({QStringLiteral("Meldeliste"), "", "", {}, false}) + "<h2>Meldeliste</h2>";
     html +=
         "<div class=\"scroll\"><table><thead><tr><th>Nr.</th><th class=\"name\">Segelnr.</th>"
         "<th class=\"name\">Name</th><th class=\"name\">Club</th><th class=\"name\">Gruppen</th></tr></thead><tbody>";
@@ -363,24 +347,42 @@ class SiteWriter {
   const TData_RaceFile& store_;
   QString fileName_;
   QDateTime changed_;
-  std::uint64_t version_;
+  SiteOptions options_;
   std::vector<GroupResults> groups_;
+  std::string style_;
+  std::string script_;
 };
 
 }  // namespace
 
-const LivePage* LiveSite::page(const std::string& path) const {
-  const auto found = pages.find(path);
-  return found == pages.end() ? nullptr : &found->second;
+const SiteFile* LiveSite::file(std::string_view path) const {
+  const auto found = files.find(path);
+  return found == files.end() ? nullptr : &found->second;
 }
 
 QString LiveGroupKey(const QString& groupId) {
-  return groupId.startsWith(u"G ") ? groupId.mid(2).trimmed() : groupId.trimmed();
+  QString key = groupId.startsWith(u"G ") ? groupId.mid(2).trimmed() : groupId.trimmed();
+  for (QChar& ch : key) {
+    if (!(ch.isLetterOrNumber() && ch.unicode() < 128) && ch != u'-' && ch != u'_') {
+      ch = u'_';
+    }
+  }
+  return key;
 }
 
-std::shared_ptr<const LiveSite> RenderLiveSite(const TData_RaceFile& store, const QString& fileName,
-                                               const QDateTime& changed, std::uint64_t version) {
-  return SiteWriter(store, fileName, changed, version).render();
+LiveSite RenderLiveSite(const TData_RaceFile& store, const QString& fileName, const QDateTime& changed,
+                        const SiteOptions& options) {
+  return SiteWriter(store, fileName, changed, options).render();
+}
+
+std::string SiteFingerprint(std::string_view bytes) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a: cheap, stable, and as easy in the pages' script
+  for (const unsigned char ch : bytes) {
+    hash = (hash ^ ch) * 16777619u;
+  }
+  char text[9];
+  std::snprintf(text, sizeof text, "%08x", hash);
+  return text;
 }
 
 }  // namespace trg::core

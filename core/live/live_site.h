@@ -1,7 +1,9 @@
-// The pages of the live result server, rendered once for each content of the
+// The results website of a regatta, rendered once for each content of the
 // regatta file: the overview, each group's series and latest race, the entry
-// list, the notice-board screen, the score JSON and the two static files.
-// Requests then only pick stored bytes, so no request ever scores.
+// list, the notice-board screen, the score JSON (whole and per group) and the
+// style sheet and script. The live server serves these files from memory
+// (live_server.h) and trg-cli publish-site writes them into a folder
+// (site_folder.h): one builder, so both always show the same.
 #pragma once
 
 #include "core/store/race_file.h"
@@ -9,33 +11,56 @@
 #include <QDateTime>
 #include <QString>
 
-#include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace trg::core {
 
-struct LivePage {
+struct SiteFile {
   std::string contentType;
   std::string body;
-  std::string gzipped;  // the body in gzip, for clients that accept it
-  std::string etag;     // quoted, from the body
 };
 
+// A list printed as the list window prints it, beside the pages (site_pdf.h).
+struct PrintedList {
+  int race = 0;      // 0: the series of every group, else that race's results
+  QString title;     // "Gesamtergebnis", "3. Wettfahrt"
+  std::string file;  // its path in the site: "pdf/wettfahrt-3.pdf"
+};
+
+// The files by their path in the site's folder: "index.html", "board.html",
+// "entries.html", "group/1.html", "results.json", "results/1.json",
+// "style-HASH.css", "live-HASH.js" (the style and script named by their
+// content, so that a cache may keep them for a year). Every link between
+// them is relative, so the folder works from any path and from a disk.
 struct LiveSite {
-  std::uint64_t version = 0;              // grows with every change of the file
-  std::map<std::string, LivePage> pages;  // by path: "/", "/group/1", "/api/results/1", ...
+  std::map<std::string, SiteFile, std::less<>> files;
+  std::vector<PrintedList> printedLists;  // listed on "pdf/index.html", written by site_pdf
 
-  const LivePage* page(const std::string& path) const;
+  const SiteFile* file(std::string_view path) const;
 };
 
-// The path of a group's page and JSON: "G 7" -> "7".
+// The name a group goes by in paths: "G 7" -> "7"; a character that has no
+// place in a file name becomes "_".
 QString LiveGroupKey(const QString& groupId);
 
-// Every page of `store`. `fileName` names the file in the JSON (never its
-// folder); `changed` is the time of the last change shown on the pages.
-std::shared_ptr<const LiveSite> RenderLiveSite(const TData_RaceFile& store, const QString& fileName,
-                                               const QDateTime& changed, std::uint64_t version);
+struct SiteOptions {
+  // "pdf/index.html" with the printed lists of the series and of each race
+  // sailed, linked from the overview (trg-cli publish-site --pdf).
+  bool printedLists = false;
+};
+
+// Every file of `store`. `fileName` names the file in the JSON (never its
+// folder); `changed`, the time of the file's last change, is shown on the
+// overview only, so that a change rewrites only the pages whose content
+// it changes.
+LiveSite RenderLiveSite(const TData_RaceFile& store, const QString& fileName, const QDateTime& changed,
+                        const SiteOptions& options = {});
+
+// The 32-bit FNV-1a fingerprint of `bytes` as 8 hex digits: the pages carry
+// that of the JSON they show, which their script compares (site_assets.cpp).
+std::string SiteFingerprint(std::string_view bytes);
 
 }  // namespace trg::core

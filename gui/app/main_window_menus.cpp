@@ -112,6 +112,7 @@ void TTRGMain::Private::buildMenus() {
   addCommand(lists, QStringLiteral("Listen"), &Private::Listen);
   liveAction = addCommand(lists, QStringLiteral("Live-Ergebnisse"), &Private::LiveErgebnisse);
   liveAction->setCheckable(true);
+  addCommand(lists, QStringLiteral("Ergebnis-Website"), &Private::ErgebnisWebsite);
 
   QMenu* help = bar->addMenu(QStringLiteral("&Hilfe"));
   addCommand(help, QStringLiteral("Hilfe"), &Private::Hilfe, QKeySequence::HelpContents);

@@ -105,6 +105,7 @@ class TTRGMain::Private {
   // Starts serving the open regatta on the club's network (and shows where),
   // or stops it.
   void LiveErgebnisse();
+  void ErgebnisWebsite();  // main_window_site.cpp
   void startLive();
   void stopLive();
   // The live window closed with its ×: the user says whether the server stops.

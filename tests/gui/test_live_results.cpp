@@ -1,17 +1,22 @@
 // "Live-Ergebnisse" in the main window: the command starts serving the open
 // regatta (its state in the status bar and the window with the addresses
 // and the QR code), follows "Öffnen" of another regatta, and stops; showing
-// writes nothing.
+// writes nothing. "Ergebnis-Website" writes the site and keeps its folder
+// and command in trg.ini, never in the regatta file.
 #include "window_test.h"
 
 #include "gui/app/TRG_LiveErgebnisse.h"
 #include "gui/app/TRG_Main.h"
+#include "gui/lists/TRG_ErgebnisWebsite.h"
 #include "support/curl_client.h"
 
 #include <QAction>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -100,6 +105,40 @@ class LiveResultsTest : public WindowTest {
                qPrintable(status->text()));
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+  }
+
+  void theWebsiteKeepsItsFolderAndCommandInTrgIniOnly() {
+    ProgramFolder folder;
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    folder.write(QStringLiteral("r.trg"), kRegatta);
+    const QByteArray before = folder.read(QStringLiteral("r.trg"));
+    const QString command = QStringLiteral("echo synced > synced.txt");
+    for (const bool first : {true, false}) {
+      gui::TTRGMain window(RegattaContext(folder, dialogs, shell));
+      window.findChild<QAction*>(QStringLiteral("Ergebnis-Website"))->trigger();
+      auto* site = window.findChild<gui::TTRGErgebnisWebsite*>();
+      QVERIFY(site != nullptr);
+      auto* folderEdit = site->findChild<QLineEdit*>(QStringLiteral("folder"));
+      auto* commandEdit = site->findChild<QLineEdit*>(QStringLiteral("command"));
+      if (first) {
+        QVERIFY(folderEdit->text().isEmpty());
+        folderEdit->setText(folder.path(QStringLiteral("site")));
+        commandEdit->setText(command);
+        site->findChild<QPushButton*>(QStringLiteral("write"))->click();
+        auto* log = site->findChild<QPlainTextEdit*>(QStringLiteral("log"));
+        QTRY_VERIFY_WITH_TIMEOUT(log->toPlainText().contains(u"geschrieben: "_qs), 30000);
+        QVERIFY2(log->toPlainText().contains(u"index.html"_qs), qPrintable(log->toPlainText()));
+        QCOMPARE(folder.read(QStringLiteral("site/synced.txt")), QByteArray("synced\n"));
+      } else {  // the next time, for the same file
+        QCOMPARE(folderEdit->text(), folder.path(QStringLiteral("site")));
+        QCOMPARE(commandEdit->text(), command);
+      }
+    }
+    const QString ini = QString::fromUtf8(folder.read(QStringLiteral("trg.ini")));
+    QVERIFY2(ini.contains(u"[Ergebnis-Website "_qs + folder.path(QStringLiteral("r.trg")) + u"]"_qs), qPrintable(ini));
+    QVERIFY2(ini.contains(u"Befehl="_qs + command), qPrintable(ini));
+    QCOMPARE(folder.read(QStringLiteral("r.trg")), before);
   }
 };
 

@@ -93,15 +93,17 @@ TEST_F(LiveServerTest, EveryRouteAnswersWithItsTypeAndTheSafetyHeaders) {
     std::string holds;
   };
   const Case cases[] = {
-      {"/", "text/html; charset=utf-8", "href=\"/group/1\""},
+      {"/", "text/html; charset=utf-8", "href=\"group/1.html\""},
+      {"/index.html", "text/html; charset=utf-8", "href=\"group/1.html\""},
       {"/group/1", "text/html; charset=utf-8", "Gesamtergebnis"},
+      {"/group/1.html", "text/html; charset=utf-8", "Gesamtergebnis"},
       {"/group/G%201", "text/html; charset=utf-8", "Gesamtergebnis"},
       {"/entries", "text/html; charset=utf-8", "Meldeliste"},
       {"/board", "text/html; charset=utf-8", "class=\"slide\""},
-      {"/style.css", "text/css; charset=utf-8", "table{"},
-      {"/live.js", "text/javascript; charset=utf-8", "EventSource"},
       {"/api/results", "application/json", "\"results\":[{\"group\":\"G 1\""},
+      {"/results.json", "application/json", "\"results\":[{\"group\":\"G 1\""},
       {"/api/results/2", "application/json", "\"results\":[{\"group\":\"G 2\""},
+      {"/results/2.json", "application/json", "\"results\":[{\"group\":\"G 2\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -117,6 +119,31 @@ TEST_F(LiveServerTest, EveryRouteAnswersWithItsTypeAndTheSafetyHeaders) {
   }
 }
 
+// The style sheet and the script go by their content's name: the pages say
+// which, and a cache may keep them for a year.
+TEST_F(LiveServerTest, TheStyleAndScriptNamedByTheirContent) {
+  const std::string page = HttpRequest(url("/group/1")).body;
+  struct Case {
+    std::string prefix;
+    std::string type;
+    std::string holds;
+  };
+  for (const Case& c : {Case{"href=\"../style-", "text/css; charset=utf-8", "table{"},
+                        Case{"src=\"../live-", "text/javascript; charset=utf-8", "EventSource"}}) {
+    SCOPED_TRACE(c.prefix);
+    const std::size_t at = page.find(c.prefix);
+    ASSERT_NE(at, std::string::npos) << page.substr(0, 600);
+    const std::size_t start = page.find('"', at) + 4;  // after `"../`
+    const std::string name = page.substr(start, page.find('"', start) - start);
+    HttpAnswer answer = HttpRequest(url("/" + name));
+    EXPECT_EQ(answer.status, 200) << name;
+    EXPECT_EQ(answer.headers["content-type"], c.type);
+    EXPECT_NE(answer.body.find(c.holds), std::string::npos);
+    EXPECT_EQ(answer.headers["cache-control"], "public, max-age=31536000, immutable");
+  }
+  EXPECT_EQ(HttpRequest(url("/group/1")).headers["cache-control"], "no-cache");
+}
+
 TEST_F(LiveServerTest, CachingAndCompression) {
   HttpAnswer plain = HttpRequest(url("/group/1"));
   ASSERT_FALSE(plain.headers["etag"].empty());
@@ -130,6 +157,13 @@ TEST_F(LiveServerTest, CachingAndCompression) {
   EXPECT_LT(packed.body.size(), plain.body.size());
   EXPECT_EQ(HttpRequest(url("/group/1"), {}, "GET", true).body, plain.body);
   EXPECT_TRUE(HttpRequest(url("/group/1"), {"Accept-Encoding: gzip;q=0"}).headers["content-encoding"].empty());
+
+  // Brotli where the client asks for it, else gzip; the bytes are made once.
+  HttpAnswer brotli = HttpRequest(url("/api/results/1"), {"Accept-Encoding: gzip, deflate, br"});
+  EXPECT_EQ(brotli.headers["content-encoding"], "br");
+  EXPECT_LT(brotli.body.size(), HttpRequest(url("/api/results/1")).body.size());
+  EXPECT_EQ(HttpRequest(url("/api/results/1"), {"Accept-Encoding: br"}).body, brotli.body);
+  EXPECT_EQ(HttpRequest(url("/api/results/1"), {"Accept-Encoding: gzip, br;q=0"}).headers["content-encoding"], "gzip");
 }
 
 TEST_F(LiveServerTest, RefusalsAndNothingOfTheDisk) {
@@ -185,7 +219,6 @@ TEST_F(LiveServerTest, AChangeOfTheFileReachesThePagesAndTheChangeStream) {
   EXPECT_EQ(stream.body.rfind("retry: 2000\ndata: 1\n\n", 0), 0u) << stream.body;
   EXPECT_NE(stream.body.find("data: 2\n\n"), std::string::npos) << stream.body;
   EXPECT_NE(HttpRequest(url("/api/results/1")).body.find("\"code\":\"DNF\""), std::string::npos);
-  EXPECT_NE(HttpRequest(url("/")).body.find("data-version=\"2\""), std::string::npos);
 }
 
 // The first two boats of the yardstick group have no finish in race 6 yet:
