@@ -265,8 +265,9 @@ class WindowFitTest : public WindowTest {
   }
 
   // "Ansicht" from 7 to 18 pt with windows open: each takes the new font,
-  // grows into the room it now asks for, its tables' columns grow with the
-  // text and cut no caption, and the race window cuts none of its boats.
+  // grows into the room it now asks for, its tables' columns cut no caption,
+  // the race definition none of its cells and the race window none of its
+  // boats.
   void openWindowsFollowAFontChange() {
     folder->write(QStringLiteral("trg.ini"), "[FontSize]\r\nFaktor=7\r\n");
     QByteArray regatta = regattaWithEveryWindow();
@@ -289,11 +290,6 @@ class WindowFitTest : public WindowTest {
     // Boat names in six columns: wider than a column's share of the list.
     child<QComboBox>(*race, QStringLiteral("unplacedSort"))->setCurrentIndex(3);
     child<QSpinBox>(*race, QStringLiteral("columns"))->setValue(6);
-    const QHeaderView& definitionColumns = *child<QTableView>(*definition, QStringLiteral("races"))->horizontalHeader();
-    std::vector<int> before;
-    for (int column = 0; column < definitionColumns.count(); ++column) {
-      before.push_back(definitionColumns.sectionSize(column));
-    }
     // Each window as small as it may be at 7 pt.
     for (QMdiSubWindow* frame : main.mdiArea().subWindowList()) {
       frame->resize(frame->minimumSizeHint().expandedTo(frame->widget()->minimumSizeHint()));
@@ -333,9 +329,17 @@ class WindowFitTest : public WindowTest {
     for (const QString& line : CutLines(*child<QListView>(*race, QStringLiteral("unplaced")))) {
       faults.append(QStringLiteral("race window: \"%1\" cut").arg(line));
     }
-    for (int column = 0; column < definitionColumns.count(); ++column) {
-      if (!definitionColumns.isSectionHidden(column) && definitionColumns.sectionSize(column) <= before[column]) {
-        faults.append(QStringLiteral("race definition: column %1 stays %2 wide").arg(column).arg(before[column]));
+    // The race definition's cells (names, dates, times) are not cut at the new size.
+    auto* definitionGrid = child<QTableView>(*definition, QStringLiteral("races"));
+    // What a column's cells need; public only on the base class.
+    const auto needs = [&](int column) {
+      return static_cast<const QAbstractItemView*>(definitionGrid)->sizeHintForColumn(column);
+    };
+    for (int column = 0; column < definitionGrid->horizontalHeader()->count(); ++column) {
+      const int width = definitionGrid->columnWidth(column);
+      if (!definitionGrid->isColumnHidden(column) && width < needs(column)) {
+        faults.append(
+            QStringLiteral("race definition: column %1 %2 wide for %3").arg(column).arg(width).arg(needs(column)));
       }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
