@@ -30,7 +30,7 @@ TEST(TextLines, EveryLineEndEndsALine) {
 // Long lines are passed over eight characters at a time: a line end at
 // every place of such a run, and in the tail after the last whole run.
 TEST(TextLines, AnEndIsFoundWhereverItStandsInALongLine) {
-  for (const QString end : {u"\n"_qs, u"\r"_qs, u"\r\n"_qs}) {
+  for (const QString& end : {u"\n"_qs, u"\r"_qs, u"\r\n"_qs}) {
     for (qsizetype at = 0; at < 40; ++at) {
       SCOPED_TRACE(at);
       const QString text = QString(at, u'x') + end + u"tail"_qs;
