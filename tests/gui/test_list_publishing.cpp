@@ -3,6 +3,7 @@
 // against the fake portal on 127.0.0.1, and "zum OeSV senden" handing its
 // file to the federation window. Each reads the series the window built
 // last; showing the window and its panel writes nothing.
+#include "list_window_steps.h"
 #include "window_test.h"
 
 #include "core/base/base64_text.h"
@@ -63,11 +64,6 @@ class ListPublishingTest : public WindowTest {
     return regatta;
   }
 
-  // The list window "Listen" opens (each test opens one).
-  static gui::TTRGView* openListWindow(gui::TTRGMain& main) {
-    main.findChild<QAction*>(QStringLiteral("Listen"))->trigger();
-    return childWindow<gui::TTRGView>(main.mdiArea());
-  }
   // The series of group "G 1" alone, over the two races sailed.
   static void chooseSeriesOfFirstGroup(gui::TTRGView& view) {
     view.findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->setCurrentRow(3);
@@ -107,7 +103,7 @@ class ListPublishingTest : public WindowTest {
 
   void csvExportWritesTheChosenListAndRefusesTheSpecialTab() {
     const auto main = start();
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     auto* lists = view->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"));
     chooseSeriesOfFirstGroup(*view);
@@ -170,7 +166,7 @@ class ListPublishingTest : public WindowTest {
                       .arg(portal.url(), certificate->certificateFile)
                       .toUtf8());
     const auto main = start();
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     QAction* portalAction = view->findChild<QAction*>(QStringLiteral("ActionSenttoRO"));
     QVERIFY(portalAction->isVisible());
@@ -232,7 +228,7 @@ class ListPublishingTest : public WindowTest {
 
   void federationFileGoesToTheFederationWindow() {
     const auto main = start();
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     QAction* federation = view->findChild<QAction*>(QStringLiteral("ActionSendtoOeSV"));
     QVERIFY(federation->isVisible());
@@ -275,7 +271,7 @@ class ListPublishingTest : public WindowTest {
     main->show();
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     QVERIFY(showSeriesOfFirstGroup(*view));
     main->store().flushfile();

@@ -2,6 +2,7 @@
 // writes the page file and the browser shows it, the page is saved under a
 // chosen name and printed to PDF; the entry list and the kangaroo list of
 // the "Spezial" tab keep their choices for the next window.
+#include "list_window_steps.h"
 #include "window_test.h"
 
 #include "gui/app/TRG_Main.h"
@@ -42,16 +43,9 @@ class ListWindowTest : public WindowTest {
   // Loading and printing run in the browser's own process; this only bounds a hang.
   static constexpr int kBrowserWaitMs = 60000;
 
-  static gui::TTRGView* openListWindow(gui::TTRGMain& window) {
-    window.findChild<QAction*>(QStringLiteral("Listen"))->trigger();
-    const QList<QMdiSubWindow*> windows = window.mdiArea().subWindowList();
-    return windows.isEmpty() ? nullptr : qobject_cast<gui::TTRGView*>(windows.last()->widget());
-  }
   // Series results of all groups, refreshed; true once the browser shows them.
   static bool showSeriesOfAllGroups(gui::TTRGView& view) {
-    view.findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->setCurrentRow(3);
-    view.findChild<QListWidget*>(QStringLiteral("CheckListBoxMeldungen"))->setCurrentRow(1);
-    view.findChild<QPushButton*>(QStringLiteral("ButtonAlleGruppen"))->click();
+    ChooseSeriesOfAllGroups(view);
     QSignalSpy shown(&view, &gui::TTRGView::pageShown);
     view.findChild<QAction*>(QStringLiteral("Aktualisieren"))->trigger();
     return shown.wait(kBrowserWaitMs) && shown.front().front().toBool();
@@ -111,7 +105,7 @@ class ListWindowTest : public WindowTest {
 
   void refreshShowsTheListAndANewWindowKeepsItsChoice() {
     const auto main = start();
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     QVERIFY(showSeriesOfAllGroups(*view));
     QCOMPARE(dialogs->errors, QStringList());
@@ -124,7 +118,7 @@ class ListWindowTest : public WindowTest {
     QCOMPARE(browser->url(), QUrl::fromLocalFile(page));
     QCOMPARE(browser->title(), QStringLiteral("TalvoRS - Wettfahrt"));
 
-    gui::TTRGView* second = openListWindow(*main);
+    gui::TTRGView* second = OpenListWindow(*main);
     QVERIFY(second != nullptr && second != view);
     QCOMPARE(main->mdiArea().subWindowList().size(), 2);
     QCOMPARE(second->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->currentRow(), 3);
@@ -138,12 +132,12 @@ class ListWindowTest : public WindowTest {
     main->show();
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     QVERIFY(showSeriesOfAllGroups(*view));
     view->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->setCurrentRow(0);
     main->findChild<QAction*>(QStringLiteral("Einstellungen"))->trigger();  // leaves the list window
-    gui::TTRGView* second = openListWindow(*main);
+    gui::TTRGView* second = OpenListWindow(*main);
     QVERIFY(second != nullptr && second != view);
     QCOMPARE(second->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->currentRow(), 0);
   }
@@ -155,7 +149,7 @@ class ListWindowTest : public WindowTest {
     regatta.replace("[M 3]\r\nSegelNr=3\r\n", "[M 3]\r\nSegelNr=3\r\nYardstick=100\r\n");
     folder->write(QStringLiteral("r.trg"), regatta);
     const auto main = start();
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("PageControlSelect"));
     const int special = tabs->indexOf(view->findChild<QWidget*>(QStringLiteral("TabSheetSpezial")));
@@ -184,7 +178,7 @@ class ListWindowTest : public WindowTest {
              page.constData());
     QCOMPARE(dialogs->errors, QStringList());
 
-    gui::TTRGView* second = openListWindow(*main);
+    gui::TTRGView* second = OpenListWindow(*main);
     QVERIFY(second != nullptr && second != view);
     QCOMPARE(second->findChild<QComboBox*>(QStringLiteral("ComboBoxSortMeldungen"))->currentText(),
              QStringLiteral("Segelnr"));
@@ -229,7 +223,7 @@ class ListWindowTest : public WindowTest {
   void fleetSplitDealsTheEntryListAndGoldAndSilverFromTheResult() {
     folder->write(QStringLiteral("r.trg"), fleetRegatta());
     const auto main = start();
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("PageControlSelect"));
     QWidget* fleetTab = view->findChild<QWidget*>(QStringLiteral("TabSheetGruppensegeln"));
@@ -301,7 +295,7 @@ class ListWindowTest : public WindowTest {
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
     main->findChild<QAction*>(QStringLiteral("Einstellungen"))->trigger();
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("PageControlSelect"));
     tabs->setCurrentWidget(view->findChild<QWidget*>(QStringLiteral("TabSheetGruppensegeln")));
@@ -330,7 +324,7 @@ class ListWindowTest : public WindowTest {
 
   void pageIsSavedUnderTheChosenNameAndPrintedToPdf() {
     const auto main = start();
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     QVERIFY(showSeriesOfAllGroups(*view));
 
@@ -363,7 +357,7 @@ class ListWindowTest : public WindowTest {
     QVERIFY(sample.open(QIODevice::ReadOnly));
     folder->write(QStringLiteral("r.trg"), sample.readAll());
     const auto main = start();
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     struct Printed {
       const char* name;

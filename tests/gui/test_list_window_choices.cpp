@@ -3,6 +3,7 @@
 // ones back as text; the press report the window shows is the page
 // `trg-cli list --list press` writes for the same stored choices; the
 // "Language" command keeps its choice in trg.ini.
+#include "list_window_steps.h"
 #include "window_test.h"
 
 #include "core/app/window_geometry.h"
@@ -39,16 +40,6 @@ class ListWindowChoicesTest : public WindowTest {
  private:
   static constexpr int kBrowserWaitMs = 60000;
 
-  static gui::TTRGView* openListWindow(gui::TTRGMain& window) {
-    window.findChild<QAction*>(QStringLiteral("Listen"))->trigger();
-    const QList<QMdiSubWindow*> windows = window.mdiArea().subWindowList();
-    return windows.isEmpty() ? nullptr : qobject_cast<gui::TTRGView*>(windows.last()->widget());
-  }
-  static void chooseSeriesOfAllGroups(gui::TTRGView& view) {
-    view.findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->setCurrentRow(3);
-    view.findChild<QListWidget*>(QStringLiteral("CheckListBoxMeldungen"))->setCurrentRow(1);
-    view.findChild<QPushButton*>(QStringLiteral("ButtonAlleGruppen"))->click();
-  }
   static QByteArray withoutClockTimes(const QByteArray& page) {
     static const QRegularExpression clock(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b"));
     return QString::fromLatin1(page).replace(clock, QStringLiteral("hh:mm:ss")).toLatin1();
@@ -150,9 +141,9 @@ class ListWindowChoicesTest : public WindowTest {
     const auto hideFirst = qScopeGuard([&main] { main->hide(); });
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
-    chooseSeriesOfAllGroups(*view);
+    ChooseSeriesOfAllGroups(*view);
     auto* races = view->findChild<QLineEdit*>(QStringLiteral("EditWfs"));
     QVERIFY(races->isVisible());
 
@@ -195,12 +186,12 @@ class ListWindowChoicesTest : public WindowTest {
   // pair made across a second is made again.
   void pressReportIsThePageOfTheCli() {
     const auto main = start();
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     auto* press = view->findChild<QPushButton*>(QStringLiteral("ButtonPresse"));
     view->findChild<QListWidget*>(QStringLiteral("CheckListBoxlisten"))->setCurrentRow(2);
     QVERIFY(!press->isVisibleTo(view));
-    chooseSeriesOfAllGroups(*view);
+    ChooseSeriesOfAllGroups(*view);
     QVERIFY(press->isVisibleTo(view));
     QCOMPARE(view->findChild<QSpinBox*>(QStringLiteral("SpinEditPresse"))->value(), 3);
     view->findChild<QLineEdit*>(QStringLiteral("EditWfs"))->setText(QStringLiteral("1-2"));
@@ -229,7 +220,7 @@ class ListWindowChoicesTest : public WindowTest {
 
   void languageChoiceIsStoredAndReadBack() {
     const auto main = start();
-    gui::TTRGView* view = openListWindow(*main);
+    gui::TTRGView* view = OpenListWindow(*main);
     QVERIFY(view != nullptr);
     const core::IniFile trgIni(folder->path(QStringLiteral("trg.ini")));
     int preset = -1;
@@ -252,7 +243,7 @@ class ListWindowChoicesTest : public WindowTest {
     QCOMPARE(core::ReadLanguageIndex(trgIni), 0);  // the program's language stays
 
     // Another list window shows the choice; cancelling keeps it.
-    gui::TTRGView* second = openListWindow(*main);
+    gui::TTRGView* second = OpenListWindow(*main);
     QVERIFY(second != nullptr && second != view);
     choose(false, QDialogButtonBox::Cancel);
     second->findChild<QAction*>(QStringLiteral("ActionLan"))->trigger();
