@@ -38,6 +38,8 @@ int runImportTrg(const Invocation& invocation);
 int runImportPortalExport(const Invocation& invocation);
 int runImportEntryFile(const Invocation& invocation);
 int runImportSwiss(const Invocation& invocation);
+int runImportBlw(const Invocation& invocation);
+int runExportBlw(const Invocation& invocation);
 int runClubSearch(const Invocation& invocation);
 int runExportFederation(const Invocation& invocation);
 int runAssign(const Invocation& invocation);

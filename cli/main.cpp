@@ -186,6 +186,15 @@ constexpr Command kCommands[] = {
      "the Swiss federation's registration file; an earlier import is replaced only with --yes;\n"
      "      files up to 16 MB",
      trg::cli::runImportSwiss},
+    {"import-blw", "import-blw FILE SERIES.blw [--yes]",
+     "a Sailwave series file into a new or empty regatta (--yes: added to its entries): competitors,\n"
+     "      fleets (else classes) as groups, races, results and codes, discards; the report says how\n"
+     "      codes were scored and for how many competitors `score` agrees with the file's standings;\n"
+     "      files up to 16 MB",
+     trg::cli::runImportBlw},
+    {"export-blw", "export-blw FILE --out SERIES.blw [--group ID]...",
+     "the regatta (or its groups named) as a Sailwave series file with results and standings",
+     trg::cli::runExportBlw},
     {"club-search", "club-search TEXT [--format text|json]",
      "clubs of the club database whose number, abbreviation or name holds TEXT", trg::cli::runClubSearch},
     {"club-import", "club-import CLUBFILE [--database NAME] [--replace]",
@@ -263,7 +272,7 @@ struct Option {
 #define TRG_WRITE_COMMANDS                                                                                            \
   "set entry-new entry-delete group-new group-delete race-copy race-delete race-import cert-refresh import-text "     \
   "import-trg import-portal-export import-entry-file import-swiss assign split-fleets federation-take portal-account" \
-  " finish start cert-apply"
+  " finish start cert-apply import-blw"
 
 const Option kOptions[] = {
     {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
@@ -271,7 +280,7 @@ const Option kOptions[] = {
      "the desktop program takes the change into its open regatta, and where it changed the same\n"
      "key itself it asks which value to keep"},
     {"--group", "ID", &Invocation::groups,
-     "entries score course export-federation publish assign split-fleets federation-take start "
+     "entries score course export-federation export-blw publish assign split-fleets federation-take start "
      "list:entries " TRG_RESULT_LISTS,
      "only this scoring group (repeatable); assign: the group to assign to; split-fleets: the\n"
      "target groups, in order; federation-take: the group the calendar entry goes into; start:\n"
@@ -317,7 +326,7 @@ const Option kOptions[] = {
      "\"Teilnehmer\")"},
     {"--unfinished", nullptr, &Invocation::unfinished, "race-export", "the boats of the race still to finish"},
     {"--fees", nullptr, &Invocation::fees, "entries", "add the entry fee due under the fee rules"},
-    {"--out", "PATH", &Invocation::out, "list race-export export-federation publish-site",
+    {"--out", "PATH", &Invocation::out, "list race-export export-federation export-blw publish-site",
      "where to write (list: default tempM.html for entry lists, else tempE.html,\n"
      "in the program folder; with --pdf tempM.pdf or tempE.pdf; publish-site: the site's\n"
      "folder, required)"},
@@ -381,9 +390,9 @@ const Option kOptions[] = {
     {"--entry", "ID", &Invocation::entries, "import-trg", "only this entry of the other file (repeatable)"},
     {"--new-only", nullptr, &Invocation::newOnly, "import-portal-export",
      "only lines not imported before (\"nur Neu\")"},
-    {"--yes", nullptr, &Invocation::yes, "import-entry-file import-swiss assign split-fleets",
+    {"--yes", nullptr, &Invocation::yes, "import-entry-file import-swiss import-blw assign split-fleets",
      "answer the window's Yes/No question with Yes (split-fleets: take the target groups\n"
-     "out of every entry first)"},
+     "out of every entry first; import-blw: add to a regatta with entries)"},
     {"--dry-run", nullptr, &Invocation::dryRun, "assign",
      "print what the run would do (boats in, out, with results, start conflicts) and change nothing"},
     {"--low", "X", &Invocation::low, "assign", "store X as the group's lower bound first (\"\": none)"},

@@ -26,6 +26,7 @@
 #include "gui/groups/TRG_PickUpSpez.h"
 #include "gui/imports/TRG_ImportWFNET.h"
 #include "gui/imports/TRG_SwissSailing.h"
+#include "gui/imports/blw_series_import.h"
 #include "gui/imports/trg_dbimport.h"
 #include "gui/lists/TRG_view.h"
 #include "gui/races/TRG_Wettfahrt.h"
@@ -89,6 +90,11 @@ void TTRGMain::Private::Import(TTRGImport::Page page) {
 
 void TTRGMain::Private::ImportSwiss() {
   openModal<TTRGSwissSailing>(QStringLiteral("Create TRG Swiss Sailing"), services());
+  reloadEntries();
+}
+
+void TTRGMain::Private::ImportBlw() {
+  openWindow(QStringLiteral("Create Import blw:"), [this] { ImportBlwSeriesFile(services()); });
   reloadEntries();
 }
 

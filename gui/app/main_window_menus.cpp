@@ -85,6 +85,7 @@ void TTRGMain::Private::buildMenus() {
   imports->addAction(QStringLiteral("Mondsee-Meldeportal"), &q, [this] { Import(TTRGImport::Page::Portal); })
       ->setObjectName(QStringLiteral("Mondsee-Meldeportal"));
   addCommand(imports, QStringLiteral("Import Swiss"), &Private::ImportSwiss);
+  addCommand(imports, QStringLiteral(".blw"), &Private::ImportBlw);
   addCommand(entryMenu, QStringLiteral("Refresh Certificates"), &Private::RefreshCertificates);
   addCommand(entryMenu, QStringLiteral("Suche Certificates"), &Private::SucheCertificates);
   addCommand(entryMenu, QStringLiteral("Suche Club"), &Private::SucheClub);

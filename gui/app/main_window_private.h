@@ -68,6 +68,7 @@ class TTRGMain::Private {
   void showRegattaFiles(QWidget* parent);
   void Import(TTRGImport::Page page);
   void ImportSwiss();
+  void ImportBlw();
   void SucheClub();
   void RaceOffice();
   // After an import: the open entry list shows the new entries.

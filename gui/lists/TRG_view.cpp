@@ -24,6 +24,7 @@
 #include "core/settings/command_switches.h"
 #include "core/store/master_data.h"
 #include "gui/base/window_helpers.h"
+#include "gui/lists/blw_series_export.h"
 #include "gui/lists/fleet_split_tab.h"
 #include "gui/lists/list_fields_tab.h"
 #include "gui/lists/list_language_command.h"
@@ -202,6 +203,10 @@ QMenu* TTRGView::Private::buildExportMenu() {
   QAction* csv = exportMenu->addAction(QStringLiteral("csv"));
   csv->setObjectName(QStringLiteral("Actioncsv"));
   connect(csv, &QAction::triggered, &q, [this] { exportCsv(); });
+  QAction* blw = exportMenu->addAction(QStringLiteral(".blw"));
+  blw->setObjectName(QStringLiteral("Actionblw"));
+  connect(blw, &QAction::triggered, &q,
+          [this] { ExportBlwSeriesFile(c, settingsFromControls().selectedGroups); });
   federationAction = exportMenu->addAction(QStringLiteral("zum OeSV senden"));
   federationAction->setObjectName(QStringLiteral("ActionSendtoOeSV"));
   connect(federationAction, &QAction::triggered, &q, [this] { SendToFederation(c, series, &q); });
