@@ -141,7 +141,8 @@ void planRating(BlwPlannedEntry& entry, const QString& method, const BlwCompetit
   } else if (method == u"Yardstick") {
     put(entry, u"Yardstick", 0, QString::number(static_cast<int>(std::lround(value))));
   } else {
-    put(entry, u"TCFScoringFactor", 0, QString::number(value, 'g', 10));
+    // The number as written: a factor keeps every digit it was given.
+    put(entry, u"TCFScoringFactor", 0, QString(rating).replace(u',', u'.'));
   }
 }
 
@@ -331,7 +332,7 @@ void Planner::planRace(int number, const BlwRace& race) {
   }
   plan.raceStarts.insert(number, first);
   for (qsizetype g = 0; g < starts.size(); ++g) {
-    if (!starts[g].isEmpty() && starts[g] != first) {
+    if (!starts[g].isEmpty()) {
       plan.groups[g].offsets.insert(number, SecondsToTimeText(seconds(starts[g]) - seconds(first)));
     }
   }

@@ -9,7 +9,9 @@
 #include "core/base/atomic_file.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/codepages.h"
+#include "core/entries/entry_record.h"
 #include "core/imports/blw_reader.h"
+#include "core/scoring/orc_certificates.h"
 #include "core/scoring/points_text.h"
 #include "core/scoring/scoring_request.h"
 #include "core/store/group_ids.h"
@@ -39,21 +41,51 @@ struct Writer {
   }
 };
 
-QString ratingSystem(const QString& method) {
+// How a group's boats are rated in the file: Sailwave's "PY" for yardsticks,
+// its time-on-time factor "TCF" for every method that multiplies the elapsed
+// time by one number per boat (TCF, IRC, ORC single number time-on-time);
+// "None" for class groups and for methods of no single number.
+struct Rating {
+  QString system;  // "None", "PY", "TCF"
+  QString key;     // the entry key of the number, or empty
+  int idx2 = 0;
+  int orcSelector = -1;  // ORC: the certificate's single number
+};
+
+Rating ratingOf(const TData_RaceFile& store, const QString& group) {
+  const QString method = store.Getkey(group, u"Wertungsart").trimmed();
   if (method == u"Yardstick" || method == u"Yardstick ÖSV") {
-    return QStringLiteral("PY");
+    return {QStringLiteral("PY"), QStringLiteral("Yardstick"), method == u"Yardstick" ? 0 : 1, -1};
   }
-  return method == u"TCF" ? QStringLiteral("TCF") : QStringLiteral("None");
+  if (method == u"TCF") {
+    return {QStringLiteral("TCF"), QStringLiteral("TCFScoringFactor"), 0, -1};
+  }
+  if (method == u"IRC") {
+    const QString kind = store.Getkey(group, u"IRC-Berechnungsart").trimmed();
+    const QString key = kind == u"non spi"        ? QStringLiteral("IRCbrief_TCCNonspi")
+                        : kind == u"short handed" ? QStringLiteral("IRCbrief_Short_Handed")
+                                                  : QStringLiteral("IRCbrief_TCC");
+    return {QStringLiteral("TCF"), key, 0, -1};
+  }
+  // ORC settings are kept per race: one number only when every race uses the same.
+  const QString orc = store.Getkey(group, u"ORC_Handicap", 1).trimmed();
+  bool single = method == u"ORC" && (orc == u"Single Number Offshore" || orc == u"Single Number Inshore");
+  for (int race = 1; single && race <= store.AnzWf(); ++race) {
+    single = store.Getkey(group, u"ORC_Handicap", race).trimmed() == orc &&
+             store.Getkey(group, u"ORC_Calculation_Method", race).trimmed() == u"time-on-time";
+  }
+  if (single) {
+    return {QStringLiteral("TCF"), {}, 0, orc == u"Single Number Inshore" ? 1 : 0};
+  }
+  return {QStringLiteral("None"), {}, 0, -1};
 }
 
-QString rating(const TData_RaceFile& store, const QString& entry, const QString& method) {
-  if (method == u"Yardstick") {
-    return store.Getkey(entry, u"Yardstick").trimmed();
+QString rating(const TData_RaceFile& store, const QString& entry, const Rating& rating) {
+  if (rating.orcSelector >= 0) {
+    const double tot = CertificateToT(store, entry, rating.orcSelector);
+    return tot > 0 ? QString::number(tot, 'g', 17) : QString();
   }
-  if (method == u"Yardstick ÖSV") {
-    return store.Getkey(entry, u"Yardstick", 0, 1).trimmed();
-  }
-  return method == u"TCF" ? store.Getkey(entry, u"TCFScoringFactor").trimmed() : QString();
+  return rating.key.isEmpty() ? QString() : store.Getkey(entry, rating.key, 0, rating.idx2).trimmed();
 }
 
 QString discardList(const Writer& w) {
@@ -92,7 +124,7 @@ void writeSystems(Writer& w, const QList<QPair<QString, QString>>& groups) {
   };
   system(kRoot.toString(), QStringLiteral("0"), QStringLiteral("None"));
   for (qsizetype g = 0; g < groups.size(); ++g) {
-    const QString ratings = ratingSystem(w.store.Getkey(groups[g].first, u"Wertungsart").trimmed());
+    const QString ratings = ratingOf(w.store, groups[g].first).system;
     if (ratings != u"None") {
       const QString handle = QString::number(100 + g);
       system(handle, kRoot.toString(), ratings);
@@ -124,6 +156,18 @@ void writeCodes(Writer& w) {
 }
 
 QString dotted(const QString& time) { return QString(time).replace(u':', u'.'); }
+
+// The group's start: the race's start plus the group's offset, "" when the
+// race has no start.
+QString groupStart(const TData_RaceFile& store, const QString& group, int race) {
+  const std::int64_t start = store.GetWertungsgruppenStartzeit(group, race);
+  if (start >= 0) {
+    return SecondsToTimeText(start);
+  }
+  return ReadStrictTimeOfDay(store.Getkey(kMasterDataSection, u"wettfahrtstart", race).trimmed()).has_value()
+             ? store.Getkey(kMasterDataSection, u"wettfahrtstart", race).trimmed()
+             : QString();
+}
 
 QString number(double value) { return QString::number(value, 'g', 10); }
 
@@ -167,7 +211,27 @@ bool sailed(const TData_RaceFile& store, int race) {
 struct Scored {
   const gErgInhType* boat = nullptr;
   const gDataType* data = nullptr;
+  bool byCorrected = false;  // the group has no single rating: its corrected times stand for the finishes
+
+  const gErgWfErg* race(int number) const {
+    if (boat == nullptr) {
+      return nullptr;
+    }
+    const auto at = std::find(data->wettfahrtnummern.begin(), data->wettfahrtnummern.end(), number);
+    return at == data->wettfahrtnummern.end() ? nullptr
+                                              : &boat->wErgs[static_cast<std::size_t>(at - data->wettfahrtnummern.begin())];
+  }
 };
+
+// The finish written: as recorded, or the start plus the corrected time.
+QString finishWritten(const QString& finish, const QString& start, const Scored& scored, int race) {
+  const gErgWfErg* result = scored.race(race);
+  if (!scored.byCorrected || finish.isEmpty() || result == nullptr || result->wBerZeit < 0) {
+    return finish;
+  }
+  const std::optional<std::int64_t> gun = ReadStrictTimeOfDay(start);
+  return gun ? SecondsToTimeText(*gun + result->wBerZeit) : finish;
+}
 
 void writeResult(Writer& w, const QString& handle, const QString& entry, int race, const QString& start,
                  const Scored& scored) {
@@ -188,7 +252,7 @@ void writeResult(Writer& w, const QString& handle, const QString& entry, int rac
   } else if (!finish.isEmpty()) {
     w.row(u"rrestyp", QStringLiteral("4"), handle, rh);
     w.row(u"rst", dotted(start), handle, rh);
-    w.row(u"rft", dotted(finish), handle, rh);
+    w.row(u"rft", dotted(finishWritten(finish, start, scored, race)), handle, rh);
   } else {
     w.row(u"rrestyp", QStringLiteral("1"), handle, rh);
     w.row(u"rrecpos", place, handle, rh);
@@ -196,14 +260,11 @@ void writeResult(Writer& w, const QString& handle, const QString& entry, int rac
   if (!code.isEmpty()) {
     w.row(u"rcod", code, handle, rh);
   }
-  if (scored.boat == nullptr) {
+  const gErgWfErg* scoredRace = scored.race(race);
+  if (scoredRace == nullptr) {
     return;
   }
-  const auto at = std::find(scored.data->wettfahrtnummern.begin(), scored.data->wettfahrtnummern.end(), race);
-  if (at == scored.data->wettfahrtnummern.end()) {
-    return;
-  }
-  const gErgWfErg& result = scored.boat->wErgs[static_cast<std::size_t>(at - scored.data->wettfahrtnummern.begin())];
+  const gErgWfErg& result = *scoredRace;
   if (result.wPlatz > 0) {
     w.row(u"rpos", QString::number(result.wPlatz), handle, rh);
   }
@@ -238,8 +299,12 @@ BlwWritten WriteBlwSeries(const TData_RaceFile& store, const QStringList& select
       w.notes.append(QStringLiteral("%1: no standings: %2").arg(name, scored.error));
     }
     const QString method = store.Getkey(group, u"Wertungsart").trimmed();
-    if (ratingSystem(method) == u"None" && method != u"Class") {
-      w.notes.append(QStringLiteral("%1: method %2 has no single rating; written unrated").arg(name, method));
+    const Rating groupRating = ratingOf(store, group);
+    const bool byCorrected = groupRating.system == u"None" && method != u"Class";
+    if (byCorrected) {
+      w.notes.append(
+          QStringLiteral("%1: method %2 has no single rating: its corrected times are written as the finishes")
+              .arg(name, method));
     }
     for (const QString& entry : store.document().sectionNames(u"M ")) {
       if (!GroupIdsOf(store, entry).contains(group)) {
@@ -249,11 +314,14 @@ BlwWritten WriteBlwSeries(const TData_RaceFile& store, const QStringList& select
       const QString alias = primary.value(entry, QStringLiteral("0"));
       primary.insert(entry, alias == u"0" ? handle : alias);
       for (const auto& [key, field] : {std::pair{u"compsailno", u"SegelNr"}, {u"compnat", u"Nation"},
-                                       {u"comphelmname", u"Steuermann"}, {u"compclub", u"ClubKz"},
+                                       {u"compclub", u"ClubKz"},
                                        {u"compclass", u"Bootsklasse"}, {u"compboat", u"Bootsname"}}) {
         if (const QString value = store.Getkey(entry, field).trimmed(); !value.isEmpty()) {
           w.row(key, value, handle);
         }
+      }
+      if (const QString helm = HelmListName(store, entry).trimmed(); !helm.isEmpty()) {
+        w.row(u"comphelmname", helm, handle);
       }
       QStringList crew;
       for (int n = 1; n <= 16 && !store.Getkey(entry, u"Vorschoter", n).trimmed().isEmpty(); ++n) {
@@ -263,7 +331,7 @@ BlwWritten WriteBlwSeries(const TData_RaceFile& store, const QStringList& select
         w.row(u"compcrewname", crew.join(u", "), handle);
       }
       w.row(u"compfleet", name, handle);
-      if (const QString r = rating(store, entry, method); !r.isEmpty()) {
+      if (const QString r = rating(store, entry, groupRating); !r.isEmpty()) {
         w.row(u"comprating", r, handle);
       }
       w.row(u"compexclude", QStringLiteral("0"), handle);
@@ -271,14 +339,13 @@ BlwWritten WriteBlwSeries(const TData_RaceFile& store, const QStringList& select
       Scored boat;
       for (const gErgInhType& b : scored.seriesBoats) {
         if (scored.error.isEmpty() && b.ID == entry) {
-          boat = {&b, &scored.series};
+          boat = {&b, &scored.series, byCorrected};
           w.row(u"comprank", QString::number(b.gPlatz), handle);
           w.row(u"compnett", PointsFigure(b.gPunkte), handle);
         }
       }
       for (int race = 1; race <= store.AnzWf(); ++race) {
-        const std::int64_t start = store.GetWertungsgruppenStartzeit(group, race);
-        writeResult(w, handle, entry, race, start >= 0 ? SecondsToTimeText(start) : QString(), boat);
+        writeResult(w, handle, entry, race, groupStart(store, group, race), boat);
       }
     }
   }
@@ -291,8 +358,7 @@ BlwWritten WriteBlwSeries(const TData_RaceFile& store, const QStringList& select
     w.row(u"racesailed", sailed(store, race) ? QStringLiteral("1") : QStringLiteral("0"), {}, rh);
     int k = 0;
     for (const auto& [group, name] : groups) {
-      const std::int64_t start = store.GetWertungsgruppenStartzeit(group, race);
-      const QString gun = start >= 0 ? dotted(SecondsToTimeText(start)) : QString();
+      const QString gun = dotted(groupStart(store, group, race));
       w.row(u"racestart",
             QStringLiteral("Fleet^%1^^^^^^^^^^^=^=^=^=^=^=|%2|%3|Start %4|||0||0|0||||1")
                 .arg(QString(name).replace(u'|', u' ').replace(u'^', u' '), gun,

@@ -22,8 +22,19 @@ TEST_F(CliBlw, TheSampleComesBackScoringTheSame) {
   ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
   EXPECT_TRUE(imported.out.contains(u"standings: "_qs)) << imported.out.toStdString();
   EXPECT_FALSE(imported.out.contains(u"differs: "_qs)) << imported.out.toStdString();
-  EXPECT_EQ(runCli({u"score"_qs, target(), u"--format"_qs, u"csv"_qs}).out,
-            runCli({u"score"_qs, file(), u"--format"_qs, u"csv"_qs}).out);
+  // Every line alike but the entry IDs, which the new regatta hands out anew.
+  const auto scores = [](const QString& regatta) {
+    QStringList lines = runCli({u"score"_qs, regatta, u"--format"_qs, u"csv"_qs}).out.split(u'\n');
+    for (QString& line : lines) {
+      QStringList cells = line.split(u',');
+      cells.removeAt(std::min<qsizetype>(2, cells.size() - 1));
+      line = cells.join(u',');
+    }
+    return lines;
+  };
+  const QStringList before = scores(file());
+  EXPECT_GT(before.size(), 50);
+  EXPECT_EQ(scores(target()), before);
 }
 
 TEST_F(CliBlw, ARegattaWithEntriesNeedsYesAndABadFileTakesNothing) {
