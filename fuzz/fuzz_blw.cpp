@@ -4,9 +4,9 @@
 // leaves the regatta as it was; one that succeeds plans no more entries than
 // the file has competitors, and its regatta written as a series file reads
 // back as one.
+#include "core/base/services.h"
 #include "core/imports/blw_import.h"
 #include "core/imports/blw_writer.h"
-#include "core/base/services.h"
 #include "core/store/race_file.h"
 
 #include <QFile>

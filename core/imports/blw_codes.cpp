@@ -110,8 +110,7 @@ BlwCodeMapped mapDefined(const QMap<QString, BlwCode>& codes, const BlwCode& def
     mapped.mapping = make(BlwCodeKind::PointsPenalty, QStringLiteral("DPI"), BlwPointsBase::None, *n);
   } else if (method.startsWith(u"Percentage penalty", Qt::CaseInsensitive) && n) {
     mapped.mapping = make(BlwCodeKind::PercentPenalty,
-                                    def.code == u"ZFP" ? QStringLiteral("ZFP") : QStringLiteral("SCP"),
-                                    BlwPointsBase::None, *n);
+                          def.code == u"ZFP" ? QStringLiteral("ZFP") : QStringLiteral("SCP"), BlwPointsBase::None, *n);
   } else {
     return {std::nullopt, QStringLiteral("code %1 has a scoring method not known here: \"%2\"").arg(def.code, method)};
   }

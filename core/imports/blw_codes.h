@@ -19,12 +19,12 @@
 namespace trg::core {
 
 enum class BlwCodeKind {
-  Code,              // this program's code `code`, scored as the engine scores it
-  AverageAll,        // RDG a
-  AverageBefore,     // RDG b
-  Points,            // RDG c with the points of `base` + `value`
-  PointsPenalty,     // DPI of `value` points on the finish
-  PercentPenalty,    // `code` (SCP or ZFP) of `value` percent on the finish
+  Code,            // this program's code `code`, scored as the engine scores it
+  AverageAll,      // RDG a
+  AverageBefore,   // RDG b
+  Points,          // RDG c with the points of `base` + `value`
+  PointsPenalty,   // DPI of `value` points on the finish
+  PercentPenalty,  // `code` (SCP or ZFP) of `value` percent on the finish
 };
 
 // What "boats in ... + n" counts in a race of a group.

@@ -4,10 +4,10 @@
 // writing; a planned entry names its groups by their place in the plan.
 #include "core/imports/blw_import.h"
 
-#include "core/store/master_data.h"
 #include "core/imports/blw_codes.h"
 #include "core/imports/blw_plan.h"
 #include "core/scoring/race_calculation_types.h"
+#include "core/store/master_data.h"
 
 #include <algorithm>
 
@@ -79,9 +79,7 @@ QStringList writeGroups(TData_RaceFile& store, const BlwPlan& plan) {
 
 }  // namespace
 
-int EntryCount(const TData_RaceFile& store) {
-  return static_cast<int>(store.document().sectionNames(u"M ").size());
-}
+int EntryCount(const TData_RaceFile& store) { return static_cast<int>(store.document().sectionNames(u"M ").size()); }
 
 BlwImported ImportBlwSeries(TData_RaceFile& store, const BlwSeries& series, const QString& fileName) {
   BlwPlan plan = PlanBlwSeries(series, fileName);

@@ -24,7 +24,7 @@ struct BlwImportReport {
   int groups = 0;
   int races = 0;
   int results = 0;
-  int excluded = 0;  // competitors the file excludes from scoring, left out
+  int excluded = 0;   // competitors the file excludes from scoring, left out
   QStringList notes;  // how codes, systems and the discard profile were taken
 };
 

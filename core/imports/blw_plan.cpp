@@ -78,8 +78,13 @@ struct Planner {
   int groupFor(const QString& value, const BlwCompetitor& c);
   void planEntries();
   void placeScoredGroups();
+  void portsmouthGroups();
   void planRace(int number, const BlwRace& race);
   bool planResult(BlwPlannedEntry& entry, int number, const BlwRace& race, const QString& start, RaceCounts& counts);
+  void planFinish(BlwPlannedEntry& entry, int number, const BlwResult& result, const std::optional<QString>& time,
+                  const std::optional<int>& place, const QString& start);
+  bool planCode(BlwPlannedEntry& entry, int number, const BlwResult& result, const QString& code, bool finished,
+                RaceCounts& counts);
 };
 
 QString methodOf(const BlwScoringSystem* system, bool& scorable, QString& note) {
@@ -181,6 +186,33 @@ void Planner::planEntries() {
   }
 }
 
+// Portsmouth numbers (around 1000) are beyond a yardstick's range here (10 to
+// 300): such a group is scored by the time-on-time factor 1000 / PY, as the
+// file scores them.
+void Planner::portsmouthGroups() {
+  QList<bool> portsmouth(plan.groups.size(), false);
+  for (const BlwPlannedEntry& entry : plan.entries) {
+    const int ys = PlannedValue(entry.entry.values, u"Yardstick"_qs, 0).toInt();
+    portsmouth[entry.groups.first()] = portsmouth[entry.groups.first()] || ys > 300 || (ys != 0 && ys < 10);
+  }
+  for (BlwPlannedEntry& entry : plan.entries) {
+    if (!portsmouth[entry.groups.first()]) {
+      continue;
+    }
+    if (const int py = PlannedValue(entry.entry.values, u"Yardstick"_qs, 0).toInt(); py > 0) {
+      PutValue(entry.entry.values, u"TCFScoringFactor"_qs, 0, QString::number(1000.0 / py, 'g', 17));
+    }
+    PutValue(entry.entry.values, u"Yardstick"_qs, 0, QString());
+  }
+  for (qsizetype g = 0; g < plan.groups.size(); ++g) {
+    if (portsmouth[g]) {
+      plan.groups[g].method = QStringLiteral("TCF");
+      plan.report.notes.append(QStringLiteral("group %1: Portsmouth numbers taken as time-on-time factors 1000 / PY")
+                                   .arg(plan.groups[g].name));
+    }
+  }
+}
+
 // A group whose results are places alone is scored by place whatever its
 // rating system: the file scores it so ("Place" starts).
 void Planner::placeScoredGroups() {
@@ -209,6 +241,23 @@ std::optional<int> positive(const QString& text) {
   return ok && value > 0 ? std::optional<int>(value) : std::nullopt;
 }
 
+void Planner::planFinish(BlwPlannedEntry& entry, int number, const BlwResult& result,
+                         const std::optional<QString>& time, const std::optional<int>& place, const QString& start) {
+  if (time && !plan.classOnly && !start.isEmpty()) {
+    put(entry, u"Zielzeit", number, *time);
+  } else if (!place) {
+    plan.report.notes.append(
+        QStringLiteral("line %1: a finish without its place, which a class-only regatta needs").arg(result.line));
+  } else if (!plan.classOnly) {
+    plan.report.notes.append(
+        QStringLiteral("line %1: a place without a finish time, which a regatta with handicap groups cannot score")
+            .arg(result.line));
+  }
+  if (place) {
+    put(entry, u"Zielplatz", number, QString::number(*place));
+  }
+}
+
 bool Planner::planResult(BlwPlannedEntry& entry, int number, const BlwRace& race, const QString& start,
                          RaceCounts& counts) {
   const int group = entry.groups.first();
@@ -216,39 +265,23 @@ bool Planner::planResult(BlwPlannedEntry& entry, int number, const BlwRace& race
   const QString code = result.field(u"rcod");
   const std::optional<QString> time = BlwTime(result.field(u"rft"));
   const std::optional<int> place = positive(result.field(u"rpos")).has_value() ? positive(result.field(u"rpos"))
-                                                                              : positive(result.field(u"rrecpos"));
+                                                                               : positive(result.field(u"rrecpos"));
   const QString type = result.field(u"rrestyp");
   // The result type decides: "1" a place, "4" a finish time, "3" a code
   // alone, "0" nothing (a DNC); a code beside a finish is only a penalty on it.
   const bool finished = (time || place) && (type.isEmpty() ? code.isEmpty() : type != u"3" && type != u"0");
   if (finished) {
-    if (time && !plan.classOnly && !start.isEmpty()) {
-      put(entry, u"Zielzeit", number, *time);
-    } else if (!place) {
-      plan.report.notes.append(QStringLiteral("line %1: a finish without its place, which a class-only regatta needs")
-                                   .arg(result.line));
-    } else if (!plan.classOnly) {
-      plan.report.notes.append(
-          QStringLiteral("line %1: a place without a finish time, which a regatta with handicap groups cannot score")
-              .arg(result.line));
-    }
-    if (place) {
-      put(entry, u"Zielplatz", number, QString::number(*place));
-    }
+    planFinish(entry, number, result, time, place, start);
     ++counts.finishers[group];
     ++counts.race[group];
   }
   const QString shown = code.isEmpty() ? (finished ? QString() : QStringLiteral("DNC")) : code;
-  if (shown.isEmpty()) {
-    return true;
-  }
-  const GroupContext& context = contexts[group];
-  const BlwCodeMapped mapped = MapBlwCode(context.codes, shown, plan.dnfByStarters);
-  if (!mapped.mapping) {
-    plan.error = ImportError{fileName, result.codeLine > 0 ? result.codeLine : result.line, mapped.fault};
-    return false;
-  }
-  BlwCodeMapping mapping = *mapped.mapping;
+  return shown.isEmpty() || planCode(entry, number, result, shown, finished, counts);
+}
+
+// The engine's own SCP, ZFP, DPI and RDG where the file leaves them undefined:
+// Sailwave's 20 % penalties, and the points the file gives the result.
+BlwCodeMapping completed(BlwCodeMapping mapping) {
   if (mapping.kind == BlwCodeKind::Code && (mapping.code == u"SCP" || mapping.code == u"ZFP")) {
     mapping.kind = BlwCodeKind::PercentPenalty;
     mapping.value = 20;
@@ -256,14 +289,27 @@ bool Planner::planResult(BlwPlannedEntry& entry, int number, const BlwRace& race
     mapping.kind = mapping.code == u"RDG" ? BlwCodeKind::Points : BlwCodeKind::PointsPenalty;
     mapping.base = BlwPointsBase::ByHand;
   }
-  const bool penalty = mapping.kind == BlwCodeKind::PointsPenalty || mapping.kind == BlwCodeKind::PercentPenalty;
-  if (penalty && !finished) {
-    plan.error = ImportError{fileName, result.codeLine, QStringLiteral("penalty %1 without a finish").arg(code)};
+  return mapping;
+}
+
+bool Planner::planCode(BlwPlannedEntry& entry, int number, const BlwResult& result, const QString& code, bool finished,
+                       RaceCounts& counts) {
+  const int group = entry.groups.first();
+  const BlwCodeMapped mapped = MapBlwCode(contexts[group].codes, code, plan.dnfByStarters);
+  if (!mapped.mapping) {
+    plan.error = ImportError{fileName, result.codeLine > 0 ? result.codeLine : result.line, mapped.fault};
     return false;
   }
-  if (finished && !penalty) {
-    plan.report.notes.append(
-        QStringLiteral("line %1: code %2 beside a finish left out, as the file scores the finish").arg(result.codeLine).arg(code));
+  const BlwCodeMapping mapping = completed(*mapped.mapping);
+  const bool penalty = mapping.kind == BlwCodeKind::PointsPenalty || mapping.kind == BlwCodeKind::PercentPenalty;
+  if (penalty != finished) {
+    if (penalty) {
+      plan.error = ImportError{fileName, result.codeLine, QStringLiteral("penalty %1 without a finish").arg(code)};
+      return false;
+    }
+    plan.report.notes.append(QStringLiteral("line %1: code %2 beside a finish left out, as the file scores the finish")
+                                 .arg(result.codeLine)
+                                 .arg(code));
     return true;
   }
   if (!finished && mapping.cameToStart) {
@@ -283,7 +329,7 @@ bool Planner::planResult(BlwPlannedEntry& entry, int number, const BlwRace& race
       break;
     case BlwCodeKind::Points:
       put(entry, u"RDG-Type", number, u"RDGc"_qs);
-      counts.pending.append({entryByHandle.value(entry.handle), mapping, shown, result.line, byHand});
+      counts.pending.append({entryByHandle.value(entry.handle), mapping, code, result.line, byHand});
       break;
     case BlwCodeKind::PointsPenalty:
       put(entry, u"DPI-Points", number,
@@ -353,10 +399,10 @@ void Planner::planRace(int number, const BlwRace& race) {
   for (const RaceCounts::Pending& p : counts.pending) {
     BlwPlannedEntry& entry = plan.entries[p.entry];
     const int g = entry.groups.first();
-    const int base = p.mapping.base == BlwPointsBase::Series ? counts.series[g]
-                     : p.mapping.base == BlwPointsBase::Race ? counts.race[g]
+    const int base = p.mapping.base == BlwPointsBase::Series      ? counts.series[g]
+                     : p.mapping.base == BlwPointsBase::Race      ? counts.race[g]
                      : p.mapping.base == BlwPointsBase::Finishers ? counts.finishers[g]
-                                                                   : 0;
+                                                                  : 0;
     const double points = p.mapping.base == BlwPointsBase::ByHand ? p.byHand : base + p.mapping.value;
     put(entry, u"RDGc-Points", number, QString::number(points, 'g', 10));
     const int dnf = (plan.dnfByStarters ? counts.race[g] : counts.series[g]) + 1;
@@ -382,6 +428,7 @@ BlwPlan PlanBlwSeries(const BlwSeries& series, const QString& fileName) {
   const BlwScoringSystem* root = series.rootSystem();
   plan.dnfByStarters = BlwDnfByStarters(BlwCodesFor(series, root));
   planner.planEntries();
+  planner.portsmouthGroups();
   planner.placeScoredGroups();
   plan.classOnly = std::all_of(plan.groups.cbegin(), plan.groups.cend(),
                                [](const BlwPlannedGroup& group) { return group.method == u"Class"; });

@@ -13,8 +13,8 @@ namespace trg::core {
 
 struct BlwPlannedGroup {
   QString name;
-  QString method;   // "Class", "Yardstick", "TCF"
-  bool scorable = true;  // its rating and points systems are ones this program has
+  QString method;              // "Class", "Yardstick", "TCF"
+  bool scorable = true;        // its rating and points systems are ones this program has
   QMap<int, QString> offsets;  // race -> "RelStartzeit"
 };
 

@@ -106,7 +106,8 @@ BlwRows ReadBlwRows(const QString& fileName, const QByteArray& bytes) {
                       std::move(fields.fields[3]), lineNumber});
   }
   if (!series) {
-    return {{}, ImportError{fileName, 0, QStringLiteral("no series row (\"ser...\"): this is no Sailwave series file")}};
+    return {{},
+            ImportError{fileName, 0, QStringLiteral("no series row (\"ser...\"): this is no Sailwave series file")}};
   }
   return read;
 }

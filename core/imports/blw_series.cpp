@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kCodeFields = 15;  // the system handle is field 15 (index 14)
 
-bool yes(QStringView text) { return text.trimmed().compare(u"Yes", Qt::CaseInsensitive) == 0 || text.trimmed() == u"1"; }
+bool yes(QStringView text) {
+  return text.trimmed().compare(u"Yes", Qt::CaseInsensitive) == 0 || text.trimmed() == u"1";
+}
 
 std::optional<BlwCode> codeOf(const BlwRow& row, QString& handle) {
   const QStringList parts = row.value.split(u'|');
@@ -91,7 +93,9 @@ const BlwScoringSystem* BlwSeries::rootSystem() const {
   return nullptr;
 }
 
-QString BlwResultKey(QStringView competitor, QStringView race) { return competitor.toString() + u'/' + race.toString(); }
+QString BlwResultKey(QStringView competitor, QStringView race) {
+  return competitor.toString() + u'/' + race.toString();
+}
 
 BlwSeriesRead GatherBlwSeries(const QString& fileName, const QList<BlwRow>& rows) {
   BlwSeriesRead read;
@@ -103,7 +107,8 @@ BlwSeriesRead GatherBlwSeries(const QString& fileName, const QList<BlwRow>& rows
       QString handle;
       const std::optional<BlwCode> code = codeOf(row, handle);
       if (!code) {
-        read.error = ImportError{fileName, row.line, QStringLiteral("a scoring code row needs 15 fields joined by \"|\"")};
+        read.error =
+            ImportError{fileName, row.line, QStringLiteral("a scoring code row needs 15 fields joined by \"|\"")};
         return read;
       }
       BlwScoringSystem& system = series.systems[handle];

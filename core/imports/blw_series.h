@@ -31,12 +31,12 @@ struct BlwCode {
 struct BlwScoringSystem {
   QString handle;
   QString name;
-  QString parent;           // "0" for a root system
-  QString ratingSystem;     // "None", "PY", "TCF", "NHC1", ...
-  QString pointsSystem;     // "Low point", ...
-  QString discardList;      // discards by races sailed: "0,0,1,1,2"
-  QString splitField;       // "scrsfield": the competitor field a system's results are split by
-  QString field;            // "scrfield"/"scrvalue": the competitors a child system scores
+  QString parent;        // "0" for a root system
+  QString ratingSystem;  // "None", "PY", "TCF", "NHC1", ...
+  QString pointsSystem;  // "Low point", ...
+  QString discardList;   // discards by races sailed: "0,0,1,1,2"
+  QString splitField;    // "scrsfield": the competitor field a system's results are split by
+  QString field;         // "scrfield"/"scrvalue": the competitors a child system scores
   QString value;
   bool followCodes = false;  // a child system scores codes as its parent
   bool followDiscards = false;
@@ -56,8 +56,8 @@ struct BlwCompetitor {
 struct BlwStart {
   QString field;  // "Fleet", "Class" ... or empty
   QString value;
-  QString gun;    // "hh:mm:ss", or empty
-  QString mode;   // "Place", "Finish time", "Elapsed time"
+  QString gun;   // "hh:mm:ss", or empty
+  QString mode;  // "Place", "Finish time", "Elapsed time"
 };
 
 struct BlwRace {
@@ -80,8 +80,8 @@ struct BlwResult {
 struct BlwSeries {
   QHash<QString, QString> settings;  // "ser" rows and the other rows of no handle
   QMap<QString, BlwScoringSystem> systems;
-  QList<BlwCompetitor> competitors;  // in file order
-  QList<BlwRace> races;              // by "racerank", then file order
+  QList<BlwCompetitor> competitors;   // in file order
+  QList<BlwRace> races;               // by "racerank", then file order
   QHash<QString, BlwResult> results;  // by BlwResultKey
   QString setting(QStringView key) const { return settings.value(key.toString()).trimmed(); }
   // The system "serscoringhandle" names, else the first root system.

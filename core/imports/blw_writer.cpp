@@ -7,8 +7,8 @@
 #include "core/imports/blw_writer.h"
 
 #include "core/base/atomic_file.h"
-#include "core/base/trg_datetime.h"
 #include "core/base/codepages.h"
+#include "core/base/trg_datetime.h"
 #include "core/entries/entry_record.h"
 #include "core/imports/blw_reader.h"
 #include "core/scoring/orc_certificates.h"
@@ -106,9 +106,16 @@ QString discardList(const Writer& w) {
 
 QString codeRow(QStringView code, QStringView method, QStringView value, bool discardable, bool cameToStart,
                 QStringView handle) {
-  return QStringList{code.toString(), method.toString(), value.toString(), discardable ? u"Yes"_qs : u"No"_qs,
-                     cameToStart ? u"Yes"_qs : u"No"_qs, QString(), u"spare|spare|spare|spare|spare|No|No|No"_qs,
-                     handle.toString(), QString(), QString()}
+  return QStringList{code.toString(),
+                     method.toString(),
+                     value.toString(),
+                     discardable ? u"Yes"_qs : u"No"_qs,
+                     cameToStart ? u"Yes"_qs : u"No"_qs,
+                     QString(),
+                     u"spare|spare|spare|spare|spare|No|No|No"_qs,
+                     handle.toString(),
+                     QString(),
+                     QString()}
       .join(u'|');
 }
 
@@ -218,8 +225,9 @@ struct Scored {
       return nullptr;
     }
     const auto at = std::find(data->wettfahrtnummern.begin(), data->wettfahrtnummern.end(), number);
-    return at == data->wettfahrtnummern.end() ? nullptr
-                                              : &boat->wErgs[static_cast<std::size_t>(at - data->wettfahrtnummern.begin())];
+    return at == data->wettfahrtnummern.end()
+               ? nullptr
+               : &boat->wErgs[static_cast<std::size_t>(at - data->wettfahrtnummern.begin())];
   }
 };
 
@@ -272,11 +280,99 @@ void writeResult(Writer& w, const QString& handle, const QString& entry, int rac
   w.row(u"rdisc", result.gestrichen == Streichung::_ja ? QStringLiteral("1") : QStringLiteral("0"), handle, rh);
 }
 
+using Groups = QList<QPair<QString, QString>>;  // ID, name
+
+// The competitor's own rows: who sails and what.
+void writeCompetitor(Writer& w, const QString& handle, const QString& entry, const QString& fleet) {
+  const TData_RaceFile& store = w.store;
+  for (const auto& [key, field] : {std::pair{u"compsailno", u"SegelNr"},
+                                   {u"compnat", u"Nation"},
+                                   {u"compclub", u"ClubKz"},
+                                   {u"compclass", u"Bootsklasse"},
+                                   {u"compboat", u"Bootsname"}}) {
+    if (const QString value = store.Getkey(entry, field).trimmed(); !value.isEmpty()) {
+      w.row(key, value, handle);
+    }
+  }
+  if (const QString helm = HelmListName(store, entry).trimmed(); !helm.isEmpty()) {
+    w.row(u"comphelmname", helm, handle);
+  }
+  QStringList crew;
+  for (int n = 1; n <= 16 && !store.Getkey(entry, u"Vorschoter", n).trimmed().isEmpty(); ++n) {
+    crew.append(store.Getkey(entry, u"Vorschoter", n).trimmed());
+  }
+  if (!crew.isEmpty()) {
+    w.row(u"compcrewname", crew.join(u", "), handle);
+  }
+  w.row(u"compfleet", fleet, handle);
+}
+
+// One group's competitors with their rating, standing and results; an entry
+// met in an earlier group becomes an alias of its first record.
+void writeGroup(Writer& w, const QString& group, const QString& name, QHash<QString, QString>& primary, int& next) {
+  const TData_RaceFile& store = w.store;
+  const ScoredGroup scored = ScoreGroup(store, group, ScoringRequest{});
+  if (!scored.error.isEmpty()) {
+    w.notes.append(QStringLiteral("%1: no standings: %2").arg(name, scored.error));
+  }
+  const QString method = store.Getkey(group, u"Wertungsart").trimmed();
+  const Rating groupRating = ratingOf(store, group);
+  const bool byCorrected = groupRating.system == u"None" && method != u"Class";
+  if (byCorrected) {
+    w.notes.append(QStringLiteral("%1: method %2 has no single rating: its corrected times are written as the finishes")
+                       .arg(name, method));
+  }
+  for (const QString& entry : store.document().sectionNames(u"M ")) {
+    if (!GroupIdsOf(store, entry).contains(group)) {
+      continue;
+    }
+    const QString handle = QString::number(++next);
+    const QString alias = primary.value(entry, QStringLiteral("0"));
+    primary.insert(entry, alias == u"0" ? handle : alias);
+    writeCompetitor(w, handle, entry, name);
+    if (const QString r = rating(store, entry, groupRating); !r.isEmpty()) {
+      w.row(u"comprating", r, handle);
+    }
+    w.row(u"compexclude", QStringLiteral("0"), handle);
+    w.row(u"compalias", alias, handle);
+    Scored boat;
+    for (const gErgInhType& b : scored.seriesBoats) {
+      if (scored.error.isEmpty() && b.ID == entry) {
+        boat = {&b, &scored.series, byCorrected};
+        w.row(u"comprank", QString::number(b.gPlatz), handle);
+        w.row(u"compnett", PointsFigure(b.gPunkte), handle);
+      }
+    }
+    for (int race = 1; race <= store.AnzWf(); ++race) {
+      writeResult(w, handle, entry, race, groupStart(store, group, race), boat);
+    }
+  }
+}
+
+void writeRaces(Writer& w, const Groups& groups) {
+  for (int race = 1; race <= w.store.AnzWf(); ++race) {
+    const QString rh = QString::number(race);
+    w.row(u"racerank", rh, {}, rh);
+    w.row(u"racename", w.master(u"wettfahrtname", race), {}, rh);
+    w.row(u"racesailed", sailed(w.store, race) ? QStringLiteral("1") : QStringLiteral("0"), {}, rh);
+    int k = 0;
+    for (const auto& [group, name] : groups) {
+      const QString gun = dotted(groupStart(w.store, group, race));
+      w.row(u"racestart",
+            QStringLiteral("Fleet^%1^^^^^^^^^^^=^=^=^=^=^=|%2|%3|Start %4|||0||0|0||||1")
+                .arg(QString(name).replace(u'|', u' ').replace(u'^', u' '), gun,
+                     gun.isEmpty() ? QStringLiteral("Place") : QStringLiteral("Finish time"))
+                .arg(++k),
+            {}, rh);
+    }
+  }
+}
+
 }  // namespace
 
 BlwWritten WriteBlwSeries(const TData_RaceFile& store, const QStringList& selected) {
   Writer w{store, {}, {}, {}};
-  QList<QPair<QString, QString>> groups;  // ID, name
+  Groups groups;
   for (const QString& id : store.document().sectionNames(u"G ")) {
     if (selected.isEmpty() || selected.contains(id)) {
       groups.append({id, store.Getkey(id, u"Name").trimmed()});
@@ -290,83 +386,15 @@ BlwWritten WriteBlwSeries(const TData_RaceFile& store, const QStringList& select
   writeSystems(w, groups);
   QStringList head;
   std::swap(head, w.lines);
-  // Competitors, races and results first: they decide the penalty codes.
+  // Competitors and results first: they decide the penalty codes.
   QHash<QString, QString> primary;  // entry -> its first handle
   int next = 0;
   for (const auto& [group, name] : groups) {
-    const ScoredGroup scored = ScoreGroup(store, group, ScoringRequest{});
-    if (!scored.error.isEmpty()) {
-      w.notes.append(QStringLiteral("%1: no standings: %2").arg(name, scored.error));
-    }
-    const QString method = store.Getkey(group, u"Wertungsart").trimmed();
-    const Rating groupRating = ratingOf(store, group);
-    const bool byCorrected = groupRating.system == u"None" && method != u"Class";
-    if (byCorrected) {
-      w.notes.append(
-          QStringLiteral("%1: method %2 has no single rating: its corrected times are written as the finishes")
-              .arg(name, method));
-    }
-    for (const QString& entry : store.document().sectionNames(u"M ")) {
-      if (!GroupIdsOf(store, entry).contains(group)) {
-        continue;
-      }
-      const QString handle = QString::number(++next);
-      const QString alias = primary.value(entry, QStringLiteral("0"));
-      primary.insert(entry, alias == u"0" ? handle : alias);
-      for (const auto& [key, field] : {std::pair{u"compsailno", u"SegelNr"}, {u"compnat", u"Nation"},
-                                       {u"compclub", u"ClubKz"},
-                                       {u"compclass", u"Bootsklasse"}, {u"compboat", u"Bootsname"}}) {
-        if (const QString value = store.Getkey(entry, field).trimmed(); !value.isEmpty()) {
-          w.row(key, value, handle);
-        }
-      }
-      if (const QString helm = HelmListName(store, entry).trimmed(); !helm.isEmpty()) {
-        w.row(u"comphelmname", helm, handle);
-      }
-      QStringList crew;
-      for (int n = 1; n <= 16 && !store.Getkey(entry, u"Vorschoter", n).trimmed().isEmpty(); ++n) {
-        crew.append(store.Getkey(entry, u"Vorschoter", n).trimmed());
-      }
-      if (!crew.isEmpty()) {
-        w.row(u"compcrewname", crew.join(u", "), handle);
-      }
-      w.row(u"compfleet", name, handle);
-      if (const QString r = rating(store, entry, groupRating); !r.isEmpty()) {
-        w.row(u"comprating", r, handle);
-      }
-      w.row(u"compexclude", QStringLiteral("0"), handle);
-      w.row(u"compalias", alias, handle);
-      Scored boat;
-      for (const gErgInhType& b : scored.seriesBoats) {
-        if (scored.error.isEmpty() && b.ID == entry) {
-          boat = {&b, &scored.series, byCorrected};
-          w.row(u"comprank", QString::number(b.gPlatz), handle);
-          w.row(u"compnett", PointsFigure(b.gPunkte), handle);
-        }
-      }
-      for (int race = 1; race <= store.AnzWf(); ++race) {
-        writeResult(w, handle, entry, race, groupStart(store, group, race), boat);
-      }
-    }
+    writeGroup(w, group, name, primary, next);
   }
   QStringList results;
   std::swap(results, w.lines);
-  for (int race = 1; race <= store.AnzWf(); ++race) {
-    const QString rh = QString::number(race);
-    w.row(u"racerank", rh, {}, rh);
-    w.row(u"racename", w.master(u"wettfahrtname", race), {}, rh);
-    w.row(u"racesailed", sailed(store, race) ? QStringLiteral("1") : QStringLiteral("0"), {}, rh);
-    int k = 0;
-    for (const auto& [group, name] : groups) {
-      const QString gun = dotted(groupStart(store, group, race));
-      w.row(u"racestart",
-            QStringLiteral("Fleet^%1^^^^^^^^^^^=^=^=^=^=^=|%2|%3|Start %4|||0||0|0||||1")
-                .arg(QString(name).replace(u'|', u' ').replace(u'^', u' '), gun,
-                     gun.isEmpty() ? QStringLiteral("Place") : QStringLiteral("Finish time"))
-                .arg(++k),
-            {}, rh);
-    }
-  }
+  writeRaces(w, groups);
   QStringList races;
   std::swap(races, w.lines);
   writeCodes(w);

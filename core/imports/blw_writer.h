@@ -17,8 +17,8 @@
 namespace trg::core {
 
 struct BlwWritten {
-  QByteArray bytes;    // Windows-1252, CRLF lines
-  QStringList notes;   // what the file cannot hold
+  QByteArray bytes;   // Windows-1252, CRLF lines
+  QStringList notes;  // what the file cannot hold
 };
 
 // `groups` empty: every group.

@@ -20,7 +20,8 @@ QString reportText(const core::BlwImportReport& report, const core::BlwAgreement
   if (report.excluded > 0) {
     lines.append(tr("%1 in der Datei ausgeschlossene Teilnehmer nicht importiert.").arg(report.excluded));
   }
-  lines.append(tr("Gesamtwertung: %1 von %2 Teilnehmern wie in der Datei.").arg(agreement.agreed).arg(agreement.compared));
+  lines.append(
+      tr("Gesamtwertung: %1 von %2 Teilnehmern wie in der Datei.").arg(agreement.agreed).arg(agreement.compared));
   lines += agreement.differences;
   lines += agreement.notCompared;
   lines += report.notes;
@@ -30,8 +31,8 @@ QString reportText(const core::BlwImportReport& report, const core::BlwAgreement
 }  // namespace
 
 void ImportBlwSeriesFile(const WindowServices& services) {
-  const QStringList files = services.dialogs.chooseFiles(
-      {FileRequest::Mode::Open, tr("Sailwave-Serie importieren"), services.programFolder, u"Sailwave (*.blw)|*.blw"_qs});
+  const QStringList files = services.dialogs.chooseFiles({FileRequest::Mode::Open, tr("Sailwave-Serie importieren"),
+                                                          services.programFolder, u"Sailwave (*.blw)|*.blw"_qs});
   if (files.isEmpty()) {
     return;
   }

@@ -205,8 +205,7 @@ QMenu* TTRGView::Private::buildExportMenu() {
   connect(csv, &QAction::triggered, &q, [this] { exportCsv(); });
   QAction* blw = exportMenu->addAction(QStringLiteral(".blw"));
   blw->setObjectName(QStringLiteral("Actionblw"));
-  connect(blw, &QAction::triggered, &q,
-          [this] { ExportBlwSeriesFile(c, settingsFromControls().selectedGroups); });
+  connect(blw, &QAction::triggered, &q, [this] { ExportBlwSeriesFile(c, settingsFromControls().selectedGroups); });
   federationAction = exportMenu->addAction(QStringLiteral("zum OeSV senden"));
   federationAction->setObjectName(QStringLiteral("ActionSendtoOeSV"));
   connect(federationAction, &QAction::triggered, &q, [this] { SendToFederation(c, series, &q); });

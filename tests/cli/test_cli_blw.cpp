@@ -41,7 +41,8 @@ TEST_F(CliBlw, ARegattaWithEntriesNeedsYesAndABadFileTakesNothing) {
   ASSERT_EQ(runCli({u"export-blw"_qs, file(), u"--out"_qs, series(), u"--group"_qs, u"G 1"_qs}).exitCode, 0);
   const CliRun refused = runCli({u"import-blw"_qs, file(), series()});
   EXPECT_EQ(refused.exitCode, 2);
-  EXPECT_TRUE(refused.err.contains(u"--yes adds the series to them; nothing was imported"_qs)) << refused.err.toStdString();
+  EXPECT_TRUE(refused.err.contains(u"--yes adds the series to them; nothing was imported"_qs))
+      << refused.err.toStdString();
   EXPECT_EQ(folder.read(u"r.trg"_qs), original);
   folder.write(u"bad.blw"_qs, "\"serevent\",\"x\",\"\",\"\"\r\n\"compsailno\",\"1\",\"1\"\r\n");
   const CliRun bad = runCli({u"import-blw"_qs, file(), folder.path(u"bad.blw"_qs), u"--yes"_qs});

@@ -27,15 +27,19 @@ QByteArray blwFile(const QStringList& rows) {
   return lines.join(u"\r\n").toLatin1() + "\r\n";
 }
 
-// A scoring code row of system 5.
+// A scoring code row of system 5: "code|method|value", discardable and
+// came to the start unless "|No|No" follow. "~" stands for the file's "|"
+// inside a value (the rows here are written with "|" between their fields).
 QString code(const QString& definition) {
-  return u"scrcode|"_qs + QString(definition).replace(u'|', u'^') + u"^Yes^Yes^^spare^spare^spare^spare^spare^No^No^No^5^^text"_qs;
+  const QString flags = definition.count(u'|') == 2 ? u"~Yes~Yes"_qs : QString();
+  return u"scrcode|"_qs + QString(definition).replace(u'|', u'~') + flags +
+         u"~~spare~spare~spare~spare~spare~No~No~No~5~~text"_qs;
 }
 
 QList<BlwRow> rowsOf(const QByteArray& bytes) {
   BlwRows read = ReadBlwRows(u"s.blw"_qs, bytes);
   for (BlwRow& row : read.rows) {
-    row.value.replace(u'^', u'|');
+    row.value.replace(u'~', u'|');
   }
   return read.rows;
 }
@@ -47,8 +51,9 @@ BlwSeries seriesOf(const QStringList& rows) {
 }
 
 TEST(BlwReader, FieldsAreQuotedWithQuotesDoubledAndBadLinesAreNamed) {
-  const BlwRows good = ReadBlwRows(u"s.blw"_qs, "\"serevent\",\"The \"\"Big\"\" Race, 2024\",\"\",\"\"\r\n\r\n"
-                                                "\"comphelmname\",\"M\xfcller\",\"7\",\"\"\n");
+  const BlwRows good = ReadBlwRows(u"s.blw"_qs,
+                                   "\"serevent\",\"The \"\"Big\"\" Race, 2024\",\"\",\"\"\r\n\r\n"
+                                   "\"comphelmname\",\"M\xfcller\",\"7\",\"\"\n");
   ASSERT_FALSE(good.error.has_value());
   ASSERT_EQ(good.rows.size(), 2);
   EXPECT_EQ(good.rows[0].value, u"The \"Big\" Race, 2024"_qs);
@@ -61,10 +66,12 @@ TEST(BlwReader, FieldsAreQuotedWithQuotesDoubledAndBadLinesAreNamed) {
     const char16_t* message;
   };
   const Case cases[] = {
-      {"three fields", "\"serevent\",\"x\",\"\",\"\"\n\"a\",\"b\",\"c\"\n", u"s.blw: line 2: 3 fields where a series file has 4"},
+      {"three fields", "\"serevent\",\"x\",\"\",\"\"\n\"a\",\"b\",\"c\"\n",
+       u"s.blw: line 2: 3 fields where a series file has 4"},
       {"unquoted", "\"serevent\",x,\"\",\"\"\n", u"s.blw: line 1: field 2 does not begin with a quote"},
-      {"open quote", "\"serevent\",\"x,\"\",\"\"\n", u"s.blw: line 1: field 4 has no closing quote"},
-      {"after quote", "\"serevent\",\"x\"y,\"\",\"\"\n", u"s.blw: line 1: a character after the closing quote of field 2"},
+      {"open quote", "\"serevent\",\"x,\"\",\"\"\n", u"s.blw: line 1: field 2 has no closing quote"},
+      {"after quote", "\"serevent\",\"x\"y,\"\",\"\"\n",
+       u"s.blw: line 1: a character after the closing quote of field 2"},
       {"no series", "\"comphelmname\",\"x\",\"1\",\"\"\n",
        u"s.blw: no series row (\"ser...\"): this is no Sailwave series file"},
   };
@@ -80,14 +87,24 @@ TEST(BlwReader, FieldsAreQuotedWithQuotesDoubledAndBadLinesAreNamed) {
 TEST(BlwCodes, EachMethodMapsToTheCodeOrRedressThatScoresTheSame) {
   const QMap<QString, BlwCode> codes = [] {
     QMap<QString, BlwCode> defined;
-    const QStringList definitions = {
-        u"DNC|Boats in series +|1"_qs,  u"DNF|Boats in series +|1"_qs, u"DSQ|Score like|DNF"_qs,
-        u"DGM|Score like|DSQ"_qs,       u"GST|Boats in race +|2"_qs,   u"FIN|Finishers +|1"_qs,
-        u"BFD|Score like|FIN"_qs,       u"RC|Average (all except discards)|"_qs,
-        u"OOD|Average (all)|"_qs,        u"RDGb|Average (before)|"_qs,   u"RDG|Set points by hand|"_qs,
-        u"FX|Fixed points of|3"_qs,     u"DPI1|Fixed penalty|1"_qs,    u"ZFP|Percentage penalty|20"_qs,
-        u"SCP|Percentage penalty DNF|30"_qs, u"LOOP|Score like|POOL"_qs, u"POOL|Score like|LOOP"_qs,
-        u"ODD|Place in race|1"_qs};
+    const QStringList definitions = {u"DNC|Boats in series +|1"_qs,
+                                     u"DNF|Boats in series +|1"_qs,
+                                     u"DSQ|Score like|DNF"_qs,
+                                     u"DGM|Score like|DSQ"_qs,
+                                     u"GST|Boats in race +|2"_qs,
+                                     u"FIN|Finishers +|1"_qs,
+                                     u"BFD|Score like|FIN"_qs,
+                                     u"RC|Average (all except discards)|"_qs,
+                                     u"OOD|Average (all)|"_qs,
+                                     u"RDGb|Average (before)|"_qs,
+                                     u"RDG|Set points by hand|"_qs,
+                                     u"FX|Fixed points of|3"_qs,
+                                     u"DPI1|Fixed penalty|1"_qs,
+                                     u"ZFP|Percentage penalty|20"_qs,
+                                     u"SCP|Percentage penalty DNF|30"_qs,
+                                     u"LOOP|Score like|POOL"_qs,
+                                     u"POOL|Score like|LOOP"_qs,
+                                     u"ODD|Place in race|1"_qs};
     for (const QString& d : definitions) {
       const QStringList f = d.split(u'|');
       defined.insert(f[0], {f[0], f[1], f[2], f[0] != u"DGM", true, 0});
@@ -133,7 +150,7 @@ TEST(BlwCodes, EachMethodMapsToTheCodeOrRedressThatScoresTheSame) {
   EXPECT_FALSE(MapBlwCode(codes, u"DGM", false).mapping->discardable);
   EXPECT_EQ(MapBlwCode(codes, u"XYZ", false).fault,
             u"result code \"XYZ\" is neither defined in the file nor known here"_qs);
-  EXPECT_EQ(MapBlwCode(codes, u"LOOP", false).fault, u"code LOOP is scored like itself in a circle"_qs);
+  EXPECT_EQ(MapBlwCode(codes, u"LOOP", false).fault, u"code POOL is scored like itself in a circle"_qs);
   EXPECT_EQ(MapBlwCode(codes, u"ODD", false).fault,
             u"code ODD has a scoring method not known here: \"Place in race\""_qs);
 }
@@ -167,17 +184,23 @@ TEST(BlwDiscards, TheProfileBecomesDefinitionsFromTheirNumberOfRaces) {
 }
 
 // The series rows every shape shares: scoring system 5, its codes, the races.
-QStringList seriesRows(const QString& rating, int races, const QString& start = QString()) {
-  QStringList rows{u"serevent|Club Series"_qs, u"servenue|Lake"_qs, u"serdatespec|d/m/y"_qs,
-                   u"serscoringhandle|5"_qs, u"scrparent|0|5"_qs, u"scrpointssystem|Low point|5"_qs,
-                   u"scrratingsystem|"_qs + rating + u"|5"_qs, u"scrdiscardlist|0,0,1|5"_qs,
-                   code(u"DNC|Boats in series +|1"_qs), code(u"DNF|Boats in series +|1"_qs),
-                   code(u"GST|Boats in race +|2"_qs), code(u"FX|Fixed points of|3"_qs),
+QStringList seriesRows(const QString& rating, int races) {
+  QStringList rows{u"serevent|Club Series"_qs,
+                   u"servenue|Lake"_qs,
+                   u"serdatespec|d/m/y"_qs,
+                   u"serscoringhandle|5"_qs,
+                   u"scrparent|0|5"_qs,
+                   u"scrpointssystem|Low point|5"_qs,
+                   u"scrratingsystem|"_qs + rating + u"|5"_qs,
+                   u"scrdiscardlist|0,0,1|5"_qs,
+                   code(u"DNC|Boats in series +|1"_qs),
+                   code(u"DNF|Boats in series +|1"_qs),
+                   code(u"GST|Boats in race +|2|Yes|No"_qs),
+                   code(u"FX|Fixed points of|3"_qs),
                    code(u"RC|Average (all except discards)|"_qs)};
   for (int r = 1; r <= races; ++r) {
     const QString rh = QString::number(r);
-    rows += {u"racerank|"_qs + rh + u"||"_qs + rh, u"racedate|0"_qs + rh + u"/06/2024||"_qs + rh,
-             u"racestart|^"_qs + start.section(u'|', 0, 0).replace(u'|', u'^') + u"||"_qs + rh};
+    rows += {u"racerank|"_qs + rh + u"||"_qs + rh, u"racedate|0"_qs + rh + u"/06/2024||"_qs + rh};
   }
   return rows;
 }
@@ -281,25 +304,30 @@ TEST(BlwImport, ClassesBecomeGroupsWhenThereAreNoFleets) {
 
 TEST(BlwImport, HandicapRatingsWithStartsAndFinishTimes) {
   QStringList rows = seriesRows(u"PY"_qs, 1);
-  rows += {u"racestart|Fleet^Slow^^^^^^^^^^^=^=^=^=^=^=^10.00.00^Finish time^Start 1|||1"_qs,
-           u"racestart|Fleet^Fast^^^^^^^^^^^=^=^=^=^=^=^10.05.00^Finish time^Start 2|||1"_qs};
+  rows += {u"racestart|Fleet^Slow^^^^^^^^^^^=^=^=^=^=^=~10.00.00~Finish time~Start 1||1"_qs,
+           u"racestart|Fleet^Fast^^^^^^^^^^^=^=^=^=^=^=~10.05.00~Finish time~Start 2||1"_qs};
   rows += competitor(u"1"_qs, u"sailno=1;fleet=Slow;rating=1100;rank=1;nett=1"_qs);
   rows += competitor(u"2"_qs, u"sailno=2;fleet=Slow;rating=1000;rank=2;nett=2"_qs);
-  rows += competitor(u"3"_qs, u"sailno=3;fleet=Fast;rating=900;rank=1;nett=1"_qs);
-  // 1: 60 min at 1100 (54.5 min at 1000) beats 2: 56 min at 1000.
+  rows += competitor(u"3"_qs, u"sailno=3;fleet=Fast;rating=95;rank=1;nett=1"_qs);
+  // Portsmouth numbers: 1's 60 min at 1100 (54.5 min at 1000) beat 2's 56
+  // min at 1000. A number in a yardstick's range stays a yardstick.
   rows += results(u"1"_qs, {u"t11.00.00"_qs});
   rows += results(u"2"_qs, {u"t10.56.00"_qs});
   rows += results(u"3"_qs, {u"t11.00.00"_qs});
   const auto done = importRows(rows);
   const TData_RaceFile& store = done->regatta.store();
   const QString one = done->imported.entryOf.value(u"1"_qs);
-  const QString fast = store.Getkey(done->imported.entryOf.value(u"3"_qs), u"ClassesAssignedToYacht").section(u';', 0, 0);
-  EXPECT_EQ(store.Getkey(one, u"Yardstick"), u"1100"_qs);
+  const QString fast =
+      store.Getkey(done->imported.entryOf.value(u"3"_qs), u"ClassesAssignedToYacht").section(u';', 0, 0);
+  EXPECT_EQ(store.Getkey(one, u"TCFScoringFactor"), QString::number(1000.0 / 1100, 'g', 17));
   EXPECT_EQ(store.Getkey(one, u"Zielzeit", 1, 0), u"11:00:00"_qs);
+  EXPECT_EQ(groupOf(store, one), u"Slow"_qs);
   EXPECT_EQ(store.Getkey(fast, u"Wertungsart"), u"Yardstick"_qs);
+  EXPECT_EQ(store.Getkey(done->imported.entryOf.value(u"3"_qs), u"Yardstick"), u"95"_qs);
   EXPECT_EQ(store.Getkey(kMasterDataSection, u"wettfahrtstart", 1, 0), u"10:00:00"_qs);
   EXPECT_EQ(store.Getkey(fast, u"RelStartzeit", 1, 0), u"00:05:00"_qs);
-  EXPECT_EQ(done->agreement.agreed, 3) << done->agreement.differences.join(u'\n').toStdString();
+  EXPECT_EQ(done->agreement.agreed, 3)
+      << (done->agreement.differences + done->agreement.notCompared).join(u'\n').toStdString();
 }
 
 TEST(BlwImport, ClubCodesWithPointsScoreAsTheFileScoresThem) {
@@ -339,8 +367,9 @@ TEST(BlwImport, AnUnknownCodeFailsNamingItsLineAndChangesNothing) {
   const QByteArray before = regatta.store().document().serialize();
   const BlwImported imported = ImportBlwSeries(regatta.store(), seriesOf(rows), u"s.blw"_qs);
   ASSERT_TRUE(imported.error.has_value());
-  EXPECT_EQ(imported.error->message(),
-            u"s.blw: line %1: result code \"XYZ\" is neither defined in the file nor known here"_qs.arg(rows.size() + 1));
+  EXPECT_EQ(
+      imported.error->message(),
+      u"s.blw: line %1: result code \"XYZ\" is neither defined in the file nor known here"_qs.arg(rows.size() + 1));
   EXPECT_EQ(regatta.store().document().serialize(), before);
 }
 
@@ -359,14 +388,17 @@ QMap<QString, QString> standings(const TData_RaceFile& store) {
 }
 
 TEST(BlwRoundTrip, TheSampleComesBackWithTheSameStandings) {
-  TempFolder folder;
+  test::TempFolder folder;
   QFile sample(QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"));
   ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
   folder.write(u"sample.trg"_qs, sample.readAll());
   test::RecordingReporter reporter;
   const auto source = TData_RaceFile::openDetached(folder.path(u"sample.trg"_qs), reporter).store;
   const BlwWritten written = WriteBlwSeries(*source, {});
-  EXPECT_TRUE(written.notes.isEmpty()) << written.notes.join(u'\n').toStdString();
+  // Triple numbers by race have no single rating: their corrected times travel.
+  EXPECT_EQ(
+      written.notes,
+      QStringList{u"ORC Club: method ORC has no single rating: its corrected times are written as the finishes"_qs});
   const BlwRows rows = ReadBlwRows(u"sample.blw"_qs, written.bytes);
   ASSERT_FALSE(rows.error.has_value()) << rows.error->message().toStdString();
   const BlwSeriesRead read = GatherBlwSeries(u"sample.blw"_qs, rows.rows);
@@ -379,6 +411,26 @@ TEST(BlwRoundTrip, TheSampleComesBackWithTheSameStandings) {
   const BlwAgreement agreement = CompareBlwStandings(target.store(), read.series, imported);
   EXPECT_EQ(agreement.agreed, agreement.compared) << agreement.differences.join(u'\n').toStdString();
   EXPECT_EQ(agreement.compared, before.size());
+}
+
+// A published series: the 2026 ILCA Leinster Championships as the open-source
+// scorer sailscoring keeps it among its test files (its grid's column rows
+// left out): three fleets scored by place, DNF and its like by finishers + 1,
+// DNC by finishers + 2, a DNC typed beside a finish the file scores as the
+// finish. Every competitor's rank and nett points agree with the file's.
+TEST(BlwPublished, TheIlcaLeinstersAgreeWithTheFilesStandings) {
+  const BlwRows rows = ReadBlwFile(QStringLiteral(TRG_TEST_DATA_DIR "/blw/ilca-leinsters-2026.blw"));
+  ASSERT_FALSE(rows.error.has_value()) << rows.error->message().toStdString();
+  const BlwSeriesRead read = GatherBlwSeries(u"ilca.blw"_qs, rows.rows);
+  test::RegattaBuilder regatta(1);
+  const BlwImported imported = ImportBlwSeries(regatta.store(), read.series, u"ilca.blw"_qs);
+  ASSERT_FALSE(imported.error.has_value()) << imported.error->message().toStdString();
+  EXPECT_EQ(imported.report.entries, 73);
+  EXPECT_EQ(imported.report.groups, 3);
+  const BlwAgreement agreement = CompareBlwStandings(regatta.store(), read.series, imported);
+  EXPECT_EQ(agreement.compared, 73);
+  EXPECT_EQ(agreement.agreed, 73) << agreement.differences.join(u'\n').toStdString();
+  EXPECT_TRUE(agreement.notCompared.isEmpty()) << agreement.notCompared.join(u'\n').toStdString();
 }
 
 }  // namespace
