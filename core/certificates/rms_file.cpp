@@ -242,8 +242,7 @@ std::optional<QString> RMSNumberFault(QStringView line) {
   for (const RMSColumn* column : numberColumns()) {
     if (const std::optional<QStringView> bad = firstBadNumber(RMSFieldText(line, *column))) {
       return QStringLiteral("%1 (columns %2-%3) holds \"%4\", not a number from 0 to below 100000")
-          .arg(column->name.toString(), QString::number(column->first), QString::number(column->last),
-               bad->toString());
+          .arg(column->name.toString(), QString::number(column->first), QString::number(column->last), bad->toString());
     }
   }
   return std::nullopt;

@@ -177,7 +177,8 @@ bool IniDocument::parseWindows1252(QByteArrayView bytes) {
       keyNames.nextSection();
       return;
     }
-    const auto* equalsAt = static_cast<const char*>(std::memchr(line.data(), '=', static_cast<std::size_t>(line.size())));
+    const auto* equalsAt =
+        static_cast<const char*>(std::memchr(line.data(), '=', static_cast<std::size_t>(line.size())));
     const qsizetype equals = equalsAt == nullptr ? -1 : equalsAt - line.data();
     if (current == nullptr || equals <= 0) {
       return;
