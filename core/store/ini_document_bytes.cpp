@@ -1,9 +1,10 @@
-// Reading a Windows-1252 regatta file from its bytes. Every character of that
-// code page is one byte, and the bytes that lines, sections, keys and blanks
-// are made of are ASCII, so the file is cut into lines, keys and values on
-// its bytes and only those are decoded: the file is never held decoded whole
-// (twice its size), and the UTF-8 reading that a file with packed values
-// fails on anyway is never tried.
+// Reading a Windows-1252 regatta file from its bytes, and writing it. Every
+// character of that code page is one byte, and the bytes that lines,
+// sections, keys and blanks are made of are ASCII, so the file is cut into
+// lines, keys and values on its bytes and only those are decoded: the file is
+// never held decoded whole (twice its size), and the UTF-8 reading that a
+// file with packed values fails on anyway is never tried. Written, each text
+// is encoded straight into the file's bytes.
 #include "core/base/codepages.h"
 #include "core/store/ini_document.h"
 
@@ -205,6 +206,37 @@ bool IniDocument::parseWindows1252(QByteArrayView bytes) {
   };
   forEachLine(bytes, addLine);
   return true;
+}
+
+QByteArray IniDocument::serializeWindows1252() const {
+  const QByteArrayView lineBreak = lineFeedOnly_ ? QByteArrayView("\n") : QByteArrayView("\r\n");
+  qsizetype size = 0;
+  for (const auto& section : sections_) {
+    size += section->name.size() + 2 + 2 * lineBreak.size();
+    for (const Entry& entry : section->entries) {
+      size += entry.key.size() + entry.value.size() + 1 + lineBreak.size();
+    }
+  }
+  QByteArray bytes(size, Qt::Uninitialized);
+  char* out = bytes.data();
+  const auto put = [&out](QByteArrayView text) {
+    std::memcpy(out, text.data(), static_cast<std::size_t>(text.size()));
+    out += text.size();
+  };
+  for (const auto& section : sections_) {
+    *out++ = '[';
+    out = EncodeWindows1252To(section->name, out);
+    *out++ = ']';
+    put(lineBreak);
+    for (const Entry& entry : section->entries) {
+      out = EncodeWindows1252To(entry.key, out);
+      *out++ = '=';
+      out = EncodeWindows1252To(entry.value, out);
+      put(lineBreak);
+    }
+    put(lineBreak);
+  }
+  return bytes;
 }
 
 }  // namespace trg::core

@@ -96,7 +96,7 @@ class ItemGrid {
   bool trimEnds() {
     QString& first = segments_.front().front();
     qsizetype lead = 0;
-    while (lead < first.size() && first[lead].unicode() <= 32) {
+    while (lead < first.size() && first.at(lead).unicode() <= 32) {
       ++lead;
     }
     if (lead > 0) {
@@ -104,7 +104,7 @@ class ItemGrid {
     }
     QString& last = segments_.back().back();
     qsizetype end = last.size();
-    while (end > 0 && last[end - 1].unicode() <= 32) {
+    while (end > 0 && last.at(end - 1).unicode() <= 32) {
       --end;
     }
     const bool trail = end < last.size();
@@ -158,6 +158,7 @@ struct TData_RaceFile::PendingKey {
 
 void TData_RaceFile::Setkeys(QStringView ID, std::span<const KeyWrite> writes) {
   std::vector<PendingKey> pending;
+  pending.reserve(writes.size());
   int added = 0;
   // A key written again right after itself (the items of a series) is not
   // looked up again once it was found sound for this section.
