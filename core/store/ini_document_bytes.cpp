@@ -119,8 +119,18 @@ class KeyNames {
       previous_.swap(current_);
       current_.clear();
     }
+    ++run_;
   }
-  std::size_t count() const { return byFolded_.size(); }
+  // Whether the name stands in this section's run for the first time, case
+  // aside; a key stands in a section read in one run once.
+  bool firstInRun(const Name& name) {
+    if (heldBy_.size() < byFolded_.size()) {
+      heldBy_.resize(byFolded_.size(), 0);
+    }
+    const bool first = heldBy_[name.folded] != run_;
+    heldBy_[name.folded] = run_;
+    return first;
+  }
 
  private:
   using Entry = std::pair<const std::string_view, Name>;
@@ -135,6 +145,8 @@ class KeyNames {
   std::unordered_map<QString, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual> byFolded_;
   std::vector<const Entry*> previous_;
   std::vector<const Entry*> current_;
+  std::vector<std::size_t> heldBy_;  // by folded name, the run that last held it
+  std::size_t run_ = 0;
 };
 
 }  // namespace
@@ -149,11 +161,8 @@ bool IniDocument::parseWindows1252(QByteArrayView bytes) {
   lineFeedOnly_ = firstBreak == 0 || (firstBreak > 0 && bytes[firstBreak - 1] != '\r');
   KeyNames keyNames;
   Section* current = nullptr;
-  // Which section last held each name, by its number: a key stands in a
-  // section read in one run once. A section whose header comes again is
-  // searched instead (its keys join the first run's).
-  std::vector<std::size_t> heldBy;
-  std::size_t run = 0;
+  // A section whose header comes again is searched for a key standing twice
+  // (its keys join the first run's).
   bool rerun = false;
   std::size_t place = 0;  // keys read in this run
   std::size_t lastNewSize = 0;
@@ -173,7 +182,6 @@ bool IniDocument::parseWindows1252(QByteArrayView bytes) {
         // Entries hold about as many keys as the one before.
         current->entries.reserve(lastNewSize);
       }
-      ++run;
       place = 0;
       keyNames.nextSection();
       return;
@@ -189,20 +197,10 @@ bool IniDocument::parseWindows1252(QByteArrayView bytes) {
       return;
     }
     const KeyNames::Name& name = keyNames.find(key, place++);
-    if (rerun) {
-      if (positionOf(*current, name.text) != kAbsentKey) {
-        return;
-      }
-    } else {
-      if (heldBy.size() < keyNames.count()) {
-        heldBy.resize(keyNames.count(), 0);
-      }
-      if (heldBy[name.folded] == run) {
-        return;
-      }
-      heldBy[name.folded] = run;
+    const bool first = rerun ? positionOf(*current, name.text) == kAbsentKey : keyNames.firstInRun(name);
+    if (first) {
+      addEntry(*current, name.text, DecodeWindows1252(trimmed(line.sliced(equals + 1))));
     }
-    addEntry(*current, name.text, DecodeWindows1252(trimmed(line.sliced(equals + 1))));
   };
   forEachLine(bytes, addLine);
   return true;
