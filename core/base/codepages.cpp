@@ -98,12 +98,16 @@ QString DecodeWindows1252(QByteArrayView bytes) {
 
 QByteArray EncodeWindows1252(QStringView text) {
   QByteArray bytes(text.size(), Qt::Uninitialized);
-  char* out = bytes.data();
+  EncodeWindows1252To(text, bytes.data());
+  return bytes;
+}
+
+char* EncodeWindows1252To(QStringView text, char* out) {
   for (const QChar ch : text) {
     // Pages are mostly ASCII: only the rest needs the table.
     *out++ = ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : Windows1252Byte(ch).value_or('?');
   }
-  return bytes;
+  return out;
 }
 
 QByteArray EncodeLatin1WithReferences(QStringView text) {

@@ -21,6 +21,8 @@ QString DecodeUtf8OrWindows1252(QByteArrayView bytes);
 
 // Characters Windows-1252 cannot hold become "?".
 QByteArray EncodeWindows1252(QStringView text);
+// The same written to `out` (room for text.size() bytes); returns the end.
+char* EncodeWindows1252To(QStringView text, char* out);
 
 // ISO-8859-1 bytes; a character beyond it becomes a numeric character
 // reference ("&#8364;"), so that an XML file declaring iso-8859-1 keeps

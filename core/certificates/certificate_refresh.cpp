@@ -96,7 +96,7 @@ void refreshFromFile(TData_RaceFile& store, const QString& path, bool updateAll,
       continue;
     }
     // A damaged line would put its gaps and garbage over a sound certificate.
-    if (const std::optional<QString> fault = RMSLineFault(line)) {
+    if (const std::optional<QString> fault = RMSNumberFault(line)) {
       result.report.append(QStringLiteral("  Ignoring RMS-File certificate: \"%1\" (line %2): %3")
                                .arg(identity.byFileId, QString::number(at.number), *fault));
       continue;

@@ -9,6 +9,7 @@
 #include "core/base/value_text.h"
 #include "core/certificates/certificate_file.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -116,44 +117,42 @@ constexpr std::array kNumberFields = {
 // Handicaps, years and weights all stay below this; a bigger number is damage.
 constexpr double kNumberLimit = 100000;
 
-bool isAsciiDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
-
-// Digits with at most one "." among them, as the rating authority writes its
-// numbers: no sign, no exponent, no "nan".
-bool isPlainNumber(QStringView word) {
-  bool dot = false;
-  bool digit = false;
-  int wholeDigits = 0;  // before the dot, leading zeros aside
-  for (const QChar ch : word) {
-    if (ch == u'.' && !dot) {
-      dot = true;
-    } else if (isAsciiDigit(ch)) {
-      digit = true;
-      wholeDigits += !dot && (wholeDigits > 0 || ch != u'0') ? 1 : 0;
-    } else {
-      return false;
-    }
-  }
-  // Four whole digits stay below the limit however the fraction rounds; only
-  // longer numbers are read (a refresh checks every number of every line).
-  return digit && (wholeDigits <= 4 || word.toString().toDouble() < kNumberLimit);
-}
+bool isAsciiDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
 
 // The first word of `text` that is not a plain number, or nothing. Blanks
 // part the numbers of a series; a field cut between two overlapping columns
-// still gives plain numbers.
+// still gives plain numbers. A plain number is digits with at most one "."
+// among them, as the rating authority writes its numbers: no sign, no
+// exponent, no "nan". In one pass over the plain code units: a refresh
+// checks every number of every line of a file of thousands.
 std::optional<QStringView> firstBadNumber(QStringView text) {
-  for (qsizetype i = 0; i < text.size();) {
-    if (text[i] == u' ') {
+  const char16_t* const units = text.utf16();
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size;) {
+    if (units[i] == u' ') {
       ++i;
       continue;
     }
     const qsizetype start = i;
-    while (i < text.size() && text[i] != u' ') {
-      ++i;
+    bool dot = false;
+    bool digit = false;
+    bool plain = true;
+    int wholeDigits = 0;  // before the dot, leading zeros aside
+    for (; i < size && units[i] != u' '; ++i) {
+      const char16_t ch = units[i];
+      if (ch == u'.' && !dot) {
+        dot = true;
+      } else if (isAsciiDigit(ch)) {
+        digit = true;
+        wholeDigits += !dot && (wholeDigits > 0 || ch != u'0') ? 1 : 0;
+      } else {
+        plain = false;
+      }
     }
     const QStringView word = text.sliced(start, i - start);
-    if (!isPlainNumber(word)) {
+    // Four whole digits stay below the limit however the fraction rounds;
+    // only longer numbers are read.
+    if (!plain || !digit || (wholeDigits > 4 && !(word.toString().toDouble() < kNumberLimit))) {
       return word;
     }
   }
@@ -167,6 +166,18 @@ const RMSColumn& columnOf(QString RMSdatatype::*field) {
     }
   }
   return kColumns.front();
+}
+
+// The columns of kNumberFields, looked up once.
+const std::array<const RMSColumn*, kNumberFields.size()>& numberColumns() {
+  static const auto columns = [] {
+    std::array<const RMSColumn*, kNumberFields.size()> found{};
+    for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
+      found[i] = &columnOf(kNumberFields[i]);
+    }
+    return found;
+  }();
+  return columns;
 }
 
 QString upperTrimmed(QStringView text) { return TrimControl(text).toString().toUpper(); }
@@ -219,23 +230,27 @@ RMSFileText ReadRMSText(QByteArrayView bytes) {
 }
 
 std::optional<std::int64_t> CertificateSeconds(QStringView line) {
-  RMSdatatype dateAndTime;
-  dateAndTime.dd_mm_yyyy = RMSFieldText(line, &R::dd_mm_yyyy).toString();
-  dateAndTime.hh_mm_ss = RMSFieldText(line, &R::hh_mm_ss).toString();
-  return ReadStrictDateTime(CertificateDateTimeText(dateAndTime));
+  return ReadStrictDateTime(
+      CertificateDateTimeText(RMSFieldText(line, &R::hh_mm_ss), RMSFieldText(line, &R::dd_mm_yyyy)));
 }
 
-std::optional<QString> RMSLineFault(QStringView line) {
+std::optional<QString> RMSNumberFault(QStringView line) {
   if (line.size() < kRMSMinimumLineLength) {
     return QStringLiteral("the line ends at column %1; a certificate runs to column %2 at least")
         .arg(QString::number(line.size()), QString::number(kRMSMinimumLineLength));
   }
-  for (QString RMSdatatype::*field : kNumberFields) {
-    const RMSColumn& column = columnOf(field);
-    if (const std::optional<QStringView> bad = firstBadNumber(RMSFieldText(line, column))) {
+  for (const RMSColumn* column : numberColumns()) {
+    if (const std::optional<QStringView> bad = firstBadNumber(RMSFieldText(line, *column))) {
       return QStringLiteral("%1 (columns %2-%3) holds \"%4\", not a number from 0 to below 100000")
-          .arg(column.name.toString(), QString::number(column.first), QString::number(column.last), bad->toString());
+          .arg(column->name.toString(), QString::number(column->first), QString::number(column->last), bad->toString());
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> RMSLineFault(QStringView line) {
+  if (std::optional<QString> fault = RMSNumberFault(line)) {
+    return fault;
   }
   if (!CertificateSeconds(line)) {
     return QStringLiteral("the date \"%1\" and time \"%2\" are no date and time of day that exist")

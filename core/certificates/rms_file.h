@@ -77,6 +77,8 @@ inline constexpr int kRMSMinimumLineLength = 1193;
 // to below 100,000 (series: each of the numbers an entry keeps), or a date
 // or time that does not exist. Nothing for a sound line.
 std::optional<QString> RMSLineFault(QStringView line);
+// The same but for the date, for a caller that has read it already.
+std::optional<QString> RMSNumberFault(QStringView line);
 
 // What ties a certificate line to an entry: the trimmed nation and file ID
 // joined, upper-cased; for a German certificate also nation and certificate

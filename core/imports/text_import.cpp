@@ -12,6 +12,7 @@
 #include <QHash>
 
 #include <array>
+#include <string>
 
 namespace trg::core {
 namespace {
@@ -93,7 +94,10 @@ const TextColumn* columnNamed(const QString& name) {
 }
 
 void putCell(QList<EntryValue>& values, const TextColumn& column, const QString& cell) {
-  const QString key = QString::fromUtf16(column.key);
+  // The table's texts live for the whole run: the key needs no copy, and a
+  // file holds thousands of cells.
+  const QString key =
+      QString::fromRawData(reinterpret_cast<const QChar*>(column.key), std::char_traits<char16_t>::length(column.key));
   switch (column.kind) {
     case ColumnKind::Plain:
       PutValue(values, key, column.idx1, cell);
@@ -157,6 +161,7 @@ std::optional<int> TextSeparatorNamed(QStringView name) {
 
 SplitLine SplitTextLine(QStringView line, QChar separator, QChar qualifier) {
   SplitLine split;
+  split.cells.reserve(line.count(separator) + 1);
   qsizetype at = 0;
   const qsizetype size = line.size();
   while (true) {
@@ -218,6 +223,7 @@ TextImportPlan PlanTextImport(const QString& fileName, const QStringList& lines,
     }
     PlannedEntry entry;
     entry.line = static_cast<int>(index + 1);
+    entry.values.reserve(static_cast<qsizetype>(columns.size()) + 1);
     const qsizetype count = std::min<qsizetype>(split.cells.size(), static_cast<qsizetype>(columns.size()));
     for (qsizetype column = 0; column < count; ++column) {
       if (columns[column] != nullptr) {

@@ -151,10 +151,21 @@ NationAndSailNumber SplitSailNumber(const QString& certificateSailNumber) {
 }
 
 QString CertificateDateTimeText(const RMSdatatype& RMSdata) {
-  const QString& time = RMSdata.hh_mm_ss;
-  const QString& date = RMSdata.dd_mm_yyyy;
-  return time.mid(0, 2) + u':' + time.mid(3, 2) + u':' + time.mid(6, 2) + u' ' + date.mid(0, 2) + u'.' +
-         date.mid(3, 2) + u'.' + date.mid(6, 4);
+  return CertificateDateTimeText(RMSdata.hh_mm_ss, RMSdata.dd_mm_yyyy);
+}
+
+QString CertificateDateTimeText(QStringView hh_mm_ss, QStringView dd_mm_yyyy) {
+  // As QString::mid cuts: what the field holds of each part. A refresh
+  // reads the date of every line of a file.
+  const auto part = [](QStringView field, qsizetype from, qsizetype size) {
+    return from < field.size() ? field.sliced(from, std::min(size, field.size() - from)) : QStringView();
+  };
+  QString text;
+  text.reserve(19);
+  text.append(part(hh_mm_ss, 0, 2)).append(u':').append(part(hh_mm_ss, 3, 2)).append(u':');
+  text.append(part(hh_mm_ss, 6, 2)).append(u' ').append(part(dd_mm_yyyy, 0, 2)).append(u'.');
+  text.append(part(dd_mm_yyyy, 3, 2)).append(u'.').append(part(dd_mm_yyyy, 6, 4));
+  return text;
 }
 
 }  // namespace trg::core

@@ -77,5 +77,7 @@ NationAndSailNumber SplitSailNumber(const QString& certificateSailNumber);
 // positions of `hh_mm_ss` and `dd_mm_yyyy`. Whether it reads is the reader's
 // business.
 QString CertificateDateTimeText(const RMSdatatype& RMSdata);
+// The same from the two fields' texts.
+QString CertificateDateTimeText(QStringView hh_mm_ss, QStringView dd_mm_yyyy);
 
 }  // namespace trg::core

@@ -56,7 +56,7 @@ DecodedText decode(QByteArrayView bytes) {
 QByteArray encode(const QString& text, TextEncoding encoding) {
   switch (encoding) {
     case TextEncoding::Windows1252:
-      return EncodeWindows1252(text);
+      break;  // written straight into bytes (serializeWindows1252)
     case TextEncoding::Utf8Bom:
       return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     case TextEncoding::Utf16LeBom: {
@@ -197,6 +197,9 @@ void IniDocument::addEntry(Section& section, QString key, QString value) {
 }
 
 QByteArray IniDocument::serialize() const {
+  if (encoding_ == TextEncoding::Windows1252) {
+    return serializeWindows1252();
+  }
   const QString lineBreak = lineFeedOnly_ ? QStringLiteral("\n") : QStringLiteral("\r\n");
   QString text;
   qsizetype size = 0;

@@ -112,6 +112,8 @@ class IniDocument {
   // that UTF-8 never has) straight from its bytes, without decoding it whole
   // first; false, with nothing read, for any other (ini_document_bytes.cpp).
   bool parseWindows1252(QByteArrayView bytes);
+  // serialize() for a Windows-1252 document, straight into its bytes.
+  QByteArray serializeWindows1252() const;
   void touch();
 
   std::vector<std::unique_ptr<Section>> sections_;

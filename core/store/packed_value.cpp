@@ -246,6 +246,11 @@ bool KeyValuesEqual(const QString& a, QStringView b, KEYTYP_type type) {
   if (a == b) {
     return true;
   }
+  // An empty text is no number: most comparisons are of an item with an
+  // empty default or an empty old item.
+  if (a.isEmpty() || b.isEmpty()) {
+    return false;
+  }
   switch (type) {
     case KEYTYP_type::_strkey:
       return false;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <vector>
 
 namespace trg::core {
@@ -532,6 +533,16 @@ void TData_RaceFile::Setkey(QStringView ID, QStringView key, int idx1, int idx2,
 }
 
 QString TData_RaceFile::itemToSet(const QString& value) const {
+  // Nearly every value is an item already: kept, uncopied. Imports and
+  // certificates set thousands.
+  const bool ascii = !MemIniFile.holdsAnyCharacter();
+  const auto plain = [ascii](QChar ch) {
+    return ascii ? ch.unicode() < 0x80 : ch != kSegmentSeparator && ch != kItemSeparator;
+  };
+  if (value.isEmpty() ||
+      (value.front().unicode() > 32 && value.back().unicode() > 32 && std::all_of(value.begin(), value.end(), plain))) {
+    return value;
+  }
   QString item = TrimControl(ClearDelimitersInString(value));
   if (!MemIniFile.holdsAnyCharacter()) {
     item = ToWindows1252Repertoire(item);

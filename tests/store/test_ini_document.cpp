@@ -66,6 +66,9 @@ TEST(IniDocument, Windows1252BytesReadAsTheirCharactersDo) {
       {"C1 controls and NBSP are text", "[M 1]\r\nName=\x81\xA0x\x9D\xA0\r\nK=\xFF\r\n"},
       {"the first of a key twice wins, case aside", "[M 1]\r\nKey=1\xFE\r\nKEY=2\r\nkey=3\r\n"},
       {"sections again and in other case", "[M 1]\r\nA=\xFF\r\n[G 1]\r\nB=2\r\n[m 1]\r\nC=3\r\n"},
+      {"keys twice in entries of other key orders and in a section again",
+       "[M 1]\r\nA=1\xFE\r\nB=2\r\n[G 1]\r\nB=x\r\nA=y\r\nb=z\r\n[M 1]\r\na=3\r\nC=4\r\nb=5\r\n"
+       "[M 2]\r\nB=6\r\nA=7\r\nb=8\r\nC=9\r\nc=0\r\n"},
       {"junk lines", "A=before\r\n;[M 1]\r\n[M 1\r\n=x\r\n \t=y\r\nno equals\r\n[]\r\nB=\xFE\r\n"},
       {"empty values and umlauts", "[M \xC4]\r\nA=\r\nB= \r\n\xD6l=\xE4\xFF\xFC\r\n"},
       {"no line end at all", "[S]\xFF"},

@@ -17,7 +17,10 @@ namespace {
 constexpr char kRegatta[] =
     "[STAMMDATEN]\r\nanzahl_wettfahrten=4\r\n"
     "[M 1]\r\nSegelNr=7\r\nImsbrief_HandicapOlympic=1.5\xFE\x32\r\nTeilnahme=\xFF\xFE\x4E\r\n"
-    "Wertungsgruppen=\xFFG 1\r\n";
+    "Wertungsgruppen=\xFFG 1\r\n"
+    // Items with blanks at their ends, as older files hold them: which item
+    // is the value's last decides what the storing trims.
+    "Notiz=x \xFE y \xFF z \xFE\xFE\r\nBootslaenge=1 \xFE 2\xFF\xFE 3 \r\n";
 
 class RaceFileBatch : public ::testing::Test {
  protected:
@@ -104,7 +107,7 @@ TEST_F(RaceFileBatch, RandomWritesLeaveTheSameFile) {
                                          u"Bootslaenge"};
   const QString alphabet = u"0123,.'# \tab\u00FE\u00FF"_qs;
   std::mt19937 random(45);
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE(round);
     SetUp();
     std::vector<KeyWrite> writes;
