@@ -9,7 +9,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -68,7 +68,7 @@ TTRGEntscheidung::~TTRGEntscheidung() = default;
 
 void TTRGEntscheidung::build() {
   auto* layout = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
+  auto* form = new QGridLayout;
   ui->hearing = new QLineEdit(this);
   ui->hearing->setObjectName(QStringLiteral("hearing"));
   ui->race = new QComboBox(this);
@@ -88,13 +88,17 @@ void TTRGEntscheidung::build() {
   ui->redress->setObjectName(QStringLiteral("redress"));
   ui->redress->addItems(
       {tr("a: Mittel aller Wettfahrten"), tr("b: Mittel der Wettfahrten davor"), tr("c: Punkte wie angegeben")});
-  form->addRow(tr("Verhandlung Nr.:"), ui->hearing);
-  form->addRow(tr("Wettfahrt:"), ui->race);
-  form->addRow(tr("Segelnummer:"), ui->sail);
-  form->addRow(tr("Entscheidung:"), ui->kind);
-  form->addRow(tr("Code:"), ui->code);
-  form->addRow(tr("Punkte:"), ui->points);
-  form->addRow(tr("Wiedergutmachung:"), ui->redress);
+  // Two rows, so that the preview below has the room.
+  const std::pair<QString, QWidget*> fields[] = {
+      {tr("Verhandlung Nr.:"), ui->hearing}, {tr("Wettfahrt:"), ui->race}, {tr("Segelnummer:"), ui->sail},
+      {tr("Entscheidung:"), ui->kind},       {tr("Code:"), ui->code},      {tr("Punkte:"), ui->points},
+      {tr("Wiedergutmachung:"), ui->redress}};
+  int at = 0;
+  for (const auto& [caption, field] : fields) {
+    form->addWidget(new QLabel(caption, this), at / 3, at % 3 * 2);
+    form->addWidget(field, at / 3, at % 3 * 2 + 1);
+    ++at;
+  }
   layout->addLayout(form);
   auto* buttons = new QHBoxLayout;
   const auto button = [&](const QString& caption, const QString& name, void (TTRGEntscheidung::*action)()) {
@@ -114,7 +118,7 @@ void TTRGEntscheidung::build() {
   ui->groupArea = new QWidget(this);
   ui->groups = new QHBoxLayout(ui->groupArea);
   ui->groups->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(ui->groupArea, 2);
+  layout->addWidget(ui->groupArea, 3);
   layout->addWidget(new QLabel(tr("Entscheidungen der Jury"), this));
   ui->list = table(core::JuryListHeadings(), this);
   ui->list->setObjectName(QStringLiteral("decisions"));
