@@ -27,6 +27,46 @@ QString groupNames(const core::TData_RaceFile& store, const QStringList& groups)
   return names.join(QStringLiteral(", "));
 }
 
+// The code, penalty or redress the options give; every mistake is a usage
+// error.
+void setWhatIsDecided(const Invocation& invocation, core::JuryDecision& decision) {
+  const int kinds = !invocation.code.isEmpty() + !invocation.redress.isEmpty() +
+                    (!invocation.points.isEmpty() && invocation.redress.isEmpty());
+  if (kinds != 1) {
+    throw CommandError(kExitUsage, QStringLiteral("give one of --code CODE, --points P or --redress a|b|c"));
+  }
+  double points = 0;
+  const bool pointsRead = core::TryTextToFloat(QString(invocation.points).replace(u',', u'.'), points) == 0;
+  if (!invocation.code.isEmpty()) {
+    decision.kind = core::DecisionKind::Code;
+    decision.code = invocation.code.trimmed().toUpper();
+    if (!core::DecisionCodes().contains(decision.code)) {
+      throw CommandError(kExitUsage, QStringLiteral("unknown code \"%1\"; one of %2")
+                                         .arg(invocation.code, core::DecisionCodes().join(QStringLiteral(", "))));
+    }
+    return;
+  }
+  const bool individual = invocation.redress == u"c";
+  if (!invocation.redress.isEmpty()) {
+    if (invocation.redress != u"a" && invocation.redress != u"b" && !individual) {
+      throw CommandError(kExitUsage, QStringLiteral("--redress is a, b or c"));
+    }
+    if (individual == invocation.points.isEmpty()) {
+      throw CommandError(kExitUsage, QStringLiteral("--points P goes with --redress c, and only with it"));
+    }
+    decision.kind = core::DecisionKind::Redress;
+    decision.redress = invocation.redress == u"a"   ? core::RedressKind::AllRaces
+                       : invocation.redress == u"b" ? core::RedressKind::PreviousRaces
+                                                    : core::RedressKind::Individual;
+  } else {
+    decision.kind = core::DecisionKind::Points;
+  }
+  if (!invocation.points.isEmpty() && (!pointsRead || points < 0)) {
+    throw CommandError(kExitUsage, QStringLiteral("--points: \"%1\" is no number of points").arg(invocation.points));
+  }
+  decision.points = invocation.points;
+}
+
 // The decision the options describe; every mistake is a usage error.
 core::JuryDecision decisionOf(const Invocation& invocation, const core::TData_RaceFile& store) {
   core::JuryDecision decision;
@@ -52,41 +92,7 @@ core::JuryDecision decisionOf(const Invocation& invocation, const core::TData_Ra
         kExitUsage,
         QStringLiteral("%1 does not sail race %2").arg(boatText(store, decision.entryId)).arg(decision.race));
   }
-  const int kinds = !invocation.code.isEmpty() + !invocation.redress.isEmpty() +
-                    (!invocation.points.isEmpty() && invocation.redress.isEmpty());
-  if (kinds != 1) {
-    throw CommandError(kExitUsage, QStringLiteral("give one of --code CODE, --points P or --redress a|b|c"));
-  }
-  double points = 0;
-  const bool pointsRead = core::TryTextToFloat(QString(invocation.points).replace(u',', u'.'), points) == 0;
-  if (!invocation.code.isEmpty()) {
-    decision.kind = core::DecisionKind::Code;
-    decision.code = invocation.code.trimmed().toUpper();
-    if (!core::DecisionCodes().contains(decision.code)) {
-      throw CommandError(kExitUsage, QStringLiteral("unknown code \"%1\"; one of %2")
-                                         .arg(invocation.code, core::DecisionCodes().join(QStringLiteral(", "))));
-    }
-    return decision;
-  }
-  const bool individual = invocation.redress == u"c";
-  if (!invocation.redress.isEmpty()) {
-    if (invocation.redress != u"a" && invocation.redress != u"b" && !individual) {
-      throw CommandError(kExitUsage, QStringLiteral("--redress is a, b or c"));
-    }
-    if (individual == invocation.points.isEmpty()) {
-      throw CommandError(kExitUsage, QStringLiteral("--points P goes with --redress c, and only with it"));
-    }
-    decision.kind = core::DecisionKind::Redress;
-    decision.redress = invocation.redress == u"a"   ? core::RedressKind::AllRaces
-                       : invocation.redress == u"b" ? core::RedressKind::PreviousRaces
-                                                    : core::RedressKind::Individual;
-  } else {
-    decision.kind = core::DecisionKind::Points;
-  }
-  if (!invocation.points.isEmpty() && (!pointsRead || points < 0)) {
-    throw CommandError(kExitUsage, QStringLiteral("--points: \"%1\" is no number of points").arg(invocation.points));
-  }
-  decision.points = invocation.points;
+  setWhatIsDecided(invocation, decision);
   return decision;
 }
 
