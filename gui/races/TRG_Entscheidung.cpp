@@ -86,17 +86,16 @@ void TTRGEntscheidung::build() {
   ui->points->setObjectName(QStringLiteral("points"));
   ui->redress = new QComboBox(this);
   ui->redress->setObjectName(QStringLiteral("redress"));
-  ui->redress->addItems(
-      {tr("a: Mittel aller Wettfahrten"), tr("b: Mittel der Wettfahrten davor"), tr("c: Punkte wie angegeben")});
-  // Two rows, so that the preview below has the room.
+  ui->redress->addItems({tr("a: Mittel aller Wf."), tr("b: Mittel der Wf. davor"), tr("c: Punkte angeben")});
+  // Two columns, so that the preview below has the room.
   const std::pair<QString, QWidget*> fields[] = {
-      {tr("Verhandlung Nr.:"), ui->hearing}, {tr("Wettfahrt:"), ui->race}, {tr("Segelnummer:"), ui->sail},
-      {tr("Entscheidung:"), ui->kind},       {tr("Code:"), ui->code},      {tr("Punkte:"), ui->points},
+      {tr("Verhandlung Nr.:"), ui->hearing}, {tr("Segelnummer:"), ui->sail}, {tr("Wettfahrt:"), ui->race},
+      {tr("Entscheidung:"), ui->kind},       {tr("Code:"), ui->code},        {tr("Punkte:"), ui->points},
       {tr("Wiedergutmachung:"), ui->redress}};
   int at = 0;
   for (const auto& [caption, field] : fields) {
-    form->addWidget(new QLabel(caption, this), at / 3, at % 3 * 2);
-    form->addWidget(field, at / 3, at % 3 * 2 + 1);
+    form->addWidget(new QLabel(caption, this), at / 2, at % 2 * 2);
+    form->addWidget(field, at / 2, at % 2 * 2 + 1);
     ++at;
   }
   layout->addLayout(form);

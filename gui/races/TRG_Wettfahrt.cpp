@@ -143,14 +143,14 @@ void TTRGWettfahrt::build() {
   ui->yardstickCourses = topButton(QStringLiteral("YS"));
   QPushButton* start = topButton(QStringLiteral("Startzeit"));
   ui->startGroups = topButton(QStringLiteral("Start Gruppen "));
-  layout->addLayout(top);
   ui->standing = new RaceStandingBar(
       context_.store, context_.dialogs,
       [this] {
         notifyChanged();
         fillLists();
       },
-      this);
+      *top, this);
+  layout->addLayout(top);
   layout->addWidget(ui->standing);
 
   ui->pages = new QTabWidget(this);

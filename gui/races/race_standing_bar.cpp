@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,7 +18,7 @@ const QString kSource = QStringLiteral("Wettfahrt");
 }  // namespace
 
 RaceStandingBar::RaceStandingBar(core::TData_RaceFile& store, Dialogs& dialogs, std::function<void()> changed,
-                                 QWidget* parent)
+                                 QLayout& controls, QWidget* parent)
     : QWidget(parent), store_(store), dialogs_(dialogs), changed_(std::move(changed)) {
   setObjectName(QStringLiteral("standing"));
   auto* layout = new QHBoxLayout(this);
@@ -25,20 +26,22 @@ RaceStandingBar::RaceStandingBar(core::TData_RaceFile& store, Dialogs& dialogs, 
   groups_ = new QLabel(this);
   groups_->setObjectName(QStringLiteral("protest"));
   groups_->setTextFormat(Qt::PlainText);
+  // One line that wraps: at a large font the window keeps its size.
+  groups_->setWordWrap(true);
   layout->addWidget(groups_, 1);
-  layout->addWidget(new QLabel(tr("Protestfrist fest:"), this));
-  fixedTime_ = new QLineEdit(this);
+  controls.addWidget(new QLabel(tr("Protestfrist fest:"), parent));
+  fixedTime_ = new QLineEdit(parent);
   fixedTime_->setObjectName(QStringLiteral("fixedProtestTime"));
   fixedTime_->setPlaceholderText(tr("hh:mm"));
   fixedTime_->setToolTip(tr("Uhrzeit, die für diese Wettfahrt die Minuten nach dem letzten Zieldurchgang ersetzt"));
-  fixedTime_->setMaximumWidth(80);
-  layout->addWidget(fixedTime_);
-  auto* final = new QPushButton(tr("Wettfahrt endgültig"), this);
+  fixedTime_->setMaximumWidth(fixedTime_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) * 2);
+  controls.addWidget(fixedTime_);
+  auto* final = new QPushButton(tr("Wettfahrt endgültig"), parent);
   final->setObjectName(QStringLiteral("markFinal"));
-  auto* reopen = new QPushButton(tr("Wiedereröffnen"), this);
+  auto* reopen = new QPushButton(tr("Wiedereröffnen"), parent);
   reopen->setObjectName(QStringLiteral("reopen"));
-  layout->addWidget(final);
-  layout->addWidget(reopen);
+  controls.addWidget(final);
+  controls.addWidget(reopen);
   connect(final, &QPushButton::clicked, this, &RaceStandingBar::markFinal);
   connect(reopen, &QPushButton::clicked, this, &RaceStandingBar::reopen);
   connect(fixedTime_, &QLineEdit::editingFinished, this, &RaceStandingBar::writeFixedTime);
@@ -54,7 +57,7 @@ void RaceStandingBar::showRace(int race) {
     lines.append(deadline ? core::ProtestDeadlineLine(name, *deadline) + QStringLiteral(" (") + state + u')'
                           : name + QStringLiteral(": ") + state);
   }
-  groups_->setText(lines.join(u'\n'));
+  groups_->setText(lines.join(QStringLiteral(" · ")));
   const std::optional<std::int64_t> fixed = race < 1 ? std::nullopt : core::FixedProtestTime(store_, race);
   fixedTime_->setText(fixed ? core::ProtestDeadlineText(*fixed) : QString());
 }

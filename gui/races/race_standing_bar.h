@@ -14,6 +14,7 @@
 #include <functional>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 
 namespace trg::gui {
@@ -22,9 +23,12 @@ class RaceStandingBar final : public QWidget {
   Q_OBJECT
 
  public:
-  // `changed` runs after the bar changed the store (and wrote it).
-  RaceStandingBar(core::TData_RaceFile& store, Dialogs& dialogs, std::function<void()> changed,
-                  QWidget* parent = nullptr);
+  // `changed` runs after the bar changed the store (and wrote it). The bar
+  // is the groups' line; its controls (the fixed limit, "Wettfahrt
+  // endgültig", "Wiedereröffnen") go into `controls`, the window's row of
+  // buttons, so that the bar takes no room of its own beside the line.
+  RaceStandingBar(core::TData_RaceFile& store, Dialogs& dialogs, std::function<void()> changed, QLayout& controls,
+                  QWidget* parent);
 
   // Shows race `race`; reading only.
   void showRace(int race);
