@@ -6,6 +6,8 @@
 #include "core/base/program_folder_files.h"
 #include "core/base/value_text.h"
 #include "core/certificates/rms_file.h"
+#include "core/races/final_races.h"
+#include "core/scoring/race_status.h"
 #include "core/store/regatta_locks.h"
 
 #include <QCoreApplication>
@@ -260,8 +262,35 @@ bool jsonFormat(const QString& format) {
   throw CommandError(kExitUsage, QStringLiteral("unknown format \"%1\": text or json").arg(format));
 }
 
-void saveOrFail(core::TData_RaceFile& store) {
-  if (!store.savefile()) {
+namespace {
+
+// The final races whose results the unsaved change touches, as the file
+// stands on disk (the write-lock is held, so nobody changed it meanwhile).
+std::vector<core::FinalRace> finalRacesTouched(const core::TData_RaceFile& store) {
+  if (!core::AnyRaceFinal(store)) {
+    return {};
+  }
+  const core::TData_RaceFile::DetachedOpen before =
+      core::TData_RaceFile::openDetached(store.filename(), store.reporter());
+  return before.store ? core::FinalRacesChanged(*before.store, store) : std::vector<core::FinalRace>{};
+}
+
+}  // namespace
+
+core::ChangeNote commandNote(const Invocation& invocation, const char* command) {
+  return {u"trg-cli "_qs + QLatin1String(command), {}, invocation.reopen.trimmed()};
+}
+
+void saveOrFail(core::TData_RaceFile& store, const core::ChangeNote& note) {
+  if (const std::vector<core::FinalRace> touched = finalRacesTouched(store); !touched.empty()) {
+    if (note.reason.isEmpty()) {
+      throw CommandError(kExitUsage, core::FinalRacesText(store, touched, false) +
+                                         QStringLiteral(" marked final: nothing was changed; give --reopen REASON "
+                                                        "(or first trg-cli race-final FILE RACE --reopen REASON)"));
+    }
+    core::ReopenRaces(store, touched);
+  }
+  if (!core::SaveNoted(store, note)) {
     throw CommandError(kExitFailure,
                        QStringLiteral("could not save \"%1\"; the file is unchanged").arg(store.filename()));
   }

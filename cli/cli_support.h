@@ -5,6 +5,7 @@
 
 #include "core/base/services.h"
 #include "core/certificates/rms_file.h"
+#include "core/store/change_note.h"
 #include "core/store/race_file.h"
 
 #include <QString>
@@ -117,6 +118,12 @@ struct Invocation {
   QString boats{};             // --boats N: the press report's boats per group
   bool watch = false;          // --watch: publish-site follows the file until stopped
   QString afterWrite{};        // --after-write COMMAND: run after each update of the site
+  QString hearing{};           // --hearing NO: a jury decision's hearing number
+  QString code{};              // --code CODE: the result code a decision gives
+  QString points{};            // --points P
+  QString redress{};           // --redress a|b|c
+  bool preview = false;        // --preview: a decision's effect, nothing changed
+  QString reopen{};            // --reopen REASON: a change to a race marked final
 };
 
 // A line on standard output or standard error, whole (a NUL from the data
@@ -170,7 +177,12 @@ QString trgIniPath();
 std::vector<core::RMSFileText> requireRmsFiles(const QStringList& files);
 // A --format that is text (or not given) or json: true for json.
 bool jsonFormat(const QString& format);
-// Saves a store opened for writing, or fails the command.
-void saveOrFail(core::TData_RaceFile& store);
+// Saves a store opened for writing as one change carrying `note`, or fails
+// the command. A change to the results of a race marked final is refused
+// (exit 2, nothing written) unless the note gives a reason (--reopen); then
+// those races are provisional again.
+void saveOrFail(core::TData_RaceFile& store, const core::ChangeNote& note = {});
+// The note of a command's change: "trg-cli NAME" and --reopen's reason.
+core::ChangeNote commandNote(const Invocation& invocation, const char* command);
 
 }  // namespace trg::cli

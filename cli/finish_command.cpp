@@ -100,7 +100,7 @@ int runFinish(const Invocation& invocation) {
   if (!taking.refused.empty()) {
     throw CommandError(kExitUsage, QStringLiteral("nothing was taken; the regatta is unchanged"));
   }
-  saveOrFail(*store);
+  saveOrFail(*store, commandNote(invocation, "finish"));
   for (const core::TakenFinish& taken : taking.taken) {
     printLine(boatText(*store, taken.entryId) + QStringLiteral(": ") + taken.result);
     if (taken.beforeStart) {

@@ -6,6 +6,7 @@
 #include "core/imports/text_import.h"
 #include "core/lists/list_pdf.h"
 #include "core/lists/list_request.h"
+#include "core/races/jury_decision.h"
 #include "core/races/race_exchange.h"
 #include "core/races/typed_results.h"
 #include "core/settings/yardstick_table.h"
@@ -56,6 +57,24 @@ constexpr Command kCommands[] = {
      trg::cli::runGroupDelete},
     {"race-copy", "race-copy FILE FROM TO", "copy the results of race FROM to race TO", trg::cli::runRaceCopy},
     {"race-delete", "race-delete FILE R", "delete the results of race R", trg::cli::runRaceDelete},
+    {"race-final", "race-final FILE RACE [--group ID] [--reopen REASON]",
+     "mark race RACE final for every group sailing it (or the one group): its results as posted, a\n"
+     "      change to them then refused unless --reopen gives the reason; with --reopen and no other\n"
+     "      change, the race provisional again",
+     trg::cli::runRaceFinal},
+    {"decision",
+     "decision FILE --hearing NO --race N --sail SAILNO --code CODE|--points P|--redress a|b|c [--preview]\n"
+     "       [--reopen REASON] [--format text|json]",
+     "a jury decision on one boat's result in one race, applied as one change with the hearing number\n"
+     "      and added to the jury's list: a code ({decision-codes}; - takes the code\n"
+     "      away: the boat reinstated), a penalty of P points (DPI), or redress (c with --points P).\n"
+     "      Prints the series of each group concerned without and with the decision, boats whose\n"
+     "      rank changes marked \"*\"; --preview prints that and changes nothing",
+     trg::cli::runDecision},
+    {"decisions", "decisions FILE [--format text|json] [--out PATH]",
+     "the jury's list: every decision applied, with its hearing number; --out writes it as a page\n"
+     "      to print",
+     trg::cli::runDecisions},
     {"list",
      "list FILE --list finish|handicap|scratch [--columns NAME[,NAME]] [--group ID]... [--race N] [--csv | --pdf]\n"
      "       [--out PATH]\n"
@@ -271,7 +290,7 @@ struct Option {
 #define TRG_WRITE_COMMANDS                                                                                            \
   "set entry-new entry-delete group-new group-delete race-copy race-delete race-import cert-refresh import-text "     \
   "import-trg import-portal-export import-entry-file import-swiss assign split-fleets federation-take portal-account" \
-  " finish start cert-apply import-blw"
+  " finish start cert-apply import-blw race-final decision"
 
 const Option kOptions[] = {
     {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
@@ -279,11 +298,11 @@ const Option kOptions[] = {
      "the desktop program takes the change into its open regatta, and where it changed the same\n"
      "key itself it asks which value to keep"},
     {"--group", "ID", &Invocation::groups,
-     "entries score course export-federation export-blw publish assign split-fleets federation-take start "
+     "entries score course export-federation export-blw publish assign split-fleets federation-take start race-final "
      "list:entries " TRG_RESULT_LISTS,
      "only this scoring group (repeatable); assign: the group to assign to; split-fleets: the\n"
      "target groups, in order; federation-take: the group the calendar entry goes into; start:\n"
-     "the group whose start offset is set"},
+     "the group whose start offset is set; race-final: the group whose race is marked"},
     {"--sort", "ITEM[,ITEM]", &Invocation::sort, "entries split-fleets list:entries",
      "sort by the list window's sort items, in any letter case: Nat+Segelnr, Segelnr,\n"
      "Steuermann/-frau, Bootsklasse, Bootsname, Startnr, Mclub, Meldedatum, Ranglsitenpunkte,\n"
@@ -295,8 +314,8 @@ const Option kOptions[] = {
      "these races ('1..3, 5'); entries: sailing one of them; score: without it the races\n"
      "sailed so far"},
     {"--race", "N", &Invocation::race,
-     "score course list:entries list:finish list:race list:handicap list:scratch list:kangaroo",
-     "one race instead of the series; list: the race listed"},
+     "score course decision list:entries list:finish list:race list:handicap list:scratch list:kangaroo",
+     "one race instead of the series; list: the race listed; decision: the race decided"},
     {"--preliminary", nullptr, &Invocation::preliminary, "score",
      "boats without a finish are still racing (with --race)"},
     {"--teams", nullptr, &Invocation::teams, "score", "team results"},
@@ -309,7 +328,7 @@ const Option kOptions[] = {
      "places) or 2025 (in points, rule 44.3(c))"},
     {"--format", "FORMAT", &Invocation::format,
      "score cert-search irc-search yardstick-search course gps-distance gps-bearing gps-destination club-search "
-     "federation-classes federation-yardsticks federation-calendar federation-person check",
+     "federation-classes federation-yardsticks federation-calendar federation-person check decision decisions",
      "text (default), csv (score only) or json", "--csv"},
     {"--list", "NAME", &Invocation::list, "list", "the list to write (see list)"},
     {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},
@@ -325,7 +344,7 @@ const Option kOptions[] = {
      "\"Teilnehmer\")"},
     {"--unfinished", nullptr, &Invocation::unfinished, "race-export", "the boats of the race still to finish"},
     {"--fees", nullptr, &Invocation::fees, "entries", "add the entry fee due under the fee rules"},
-    {"--out", "PATH", &Invocation::out, "list race-export export-federation export-blw publish-site",
+    {"--out", "PATH", &Invocation::out, "list race-export export-federation export-blw publish-site decisions",
      "where to write (list: default tempM.html for entry lists, else tempE.html,\n"
      "in the program folder; with --pdf tempM.pdf or tempE.pdf; publish-site: the site's\n"
      "folder, required)"},
@@ -355,7 +374,19 @@ const Option kOptions[] = {
      "the certificate's nation (with --file-id or --cert-no)"},
     {"--file-id", "ID", &Invocation::fileId, "cert-search cert-apply", "the certificate's file ID"},
     {"--cert-no", "NO", &Invocation::certNo, "cert-search cert-apply", "the certificate number"},
-    {"--sail", "SAILNO", &Invocation::sail, "cert-search cert-apply", "a sail number or part of one"},
+    {"--sail", "SAILNO", &Invocation::sail, "cert-search cert-apply decision",
+     "a sail number or part of one; decision: the boat's sail number, with or without nation"},
+    {"--hearing", "NO", &Invocation::hearing, "decision", "the jury's hearing number (required)"},
+    {"--code", "CODE", &Invocation::code, "decision", "the result code the jury gives"},
+    {"--points", "P", &Invocation::points, "decision",
+     "a penalty of P points (DPI); with --redress c the points given"},
+    {"--redress", "KIND", &Invocation::redress, "decision",
+     "redress (RDG): a (average of all races), b (of the races before) or c (--points P)"},
+    {"--preview", nullptr, &Invocation::preview, "decision", "show the decision's effect and change nothing"},
+    {"--reopen", "REASON", &Invocation::reopen,
+     "set finish race-import race-delete race-copy start race-final decision",
+     "change results of a race marked final, which makes it provisional again; the reason goes\n"
+     "with the change"},
     {"--name", "NAME", &Invocation::name, "cert-search cert-apply group-new",
      "cert-search, cert-apply: a boat name or part of one; group-new: the group's name (required)"},
     {"--method", "METHOD", &Invocation::method, "group-new",
@@ -531,7 +562,8 @@ void printOption(std::FILE* out, const Option& option) {
 QString summaryText(const Command& command) {
   return QString::fromUtf8(command.summary)
       .replace(QStringLiteral("{import-codes}"), trg::core::ExchangeImportCodes().join(QStringLiteral(", ")))
-      .replace(QStringLiteral("{finish-codes}"), trg::core::TypedFinishCodes().join(QStringLiteral(", ")));
+      .replace(QStringLiteral("{finish-codes}"), trg::core::TypedFinishCodes().join(QStringLiteral(", ")))
+      .replace(QStringLiteral("{decision-codes}"), trg::core::DecisionCodes().mid(1).join(QStringLiteral(", ")));
 }
 
 void printUsage(std::FILE* out, const Command& command) {

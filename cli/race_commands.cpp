@@ -52,7 +52,7 @@ int runRaceImport(const Invocation& invocation) {
   for (const core::CoreMessage& message : import.messages) {
     printErrorLine(u"trg-cli race-import: "_qs + englishText(message));
   }
-  saveOrFail(*store);
+  saveOrFail(*store, commandNote(invocation, "race-import"));
   if (const std::optional<QString> error = core::WriteExchangeFile(exchange, import.lines)) {
     throw CommandError(kExitFailure, *error);
   }

@@ -184,7 +184,7 @@ int runRaceCopy(const Invocation& invocation) {
   const int from = raceArgument(*store, requireArgument(invocation, 1, "FROM"), "FROM");
   const int to = raceArgument(*store, requireArgument(invocation, 2, "TO"), "TO");
   store->CopyWettfahrtErgebnisse(from, to);
-  saveOrFail(*store);
+  saveOrFail(*store, commandNote(invocation, "race-copy"));
   return kExitOk;
 }
 
@@ -195,7 +195,7 @@ int runRaceDelete(const Invocation& invocation) {
   const auto results = std::count_if(entries.begin(), entries.end(),
                                      [&](const QString& entry) { return core::HasRaceResult(*store, entry, race); });
   store->DeleteWettfahrtErgebnisse(race);
-  saveOrFail(*store);
+  saveOrFail(*store, commandNote(invocation, "race-delete"));
   printLine(
       QStringLiteral("deleted the results of race %1: %2").arg(race).arg(countText(results, "result", "results")));
   return kExitOk;

@@ -39,7 +39,7 @@ int runStart(const Invocation& invocation) {
                                                     "with or without a date before it)")
                                          .arg(time));
     }
-    saveOrFail(*store);
+    saveOrFail(*store, commandNote(invocation, "start"));
     printLine(QStringLiteral("race %1 starts at %2").arg(QString::number(race), *start));
   } else {
     const QString group = existingRecord(*store, invocation.groups.front(), u"G ");
@@ -55,7 +55,7 @@ int runStart(const Invocation& invocation) {
                                                     "start, below 24 hours)")
                                          .arg(time));
     }
-    saveOrFail(*store);
+    saveOrFail(*store, commandNote(invocation, "start"));
     const std::int64_t start = store->GetWertungsgruppenStartzeit(group, race);
     printLine(QStringLiteral("group %1 starts in race %2 %3 after the race's start%4")
                   .arg(name, QString::number(race), *offset,

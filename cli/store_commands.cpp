@@ -70,6 +70,13 @@ std::optional<QString> raceCount(QStringView value) {
                                                                  : std::nullopt;
 }
 
+// Minutes of the protest time limit: 0 to a day.
+std::optional<QString> protestMinutes(QStringView value) {
+  bool number = false;
+  const int minutes = value.trimmed().toInt(&number);
+  return number && minutes >= 0 && minutes <= 24 * 60 ? std::optional<QString>(QString::number(minutes)) : std::nullopt;
+}
+
 // The checks `set` makes on a value, one row per key: a value that would read
 // as something else than meant, or make the regatta unscorable, is refused
 // before the file is opened. Keys without a row are stored as given.
@@ -96,6 +103,8 @@ constexpr ValueRule kValueRules[] = {
     {u"Status", resultCode, nullptr},
     {u"NumDiscards", raceCount<0>, "a number of discards, 0 to 32"},
     {u"DiscardsFromRaces", raceCount<1>, "the number of completed races from which the discards apply, 1 to 32"},
+    {u"Protestfrist", protestMinutes, "the minutes after a group's last finisher, 0 to 1440"},
+    {u"ProtestfristZeit", core::TypedTimeOfDayToFileForm, kTimeOfDay},
     // Wind periods: a wind at (r, 2i - 2), the time until which it held at (r, 2i - 1).
     {u"Catstick-Berechnung", core::TypedTimeOfDayToFileForm, kTimeOfDay, [](int idx2) { return idx2 % 2 == 1; }},
 };
@@ -285,7 +294,7 @@ int runSet(const Invocation& invocation) {
   if (key.compare(u"Zielzeit", Qt::CaseInsensitive) == 0 && idx1 >= 1 && idx1 <= store->AnzWf()) {
     core::StoreGroupFinishers(*store, idx1);
   }
-  saveOrFail(*store);
+  saveOrFail(*store, commandNote(invocation, "set"));
   return kExitOk;
 }
 

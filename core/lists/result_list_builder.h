@@ -61,6 +61,9 @@ class ResultListBuilder {
   QString startText(const QString& groupId) const;
   QString raceLabel(int race) const { return RaceLabel(store_, race, language_); }
   void writeGroupHeading(const ListPart& part, const wDataType* race, const gDataType* series);
+  // "vorläufig" while a race of the list is not final, and the protest
+  // time limit of its latest race.
+  void writeStanding(const ListPart& part, const gDataType* series);
   void courseLine(const QString& text);
   static QString lengthText(float length) { return FloatToLocalText(length, 0, 1); }
   void writeCourseBlock(const ListPart& part, const wDataType& race);

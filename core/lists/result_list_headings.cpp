@@ -1,6 +1,9 @@
 #include "core/lists/result_list_builder.h"
 
 #include "core/base/trg_datetime.h"
+#include "core/scoring/race_status.h"
+
+#include <algorithm>
 
 namespace trg::core::result_lists {
 
@@ -61,6 +64,9 @@ void ResultListBuilder::writeGroupHeading(const ListPart& part, const wDataType*
   } else if (!grouped() && (is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets))) {
     headingLine(raceLabel(settings_.race), true);
   }
+  if (grouped() && (raceList() || is(ListKind::Gesamtergebnis))) {
+    writeStanding(part, series);
+  }
   if (!csv_) {
     page_.line(QStringLiteral("</TD></TR>"));
   }
@@ -70,6 +76,25 @@ void ResultListBuilder::writeGroupHeading(const ListPart& part, const wDataType*
   if (!csv_) {
     page_.line(QStringLiteral("</TABLE>"));
     page_.line(QStringLiteral("</div>"));
+  }
+}
+
+void ResultListBuilder::writeStanding(const ListPart& part, const gDataType* series) {
+  std::vector<int> races{settings_.race};
+  if (series != nullptr) {
+    races = series->wettfahrtnummern;
+  }
+  if (races.empty()) {
+    return;
+  }
+  if (std::any_of(races.begin(), races.end(), [&](int race) { return !IsRaceFinal(store_, part.groupId, race); })) {
+    headingLine(QStringLiteral("vorläufig"), true);
+  }
+  // The limit that runs: the latest race's, until it is final.
+  if (const int latest = races.back(); !IsRaceFinal(store_, part.groupId, latest)) {
+    if (const std::optional<std::int64_t> deadline = GroupProtestDeadline(store_, part.groupId, latest)) {
+      headingLine(ProtestDeadlineLine(page_.data(part.name), *deadline), true);
+    }
   }
 }
 

@@ -2,9 +2,13 @@
 // command line's score command and the live result server write the same.
 #include "core/lists/score_json.h"
 
+#include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
 #include "core/scoring/points_text.h"
+#include "core/scoring/race_status.h"
+
+#include <algorithm>
 
 namespace trg::core {
 
@@ -263,6 +267,35 @@ void writeJsonRunning(JsonWriter& json, const TData_RaceFile& store, const Score
   json.endArray();
 }
 
+void writeRaceState(JsonWriter& json, const TData_RaceFile& store, const QString& group, int race, bool running) {
+  json.key("status");
+  json.value(RaceStateName(GroupRaceState(store, group, race, running)));
+  const std::optional<std::int64_t> deadline = GroupProtestDeadline(store, group, race);
+  json.key("protestDeadline");
+  json.value(deadline ? SecondsToTimeText(*deadline) : QString());
+}
+
+// Each race of a group's series and each race being timed: provisional,
+// final or running, and its protest time limit ("" for none).
+void writeJsonRaceStatus(JsonWriter& json, const TData_RaceFile& store, const ScoredGroup& result) {
+  json.key("raceStatus");
+  json.beginArray();
+  const auto race = [&](int number, bool running) {
+    json.beginObject();
+    json.key("race");
+    json.value(number);
+    writeRaceState(json, store, result.group, number, running);
+    json.endObject();
+  };
+  for (const int number : result.series.wettfahrtnummern) {
+    race(number, false);
+  }
+  for (const ScoredGroup& running : result.running) {
+    race(running.raceNumber, true);
+  }
+  json.endArray();
+}
+
 }  // namespace
 
 void WriteScoreJson(JsonWriter& json, const TData_RaceFile& store, const std::vector<ScoredGroup>& results,
@@ -284,10 +317,19 @@ void WriteScoreJson(JsonWriter& json, const TData_RaceFile& store, const std::ve
       json.value(curve);
     }
     if (request.kind == ScoringKind::Race) {
+      if (!result.group.isEmpty()) {
+        const bool running = std::any_of(result.raceBoats.begin(), result.raceBoats.end(), [](const wErgInhType& boat) {
+          return boat.status == BoatStatus::NochNichtDurchsZiel;
+        });
+        writeRaceState(json, store, result.group, request.race, running);
+      }
       writeJsonRace(json, store, result, request.race);
     } else {
       writeJsonSeries(json, store, result, request.kind == ScoringKind::Team);
       writeJsonRunning(json, store, result);
+      if (!result.group.isEmpty()) {
+        writeJsonRaceStatus(json, store, result);
+      }
     }
     json.endObject();
   }

@@ -139,7 +139,7 @@ std::string fileOf(const std::string& path) {
   if (path == "/") {
     return "index.html";
   }
-  if (path == "/board" || path == "/entries") {
+  if (path == "/board" || path == "/entries" || path == "/decisions") {
     return path.substr(1) + ".html";
   }
   if (path == "/api/results") {

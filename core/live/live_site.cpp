@@ -11,8 +11,10 @@
 #include "core/base/json_writer.h"
 #include "core/base/trg_datetime.h"
 #include "core/entries/entry_record.h"
+#include "core/lists/jury_list.h"
 #include "core/lists/score_json.h"
 #include "core/scoring/points_text.h"
+#include "core/scoring/race_status.h"
 #include "core/scoring/scoring_request.h"
 #include "core/store/group_ids.h"
 #include "core/store/master_data.h"
@@ -70,6 +72,7 @@ class SiteWriter {
     std::string allJson = json(all);
     add(site, "index.html", kHtml, indexPage());
     add(site, "entries.html", kHtml, entriesPage());
+    add(site, "decisions.html", kHtml, decisionsPage());
     add(site, "board.html", kHtml, boardPage(allJson));
     add(site, "results.json", kJson, std::move(allJson));
     if (options_.printedLists) {
@@ -160,7 +163,9 @@ class SiteWriter {
       }
       html += "</li>";
     }
-    html += "</ul><p><a href=\"entries.html\">Meldeliste</a> · <a href=\"board.html\">Anzeigetafel</a>";
+    html +=
+        "</ul><p><a href=\"entries.html\">Meldeliste</a> · <a href=\"board.html\">Anzeigetafel</a> · "
+        "<a href=\"decisions.html\">Entscheidungen der Jury</a>";
     if (options_.printedLists) {
       html += " · <a href=\"pdf/index.html\">Listen als PDF</a>";
     }
@@ -246,6 +251,57 @@ class SiteWriter {
     return html;
   }
 
+  // The protest time limit of the group's latest race while that is
+  // provisional: "Protestfrist ILCA 7: bis 17:42"; nothing else.
+  std::string protestLine(const GroupResults& group) const {
+    const std::vector<int>& races = group.series.series.wettfahrtnummern;
+    if (races.empty() || IsRaceFinal(store_, group.id, races.back())) {
+      return {};
+    }
+    const std::optional<std::int64_t> deadline = GroupProtestDeadline(store_, group.id, races.back());
+    return deadline ? "<p class=\"protest\">" + escaped(ProtestDeadlineLine(group.name, *deadline)) + "</p>"
+                    : std::string();
+  }
+
+  // How the series stands: "vorläufig" while a race of it is, each race's
+  // state ("1. endgültig · 2. vorläufig · 3. läuft") and the protest line.
+  std::string standing(const GroupResults& group) const {
+    QStringList states;
+    bool provisional = false;
+    for (const int race : group.series.series.wettfahrtnummern) {
+      const RaceState state = GroupRaceState(store_, group.id, race, false);
+      provisional = provisional || state == RaceState::Provisional;
+      states.append(QString::number(race) + QStringLiteral(". ") + RaceStateText(state));
+    }
+    for (const ScoredGroup& running : group.series.running) {
+      states.append(QString::number(running.raceNumber) + QStringLiteral(". ") + RaceStateText(RaceState::Running));
+    }
+    std::string html = provisional ? "<p class=\"protest\">vorläufig</p>" : std::string();
+    return html + "<p class=\"meta\">" + escaped(states.join(QStringLiteral(" · "))) + "</p>" + protestLine(group);
+  }
+
+  std::string decisionsPage() const {
+    std::string html =
+        head({QStringLiteral("Entscheidungen der Jury"), "", "", {}, false}) + "<h2>Entscheidungen der Jury</h2>";
+    const std::vector<QStringList> rows = JuryListRows(store_);
+    if (rows.empty()) {
+      return html + "<p>Keine Entscheidungen.</p>" + tail();
+    }
+    html += "<div class=\"scroll\"><table><thead><tr>";
+    for (const QString& heading : JuryListHeadings()) {
+      html += "<th class=\"name\">" + escaped(heading) + "</th>";
+    }
+    html += "</tr></thead><tbody>";
+    for (const QStringList& row : rows) {
+      html += "<tr>";
+      for (const QString& cell : row) {
+        html += "<td class=\"name\">" + escaped(cell) + "</td>";
+      }
+      html += "</tr>";
+    }
+    return html + "</tbody></table></div>" + tail();
+  }
+
   std::string groupPage(const GroupResults& group, const std::string& data, std::string_view json) const {
     std::string html = head({group.name, "../", data, json, false}) + "<h2>" + escaped(group.name) + "</h2>";
     if (!group.series.error.isEmpty()) {
@@ -257,10 +313,12 @@ class SiteWriter {
       }
       return html + runningSections(group) + tail();
     }
-    html += "<h2>Gesamtergebnis</h2>" + seriesTable(group.series, 0, group.series.seriesBoats.size());
+    html += "<h2>Gesamtergebnis</h2>" + standing(group) + seriesTable(group.series, 0, group.series.seriesBoats.size());
     html += runningSections(group);
     if (group.latestRace.error.isEmpty()) {
-      html += "<h2>" + std::to_string(group.latestRace.race.wettfahrtnummer) + ". Wettfahrt</h2>" +
+      const int latest = group.latestRace.race.wettfahrtnummer;
+      html += "<h2>" + std::to_string(latest) + ". Wettfahrt – " +
+              utf8(RaceStateText(GroupRaceState(store_, group.id, latest, false))) + "</h2>" +
               raceTable(group.latestRace);
     }
     return html + tail();
@@ -277,8 +335,8 @@ class SiteWriter {
           "<section class=\"slide\"><h1>" + escaped(master(u"regatta")) + "</h1><h2>" + escaped(group.name);
       const std::size_t count = group.series.series.wettfahrtnummern.empty() ? 0 : group.series.seriesBoats.size();
       for (std::size_t first = 0; first < count; first += kBoardRows) {
-        html += title + "</h2>" + seriesTable(group.series, first, std::min(count, first + kBoardRows), kBoardRaces) +
-                "</section>";
+        html += title + "</h2>" + protestLine(group) +
+                seriesTable(group.series, first, std::min(count, first + kBoardRows), kBoardRaces) + "</section>";
         any = true;
       }
       for (const ScoredGroup& running : group.series.running) {

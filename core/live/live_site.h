@@ -31,7 +31,8 @@ struct PrintedList {
 };
 
 // The files by their path in the site's folder: "index.html", "board.html",
-// "entries.html", "group/1.html", "results.json", "results/1.json",
+// "entries.html", "decisions.html" (the jury's list), "group/1.html",
+// "results.json", "results/1.json",
 // "style-HASH.css", "live-HASH.js" (the style and script named by their
 // content, so that a cache may keep them for a year). Every link between
 // them is relative, so the folder works from any path and from a disk.

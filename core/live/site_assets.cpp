@@ -19,6 +19,7 @@ h1{font-size:1.3em;margin:0}
 h2{font-size:1.1em;margin:1em 0 .4em}
 main{padding:.5em 1em 2em}
 p.meta{color:#555;font-size:.9em;margin:.3em 0}
+p.protest{font-weight:bold;margin:.3em 0}
 ul.groups{list-style:none;padding:0}
 ul.groups li{margin:.4em 0;font-size:1.1em}
 .scroll{overflow-x:auto}
@@ -36,6 +37,7 @@ td.name,th.name{min-width:0;white-space:normal}}
 .board table{width:100%;font-size:min(3.2vh,1.6vw)}
 .board td.name{white-space:nowrap}
 .board th{background:#222;color:#fff}
+.board p.protest{font-size:min(3.6vh,2.2vw);color:#ffd54f}
 .board td,.board th{border-bottom:1px solid #444}
 .board .discard{color:#aaa}
 .js .slide{display:none}

@@ -292,6 +292,24 @@ constexpr std::array<KeyCatalogueRow, kKeyCatalogueSize> kRows = {{
     // ("NumDiscards" (i, 0)) applies. Readers of the file that do not know
     // it score every discard from the first race, as the default does.
     {u"DiscardsFromRaces", u"1", KEYTYP_type::_integerkey},  // 281
+    // The protest desk; readers of the file that do not know these keys
+    // ignore them. "Protestfrist" (0, 0): minutes after a group's last
+    // finisher; "ProtestfristZeit" (r, 0): a clock time that replaces it
+    // for race r.
+    {u"Protestfrist", u"60", KEYTYP_type::_integerkey},  // 282
+    {u"ProtestfristZeit", u"", KEYTYP_type::_strkey},    // 283
+    // Group (r, 0): "Y" once the race office has marked race r final.
+    {u"WettfahrtEndgueltig", u"N", KEYTYP_type::_strkey},  // 284
+    // Section "Jury": "JuryAnzahl" (0, 0) the number of decisions, the others
+    // decision n at (n, 0): hearing number, race, entry ID, the result before
+    // and as decided, and when it was applied ("yyyy-mm-dd hh:mm:ss").
+    {u"JuryAnzahl", u"0", KEYTYP_type::_integerkey},     // 285
+    {u"JuryVerhandlung", u"", KEYTYP_type::_strkey},     // 286
+    {u"JuryWettfahrt", u"0", KEYTYP_type::_integerkey},  // 287
+    {u"JuryMeldung", u"", KEYTYP_type::_strkey},         // 288
+    {u"JuryVorher", u"", KEYTYP_type::_strkey},          // 289
+    {u"JuryEntscheidung", u"", KEYTYP_type::_strkey},    // 290
+    {u"JuryZeitpunkt", u"", KEYTYP_type::_strkey},       // 291
 }};
 
 }  // namespace

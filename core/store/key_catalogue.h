@@ -19,7 +19,7 @@ struct KeyCatalogueRow {
   KEYTYP_type type;
 };
 
-inline constexpr int kKeyCatalogueSize = 281;
+inline constexpr int kKeyCatalogueSize = 291;
 
 // All rows; row number n (1-based, as `GetKeyID` returns it) is index n - 1.
 std::span<const KeyCatalogueRow> KeyCatalogue();

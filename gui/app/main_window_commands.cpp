@@ -29,6 +29,7 @@
 #include "gui/imports/blw_series_import.h"
 #include "gui/imports/trg_dbimport.h"
 #include "gui/lists/TRG_view.h"
+#include "gui/races/TRG_Entscheidung.h"
 #include "gui/races/TRG_Wettfahrt.h"
 #include "gui/races/TRG_WettfahrtDefinition.h"
 #include "gui/races/TRG_copydeleteRace.h"
@@ -200,6 +201,13 @@ void TTRGMain::Private::ratingKinds(core::RatingKind kind) {
 void TTRGMain::Private::WettfahrtDefinition() {
   openChildWindow<TTRGWettfahrtDef>(QStringLiteral("Create Wettfahrt Definition:"), QStringLiteral("TRGWettfahrtDef"),
                                     [this] { return new TTRGWettfahrtDef(services()); });
+}
+
+void TTRGMain::Private::JuryEntscheidung() {
+  openChildWindow<TTRGEntscheidung>(QStringLiteral("Create Jury-Entscheidung:"), QStringLiteral("TRGEntscheidung"),
+                                    [this] {
+                                      return new TTRGEntscheidung({services(), [this] { refresh(); }});
+                                    });
 }
 
 void TTRGMain::Private::Stammdaten() {

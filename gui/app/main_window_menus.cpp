@@ -100,6 +100,7 @@ void TTRGMain::Private::buildMenus() {
   addCommand(races, QStringLiteral("Wettfahrt"), &Private::Wettfahrt);
   addCommand(races, QStringLiteral("Wettfahrt Defintion"), &Private::WettfahrtDefinition);
   addCommand(races, QStringLiteral("Wettfahrt kopieren / löschen"), &Private::WettfahrtKopierenLoeschen);
+  addCommand(races, QStringLiteral("Jury-Entscheidung"), &Private::JuryEntscheidung);
   races->addSeparator();
   addCommand(races, QStringLiteral("GPS Berechnung"), &Private::GpsBerechnung);
   addCommand(races, QStringLiteral("ORCint"), &Private::OrcIntCourses);

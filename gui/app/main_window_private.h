@@ -83,6 +83,7 @@ class TTRGMain::Private {
   TTRGGruppen* openGroupsWindow();
   void Wettfahrt();
   void WettfahrtDefinition();
+  void JuryEntscheidung();
   void GpsBerechnung();
   void OrcIntCourses();
   void OrcCourses();

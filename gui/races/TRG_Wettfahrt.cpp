@@ -11,6 +11,7 @@
 #include "gui/races/TRG_wettf_korrektur.h"
 #include "gui/races/race_record_page.h"
 #include "gui/races/race_result_lists.h"
+#include "gui/races/race_standing_bar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,6 +92,7 @@ struct TTRGWettfahrt::Controls {
   std::map<QString, QPushButton*> codeButtons;
   QTimer timer;
   RaceRecordPage* record = nullptr;  // page "Protokoll"
+  RaceStandingBar* standing = nullptr;
   // Page "Optionen".
   QComboBox* oneDay = nullptr;
   QComboBox* markScoring = nullptr;
@@ -141,7 +143,15 @@ void TTRGWettfahrt::build() {
   ui->yardstickCourses = topButton(QStringLiteral("YS"));
   QPushButton* start = topButton(QStringLiteral("Startzeit"));
   ui->startGroups = topButton(QStringLiteral("Start Gruppen "));
+  ui->standing = new RaceStandingBar(
+      context_.store, context_.dialogs,
+      [this] {
+        notifyChanged();
+        fillLists();
+      },
+      *top, this);
   layout->addLayout(top);
+  layout->addWidget(ui->standing);
 
   ui->pages = new QTabWidget(this);
   ui->pages->setObjectName(QStringLiteral("pages"));
@@ -409,6 +419,7 @@ void TTRGWettfahrt::raceChosen() {
 void TTRGWettfahrt::fillLists() {
   fillUnplaced();
   fillPlaced();
+  ui->standing->showRace(race());
 }
 
 void TTRGWettfahrt::fillUnplaced() {
@@ -475,6 +486,9 @@ void TTRGWettfahrt::takeFinish(const QString& entry, const QDateTime& pressed) {
   if (entry.isEmpty() || race() < 1) {
     return;
   }
+  if (!ui->standing->mayChange(race(), entry)) {
+    return;
+  }
   if (!core::IsPlaceMode(context_.store, race()) && !ui->pcTime->isChecked()) {
     openDetails(entry, {});
   } else {
@@ -518,6 +532,9 @@ void TTRGWettfahrt::setCode(const QString& code) {
     context_.dialogs.message(QStringLiteral("Strafe kann nur für gewerteten Teilnehmer vergeben werden !"));
     return;
   }
+  if (!ui->standing->mayChange(race(), entry)) {
+    return;
+  }
   if (kDialogCodes.contains(code)) {
     openDetails(entry, code == u"COR" ? QString() : code);
   } else {
@@ -538,7 +555,7 @@ void TTRGWettfahrt::openDetails(const QString& entryId, const QString& preset) {
 
 void TTRGWettfahrt::deleteResult() {
   const QString entry = selectedPlaced();
-  if (entry.isEmpty()) {
+  if (entry.isEmpty() || !ui->standing->mayChange(race(), entry)) {
     return;
   }
   const int row = ui->placed->currentRowIndex();
@@ -550,7 +567,7 @@ void TTRGWettfahrt::deleteResult() {
 
 void TTRGWettfahrt::shiftTime(int seconds) {
   const QString entry = selectedPlaced();
-  if (entry.isEmpty() || core::IsPlaceMode(context_.store, race())) {
+  if (entry.isEmpty() || core::IsPlaceMode(context_.store, race()) || !ui->standing->mayChange(race(), entry)) {
     return;
   }
   if (core::ShiftFinishTime(context_.store, race(), entry, seconds)) {
@@ -637,7 +654,7 @@ void TTRGWettfahrt::importResults() {
                              core::kExchangeFileHeader.toString() + QStringLiteral("\" beginnen):\n") + name);
     return;
   }
-  if (!context_.dialogs.askYesNo(QStringLiteral("Einlesen ??"))) {
+  if (!context_.dialogs.askYesNo(QStringLiteral("Einlesen ??")) || !ui->standing->mayChange(race(), {})) {
     return;
   }
   const core::ExchangeImport import = core::ImportExchangeLines(
@@ -664,7 +681,11 @@ void TTRGWettfahrt::importResults() {
 }
 
 void TTRGWettfahrt::afterChange() {
-  context_.store.flushfile();
+  ui->standing->write();
+  notifyChanged();
+}
+
+void TTRGWettfahrt::notifyChanged() {
   if (context_.changed) {
     context_.changed();
   }

@@ -80,7 +80,10 @@ class TTRGWettfahrt final : public StoreWindow {
   // Asks for a file and writes `lines` to it.
   void exportLines(const QString& title, const QStringList& lines);
   void importResults();
+  // Writes a change (with the reason of a final race reopened for it) and
+  // tells the main window.
   void afterChange();
+  void notifyChanged();
   void saveRaceIndex();
 
   std::unique_ptr<Controls> ui;

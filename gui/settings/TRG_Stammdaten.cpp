@@ -5,6 +5,8 @@
 
 #include "core/app/command_guard.h"
 #include "core/app/help_page.h"
+#include "core/races/final_races.h"
+#include "core/scoring/race_status.h"
 #include "core/settings/officials.h"
 #include "core/settings/regatta_days.h"
 #include "core/settings/regatta_settings.h"
@@ -85,6 +87,7 @@ struct TTRGStammdaten::Controls {
   QSpinBox* races = nullptr;
   QSpinBox* discards = nullptr;
   QSpinBox* discardsFrom = nullptr;
+  QSpinBox* protestMinutes = nullptr;
   std::map<core::SettingsSwitch, QCheckBox*> switches;
   QTableWidget* officials = nullptr;
   QPushButton* club = nullptr;
@@ -234,6 +237,12 @@ void TTRGStammdaten::build() {
   races.second->setMaximumWidth(80);
   discards.second->setMaximumWidth(80);
   discardsFrom.second->setMaximumWidth(80);
+  ++numberRow;
+  const auto protest = spin(tr("Protestfrist (Min.)"), 24 * 60);
+  ui->protestMinutes = protest.second;
+  ui->protestMinutes->setToolTip(tr("Minuten nach dem letzten Zieldurchgang einer Gruppe"));
+  place(protest.first, protest.second, 0);
+  protest.second->setMaximumWidth(80);
   ++numberRow;
   const auto dateFormat = choice(core::SettingsChoice::DateFormat, QStringLiteral("Datumsformat"));
   // Wide enough for its longest form, which would else be cut.
@@ -422,6 +431,7 @@ void TTRGStammdaten::connectControls() {
   number(ui->races, [&store](int count) { core::WriteRaceCount(store, count); });
   number(ui->discards, [&store](int count) { core::WriteDiscardCount(store, count); });
   number(ui->discardsFrom, [&store](int races) { core::WriteDiscardsFromRaces(store, races); });
+  number(ui->protestMinutes, [&store](int minutes) { core::WriteProtestMinutes(store, minutes); });
   connectSwitchesAndButtons();
 }
 
@@ -479,6 +489,7 @@ void TTRGStammdaten::reload() {
     ui->races->setValue(store.AnzWf());
     ui->discards->setValue(core::ReadDiscardCount(store));
     ui->discardsFrom->setValue(core::ReadDiscardsFromRaces(store));
+    ui->protestMinutes->setValue(core::ProtestMinutes(store));
     for (const auto& [id, box] : ui->switches) {
       box->setChecked(core::ReadSwitch(store, id));
     }

@@ -361,7 +361,8 @@ TEST_F(CliScore, RulesAndCurveForOneCall) {
 
 // Without the new settings every score is what it was before they came,
 // apart from the tie-break explanations, which stand exactly at the boats
-// whose total another boat has. The references are the JSON of the program
+// whose total another boat has, and each group's race status (one per race
+// of its series, provisional with a protest time until marked final). The references are the JSON of the program
 // before ties were explained (its "file" field left out).
 TEST(CliScoreUnchanged, TheSampleAndAGeneratedRegattaScoreAsBefore) {
   for (const char* name : {"sample", "generated"}) {
@@ -396,6 +397,11 @@ TEST(CliScoreUnchanged, TheSampleAndAGeneratedRegattaScoreAsBefore) {
         boats[b] = boat;
       }
       result[u"boats"_qs] = boats;
+      const QJsonArray status = result.take(u"raceStatus"_qs).toArray();
+      EXPECT_EQ(status.size(), result.value(u"races"_qs).toArray().size());
+      for (const QJsonValue& race : status) {
+        EXPECT_EQ(race[u"status"_qs].toString(), u"provisional");
+      }
       results[r] = result;
     }
     root[u"results"_qs] = results;

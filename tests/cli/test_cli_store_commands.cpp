@@ -19,9 +19,10 @@ TEST_F(CliStoreCommands, KeysListsTheCatalogue) {
   const CliRun run = runCli({QStringLiteral("keys")});
   EXPECT_EQ(run.exitCode, 0);
   const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 281);
+  ASSERT_EQ(lines.size(), 291);
   EXPECT_EQ(lines[279], u"280\tRegelwerk\tstring\t");
   EXPECT_EQ(lines[280], u"281\tDiscardsFromRaces\tinteger\t1");
+  EXPECT_EQ(lines[281], u"282\tProtestfrist\tinteger\t60");
   EXPECT_EQ(lines[3], u"4\tanzahl_wettfahrten\tinteger\t1");
   EXPECT_EQ(lines[203], u"204\tStatus\tstring\t");
 }

@@ -77,7 +77,7 @@ class SitePublishingTest : public ::testing::Test {
 TEST_F(SitePublishingTest, AChangeRewritesOnlyTheFilesItConcerns) {
   const SiteUpdate first = PublishSiteOnce(publishing, reporter);
   ASSERT_FALSE(first.failed());
-  EXPECT_EQ(first.folder.written.size(), 14) << first.folder.written.join(u' ').toStdString();
+  EXPECT_EQ(first.folder.written.size(), 15) << first.folder.written.join(u' ').toStdString();
   const QDateTime old(QDate(2001, 1, 1), QTime(12, 0));
   for (const QString& name : siteFiles()) {
     QFile file(publishing.folder + u'/' + name);

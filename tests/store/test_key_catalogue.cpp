@@ -28,6 +28,9 @@ TEST(KeyCatalogue, RowsKeepTheirFileFormatPositions) {
       {u"ORCKurve", 279},
       {u"Regelwerk", 280},
       {u"DiscardsFromRaces", 281},
+      {u"Protestfrist", 282},
+      {u"WettfahrtEndgueltig", 284},
+      {u"JuryZeitpunkt", 291},
       {u"status", 0},
       {u"", 0},
   };
@@ -35,7 +38,7 @@ TEST(KeyCatalogue, RowsKeepTheirFileFormatPositions) {
     SCOPED_TRACE(QString::fromUtf16(c.key).toStdString());
     EXPECT_EQ(GetKeyID(c.key), c.id);
   }
-  EXPECT_EQ(KeyCatalogue().size(), 281u);
+  EXPECT_EQ(KeyCatalogue().size(), 291u);
   EXPECT_EQ(GetKeyIDIgnoringCase(u"status"), 204);
 }
 
