@@ -116,6 +116,9 @@ int runList(const Invocation& invocation) {
   const QString out = !invocation.out.isEmpty() ? invocation.out : invocation.pdf ? core::PreviewPdfPath(page) : page;
   refuseRegattaAsOutput(*store, out);
   const core::ListFileResult result = writeList(invocation, *store, request, environment, out);
+  if (invocation.pdf) {
+    markJournal(path, QStringLiteral("printed"));
+  }
   for (const QString& error : result.build.errors) {
     printErrorLine(u"trg-cli list: "_qs + quoted(error));
   }
