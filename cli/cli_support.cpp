@@ -149,7 +149,7 @@ QString journalSource(const QString& path) {
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == u"--note") {
       ++i;  // the note has a field of its own
-    } else if (!fileSkipped && arguments[i] == path) {
+    } else if (!fileSkipped && QFileInfo(arguments[i]).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
       fileSkipped = true;
     } else {
       // Files by their names: where they lay says nothing to a jury.
@@ -282,7 +282,8 @@ bool jsonFormat(const QString& format) {
 
 void markJournal(const QString& path, const QString& what) {
   const QString file = QFileInfo(path).absoluteFilePath();
-  if (const auto error = core::MarkJournal(file, core::ChangeKind::Publish, journalSource(path) + QStringLiteral(" (") + what + u')')) {
+  if (const auto error = core::MarkJournal(file, core::ChangeKind::Publish,
+                                           journalSource(path) + QStringLiteral(" (") + what + u')')) {
     printErrorLine(QStringLiteral("warning: the journal does not say that the results were ") + what +
                    QStringLiteral(": ") + *error);
   }

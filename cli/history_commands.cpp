@@ -87,6 +87,33 @@ void printText(const std::vector<core::HistorySet>& history) {
   }
 }
 
+void writeItem(JsonWriter& json, const core::HistoryItem& item) {
+  json.beginObject();
+  json.key("section");
+  json.value(item.section);
+  if (!item.boat.isEmpty()) {
+    json.key("boat");
+    json.value(item.boat);
+  }
+  json.key("key");
+  json.value(item.key);
+  json.key("idx1");
+  json.value(item.idx1);
+  json.key("idx2");
+  json.value(item.idx2);
+  if (item.race != 0) {
+    json.key("race");
+    json.value(item.race);
+  }
+  json.key("old");
+  json.value(item.oldItem);
+  json.key("new");
+  json.value(item.newItem);
+  json.key("text");
+  json.value(core::HistoryItemText(item));
+  json.endObject();
+}
+
 void printJson(const std::vector<core::HistorySet>& history) {
   JsonWriter json(stdout);
   json.beginArray();
@@ -116,30 +143,7 @@ void printJson(const std::vector<core::HistorySet>& history) {
     json.key("changes");
     json.beginArray();
     for (const core::HistoryItem& item : entry.items) {
-      json.beginObject();
-      json.key("section");
-      json.value(item.section);
-      if (!item.boat.isEmpty()) {
-        json.key("boat");
-        json.value(item.boat);
-      }
-      json.key("key");
-      json.value(item.key);
-      json.key("idx1");
-      json.value(item.idx1);
-      json.key("idx2");
-      json.value(item.idx2);
-      if (item.race != 0) {
-        json.key("race");
-        json.value(item.race);
-      }
-      json.key("old");
-      json.value(item.oldItem);
-      json.key("new");
-      json.value(item.newItem);
-      json.key("text");
-      json.value(core::HistoryItemText(item));
-      json.endObject();
+      writeItem(json, item);
     }
     json.endArray();
     json.endObject();
@@ -174,8 +178,7 @@ int runHistory(const Invocation& invocation) {
   }
   filter.sincePublish = invocation.sincePublish;
   const core::JournalRead read = readJournalOf(store->filename());
-  const std::vector<core::HistorySet> history =
-      core::SelectHistory(read.journal.sets, store->document(), filter);
+  const std::vector<core::HistorySet> history = core::SelectHistory(read.journal.sets, store->document(), filter);
   if (json) {
     printJson(history);
   } else {

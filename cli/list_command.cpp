@@ -51,6 +51,9 @@ core::ListFileResult writeList(const Invocation& invocation, const core::TData_R
   for (const QString& file : result.pdfs) {
     printLine(QFileInfo(file).absoluteFilePath());
   }
+  if (invocation.pdf) {
+    markJournal(store.filename(), QStringLiteral("printed"));
+  }
   return result.list;
 }
 
@@ -116,9 +119,6 @@ int runList(const Invocation& invocation) {
   const QString out = !invocation.out.isEmpty() ? invocation.out : invocation.pdf ? core::PreviewPdfPath(page) : page;
   refuseRegattaAsOutput(*store, out);
   const core::ListFileResult result = writeList(invocation, *store, request, environment, out);
-  if (invocation.pdf) {
-    markJournal(path, QStringLiteral("printed"));
-  }
   for (const QString& error : result.build.errors) {
     printErrorLine(u"trg-cli list: "_qs + quoted(error));
   }

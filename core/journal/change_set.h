@@ -51,8 +51,8 @@ struct ChangeSet {
   QString host;
   QString source;  // "trg-cli import-text meldungen.csv", "Wettfahrt: Zielzeit"
   QString note;
-  int ref = 0;            // the change set an undo, redo or restore goes back to
-  QString fingerprint;    // of the regatta's bytes after this change set
+  int ref = 0;              // the change set an undo, redo or restore goes back to
+  QString fingerprint;      // of the regatta's bytes after this change set
   QString fileFingerprint;  // of the regatta file as last written (the desktop's flushes go elsewhere)
   QString format;           // how the bytes are written: encoding and line ends (journal_diff.h)
   std::vector<SectionChange> sections;

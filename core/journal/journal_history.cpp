@@ -11,19 +11,47 @@ namespace {
 
 // Keys whose idx1 is the race number, and those whose idx2 is.
 bool raceInFirstIndex(QStringView key) {
-  static const QStringList keys{
-      u"Zielzeit"_qs,      u"Status"_qs,           u"SCP-Count"_qs,          u"SCP-PlacesPercentage"_qs,
-      u"ZFP-Count"_qs,     u"ZFP-PlacesPercentage"_qs, u"RDG-Type"_qs,        u"RDGc-Points"_qs,
-      u"DPI-Points"_qs,    u"Zielplatz"_qs,        u"StreichenErlaubt"_qs,   u"Zeitkorr"_qs,
-      u"TonnenBisZumZiel"_qs, u"wettfahrtname"_qs, u"wettfahrtgruppenkennzeichen"_qs, u"wettfahrtstart"_qs,
-      u"wettfahrtende"_qs, u"wettfahrterster"_qs,  u"wettfahrtwindr"_qs,     u"wettfahrtwinds"_qs,
-      u"wettfahrtbahnl"_qs, u"wettfahrtpunktefak"_qs, u"fixDNFpoints"_qs,    u"KanguruhStart"_qs,
-      u"wettfahrtwetter"_qs, u"Zentral_RaceDiscardable"_qs, u"Zentral_EintaegigeWf"_qs,
-      u"Zentral_Tonnenwertung"_qs, u"freigabe"_qs, u"RelStartzeit"_qs,     u"ClassWettfahrtstart"_qs,
-      u"ClassWettfahrtende"_qs, u"ClassWettfahrterster"_qs, u"ClassWettfahrtwindr"_qs,
-      u"ClassWettfahrtwinds"_qs, u"ClassWettfahrtbahnl"_qs, u"ClassWettfahrtwetter"_qs,
-      u"YS_Spez_Course_Length"_qs, u"YS_Seemeilenzeitfaktor"_qs, u"DH_Course_Length"_qs,
-      u"Catstick-Berechnung"_qs};
+  static const QStringList keys{u"Zielzeit"_qs,
+                                u"Status"_qs,
+                                u"SCP-Count"_qs,
+                                u"SCP-PlacesPercentage"_qs,
+                                u"ZFP-Count"_qs,
+                                u"ZFP-PlacesPercentage"_qs,
+                                u"RDG-Type"_qs,
+                                u"RDGc-Points"_qs,
+                                u"DPI-Points"_qs,
+                                u"Zielplatz"_qs,
+                                u"StreichenErlaubt"_qs,
+                                u"Zeitkorr"_qs,
+                                u"TonnenBisZumZiel"_qs,
+                                u"wettfahrtname"_qs,
+                                u"wettfahrtgruppenkennzeichen"_qs,
+                                u"wettfahrtstart"_qs,
+                                u"wettfahrtende"_qs,
+                                u"wettfahrterster"_qs,
+                                u"wettfahrtwindr"_qs,
+                                u"wettfahrtwinds"_qs,
+                                u"wettfahrtbahnl"_qs,
+                                u"wettfahrtpunktefak"_qs,
+                                u"fixDNFpoints"_qs,
+                                u"KanguruhStart"_qs,
+                                u"wettfahrtwetter"_qs,
+                                u"Zentral_RaceDiscardable"_qs,
+                                u"Zentral_EintaegigeWf"_qs,
+                                u"Zentral_Tonnenwertung"_qs,
+                                u"freigabe"_qs,
+                                u"RelStartzeit"_qs,
+                                u"ClassWettfahrtstart"_qs,
+                                u"ClassWettfahrtende"_qs,
+                                u"ClassWettfahrterster"_qs,
+                                u"ClassWettfahrtwindr"_qs,
+                                u"ClassWettfahrtwinds"_qs,
+                                u"ClassWettfahrtbahnl"_qs,
+                                u"ClassWettfahrtwetter"_qs,
+                                u"YS_Spez_Course_Length"_qs,
+                                u"YS_Seemeilenzeitfaktor"_qs,
+                                u"DH_Course_Length"_qs,
+                                u"Catstick-Berechnung"_qs};
   return keys.contains(key, Qt::CaseInsensitive);
 }
 
@@ -102,10 +130,13 @@ std::vector<HistoryItem> itemsOf(const ChangeSet& set, Boats& boats, const Histo
       if (filter.race != 0 && race != filter.race) {
         continue;
       }
+      // A password is masked; that one was set or cleared still shows.
       const bool secret = IsSecretValue(key.key, item.idx1, item.idx2);
-      items.push_back({key.section, key.key, item.idx1, item.idx2, race, boat,
-                       secret ? kMaskedSecret.toString() : std::move(item.oldItem),
-                       secret ? kMaskedSecret.toString() : std::move(item.newItem)});
+      const auto shown = [secret](QString& text) {
+        return secret && !text.isEmpty() ? kMaskedSecret.toString() : std::move(text);
+      };
+      items.push_back(
+          {key.section, key.key, item.idx1, item.idx2, race, boat, shown(item.oldItem), shown(item.newItem)});
     }
   }
   return items;

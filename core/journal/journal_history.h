@@ -14,10 +14,10 @@
 namespace trg::core {
 
 struct HistoryFilter {
-  int race = 0;       // only items of this race (0: all)
-  QString entry;      // only this entry's section ("M 3")
-  QString sail;       // only the boat of this sail number (nation optional, blanks ignored)
-  QDateTime since;    // only sets from then on (invalid: all)
+  int race = 0;               // only items of this race (0: all)
+  QString entry;              // only this entry's section ("M 3")
+  QString sail;               // only the boat of this sail number (nation optional, blanks ignored)
+  QDateTime since;            // only sets from then on (invalid: all)
   bool sincePublish = false;  // only sets after the last publish, print or live start
 };
 
@@ -28,8 +28,8 @@ struct HistoryItem {
   QString key;
   int idx1 = 0;
   int idx2 = 0;
-  int race = 0;   // the race the item belongs to, 0 for none
-  QString boat;   // "AUT 4128" for an entry's item, else empty
+  int race = 0;     // the race the item belongs to, 0 for none
+  QString boat;     // "AUT 4128" for an entry's item, else empty
   QString oldItem;  // a password as ********
   QString newItem;
   Section sectionChange = Section::Kept;

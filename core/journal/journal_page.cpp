@@ -26,10 +26,10 @@ QString HistoryPage(const std::vector<HistorySet>& history, const QString& title
                      .arg(HtmlEscape(title));
   for (const HistorySet& entry : history) {
     const ChangeSet& set = *entry.set;
-    QString head = QStringLiteral("%1 &nbsp; %2 &nbsp; %3@%4 &nbsp; %5")
-                       .arg(set.id)
-                       .arg(HtmlEscape(set.local), HtmlEscape(set.user), HtmlEscape(set.host),
-                            HtmlEscape(HistorySourceText(set)));
+    QString head =
+        QStringLiteral("%1 &nbsp; %2 &nbsp; %3@%4 &nbsp; %5")
+            .arg(set.id)
+            .arg(HtmlEscape(set.local), HtmlEscape(set.user), HtmlEscape(set.host), HtmlEscape(HistorySourceText(set)));
     if (!set.note.isEmpty()) {
       head += QStringLiteral(" &nbsp; (") + HtmlEscape(set.note) + u')';
     }

@@ -157,15 +157,40 @@ QByteArray JournalText(const ChangeSet& set) {
 
 QByteArray VoidLine(int id) { return "void\t" + QByteArray::number(id) + '\n'; }
 
+namespace {
+
+// The set being read: its header and how many lines are still to come.
+struct OpenSet {
+  std::optional<ChangeSet> set;
+  int expected = 0;
+  int line = 0;
+};
+
+// Takes a body line into the open set; false when it is none (the set is
+// then dropped as incomplete and the line read as a header).
+bool takeBodyLine(OpenSet& open, QByteArrayView line, qsizetype end, bool headersOnly, ParsedJournal& parsed) {
+  const bool body =
+      headersOnly ? line.startsWith("key\t") || line.startsWith("section\t") : addBodyLine(*open.set, fieldsOf(line));
+  if (!body) {
+    parsed.warnings.append(QStringLiteral("change set of line %1 is incomplete and was ignored").arg(open.line));
+    open.set.reset();
+    return false;
+  }
+  if (--open.expected == 0) {
+    parsed.sets.push_back(std::move(*open.set));
+    open.set.reset();
+    parsed.validEnd = end;
+  }
+  return true;
+}
+
+}  // namespace
+
 ParsedJournal ParseJournal(QByteArrayView text, int firstLine, bool headersOnly) {
   ParsedJournal parsed;
-  qsizetype start = 0;
+  OpenSet open;
   int lineNumber = firstLine - 1;
-  std::optional<ChangeSet> open;
-  int expected = 0;
-  int openLine = 0;
-  while (start < text.size()) {
-    const qsizetype lineStart = start;
+  for (qsizetype start = 0; start < text.size();) {
     const qsizetype end = text.indexOf('\n', start);
     ++lineNumber;
     if (end < 0) {
@@ -173,31 +198,12 @@ ParsedJournal ParseJournal(QByteArrayView text, int firstLine, bool headersOnly)
       break;
     }
     const QByteArrayView line = text.sliced(start, end - start);
+    if (open.set && takeBodyLine(open, line, end + 1, headersOnly, parsed)) {
+      start = end + 1;
+      continue;
+    }
     start = end + 1;
-    if (open && headersOnly && (line.startsWith("key\t") || line.startsWith("section\t"))) {
-      if (--expected == 0) {
-        parsed.sets.push_back(std::move(*open));
-        open.reset();
-        parsed.validEnd = start;
-      }
-      continue;
-    }
     const std::vector<QByteArrayView> fields = fieldsOf(line);
-    if (open) {
-      if (!addBodyLine(*open, fields)) {
-        parsed.warnings.append(QStringLiteral("change set of line %1 is incomplete and was ignored").arg(openLine));
-        open.reset();
-        --lineNumber;
-        start = lineStart;  // read again as a header
-        continue;
-      }
-      if (--expected == 0) {
-        parsed.sets.push_back(std::move(*open));
-        open.reset();
-        parsed.validEnd = start;
-      }
-      continue;
-    }
     if (fields.size() == 2 && fields[0] == "void") {
       const int id = fields[1].toInt();
       std::erase_if(parsed.sets, [id](const ChangeSet& set) { return set.id == id; });
@@ -215,13 +221,11 @@ ParsedJournal ParseJournal(QByteArrayView text, int firstLine, bool headersOnly)
       parsed.sets.push_back(std::move(*header));
       parsed.validEnd = start;
     } else {
-      open = std::move(header);
-      expected = lines;
-      openLine = lineNumber;
+      open = {std::move(header), lines, lineNumber};
     }
   }
-  if (open) {
-    parsed.warnings.append(QStringLiteral("change set of line %1 is incomplete and was ignored").arg(openLine));
+  if (open.set) {
+    parsed.warnings.append(QStringLiteral("change set of line %1 is incomplete and was ignored").arg(open.line));
   }
   return parsed;
 }

@@ -229,8 +229,7 @@ std::optional<QString> MarkJournal(const QString& regattaFile, ChangeKind kind, 
   }
   const RegattaLock lock(WriteLockPath(regattaFile), kWriteLockWait);
   if (!lock.held()) {
-    return lock.busy() ? QStringLiteral("\"%1\" is being written by another program").arg(regattaFile)
-                       : lock.failure();
+    return lock.busy() ? QStringLiteral("\"%1\" is being written by another program").arg(regattaFile) : lock.failure();
   }
   const FileBytes file = ReadWholeFile(regattaFile);
   if (file.error) {

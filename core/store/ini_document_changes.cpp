@@ -68,8 +68,8 @@ void IniDocument::insertValue(QStringView section, int position, const QString& 
     return;
   }
   target.index.reset();
-  const std::size_t at = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), 0,
-                                                 target.entries.size());
+  const std::size_t at =
+      std::clamp<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), 0, target.entries.size());
   target.entries.insert(target.entries.begin() + static_cast<std::ptrdiff_t>(at), Entry{key, value});
 }
 

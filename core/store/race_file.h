@@ -266,10 +266,10 @@ class TData_RaceFile {
   IniFile settings_;
   bool b_detached = false;
   bool b_keepWorkingCopy = false;
-  QByteArray lastKnownFile_;                // the regatta file as this store last read or wrote it
+  QByteArray lastKnownFile_;  // the regatta file as this store last read or wrote it
   std::shared_ptr<StoreJournal> journal_;
-  std::optional<QByteArray> journalBase_;  // the bytes loaded, until a write of them is journaled
-  QString changeSource_;                   // flushfile's source, for the write under way
+  std::optional<QByteArray> journalBase_;   // the bytes loaded, until a write of them is journaled
+  QString changeSource_;                    // flushfile's source, for the write under way
   std::unique_ptr<RegattaLock> openLock_;   // the desktop program's, while it has the file open
   std::unique_ptr<RegattaLock> writeLock_;  // a detached store's, opened for a change
   mutable std::unordered_map<std::type_index, std::shared_ptr<void>> derived_;

@@ -54,20 +54,24 @@ TEST_F(CliJournal, JournalAndFileAgreeWhereverAWriteIsKilled) {
   QElapsedTimer timer;
   timer.start();
   ASSERT_EQ(runCli(commands[0]).exitCode, 0);
-  const int longest = static_cast<int>(timer.elapsed()) * 3 / 2 + 10;
+  // Most of a run is the program's start: the kills fall from its later part
+  // on, where it reads, journals and writes.
+  const int whole = static_cast<int>(timer.elapsed());
   std::mt19937 random(46);
   constexpr int kKills = 25;
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE(kill);
+    // Each write a value of its own, so that every run changes the file.
     QStringList arguments = commands[kill % std::size(commands)];
-    arguments.last() = arguments.last() + QString::number(kill);  // each set a value of its own
-    if (arguments.first() == u"entry-new" || arguments.first() == u"race-delete") {
-      arguments = commands[kill % std::size(commands)];
+    if (arguments.contains(u"Zielzeit"_qs)) {
+      arguments.last() = QStringLiteral("12:%1:00").arg(kill, 2, 10, QLatin1Char('0'));
+    } else if (arguments.first() == u"set" || arguments.first() == u"group-new") {
+      arguments.last() += QString::number(kill);
     }
     QProcess process;
     process.start(QStringLiteral(TRG_CLI_PATH), arguments);
     ASSERT_TRUE(process.waitForStarted());
-    QThread::msleep(std::uniform_int_distribution<int>(0, longest)(random));
+    QThread::msleep(std::uniform_int_distribution<int>(whole / 2, whole * 6 / 5 + 10)(random));
     ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
     process.waitForFinished();
     expectConsistent();
@@ -82,12 +86,13 @@ TEST_F(CliJournal, JournalAndFileAgreeWhereverAWriteIsKilled) {
 TEST_F(CliJournal, RestoreGivesTheFileBackByteForByteAndHistoryNamesTheSets) {
   ASSERT_EQ(run({u"set"_qs, u"M 1"_qs, u"Zielzeit"_qs, u"4"_qs, u"0"_qs, u"14:52:10"_qs}).exitCode, 0);
   const QByteArray morning = folder.read(QStringLiteral("r.trg"));
-  ASSERT_EQ(run({u"set"_qs, u"M 1"_qs, u"Zielzeit"_qs, u"4"_qs, u"0"_qs, u"14:52:40"_qs, u"--note"_qs, u"P 7"_qs})
-                .exitCode,
-            0);
+  ASSERT_EQ(
+      run({u"set"_qs, u"M 1"_qs, u"Zielzeit"_qs, u"4"_qs, u"0"_qs, u"14:52:40"_qs, u"--note"_qs, u"P 7"_qs}).exitCode,
+      0);
   ASSERT_EQ(run({u"entry-new"_qs}).exitCode, 0);
 
-  const CliRun history = run({u"history"_qs, u"--race"_qs, u"4"_qs, u"--entry"_qs, u"M 1"_qs, u"--format"_qs, u"json"_qs});
+  const CliRun history =
+      run({u"history"_qs, u"--race"_qs, u"4"_qs, u"--entry"_qs, u"M 1"_qs, u"--format"_qs, u"json"_qs});
   ASSERT_EQ(history.exitCode, 0) << history.err.toStdString();
   const QJsonArray sets = QJsonDocument::fromJson(history.out.toUtf8()).array();
   ASSERT_EQ(sets.size(), 2);
@@ -100,7 +105,8 @@ TEST_F(CliJournal, RestoreGivesTheFileBackByteForByteAndHistoryNamesTheSets) {
   EXPECT_EQ(change[u"text"].toString(), u"AUT 743, Wettfahrt 4: Zielzeit 14:52:10 → 14:52:40"_qs);
 
   const CliRun text = run({u"history"_qs, u"--sail"_qs, u"AUT743"_qs});
-  EXPECT_TRUE(text.out.contains(u"    AUT 743, Wettfahrt 4: Zielzeit 14:52:10 → 14:52:40\n"_qs)) << text.out.toStdString();
+  EXPECT_TRUE(text.out.contains(u"    AUT 743, Wettfahrt 4: Zielzeit 14:52:10 → 14:52:40\n"_qs))
+      << text.out.toStdString();
 
   const CliRun restore = run({u"restore"_qs, u"--to"_qs, QString::number(sets[0].toObject()[u"id"].toInt())});
   ASSERT_EQ(restore.exitCode, 0) << restore.err.toStdString();

@@ -199,9 +199,15 @@ TEST_F(Journal, TheChangeListNamesBoatRaceAndItemAndFilters) {
     }
     return lines;
   };
-  EXPECT_EQ(texts({.race = 4}), QStringList{u"AUT 4128, Wettfahrt 4: Zielzeit 14:52:10 → 14:52:40"_qs});
-  EXPECT_EQ(texts({.sail = u"ger99"_qs}), QStringList{u"GER 99, Wettfahrt 3: Zielzeit – → 13:00:00"_qs});
-  EXPECT_EQ(texts({.entry = u"STAMMDATEN"_qs}), QStringList{u"STAMMDATEN: OeSV_PW – → ********"_qs});
+  core::HistoryFilter race;
+  race.race = 4;
+  EXPECT_EQ(texts(race), QStringList{u"AUT 4128, Wettfahrt 4: Zielzeit 14:52:10 → 14:52:40"_qs});
+  core::HistoryFilter sail;
+  sail.sail = u"ger99"_qs;
+  EXPECT_EQ(texts(sail), QStringList{u"GER 99, Wettfahrt 3: Zielzeit – → 13:00:00"_qs});
+  core::HistoryFilter master;
+  master.entry = u"STAMMDATEN"_qs;
+  EXPECT_EQ(texts(master), QStringList{u"STAMMDATEN: OeSV_PW – → ********"_qs});
 }
 
 }  // namespace
