@@ -80,7 +80,9 @@ QString TTRGMain::Private::activeWindowCaption() const {
   if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != &q) {
     return modal->windowTitle();
   }
-  if (QMdiSubWindow* frame = mdi->activeSubWindow(); frame != nullptr && frame->widget() != nullptr) {
+  // The current window is the active one, or the one last active while the
+  // menu or the main window has the focus.
+  if (QMdiSubWindow* frame = mdi->currentSubWindow(); frame != nullptr && frame->widget() != nullptr) {
     return frame->widget()->windowTitle();
   }
   return q.windowTitle().section(u':', 0, 0);

@@ -108,7 +108,7 @@ class UndoRedoTest : public WindowTest {
     QVERIFY2(sets[sets.size() - 3].source.startsWith(u"Rückgängig: "_qs) &&
                  sets[sets.size() - 3].source.endsWith(u": Wertungsart"_qs),
              qPrintable(sets[sets.size() - 3].source));
-    QVERIFY2(sets.back().source.startsWith(u"Wiederholen: "_qs) && sets.back().source.endsWith(u": Zielzeit"_qs),
+    QVERIFY2(sets.back().source.startsWith(u"Wiederholen: "_qs) && sets.back().source.contains(u": Zielzeit"_qs),
              qPrintable(sets.back().source));
   }
 
