@@ -6,6 +6,7 @@
 #include "core/base/program_folder_files.h"
 #include "core/base/value_text.h"
 #include "core/certificates/rms_file.h"
+#include "core/journal/regatta_journal.h"
 #include "core/races/final_races.h"
 #include "core/scoring/race_status.h"
 #include "core/store/regatta_locks.h"
@@ -143,6 +144,24 @@ core::TData_RaceFile* openForReading(const Invocation& invocation, const QString
   return kept->emplace_back(std::move(opened.store)).get();
 }
 
+QString journalSource(const QString& path) {
+  QStringList words{QStringLiteral("trg-cli")};
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  bool fileSkipped = false;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == u"--note") {
+      ++i;  // the note has a field of its own
+    } else if (!fileSkipped && QFileInfo(arguments[i]).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
+      fileSkipped = true;
+    } else {
+      // Files by their names: where they lay says nothing to a jury.
+      const QFileInfo file(arguments[i]);
+      words.append(file.isFile() ? file.fileName() : arguments[i]);
+    }
+  }
+  return words.join(u' ');
+}
+
 std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocation, const QString& path) {
   requireRegattaFile(path, true, false);
   auto opened =
@@ -158,6 +177,7 @@ std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocatio
   if (!opened.store) {
     throw CommandError(kExitUsage, opened.error);
   }
+  opened.store->setJournal(std::make_shared<core::RegattaJournal>(journalSource(path), invocation.note));
   const QString file = u'"' + path + u'"';
   if (invocation.force) {
     return std::move(opened.store);
@@ -260,6 +280,15 @@ bool jsonFormat(const QString& format) {
     return true;
   }
   throw CommandError(kExitUsage, QStringLiteral("unknown format \"%1\": text or json").arg(format));
+}
+
+void markJournal(const QString& path, const QString& what) {
+  const QString file = QFileInfo(path).absoluteFilePath();
+  if (const auto error = core::MarkJournal(file, core::ChangeKind::Publish,
+                                           journalSource(path) + QStringLiteral(" (") + what + u')')) {
+    printErrorLine(QStringLiteral("warning: the journal does not say that the results were ") + what +
+                   QStringLiteral(": ") + *error);
+  }
 }
 
 namespace {

@@ -124,6 +124,10 @@ struct Invocation {
   QString redress{};           // --redress a|b|c
   bool preview = false;        // --preview: a decision's effect, nothing changed
   QString reopen{};            // --reopen REASON: a change to a race marked final
+  QString note{};              // --note TEXT: goes with the change into the journal
+  QString since{};             // --since TIME: history from then on
+  bool sincePublish = false;   // --since-publish: history after the last publish, print or live start
+  QString to{};                // --to CHANGESET: the set restore goes back to
 };
 
 // A line on standard output or standard error, whole (a NUL from the data
@@ -153,10 +157,14 @@ void requireRegattaFile(const QString& path, bool writing, bool mayCreate);
 // piece took a tenth of a `score` call.
 core::TData_RaceFile* openForReading(const Invocation& invocation, const QString& path);
 // Opens for a change that is saved at once, holding the file's write-lock
-// until the store goes (exit 1 when another writer keeps it). Unless --force
+// until the store goes (exit 1 when another writer keeps it); every save is
+// journaled (FILE.trg.journal) with the command line as its source. Unless --force
 // was given, refuses while the desktop program has the file open, or a
 // working copy left by a crash waits to be recovered.
 std::unique_ptr<core::TData_RaceFile> openForWriting(const Invocation& invocation, const QString& path);
+// The source a write of this command line is journaled with:
+// "trg-cli import-text meldungen.csv" (files by name, FILE and --note left out).
+QString journalSource(const QString& path);
 // Refuses an output path that is the regatta file or its working copy.
 void refuseRegattaAsOutput(const core::TData_RaceFile& store, const QString& out);
 // A race number argument: a number, 1..number of races of the file.
@@ -177,6 +185,9 @@ QString trgIniPath();
 std::vector<core::RMSFileText> requireRmsFiles(const QStringList& files);
 // A --format that is text (or not given) or json: true for json.
 bool jsonFormat(const QString& format);
+// Marks in the regatta's journal (when it keeps one) that its results went
+// out: published, printed or served live; a failure is only warned of.
+void markJournal(const QString& path, const QString& what);
 // Saves a store opened for writing as one change carrying `note`, or fails
 // the command. A change to the results of a race marked final is refused
 // (exit 2, nothing written) unless the note gives a reason (--reopen); then

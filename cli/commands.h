@@ -61,5 +61,7 @@ int runCheck(const Invocation& invocation);
 int runCertApply(const Invocation& invocation);
 int runYardstickImport(const Invocation& invocation);
 int runClubImport(const Invocation& invocation);
+int runHistory(const Invocation& invocation);
+int runRestore(const Invocation& invocation);
 
 }  // namespace trg::cli

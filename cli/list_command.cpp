@@ -51,6 +51,9 @@ core::ListFileResult writeList(const Invocation& invocation, const core::TData_R
   for (const QString& file : result.pdfs) {
     printLine(QFileInfo(file).absoluteFilePath());
   }
+  if (invocation.pdf) {
+    markJournal(store.filename(), QStringLiteral("printed"));
+  }
   return result.list;
 }
 

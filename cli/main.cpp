@@ -264,6 +264,16 @@ constexpr Command kCommands[] = {
      "      password comes from TRG_PORTAL_PASSWORD or standard input (unechoed on a terminal; Enter keeps the\n"
      "      stored one), never from the command line; prints the account with the password masked",
      trg::cli::runPortalAccount},
+    {"history",
+     "history FILE [--race N] [--entry ID | --sail SAILNO] [--since TIME] [--since-publish] [--format text|json]",
+     "the change list of the result journal (FILE.trg.journal): each change set with its number, time,\n"
+     "      user, host and source, and every item it changed (\"AUT 4128, Wettfahrt 4: Zielzeit 14:52:10 ->\n"
+     "      14:52:40\"); passwords as ********",
+     trg::cli::runHistory},
+    {"restore", "restore FILE --to CHANGESET",
+     "bring the regatta back to its state after a change set of the journal (its number in history), as a\n"
+     "      new change set; the file is then byte for byte as it was after that set",
+     trg::cli::runRestore},
     {"publish", "publish FILE [--group ID]... [--races LIST] [--title NAME]",
      "send the series result to the regatta portal: the page as trg-cli list --list series writes it, the\n"
      "      portal's result file in ~/RaceOffice, the upload to PortalUrl of trg.ini's [Network] section with\n"
@@ -290,7 +300,7 @@ struct Option {
 #define TRG_WRITE_COMMANDS                                                                                            \
   "set entry-new entry-delete group-new group-delete race-copy race-delete race-import cert-refresh import-text "     \
   "import-trg import-portal-export import-entry-file import-swiss assign split-fleets federation-take portal-account" \
-  " finish start cert-apply import-blw race-final decision"
+  " finish start cert-apply import-blw race-final decision restore"
 
 const Option kOptions[] = {
     {"--force", nullptr, &Invocation::force, TRG_WRITE_COMMANDS,
@@ -314,8 +324,9 @@ const Option kOptions[] = {
      "these races ('1..3, 5'); entries: sailing one of them; score: without it the races\n"
      "sailed so far"},
     {"--race", "N", &Invocation::race,
-     "score course decision list:entries list:finish list:race list:handicap list:scratch list:kangaroo",
-     "one race instead of the series; list: the race listed; decision: the race decided"},
+     "score course decision history list:entries list:finish list:race list:handicap list:scratch list:kangaroo",
+     "one race instead of the series; list: the race listed; decision: the race decided; history:\n"
+     "only changes of this race"},
     {"--preliminary", nullptr, &Invocation::preliminary, "score",
      "boats without a finish are still racing (with --race)"},
     {"--teams", nullptr, &Invocation::teams, "score", "team results"},
@@ -328,7 +339,8 @@ const Option kOptions[] = {
      "places) or 2025 (in points, rule 44.3(c))"},
     {"--format", "FORMAT", &Invocation::format,
      "score cert-search irc-search yardstick-search course gps-distance gps-bearing gps-destination club-search "
-     "federation-classes federation-yardsticks federation-calendar federation-person check decision decisions",
+     "federation-classes federation-yardsticks federation-calendar federation-person check decision decisions "
+     "history",
      "text (default), csv (score only) or json", "--csv"},
     {"--list", "NAME", &Invocation::list, "list", "the list to write (see list)"},
     {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},
@@ -374,8 +386,9 @@ const Option kOptions[] = {
      "the certificate's nation (with --file-id or --cert-no)"},
     {"--file-id", "ID", &Invocation::fileId, "cert-search cert-apply", "the certificate's file ID"},
     {"--cert-no", "NO", &Invocation::certNo, "cert-search cert-apply", "the certificate number"},
-    {"--sail", "SAILNO", &Invocation::sail, "cert-search cert-apply decision",
-     "a sail number or part of one; decision: the boat's sail number, with or without nation"},
+    {"--sail", "SAILNO", &Invocation::sail, "cert-search cert-apply decision history",
+     "a sail number or part of one; decision: the boat's sail number, with or without nation;\n"
+     "history: the boat of this sail number (nation optional)"},
     {"--hearing", "NO", &Invocation::hearing, "decision", "the jury's hearing number (required)"},
     {"--code", "CODE", &Invocation::code, "decision", "the result code the jury gives"},
     {"--points", "P", &Invocation::points, "decision",
@@ -417,7 +430,17 @@ const Option kOptions[] = {
      "with the row's values that are not empty"},
     {"--add-duplicates", nullptr, &Invocation::addDuplicates, "import-text",
      "import the rows of boats entered already, or given twice in the file, as new entries"},
-    {"--entry", "ID", &Invocation::entries, "import-trg", "only this entry of the other file (repeatable)"},
+    {"--entry", "ID", &Invocation::entries, "import-trg history",
+     "import-trg: only this entry of the other file (repeatable); history: only changes of\n"
+     "this entry"},
+    {"--since", "TIME", &Invocation::since, "history",
+     "only change sets from then on: 2026-06-14T09:00 (local, or with Z or an offset), a\n"
+     "date, or hh:mm for today"},
+    {"--since-publish", nullptr, &Invocation::sincePublish, "history",
+     "only change sets after the last publish, printed list or live start"},
+    {"--to", "CHANGESET", &Invocation::to, "restore", "the change set whose state is restored (required)"},
+    {"--note", "TEXT", &Invocation::note, TRG_WRITE_COMMANDS,
+     "a note kept with the change in the journal (a hearing number, a reason)"},
     {"--new-only", nullptr, &Invocation::newOnly, "import-portal-export",
      "only lines not imported before (\"nur Neu\")"},
     {"--yes", nullptr, &Invocation::yes, "import-entry-file import-swiss import-blw assign split-fleets",

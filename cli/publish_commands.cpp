@@ -88,6 +88,7 @@ int runPublish(const Invocation& invocation) {
     throw CommandError(sent.refused ? kExitUsage : kExitFailure, englishText(sent.failure));
   }
   printLine(u"HTTP "_qs + QString::number(sent.status));
+  markJournal(path, QStringLiteral("published"));
   return kExitOk;
 }
 

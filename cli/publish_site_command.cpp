@@ -106,6 +106,9 @@ int runPublishSite(const Invocation& invocation) {
   if (!invocation.watch) {
     const core::SiteUpdate update = core::PublishSiteOnce(publishing, invocation.reporter);
     report(update, false);
+    if (!update.failed()) {
+      markJournal(path, QStringLiteral("published"));
+    }
     return update.failed() ? kExitFailure : kExitOk;
   }
   // As in serve: the signals end the loop below instead of the process.

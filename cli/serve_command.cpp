@@ -41,6 +41,7 @@ int runServe(const Invocation& invocation) {
     printLine(QStringLiteral("Live results: ") + address);
   }
   std::fflush(stdout);
+  markJournal(path, QStringLiteral("served live"));
   int received = 0;
   sigwait(&signals, &received);
   server.stop();

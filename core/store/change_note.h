@@ -16,10 +16,10 @@ struct ChangeNote {
   QString reason;   // why a final race was changed; empty for none
 };
 
-// flushfile() (the desktop program's working copy) and savefile() (a
-// command's detached store), each as one change carrying `note`. The note
-// is not kept anywhere yet: the result journal records it with the keys the
-// write changes. False when the write failed, as flushfile and savefile.
+// flushfile() (the desktop program's working copy, the window named by the
+// note's source) and savefile() (a command's detached store), each as one
+// change whose journal entry carries the hearing and the reason. False when
+// the write failed, as flushfile and savefile.
 [[nodiscard]] bool FlushNoted(TData_RaceFile& store, const ChangeNote& note);
 [[nodiscard]] bool SaveNoted(TData_RaceFile& store, const ChangeNote& note);
 

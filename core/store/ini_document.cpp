@@ -282,6 +282,7 @@ const QString* IniDocument::value(QStringView section, QStringView key, int tag)
 }
 
 void IniDocument::setValue(QStringView section, const QString& key, const QString& value) {
+  noteChange(section);
   touch();
   Section* existing = findSection(section);
   Section& target = existing != nullptr ? *existing : sectionForWrite(section.toString());
@@ -302,6 +303,7 @@ bool IniDocument::removeKey(QStringView section, QStringView key) {
   if (position == kAbsentKey) {
     return false;
   }
+  noteChange(section);
   touch();
   target->index.reset();
   target->entries.erase(target->entries.begin() + position);
@@ -313,6 +315,7 @@ bool IniDocument::removeSection(QStringView section) {
   if (found == sectionIndex_.end()) {
     return false;
   }
+  noteChange(section);
   touch();
   const Section* target = found->second;
   sectionIndex_.erase(found);

@@ -36,6 +36,14 @@ class IniDocument {
     QString key;
     QString value;
   };
+  // A section as it stood before its first change since changes began to be
+  // kept (keepChanges): the journal compares only these with the document.
+  struct SectionBefore {
+    QString name;
+    bool existed = false;
+    int position = -1;  // among the sections then; -1 when it did not exist
+    std::vector<Entry> entries;
+  };
 
   IniDocument() = default;
 
@@ -69,10 +77,28 @@ class IniDocument {
   // when they are missing; only then is the section's name copied.
   void setValue(QStringView section, const QString& key, const QString& value);
   // Adds an empty section at the end unless it exists.
-  void addSection(const QString& section) { sectionForWrite(section); }
+  void addSection(const QString& section) {
+    noteChange(section);
+    sectionForWrite(section);
+  }
   // True when something was removed.
   bool removeKey(QStringView section, QStringView key);
   bool removeSection(QStringView section);
+
+  // Inserts the section at `position` (cut to the end) unless it exists.
+  void insertSection(int position, const QString& section);
+  // Sets the key, inserting it at `position` (cut to the end) when missing.
+  void insertValue(QStringView section, int position, const QString& key, const QString& value);
+
+  // From now on the first change of each section keeps what it held before;
+  // changedSections lists them, forgetChanges starts afresh. Costs nothing
+  // until called; a document read anew keeps nothing.
+  void keepChanges();
+  const std::vector<SectionBefore>& changedSections() const;
+  void forgetChanges();
+
+  bool lineFeedOnly() const { return lineFeedOnly_; }
+  void setLineFeedOnly(bool lineFeedOnly) { lineFeedOnly_ = lineFeedOnly; }
 
   bool hasSection(QStringView section) const;
   // The section names in file order; with a prefix only those starting with it.
@@ -115,7 +141,15 @@ class IniDocument {
   // serialize() for a Windows-1252 document, straight into its bytes.
   QByteArray serializeWindows1252() const;
   void touch();
+  // Keeps what `section` holds before its first change (keepChanges).
+  void noteChange(QStringView section);
 
+  struct KeptChanges {
+    std::vector<SectionBefore> sections;
+    std::vector<QString> order;  // the section names before the first of these changes
+    std::unordered_map<QString, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual> byName;
+  };
+  std::unique_ptr<KeptChanges> kept_;
   std::vector<std::unique_ptr<Section>> sections_;
   std::unordered_map<QString, Section*, CaseInsensitiveHash, CaseInsensitiveEqual> sectionIndex_;
   TextEncoding encoding_ = TextEncoding::Windows1252;

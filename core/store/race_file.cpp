@@ -12,6 +12,7 @@
 #include "core/store/packed_value.h"
 #include "core/store/regatta_locks.h"
 #include "core/store/regatta_merge.h"
+#include "core/store/store_journal.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -233,6 +234,8 @@ QString TData_RaceFile::freeNonameFile() const {
 
 void TData_RaceFile::loadDocument(const QByteArray& bytes, LoadedFrom from) {
   MemIniFile = IniDocument::parse(bytes);
+  MemIniFile.keepChanges();
+  journalBase_ = bytes;
   b_memorydatachanged = false;
   b_filechanged = from == LoadedFrom::WorkingCopy;
   if (from == LoadedFrom::RegattaFile && !b_detached) {
@@ -263,11 +266,37 @@ std::optional<QString> TData_RaceFile::writeLocked(const QString& regattaFile, c
     takeOtherWritersChanges();
   }
   const QByteArray serialized = MemIniFile.serialize();
+  bool baseMatched = false;
+  if (journal_ && regattaFile == s_filename) {
+    StoreWrite write{s_filename, MemIniFile, serialized, journalBase_, path == s_filename, changeSource_};
+    if (auto error = journal_->record(write)) {
+      return error;
+    }
+    baseMatched = write.loadedMatched;
+  }
   auto error = WriteFileAtomically(path, serialized);
-  if (!error && path == s_filename) {
+  if (error) {
+    if (journal_ && regattaFile == s_filename) {
+      journal_->unwritten();
+    }
+    return error;
+  }
+  MemIniFile.forgetChanges();
+  if (baseMatched) {
+    journalBase_.reset();
+  }
+  if (path == s_filename) {
     lastKnownFile_ = serialized;
   }
   return error;
+}
+
+void TData_RaceFile::setJournal(std::shared_ptr<StoreJournal> journal) { journal_ = std::move(journal); }
+
+void TData_RaceFile::EditDocument(const std::function<void(IniDocument&)>& edit) {
+  edit(MemIniFile);
+  markChanged();
+  readCachedMasterData();
 }
 
 void TData_RaceFile::takeOtherWritersChanges() {
@@ -356,11 +385,14 @@ bool TData_RaceFile::OpenOrNewfile(const QString& Newfilename) {
   return true;
 }
 
-bool TData_RaceFile::flushfile() {
+bool TData_RaceFile::flushfile(const QString& source) {
   if (!b_memorydatachanged || b_detached) {
     return true;
   }
-  if (!writeWorkingCopy()) {
+  changeSource_ = source;
+  const bool written = writeWorkingCopy();
+  changeSource_.clear();
+  if (!written) {
     return false;
   }
   b_memorydatachanged = false;
@@ -408,6 +440,9 @@ bool TData_RaceFile::savefileAs(const QString& NewFileName) {
   const QString previousWorkfile = s_workfilename;
   setFileNames(target);
   lastKnownFile_ = bytes;
+  // The new file's journal starts from these bytes.
+  MemIniFile.forgetChanges();
+  journalBase_ = bytes;
   if (!b_detached && previousWorkfile != s_workfilename) {
     QFile::remove(previousWorkfile);
     holdOpenLock();

@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,6 +30,7 @@ inline constexpr int kMaxRaceCount = 32;
 inline constexpr char kNewRegattaFileText[] = " ";
 
 class RegattaLock;
+class StoreJournal;
 
 // Certificate records (certificate_records.h).
 struct RMSdatatype;
@@ -94,7 +96,9 @@ class TData_RaceFile {
   // write failed; the reporter has been told. Like savefile, it first takes
   // in what another writer changed in the regatta file since this store read
   // or wrote it (asking where both changed the same key).
-  bool flushfile();
+  // `source` names for the journal who changed what is flushed (a window's
+  // caption); empty: the journal's own name for this program.
+  bool flushfile(const QString& source = {});
   // Drops every change since the last flush.
   void ReturnToFlushFileData();
   // Flushes and writes the regatta file. False when a write failed.
@@ -174,6 +178,13 @@ class TData_RaceFile {
   const QString& workfilename() const { return s_workfilename; }
   bool IsChanged() const { return b_filechanged; }
   bool IsChangedSinceLastFlush() const { return b_memorydatachanged; }
+
+  // From now on every write is first told to `journal`, under the write-lock.
+  void setJournal(std::shared_ptr<StoreJournal> journal);
+  const std::shared_ptr<StoreJournal>& journal() const { return journal_; }
+  // Changes the document as a whole (an undo, a restore): `edit` works on
+  // it directly, and the change is unsaved like any other.
+  void EditDocument(const std::function<void(IniDocument&)>& edit);
 
   // Read access to the whole document (section walks, raw values, dumps).
   const IniDocument& document() const { return MemIniFile; }
@@ -255,7 +266,10 @@ class TData_RaceFile {
   IniFile settings_;
   bool b_detached = false;
   bool b_keepWorkingCopy = false;
-  QByteArray lastKnownFile_;                // the regatta file as this store last read or wrote it
+  QByteArray lastKnownFile_;  // the regatta file as this store last read or wrote it
+  std::shared_ptr<StoreJournal> journal_;
+  std::optional<QByteArray> journalBase_;   // the bytes loaded, until a write of them is journaled
+  QString changeSource_;                    // flushfile's source, for the write under way
   std::unique_ptr<RegattaLock> openLock_;   // the desktop program's, while it has the file open
   std::unique_ptr<RegattaLock> writeLock_;  // a detached store's, opened for a change
   mutable std::unordered_map<std::type_index, std::shared_ptr<void>> derived_;

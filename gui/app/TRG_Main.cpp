@@ -124,6 +124,7 @@ void TTRGMain::Private::refresh() {
   const core::MainWindowView view = core::ComputeMainWindowView(*store);
   q.setWindowTitle(view.caption);
   followOpenFile();
+  followJournal();
   groupsTool->setVisible(view.groups);
   followSwitches(core::ReadCommandSwitches(*store));
   club->setText(view.club);
@@ -170,7 +171,7 @@ bool TTRGMain::Private::settleUnsavedChanges(const QString& question) {
     case Answer::Yes:
       return store->savefile();
     case Answer::No:
-      store->flushfile();
+      dropUnsavedChanges();
       return true;
     case Answer::Cancel:
       break;
@@ -282,6 +283,7 @@ TTRGMain::TTRGMain(const MainWindowContext& context) : d(std::make_unique<Privat
   d->language = core::ReadLanguageIndex(d->trgIni);
   d->store = std::make_unique<core::TData_RaceFile>(core::StoreContext{d->programFolder, d->dialogs, d->dialogs},
                                                     context.arguments);
+  d->attachJournal();
   d->buildMenus();
   d->buildPanels();
   d->buildStatusBar();
@@ -372,6 +374,7 @@ void TTRGMain::closeEvent(QCloseEvent* event) {
   }
   d->geometryTimer.stop();
   SaveWindowGeometry(d->trgIni, *this, kComponentName);
+  bool dropChanges = false;
   if (d->store->IsChanged()) {
     const Answer answer = d->dialogs.askYesNoCancel(QStringLiteral("Talvo wird geschlossen\nMöchten Sie die Änderungen "
                                                                    "speichern ? \n") +
@@ -381,6 +384,7 @@ void TTRGMain::closeEvent(QCloseEvent* event) {
       event->ignore();
       return;
     }
+    dropChanges = answer == Answer::No;
   }
   d->closeLiveWindows();
   d->mdi->closeAllSubWindows();
@@ -389,6 +393,9 @@ void TTRGMain::closeEvent(QCloseEvent* event) {
   if (!d->mdi->subWindowList().isEmpty()) {
     event->ignore();
     return;
+  }
+  if (dropChanges) {
+    d->dropUnsavedChanges();
   }
   d->store.reset();
   event->accept();

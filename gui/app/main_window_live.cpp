@@ -45,6 +45,8 @@ void TTRGMain::Private::startLive() {
     }
   }
   const QStringList addresses = core::LiveAddresses(options.bind, live->port());
+  static_cast<void>(
+      core::MarkJournal(store->filename(), core::ChangeKind::Publish, QObject::tr("Live-Ergebnisse gestartet")));
   liveAction->setChecked(true);
   statusLive->setText(QStringLiteral("Live: ") + addresses.front());
   // A child window like any other: it covers no other window's buttons.

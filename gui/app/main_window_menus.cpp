@@ -67,6 +67,8 @@ void TTRGMain::Private::buildMenus() {
   file->addSeparator();
   addCommand(file, QStringLiteral("Ende"), &Private::Ende);
 
+  buildEditMenu();
+
   QMenu* master = bar->addMenu(QStringLiteral("&Stammdaten"));
   addCommand(master, QStringLiteral("Einstellungen"), &Private::Stammdaten);
   addCommand(master, QStringLiteral("Logos"), &Private::Logos);

@@ -1,13 +1,16 @@
 // The main window's inner state, shared by TRG_Main.cpp (the window, its
 // panels and the file commands) and the files that hold its parts:
 // main_window_menus.cpp (menus and tool bar), main_window_commands.cpp (the
-// commands that open windows), main_window_live.cpp (the live result server).
+// commands that open windows), main_window_live.cpp (the live result server),
+// main_window_edit.cpp (undo, redo and the change list of "Bearbeiten").
 #pragma once
 
 #include "core/app/command_guard.h"
 #include "core/app/recent_files.h"
 #include "core/app/window_geometry.h"
 #include "core/courses/course_settings.h"
+#include "core/journal/journal_session.h"
+#include "core/journal/regatta_journal.h"
 #include "core/live/live_server.h"
 #include "core/settings/command_switches.h"
 #include "gui/app/TRG_Main.h"
@@ -115,6 +118,23 @@ class TTRGMain::Private {
   // Without asking: the server stopped, or every child window closes.
   void closeLiveWindows();
   void followOpenFile();
+  // "Bearbeiten" (main_window_edit.cpp): undo and redo over the change sets
+  // of the journal since the file was opened, the change list.
+  void buildEditMenu();
+  void attachJournal();
+  // A file opened since: its session of change sets begins.
+  void followJournal();
+  void Rueckgaengig() { undoOrRedo(core::ChangeKind::Undo); }
+  void Wiederholen() { undoOrRedo(core::ChangeKind::Redo); }
+  void undoOrRedo(core::ChangeKind kind);
+  void Aenderungsliste();
+  // Every open window shows the store anew.
+  void reloadAllWindows();
+  // "Don't save": the store goes back to the regatta file, journaled as a
+  // set that reverts the flushed changes.
+  void dropUnsavedChanges();
+  // The caption of the window a change comes from.
+  QString activeWindowCaption() const;
   void Ansicht();
   void Sprache();
   void Impressum();
@@ -172,6 +192,10 @@ class TTRGMain::Private {
   core::IniFile trgIni;
   int language = 0;
   std::unique_ptr<core::TData_RaceFile> store;
+  std::shared_ptr<core::RegattaJournal> journal;
+  core::JournalSession session;
+  QAction* undoAction = nullptr;
+  QAction* redoAction = nullptr;
 
   QMdiArea* mdi = nullptr;
   QLabel* club = nullptr;

@@ -31,7 +31,7 @@ void StoreWindow::closeEvent(QCloseEvent* event) {
 
 void StoreWindow::flush() {
   leaving();
-  store_.flushfile();
+  store_.flushfile(windowTitle());
 }
 
 }  // namespace trg::gui

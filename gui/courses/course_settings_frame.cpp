@@ -280,7 +280,7 @@ void CourseSettingsFrame::viewChosen(int row) {
 void CourseSettingsFrame::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FollowActivation(
-      *this, [this] { reload(); }, [this] { context_.store.flushfile(); });
+      *this, [this] { reload(); }, [this] { context_.store.flushfile(windowTitle()); });
 }
 
 void CourseSettingsFrame::closeEvent(QCloseEvent* event) {

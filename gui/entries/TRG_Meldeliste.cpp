@@ -618,7 +618,7 @@ void TTRGMeldeliste::showEvent(QShowEvent* event) {
       core::ReadSplitterWidth(d->s.c.trgIni, kMeldelisteSection, QStringLiteral("Splitter6"), kDefaultListWidth);
   d->listSplitter->setSizes({width, qMax(1, d->listSplitter->width() - width)});
   if (FollowActivation(
-          *this, [this] { reload(); }, [this] { d->s.store.flushfile(); })) {
+          *this, [this] { reload(); }, [this] { d->s.store.flushfile(windowTitle()); })) {
     // The whole child area at first; a size kept in trg.ini replaces it.
     if (const QWidget* area = frame.parentWidget(); area != nullptr) {
       frame.setGeometry(area->rect());

@@ -2,6 +2,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/held_messages.h"
+#include "core/journal/regatta_journal.h"
 #include "core/lists/list_files.h"
 #include "core/lists/scratch_sheet_pieces.h"
 #include "gui/base/html_printing.h"
@@ -179,6 +180,10 @@ void ListPageTab::pdfFinished(const QString& path, bool ok) {
       break;
     case PdfUse::Printer:
       ok = ok && sendToPrinter(path);
+      if (ok) {
+        // "What changed since the list went up" starts here.
+        static_cast<void>(core::MarkJournal(c.store.filename(), core::ChangeKind::Publish, tr("Liste gedruckt")));
+      }
       QFile::remove(path);
       break;
     case PdfUse::Preview:
