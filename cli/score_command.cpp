@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 
 #include "cli/json_writer.h"
+#include "cli/messages.h"
 #include "core/base/csv_text.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
@@ -268,6 +269,27 @@ QStringList runningLines(const core::TData_RaceFile& store, const ScoredGroup& r
   return lines;
 }
 
+// --explain: each explained race score below the table, "AUT 12, race 3:
+// DNF: 21 = 20 entries + 1, A5.2".
+QStringList explanationLines(const ScoredGroup& result) {
+  QStringList lines;
+  const auto line = [&](std::size_t boat, const QString& race, const core::ScoreExplanation& explanation) {
+    const QString text = core::ExplanationText(explanation, englishExplanationWording());
+    if (!text.isEmpty()) {
+      lines.append(QStringLiteral("  ") + core::ScoredSail(result, boat) + race + QStringLiteral(": ") + text);
+    }
+  };
+  for (std::size_t i = 0; i < result.raceExplanations.size(); ++i) {
+    line(i, QString(), result.raceExplanations[i]);
+  }
+  for (std::size_t b = 0; b < result.seriesExplanations.size(); ++b) {
+    for (std::size_t i = 0; i < result.seriesExplanations[b].size(); ++i) {
+      line(b, QStringLiteral(", race %1").arg(result.series.wettfahrtnummern[i]), result.seriesExplanations[b][i]);
+    }
+  }
+  return lines;
+}
+
 QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGroup>& results,
                    const ScoringRequest& request) {
   const bool oneRace = request.kind == ScoringKind::Race;
@@ -343,6 +365,9 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
         }
         lines.append(line);
       }
+    }
+    if (result.error.isEmpty()) {
+      lines.append(explanationLines(result));
     }
     lines.append(runningLines(store, result));
     lines.append(QString());
@@ -422,6 +447,7 @@ int runScore(const Invocation& invocation) {
                        QStringLiteral("--special %1 scores one race: give --race N").arg(invocation.special));
   }
   request.preliminary = invocation.preliminary;
+  request.explain = format == Format::Json || invocation.explain;
   if (!invocation.races.isEmpty()) {
     request.races = raceListArgument(*store, invocation.races);
   }
@@ -447,7 +473,7 @@ int runScore(const Invocation& invocation) {
   switch (format) {
     case Format::Json: {
       JsonWriter json(stdout);
-      core::WriteScoreJson(json, *store, results, request, store->filename());
+      core::WriteScoreJson(json, *store, results, request, store->filename(), englishExplanationWording());
       std::fputc('\n', stdout);
       break;
     }

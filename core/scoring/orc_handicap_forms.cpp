@@ -23,14 +23,28 @@ void StoreOrcHandicap(wErgInhType& boat, const OrcHandicap& handicap) {
 std::int64_t OrcCorrectedTime(RaceContext& race, QStringView courseKey, const EntrySnapshot& entry,
                               const wErgInhType& boat, const OrcHandicap& handicap) {
   const auto elapsed = static_cast<double>(boat.gesZeit);
+  const auto explained = [&](std::int64_t corrected, ExplainRule rule, std::vector<ExplainInput> inputs) {
+    if (race.explaining()) {
+      inputs.insert(inputs.begin(), {u"elapsed"_qs, elapsed});
+      race.explain(boat, {.rule = rule, .inputs = std::move(inputs), .result = static_cast<double>(corrected)});
+    }
+    return corrected;
+  };
   switch (handicap.form) {
     case OrcForm::TimeOnTime:
-      return OrcRoundTime(elapsed * handicap.h0, race, entry);
-    case OrcForm::TimeOnDistance:
-      return boat.gesZeit +
-             OrcRoundTime(race.courseLengthTo(courseKey, boat) * (kTimeOnDistanceReference - handicap.h0), race, entry);
-    case OrcForm::PerformanceLine:
-      return OrcRoundTime(elapsed * handicap.h0 - race.courseLengthTo(courseKey, boat) * handicap.h1, race, entry);
+      return explained(OrcRoundTime(elapsed * handicap.h0, race, entry), ExplainRule::OrcTimeOnTime,
+                       {{u"factor"_qs, handicap.h0}});
+    case OrcForm::TimeOnDistance: {
+      const double length = race.courseLengthTo(courseKey, boat);
+      return explained(boat.gesZeit + OrcRoundTime(length * (kTimeOnDistanceReference - handicap.h0), race, entry),
+                       ExplainRule::OrcTimeOnDistance, {{u"length"_qs, length}, {u"gph"_qs, handicap.h0}});
+    }
+    case OrcForm::PerformanceLine: {
+      const double length = race.courseLengthTo(courseKey, boat);
+      return explained(OrcRoundTime(elapsed * handicap.h0 - length * handicap.h1, race, entry),
+                       ExplainRule::OrcPerformanceLine,
+                       {{u"plt"_qs, handicap.h0}, {u"length"_qs, length}, {u"pld"_qs, handicap.h1}});
+    }
   }
   return boat.gesZeit;
 }

@@ -27,6 +27,16 @@ void setHeader(RaceContext& race, int index, const char* heading, int formatA, i
   }
 }
 
+// The step of a corrected time from the numbers it was computed from.
+std::int64_t explained(RaceContext& race, const wErgInhType& boat, std::int64_t corrected, ExplainRule rule,
+                       std::vector<ExplainInput> inputs) {
+  if (race.explaining()) {
+    inputs.insert(inputs.begin(), {u"elapsed"_qs, static_cast<double>(boat.gesZeit)});
+    race.explain(boat, {.rule = rule, .inputs = std::move(inputs), .result = static_cast<double>(corrected)});
+  }
+  return corrected;
+}
+
 // A decimal number within [low, high], or nothing.
 std::optional<double> numberIn(const QString& text, double low, double high) {
   double value = 0;
@@ -90,11 +100,29 @@ class YardstickScoring final : public PerBoatRatingSystem {
 
   std::int64_t correctedTime(RaceContext& race, const EntrySnapshot&, const wErgInhType& boat) override {
     const double h = boat.handicaps[0];
+    std::vector<ExplainInput> inputs;
+    if (race.explaining() && boat.timecorrectionLetter == u'Y') {
+      inputs.push_back({u"correction"_qs, boat.timecorrection});
+    }
     if (timeOnDistance_) {
       const double length = race.courseLengthTo(u"YS_Spez_Course_Length", boat);
-      return boat.gesZeit + RoundTime(length * ((maxYardstick_ - h) * race.data.YS_Seemeilenzeitfaktor));
+      const double factor = race.data.YS_Seemeilenzeitfaktor;
+      const std::int64_t corrected = boat.gesZeit + RoundTime(length * ((maxYardstick_ - h) * factor));
+      if (race.explaining()) {
+        inputs.insert(inputs.begin(), {{u"length"_qs, length},
+                                       {u"largest"_qs, static_cast<double>(maxYardstick_)},
+                                       {u"yardstick"_qs, h},
+                                       {u"factor"_qs, factor}});
+      }
+      return explained(race, boat, corrected, ExplainRule::YardstickDistance, std::move(inputs));
     }
-    return austrian_ ? RoundTime(boat.gesZeit * 600.0 / h) : RoundTime(boat.gesZeit / h * 100.0);
+    const std::int64_t corrected =
+        austrian_ ? RoundTime(boat.gesZeit * 600.0 / h) : RoundTime(boat.gesZeit / h * 100.0);
+    if (race.explaining()) {
+      inputs.insert(inputs.begin(), {u"yardstick"_qs, h});
+    }
+    return explained(race, boat, corrected, austrian_ ? ExplainRule::YardstickAustrian : ExplainRule::Yardstick,
+                     std::move(inputs));
   }
 
  private:
@@ -158,8 +186,9 @@ class BazScoring final : public PerBoatRatingSystem {
     setHeader(race, 0, "BAZ", 6, 2);
   }
 
-  std::int64_t correctedTime(RaceContext&, const EntrySnapshot& entry, const wErgInhType& boat) override {
-    return RoundTime(boat.gesZeit / exact_.value(entry.id()) * 100.0);
+  std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) override {
+    const double baz = exact_.value(entry.id());
+    return explained(race, boat, RoundTime(boat.gesZeit / baz * 100.0), ExplainRule::Baz, {{u"baz"_qs, baz}});
   }
 
  private:
@@ -203,10 +232,12 @@ class FactorScoring final : public PerBoatRatingSystem {
     setHeader(race, 0, irc_ ? heading_ : "TCF", 6, 4);
   }
 
-  std::int64_t correctedTime(RaceContext&, const EntrySnapshot& entry, const wErgInhType& boat) override {
+  std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) override {
     // 3810 s x 0.95 is exactly 3619.5 and rounds up; the Single nearest 0.95
     // would make it 3619.49995 and round down.
-    return RoundTime(boat.gesZeit * exact_.value(entry.id()));
+    const double factor = exact_.value(entry.id());
+    return explained(race, boat, RoundTime(boat.gesZeit * factor), irc_ ? ExplainRule::Irc : ExplainRule::Tcf,
+                     {{u"factor"_qs, factor}});
   }
 
  private:
@@ -259,10 +290,11 @@ class DanishScoring final : public PerBoatRatingSystem {
   std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) override {
     const double h = exact_.value(entry.id());
     if (!timeOnDistance_) {
-      return RoundTime(boat.gesZeit * h);
+      return explained(race, boat, RoundTime(boat.gesZeit * h), ExplainRule::DanishTime, {{u"factor"_qs, h}});
     }
     const double length = race.courseLengthTo(u"DH_Course_Length", boat);
-    return boat.gesZeit - RoundTime(length * (h - minimum_));
+    return explained(race, boat, boat.gesZeit - RoundTime(length * (h - minimum_)), ExplainRule::DanishDistance,
+                     {{u"length"_qs, length}, {u"handicap"_qs, h}, {u"smallest"_qs, minimum_}});
   }
 
  private:
@@ -338,6 +370,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
     const std::int64_t end = start + boat.gesZeit;
     std::int64_t segmentStart = start;
     double sum = 0;
+    std::vector<ExplainInput> inputs;
     for (std::size_t i = 0; i < periods_.size(); ++i) {
       std::int64_t periodEnd = periods_[i].until.value_or(end);
       if (i + 1 == periods_.size()) {
@@ -348,14 +381,18 @@ class CatstickScoring final : public PerBoatRatingSystem {
                                     QString::number(race.race));
       }
       periodEnd = std::min(periodEnd, end);
-      sum += static_cast<double>(periodEnd - segmentStart) * 1000.0 /
-             numbers[static_cast<std::size_t>(periods_[i].wind - 1)];
+      const double number = numbers[static_cast<std::size_t>(periods_[i].wind - 1)];
+      sum += static_cast<double>(periodEnd - segmentStart) * 1000.0 / number;
+      if (race.explaining()) {
+        inputs.push_back({QStringLiteral("seconds%1").arg(i + 1), static_cast<double>(periodEnd - segmentStart)});
+        inputs.push_back({QStringLiteral("number%1").arg(i + 1), number});
+      }
       segmentStart = periodEnd;
       if (periodEnd == end) {
         break;
       }
     }
-    return RoundHalfEven(sum);
+    return explained(race, boat, RoundHalfEven(sum), ExplainRule::Catstick, std::move(inputs));
   }
 
  private:

@@ -1,0 +1,67 @@
+// The explained scores of a result list: a mark " e3)" after each explained
+// race score, and under the table one note per distinct explanation, like
+// the notes on ties. Only with the list option; without it nothing here runs.
+#include "core/lists/result_list_builder.h"
+
+#include "core/base/locale_service.h"
+#include "core/scoring/explanation_text.h"
+
+namespace trg::core::result_lists {
+namespace {
+
+bool isRaceScore(ColumnKind kind) {
+  return kind == ColumnKind::Punkte || kind == ColumnKind::SeriesPL || kind == ColumnKind::SeriesPKT ||
+         kind == ColumnKind::SeriesPLPKT;
+}
+
+// The pages' German with the list's decimal mark.
+ExplanationWording listWording() {
+  ExplanationWording wording = GermanExplanationWording();
+  wording.decimalMark = DecimalSeparator();
+  return wording;
+}
+
+}  // namespace
+
+void ResultListBuilder::markExplanations(const std::vector<spaltentyp>& columns, const ScoredGroup& scored,
+                                         std::vector<TableRow>& rows, ExplanationNotes& explanations) const {
+  const ExplanationWording wording = listWording();
+  for (TableRow& row : rows) {
+    const auto boat = static_cast<std::size_t>(row.boat);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const spaltentyp& column = columns[c];
+      if (!isRaceScore(column.kind)) {
+        continue;
+      }
+      const ScoreExplanation* explanation = nullptr;
+      if (column.kind == ColumnKind::Punkte && boat < scored.raceExplanations.size()) {
+        explanation = &scored.raceExplanations[boat];
+      } else if (column.kind != ColumnKind::Punkte && boat < scored.seriesExplanations.size() &&
+                 static_cast<std::size_t>(column.index) < scored.seriesExplanations[boat].size()) {
+        explanation = &scored.seriesExplanations[boat][static_cast<std::size_t>(column.index)];
+      }
+      const QString text = explanation != nullptr ? ExplanationText(*explanation, wording) : QString();
+      if (!text.isEmpty()) {
+        row.values[static_cast<qsizetype>(c)] += ExplanationMark(explanations.numberOf(text));
+      }
+    }
+  }
+}
+
+void ResultListBuilder::writeExplanationNotes(const ExplanationNotes& explanations) {
+  if (explanations.empty()) {
+    return;
+  }
+  if (!csv_) {
+    page_.line(QString::fromLatin1(kKeepTogether));
+  }
+  for (qsizetype i = 0; i < explanations.texts().size(); ++i) {
+    const QString line = ExplanationMark(static_cast<int>(i) + 1).mid(1) + u' ' + explanations.texts()[i];
+    csv_ ? page_.textLine(line) : note(page_.converted(page_.data(line)), {});
+  }
+  if (!csv_) {
+    page_.line(QStringLiteral("</div>"));
+  }
+}
+
+}  // namespace trg::core::result_lists
