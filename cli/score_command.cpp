@@ -273,6 +273,9 @@ QStringList runningLines(const core::TData_RaceFile& store, const ScoredGroup& r
 // DNF: 21 = 20 entries + 1, A5.2".
 QStringList explanationLines(const ScoredGroup& result) {
   QStringList lines;
+  if (!result.error.isEmpty()) {
+    return lines;
+  }
   const auto line = [&](std::size_t boat, const QString& race, const core::ScoreExplanation& explanation) {
     const QString text = core::ExplanationText(explanation, englishExplanationWording());
     if (!text.isEmpty()) {
@@ -366,10 +369,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
         lines.append(line);
       }
     }
-    if (result.error.isEmpty()) {
-      lines.append(explanationLines(result));
-    }
-    lines.append(runningLines(store, result));
+    lines.append(explanationLines(result) + runningLines(store, result));
     lines.append(QString());
   }
   return lines;
@@ -415,17 +415,22 @@ QStringList groupsToScore(const core::TData_RaceFile& store, const Invocation& i
   return groups.ids();
 }
 
-}  // namespace
-
-int runScore(const Invocation& invocation) {
-  const QString path = requireArgument(invocation, 0, "FILE");
-  const Format format = formatOf(invocation.format);
+// Options that exclude or need each other.
+void checkRaceOptions(const Invocation& invocation) {
   if (!invocation.race.isEmpty() && (!invocation.races.isEmpty() || invocation.teams)) {
     throw CommandError(kExitUsage, QStringLiteral("--race scores one race: leave out --races and --teams"));
   }
   if (invocation.preliminary && invocation.race.isEmpty()) {
     throw CommandError(kExitUsage, QStringLiteral("--preliminary needs --race N"));
   }
+}
+
+}  // namespace
+
+int runScore(const Invocation& invocation) {
+  const QString path = requireArgument(invocation, 0, "FILE");
+  const Format format = formatOf(invocation.format);
+  checkRaceOptions(invocation);
   const auto store = openForReading(invocation, path);
   overrideSetting(*store, u"ORCKurve", invocation.orcCurve, "--orc-curve", {{u"natural", u""}, {u"orc", u"ORC"}});
   overrideSetting(*store, u"Regelwerk", invocation.rules, "--rules", {{u"2021", u"2021"}, {u"2025", u"2025"}});
@@ -447,7 +452,7 @@ int runScore(const Invocation& invocation) {
                        QStringLiteral("--special %1 scores one race: give --race N").arg(invocation.special));
   }
   request.preliminary = invocation.preliminary;
-  request.explain = format == Format::Json || invocation.explain;
+  request.explain = format == Format::Json || invocation.explain;  // JSON always explains
   if (!invocation.races.isEmpty()) {
     request.races = raceListArgument(*store, invocation.races);
   }

@@ -149,8 +149,8 @@ void writeExplanation(JsonWriter& json, const ScoreExplanation& explanation, con
   std::vector<ExplainInput> merged;
   for (const ExplainStep& step : explanation.steps) {
     for (const ExplainInput& input : step.inputs) {
-      const auto same = std::find_if(merged.begin(), merged.end(),
-                                     [&](const ExplainInput& kept) { return kept.name == input.name; });
+      const auto same =
+          std::find_if(merged.begin(), merged.end(), [&](const ExplainInput& kept) { return kept.name == input.name; });
       if (same == merged.end()) {
         merged.push_back(input);
       } else {
@@ -255,6 +255,23 @@ void writeJsonTeams(JsonWriter& json, const TData_RaceFile& store, const gErgTyp
   json.endArray();
 }
 
+// Race i of boat b of a series.
+void writeSeriesRace(JsonWriter& json, const ScoredGroup& result, std::size_t b, std::size_t i, int handicaps,
+                     const ExplanationWording& wording) {
+  const gErgWfErg& race = result.seriesBoats[b].wErgs[i];
+  json.beginObject();
+  json.key("race");
+  json.value(result.series.wettfahrtnummern[i]);
+  writeRaceFields(json, race.wPunkte, race.wPlatz, race.wStatus, race.wGesZeit, race.wBerZeit);
+  json.key("discarded");
+  json.value(IsDiscarded(race));
+  writeHandicaps(json, race.handicaps, handicaps, race.impwind);
+  if (b < result.seriesExplanations.size() && i < result.seriesExplanations[b].size()) {
+    writeExplanation(json, result.seriesExplanations[b][i], wording);
+  }
+  json.endObject();
+}
+
 void writeJsonSeries(JsonWriter& json, const TData_RaceFile& store, const ScoredGroup& result, bool teams,
                      const ExplanationWording& wording) {
   const gDataType& data = result.series;
@@ -296,18 +313,7 @@ void writeJsonSeries(JsonWriter& json, const TData_RaceFile& store, const Scored
     json.key("races");
     json.beginArray();
     for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
-      const gErgWfErg& race = boat.wErgs[i];
-      json.beginObject();
-      json.key("race");
-      json.value(data.wettfahrtnummern[i]);
-      writeRaceFields(json, race.wPunkte, race.wPlatz, race.wStatus, race.wGesZeit, race.wBerZeit);
-      json.key("discarded");
-      json.value(IsDiscarded(race));
-      writeHandicaps(json, race.handicaps, static_cast<int>(headings.size()), race.impwind);
-      if (b < result.seriesExplanations.size() && i < result.seriesExplanations[b].size()) {
-        writeExplanation(json, result.seriesExplanations[b][i], wording);
-      }
-      json.endObject();
+      writeSeriesRace(json, result, b, i, static_cast<int>(headings.size()), wording);
     }
     json.endArray();
     if (boat.tieBreak) {

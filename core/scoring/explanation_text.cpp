@@ -45,7 +45,7 @@ QString raceRanges(const std::vector<int>& races) {
     }
     const int first = races[i];
     const int last = races[end - 1];
-    parts.append(end - i > 2   ? QStringLiteral("%1–%2").arg(first).arg(last)
+    parts.append(end - i > 2    ? QStringLiteral("%1–%2").arg(first).arg(last)
                  : end - i == 2 ? QStringLiteral("%1, %2").arg(first).arg(last)
                                 : QString::number(first));
     i = end;
@@ -66,16 +66,18 @@ class StepWriter {
       case R::Yardstick:
       case R::YardstickAustrian:
         return (step_.rule == R::Yardstick ? w_.yardstick : w_.yardstickAustrian)
-            .arg(yardstick(), elapsed(), result());
+            .arg(num(u"yardstick"), elapsed(), result(), correction());
       case R::YardstickDistance:
-        return w_.yardstickDistance.arg(yardstick(), elapsed(), num(u"length"), num(u"largest"), num(u"factor"),
-                                        result());
+        return w_.yardstickDistance.arg(num(u"yardstick"), elapsed(), num(u"length"), num(u"largest"), num(u"factor"),
+                                        result(), correction());
       case R::Baz:
         return w_.baz.arg(num(u"baz"), elapsed(), result());
       case R::Irc:
       case R::Tcf:
       case R::DanishTime:
-        return (step_.rule == R::Irc ? w_.irc : step_.rule == R::Tcf ? w_.tcf : w_.danishTime)
+        return (step_.rule == R::Irc   ? w_.irc
+                : step_.rule == R::Tcf ? w_.tcf
+                                       : w_.danishTime)
             .arg(num(u"factor"), elapsed(), result());
       case R::DanishDistance:
         return w_.danishDistance.arg(num(u"handicap"), elapsed(), num(u"length"), num(u"smallest"), result());
@@ -111,12 +113,8 @@ class StepWriter {
     return std::any_of(step_.inputs.begin(), step_.inputs.end(), [&](const ExplainInput& i) { return i.name == name; });
   }
 
-  QString yardstick() const {
-    QString text = num(u"yardstick");
-    if (has(u"correction")) {
-      text += w_.yardstickCorrected.arg(signedNumber(in(u"correction"), mark()));
-    }
-    return text;
+  QString correction() const {
+    return has(u"correction") ? w_.yardstickCorrected.arg(signedNumber(in(u"correction"), mark())) : QString();
   }
 
   QString catstickTerms() const {
@@ -165,8 +163,8 @@ class StepWriter {
                (has(u"dnfPoints") ? limited() : ofPlace(in(u"newPlace")));
       case R::PenaltyPoints: {
         const double count = in(u"count");
-        const QString penalty = (count > 1 ? number(count, mark()) + QStringLiteral(" × ") : QString()) +
-                                points(in(u"penalty"));
+        const QString penalty =
+            (count > 1 ? number(count, mark()) + QStringLiteral(" × ") : QString()) + points(in(u"penalty"));
         const bool capped = in(u"finishPoints") + in(u"penalty") * count > in(u"dnfPoints") + 1e-6;
         return w_.penaltyPoints.arg(code(), percent(), points(in(u"dnfPoints")), points(in(u"finishPoints")), penalty,
                                     result()) +
@@ -211,9 +209,9 @@ const ExplanationWording& GermanExplanationWording() {
       .decimalMark = u',',
       .timeCorrection = u"Zeitkorrektur %1 s: %2 %1 s = %3"_qs,
       .timePercent = u"Zeitkorrektur %1 %: %2 × %1 / 100 = %3"_qs,
-      .yardstick = u"Yardstick %1: %2 × 100 / %1 = %3"_qs,
-      .yardstickAustrian = u"Yardstick ÖSV %1: %2 × 600 / %1 = %3"_qs,
-      .yardstickDistance = u"Yardstick %1, Zeit auf Distanz: %2 + %3 sm × (%4 − %1) × %5 s = %6"_qs,
+      .yardstick = u"Yardstick %1%4: %2 × 100 / %1 = %3"_qs,
+      .yardstickAustrian = u"Yardstick ÖSV %1%4: %2 × 600 / %1 = %3"_qs,
+      .yardstickDistance = u"Yardstick %1%7, Zeit auf Distanz: %2 + %3 sm × (%4 − %1) × %5 s = %6"_qs,
       .yardstickCorrected = u" (mit Korrektur %1)"_qs,
       .baz = u"B.A.Z. %1: %2 × 100 / %1 = %3"_qs,
       .irc = u"IRC %1: %2 × %1 = %3"_qs,

@@ -14,21 +14,21 @@ namespace trg::core {
 // beside each names them, already written with the decimal mark.
 struct ExplanationWording {
   QChar decimalMark = u'.';
-  QString timeCorrection;      // seconds (signed), elapsed, result
-  QString timePercent;         // percent, elapsed, result
-  QString yardstick;           // yardstick, elapsed, result
-  QString yardstickAustrian;   // yardstick, elapsed, result
-  QString yardstickDistance;   // yardstick, elapsed, length, largest, factor, result
-  QString yardstickCorrected;  // appended to the yardstick: the correction (signed)
-  QString baz;                 // baz, elapsed, result
-  QString irc;                 // factor, elapsed, result
-  QString tcf;                 // factor, elapsed, result
-  QString danishTime;          // factor, elapsed, result
-  QString danishDistance;      // handicap, elapsed, length, smallest, result
-  QString catstick;            // the periods' terms, result
-  QString orcTimeOnTime;       // factor, elapsed, result
-  QString orcTimeOnDistance;   // gph, elapsed, length, result
-  QString orcPerformanceLine;  // plt, pld, elapsed, length, result
+  QString timeCorrection;       // seconds (signed), elapsed, result
+  QString timePercent;          // percent, elapsed, result
+  QString yardstick;            // yardstick, elapsed, result, correction (yardstickCorrected or empty)
+  QString yardstickAustrian;    // yardstick, elapsed, result, correction
+  QString yardstickDistance;    // yardstick, elapsed, length, largest, factor, result, correction
+  QString yardstickCorrected;   // the race's correction of the yardstick (signed)
+  QString baz;                  // baz, elapsed, result
+  QString irc;                  // factor, elapsed, result
+  QString tcf;                  // factor, elapsed, result
+  QString danishTime;           // factor, elapsed, result
+  QString danishDistance;       // handicap, elapsed, length, smallest, result
+  QString catstick;             // the periods' terms, result
+  QString orcTimeOnTime;        // factor, elapsed, result
+  QString orcTimeOnDistance;    // gph, elapsed, length, result
+  QString orcPerformanceLine;   // plt, pld, elapsed, length, result
   QString orcCourseTimeOnTime;  // wind, factor, elapsed, result
   QString orcWinnersWind;       // wind, length, pace, winner's pace, allowance, result
   QString place;                // place

@@ -1,6 +1,7 @@
 #include "core/scoring/score_explanation.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace trg::core {
 
@@ -17,8 +18,8 @@ bool GivesTime(ExplainRule rule) { return rule <= ExplainRule::OrcWinnersWind; }
 
 bool ScoreExplanation::worthTelling() const {
   return std::any_of(steps.begin(), steps.end(), [](const ExplainStep& step) {
-    return step.rule != ExplainRule::Place || PointsKey(static_cast<float>(step.result)) !=
-                                                  PointsKey(static_cast<float>(step.input(u"place")));
+    return step.rule != ExplainRule::Place ||
+           PointsKey(static_cast<float>(step.result)) != PointsKey(static_cast<float>(step.input(u"place")));
   });
 }
 
@@ -53,50 +54,37 @@ QString ExplainRuleName(const ExplainStep& step) {
     case R::RdgAverage:
     case R::RdgNotAveraged:
       return step.kind == RDGModeType::_RDGa ? QStringLiteral("RDGa") : QStringLiteral("RDGb");
-    case R::TimeCorrection:
-      return QStringLiteral("timeCorrection");
-    case R::TimePercent:
-      return QStringLiteral("timePercent");
-    case R::Yardstick:
-      return QStringLiteral("yardstick");
-    case R::YardstickAustrian:
-      return QStringLiteral("yardstickOesv");
-    case R::YardstickDistance:
-      return QStringLiteral("yardstickDistance");
-    case R::Baz:
-      return QStringLiteral("baz");
-    case R::Irc:
-      return QStringLiteral("irc");
-    case R::Tcf:
-      return QStringLiteral("tcf");
-    case R::DanishTime:
-      return QStringLiteral("dhTime");
-    case R::DanishDistance:
-      return QStringLiteral("dhDistance");
-    case R::Catstick:
-      return QStringLiteral("catstick");
-    case R::OrcTimeOnTime:
-      return QStringLiteral("orcTimeOnTime");
-    case R::OrcTimeOnDistance:
-      return QStringLiteral("orcTimeOnDistance");
-    case R::OrcPerformanceLine:
-      return QStringLiteral("orcPerformanceLine");
-    case R::OrcCourseTimeOnTime:
-      return QStringLiteral("orcCourseTimeOnTime");
-    case R::OrcWinnersWind:
-      return QStringLiteral("orcWinnersWind");
-    case R::Place:
-      return QStringLiteral("place");
-    case R::SharedPlaces:
-      return QStringLiteral("sharedPlaces");
-    case R::Weight:
-      return QStringLiteral("weight");
-    case R::Discard:
-      return QStringLiteral("discard");
-    case R::NotDiscardable:
-      return QStringLiteral("notDiscardable");
+    default:
+      break;
   }
-  return {};
+  // The other rules by their order in ExplainRule.
+  static constexpr QStringView kNames[] = {u"timeCorrection",
+                                           u"timePercent",
+                                           u"yardstick",
+                                           u"yardstickOesv",
+                                           u"yardstickDistance",
+                                           u"baz",
+                                           u"irc",
+                                           u"tcf",
+                                           u"dhTime",
+                                           u"dhDistance",
+                                           u"catstick",
+                                           u"orcTimeOnTime",
+                                           u"orcTimeOnDistance",
+                                           u"orcPerformanceLine",
+                                           u"orcCourseTimeOnTime",
+                                           u"orcWinnersWind",
+                                           u"place",
+                                           u"sharedPlaces"};
+  static_assert(std::size(kNames) == static_cast<std::size_t>(ExplainRule::SharedPlaces) + 1);
+  const auto index = static_cast<std::size_t>(step.rule);
+  if (index < std::size(kNames)) {
+    return kNames[index].toString();
+  }
+  return step.rule == R::Weight           ? QStringLiteral("weight")
+         : step.rule == R::Discard        ? QStringLiteral("discard")
+         : step.rule == R::NotDiscardable ? QStringLiteral("notDiscardable")
+                                          : QString();
 }
 
 }  // namespace trg::core

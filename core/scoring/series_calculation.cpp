@@ -94,13 +94,7 @@ class Series {
     wDataType race;
     wErgType raceResults;
     for (int i = 0; i < raceCount; ++i) {
-      if (pickUp) {
-        scorePickUpRace(i, wettfahrten);
-      } else {
-        CalculateRace(*scoring_, *entries_, groupId_, special_, race, raceResults, 0.0f, false, races_[i],
-                      explaining() ? &raceExplanations_ : nullptr);
-        merge(i, race, raceResults, nullptr);
-      }
+      pickUp ? scorePickUpRace(i, wettfahrten) : scoreOwnRace(i, race, raceResults);
     }
     // Boat by boat, while its races are at hand.
     const DiscardableRaces discardable = discardableRaces();
@@ -150,6 +144,13 @@ class Series {
         data_.anzstreicher += std::min(count, CountCommonValues(restriction, races_));
       }
     }
+  }
+
+  // Race i of the series' own list, into the series.
+  void scoreOwnRace(int i, wDataType& race, wErgType& raceResults) {
+    CalculateRace(*scoring_, *entries_, groupId_, special_, race, raceResults, 0.0f, false, races_[i],
+                  explaining() ? &raceExplanations_ : nullptr);
+    merge(i, race, raceResults, nullptr);
   }
 
   // Adds race i to the series. A race of the series' own list has its boats
@@ -606,8 +607,7 @@ QString SeriesCalculation(const TData_RaceFile& store, const QString& groupId, c
   if (explanations != nullptr) {
     explanations->clear();
   }
-  return ErrorTextOf(
-      [&] { Series(store, groupId, special, data, results, explanations).run(wettfahrten, teamsOnly); });
+  return ErrorTextOf([&] { Series(store, groupId, special, data, results, explanations).run(wettfahrten, teamsOnly); });
 }
 
 QString TeamCalculation(const TData_RaceFile& store, const QString& groupId, const QString& special,
