@@ -102,8 +102,8 @@ class ResultListBuilder {
   // The explained scores (result_list_explanations.cpp): their marks in the
   // rows, their notes under the table.
   bool explanationsShown() const { return settings_.fields.scoreExplanations; }
-  void markExplanations(const std::vector<spaltentyp>& columns, const ScoredGroup& scored,
-                        std::vector<TableRow>& rows, ExplanationNotes& explanations) const;
+  void markExplanations(const std::vector<spaltentyp>& columns, const ScoredGroup& scored, std::vector<TableRow>& rows,
+                        ExplanationNotes& explanations) const;
   void writeExplanationNotes(const ExplanationNotes& explanations);
   void writeTeamRow(const std::vector<spaltentyp>& columns, const gErgInhType& boat, const QString& team);
   // The table of `columns` (indexes into `all`) with its header and rows.

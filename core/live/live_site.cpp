@@ -197,8 +197,7 @@ class SiteWriter {
     if (discarded) {
       cell = "(" + cell + ")";
     }
-    return "<td" + (classes.empty() ? std::string() : " class=\"" + classes + "\"") + attributes + ">" + cell +
-           "</td>";
+    return "<td" + (classes.empty() ? std::string() : " class=\"" + classes + "\"") + attributes + ">" + cell + "</td>";
   }
 
   // The notes on the explained scores of a table, numbered as its marks.

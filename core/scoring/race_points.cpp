@@ -221,7 +221,8 @@ class RacePointScorer {
       if (g == 1) {
         results_[i].punkte = P(i + 1);  // the mean of one, without a division
         if (explaining()) {
-          explain(results_[i], {.rule = ExplainRule::Place, .inputs = {{u"place"_qs, i + 1.0}}, .result = results_[i].punkte});
+          explain(results_[i],
+                  {.rule = ExplainRule::Place, .inputs = {{u"place"_qs, i + 1.0}}, .result = results_[i].punkte});
         }
         ++i;
         continue;
@@ -381,21 +382,21 @@ class RacePointScorer {
           throw ERaceCalculationError(QStringLiteral("[E:622] DPI scoring needs regular finishing place. ") +
                                       raceSuffix(boat));
         }
-      {
-        const float finish = boat.punkte;
-        const float penalty = readPoints(boat, EntryKey::DPIPoints, QStringLiteral("DPI"));
-        boat.punkte = boat.punkte + sign_ * penalty;
-        const bool limited = limitAndPlace(boat);
-        if (explaining()) {
-          explainLimited(boat,
-                         {.rule = ExplainRule::Dpi,
-                          .code = BoatStatus::DPI,
-                          .inputs = {{u"finishPoints"_qs, finish}, {u"dpiPoints"_qs, penalty}},
-                          .result = boat.punkte},
-                         limited);
+        {
+          const float finish = boat.punkte;
+          const float penalty = readPoints(boat, EntryKey::DPIPoints, QStringLiteral("DPI"));
+          boat.punkte = boat.punkte + sign_ * penalty;
+          const bool limited = limitAndPlace(boat);
+          if (explaining()) {
+            explainLimited(boat,
+                           {.rule = ExplainRule::Dpi,
+                            .code = BoatStatus::DPI,
+                            .inputs = {{u"finishPoints"_qs, finish}, {u"dpiPoints"_qs, penalty}},
+                            .result = boat.punkte},
+                           limited);
+          }
+          break;
         }
-        break;
-      }
       case BoatStatus::RDG:
         if (boat.RDGMode == RDGModeType::_RDGc) {
           boat.punkte = readPoints(boat, EntryKey::RDGcPoints, QStringLiteral("RDG c)"));

@@ -36,8 +36,8 @@ struct RacePointInputs {
   const RaceSettingTexts& settings;
   const std::vector<const EntrySnapshot*>& entries;  // the list the race was scored from
   int race;
-  int nonParticipants;  // X
-  int dnc;              // C
+  int nonParticipants;                       // X
+  int dnc;                                   // C
   RaceExplanations* explanations = nullptr;  // filled with every boat's points steps when given
 };
 

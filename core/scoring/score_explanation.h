@@ -33,23 +33,23 @@ enum class ExplainRule : std::uint8_t {
   OrcCourseTimeOnTime,  // elapsed, wind, factor
   OrcWinnersWind,       // elapsed, length, wind, winnerPace, allowance
   // Steps that arrive at race points.
-  Place,              // place
-  SharedPlaces,       // place, boats: the mean of their places' points
-  CodeEntries,        // (code) entries, place: one more than the boats entered
-  CodeStartArea,      // (code) entries, dnc, place: one more than those that came to the start
-  CodeAllListed,      // (code) listed, place: one more than every boat of the list
-  CodeFixed,          // (code) fixedPoints: the race's fixed points
-  CodeZurich,         // (code) zurichPoints: the point system's setting (0 for no race)
-  CodeBsvb,           // (code): 10 for DNF, 11 otherwise
-  PenaltyPlaces,      // (ZFP or SCP) place, entries, percent, count, addedPlaces, newPlace [, dnfPoints]
-  PenaltyPoints,      // (ZFP or SCP) finishPoints, dnfPoints, percent, count, penalty
-  Dpi,                // finishPoints, dpiPoints [, dnfPoints]
-  RdgPoints,          // rdgPoints [, dnfPoints]: redress c)
-  RdgAverage,         // (RDG, a or b in `kind`) "race N" per race averaged, sum, count
-  RdgNotAveraged,     // (RDG, a or b): no race to average, the points stay
-  Weight,             // racePoints, factor
-  Discard,            // discard, discards: the discard's number and the series' count
-  NotDiscardable,     // `bar`: why the race counts in any case
+  Place,           // place
+  SharedPlaces,    // place, boats: the mean of their places' points
+  CodeEntries,     // (code) entries, place: one more than the boats entered
+  CodeStartArea,   // (code) entries, dnc, place: one more than those that came to the start
+  CodeAllListed,   // (code) listed, place: one more than every boat of the list
+  CodeFixed,       // (code) fixedPoints: the race's fixed points
+  CodeZurich,      // (code) zurichPoints: the point system's setting (0 for no race)
+  CodeBsvb,        // (code): 10 for DNF, 11 otherwise
+  PenaltyPlaces,   // (ZFP or SCP) place, entries, percent, count, addedPlaces, newPlace [, dnfPoints]
+  PenaltyPoints,   // (ZFP or SCP) finishPoints, dnfPoints, percent, count, penalty
+  Dpi,             // finishPoints, dpiPoints [, dnfPoints]
+  RdgPoints,       // rdgPoints [, dnfPoints]: redress c)
+  RdgAverage,      // (RDG, a or b in `kind`) "race N" per race averaged, sum, count
+  RdgNotAveraged,  // (RDG, a or b): no race to average, the points stay
+  Weight,          // racePoints, factor
+  Discard,         // discard, discards: the discard's number and the series' count
+  NotDiscardable,  // `bar`: why the race counts in any case
 };
 
 // Why a race may not be discarded.
@@ -62,9 +62,9 @@ struct ExplainInput {
 
 struct ExplainStep {
   ExplainRule rule = ExplainRule::Place;
-  BoatStatus code = BoatStatus::None;          // the code of a code, penalty or redress step
-  RDGModeType kind = RDGModeType::_KeinRDG;    // the redress kind of an RDG step
-  DiscardBar bar = DiscardBar::None;           // of NotDiscardable
+  BoatStatus code = BoatStatus::None;        // the code of a code, penalty or redress step
+  RDGModeType kind = RDGModeType::_KeinRDG;  // the redress kind of an RDG step
+  DiscardBar bar = DiscardBar::None;         // of NotDiscardable
   std::vector<ExplainInput> inputs{};
   double result = 0;  // seconds or points, as the rule says
 

@@ -39,9 +39,9 @@ ScoredGroup ScoreGroup(const TData_RaceFile& store, const QString& group, const 
   };
   if (request.kind == ScoringKind::Race) {
     scored.raceNumber = request.race;
-    scored.error = SingleRaceCalculation(store, group, special, QString::number(request.race), scored.race,
-                                         scored.raceBoats, request.preliminary,
-                                         request.explain ? &scored.raceExplanations : nullptr);
+    scored.error =
+        SingleRaceCalculation(store, group, special, QString::number(request.race), scored.race, scored.raceBoats,
+                              request.preliminary, request.explain ? &scored.raceExplanations : nullptr);
     takeSails(scored.raceBoats);
     return scored;
   }
@@ -67,10 +67,10 @@ ScoredGroup ScoreGroup(const TData_RaceFile& store, const QString& group, const 
     }
   }
   SeriesExplanations* explanations = request.explain ? &scored.seriesExplanations : nullptr;
-  scored.error = request.kind == ScoringKind::Team
-                     ? TeamCalculation(store, group, special, races, scored.series, scored.seriesBoats, explanations)
-                     : SeriesCalculation(store, group, special, races, scored.series, scored.seriesBoats, false,
-                                         explanations);
+  scored.error =
+      request.kind == ScoringKind::Team
+          ? TeamCalculation(store, group, special, races, scored.series, scored.seriesBoats, explanations)
+          : SeriesCalculation(store, group, special, races, scored.series, scored.seriesBoats, false, explanations);
   takeSails(scored.seriesBoats);
   return scored;
 }

@@ -405,7 +405,8 @@ class RaceCore {
                QStringLiteral(" in `discardable´ option of yacht ") + Quoted(entry.sail()) + InRace(race_);
       });
     }
-    if (!boat.flag_discardable && context_.explaining() && context_.explanations->of(boat.listIndex).bar == DiscardBar::None) {
+    if (!boat.flag_discardable && context_.explaining() &&
+        context_.explanations->of(boat.listIndex).bar == DiscardBar::None) {
       context_.explanations->of(boat.listIndex).bar = DiscardBar::Boat;
     }
     if (boat.status != BoatStatus::None && !KeepsFinish(boat.status)) {
