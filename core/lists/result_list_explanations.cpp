@@ -6,12 +6,27 @@
 #include "core/base/locale_service.h"
 #include "core/scoring/explanation_text.h"
 
+#include <algorithm>
+
 namespace trg::core::result_lists {
 namespace {
 
-bool isRaceScore(ColumnKind kind) {
-  return kind == ColumnKind::Punkte || kind == ColumnKind::SeriesPL || kind == ColumnKind::SeriesPKT ||
-         kind == ColumnKind::SeriesPLPKT;
+bool showsPoints(ColumnKind kind) {
+  return kind == ColumnKind::Punkte || kind == ColumnKind::SeriesPKT || kind == ColumnKind::SeriesPLPKT;
+}
+
+// The columns that carry the marks: those with a race's points, or its
+// place where the list shows no points of that race.
+std::vector<bool> markedColumns(const std::vector<spaltentyp>& columns) {
+  std::vector<bool> marked;
+  for (const spaltentyp& column : columns) {
+    const bool pointsShown = std::any_of(columns.begin(), columns.end(), [&](const spaltentyp& other) {
+      return other.index == column.index &&
+             (other.kind == ColumnKind::SeriesPKT || other.kind == ColumnKind::SeriesPLPKT);
+    });
+    marked.push_back(showsPoints(column.kind) || (column.kind == ColumnKind::SeriesPL && !pointsShown));
+  }
+  return marked;
 }
 
 // The pages' German with the list's decimal mark.
@@ -26,11 +41,12 @@ ExplanationWording listWording() {
 void ResultListBuilder::markExplanations(const std::vector<spaltentyp>& columns, const ScoredGroup& scored,
                                          std::vector<TableRow>& rows, ExplanationNotes& explanations) const {
   const ExplanationWording wording = listWording();
+  const std::vector<bool> marked = markedColumns(columns);
   for (TableRow& row : rows) {
     const auto boat = static_cast<std::size_t>(row.boat);
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const spaltentyp& column = columns[c];
-      if (!isRaceScore(column.kind)) {
+      if (!marked[c]) {
         continue;
       }
       const ScoreExplanation* explanation = nullptr;

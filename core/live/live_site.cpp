@@ -304,17 +304,17 @@ class SiteWriter {
       }
       return html + runningSections(group) + tail();
     }
+    // The notes after their table: it numbers them.
     ExplanationNotes seriesNotes;
-    html += "<h2>Gesamtergebnis</h2>" +
-            seriesTable(group.series, 0, group.series.seriesBoats.size(), std::numeric_limits<std::size_t>::max(),
-                        &seriesNotes) +
-            notesList(seriesNotes);
+    html += "<h2>Gesamtergebnis</h2>" + seriesTable(group.series, 0, group.series.seriesBoats.size(),
+                                                    std::numeric_limits<std::size_t>::max(), &seriesNotes);
+    html += notesList(seriesNotes);
     html += runningSections(group);
     if (group.latestRace.error.isEmpty()) {
       ExplanationNotes raceNotes;
       html += "<h2>" + std::to_string(group.latestRace.race.wettfahrtnummer) + ". Wettfahrt</h2>" +
-              raceTable(group.latestRace, 0, std::numeric_limits<std::size_t>::max(), &raceNotes) +
-              notesList(raceNotes);
+              raceTable(group.latestRace, 0, std::numeric_limits<std::size_t>::max(), &raceNotes);
+      html += notesList(raceNotes);
     }
     return html + tail();
   }

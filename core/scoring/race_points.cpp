@@ -250,24 +250,27 @@ class RacePointScorer {
                         QStringLiteral("[E:614] Invalid DNF point number for ZLC point system. "));
       dsq_ = readNumber(in_.settings.zlcDsqPoints,
                         QStringLiteral("[E:615] Invalid DSQ point number for ZLC point system. "));
-      dnfBase_ = {.rule = ExplainRule::CodeZurich, .inputs = {{u"zurichPoints"_qs, dnf_}}};
       return;
     }
     double fixed = 0;
     const int entered = n - in_.nonParticipants;
     if (TryTextToFloat(in_.settings.fixedDnfPoints, fixed) == 0) {
       dnf_ = static_cast<float>(fixed);
-      dnfBase_ = {.rule = ExplainRule::CodeFixed, .inputs = {{u"fixedPoints"_qs, fixed}}};
+      if (explaining()) dnfBase_ = {.rule = ExplainRule::CodeFixed, .inputs = {{u"fixedPoints"_qs, fixed}}};
     } else if (data_.DNCaccA9 == u"Y") {
       dnf_ = P(entered - in_.dnc + 1);
-      dnfBase_ = {.rule = ExplainRule::CodeStartArea,
-                  .inputs = {{u"entries"_qs, static_cast<double>(entered)},
-                             {u"dnc"_qs, static_cast<double>(in_.dnc)},
-                             {u"place"_qs, entered - in_.dnc + 1.0}}};
+      if (explaining()) {
+        dnfBase_ = {.rule = ExplainRule::CodeStartArea,
+                    .inputs = {{u"entries"_qs, static_cast<double>(entered)},
+                               {u"dnc"_qs, static_cast<double>(in_.dnc)},
+                               {u"place"_qs, entered - in_.dnc + 1.0}}};
+      }
     } else {
       dnf_ = P(entered + 1);
-      dnfBase_ = {.rule = ExplainRule::CodeEntries,
-                  .inputs = {{u"entries"_qs, static_cast<double>(entered)}, {u"place"_qs, entered + 1.0}}};
+      if (explaining()) {
+        dnfBase_ = {.rule = ExplainRule::CodeEntries,
+                    .inputs = {{u"entries"_qs, static_cast<double>(entered)}, {u"place"_qs, entered + 1.0}}};
+      }
     }
   }
 

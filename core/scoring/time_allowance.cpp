@@ -27,15 +27,22 @@ void setHeader(RaceContext& race, int index, const char* heading, int formatA, i
   }
 }
 
-// The step of a corrected time from the numbers it was computed from.
+// The step of a corrected time from the numbers it was computed from;
+// `inputs` gives them (after the elapsed time) only when the race explains.
+template <typename Inputs>
 std::int64_t explained(RaceContext& race, const wErgInhType& boat, std::int64_t corrected, ExplainRule rule,
-                       std::vector<ExplainInput> inputs) {
+                       Inputs inputs) {
   if (race.explaining()) {
-    inputs.insert(inputs.begin(), {u"elapsed"_qs, static_cast<double>(boat.gesZeit)});
-    race.explain(boat, {.rule = rule, .inputs = std::move(inputs), .result = static_cast<double>(corrected)});
+    std::vector<ExplainInput> all{{u"elapsed"_qs, static_cast<double>(boat.gesZeit)}};
+    for (ExplainInput& input : inputs()) {
+      all.push_back(std::move(input));
+    }
+    race.explain(boat, {.rule = rule, .inputs = std::move(all), .result = static_cast<double>(corrected)});
   }
   return corrected;
 }
+
+using ExplainInputs = std::vector<ExplainInput>;
 
 // A decimal number within [low, high], or nothing.
 std::optional<double> numberIn(const QString& text, double low, double high) {
@@ -100,29 +107,28 @@ class YardstickScoring final : public PerBoatRatingSystem {
 
   std::int64_t correctedTime(RaceContext& race, const EntrySnapshot&, const wErgInhType& boat) override {
     const double h = boat.handicaps[0];
-    std::vector<ExplainInput> inputs;
-    if (race.explaining() && boat.timecorrectionLetter == u'Y') {
-      inputs.push_back({u"correction"_qs, boat.timecorrection});
-    }
+    // The race's "Y" correction is in the yardstick already; it is named too.
+    const auto withCorrection = [&boat](ExplainInputs inputs) {
+      if (boat.timecorrectionLetter == u'Y') {
+        inputs.push_back({u"correction"_qs, boat.timecorrection});
+      }
+      return inputs;
+    };
     if (timeOnDistance_) {
       const double length = race.courseLengthTo(u"YS_Spez_Course_Length", boat);
       const double factor = race.data.YS_Seemeilenzeitfaktor;
-      const std::int64_t corrected = boat.gesZeit + RoundTime(length * ((maxYardstick_ - h) * factor));
-      if (race.explaining()) {
-        inputs.insert(inputs.begin(), {{u"length"_qs, length},
-                                       {u"largest"_qs, static_cast<double>(maxYardstick_)},
-                                       {u"yardstick"_qs, h},
-                                       {u"factor"_qs, factor}});
-      }
-      return explained(race, boat, corrected, ExplainRule::YardstickDistance, std::move(inputs));
+      return explained(race, boat, boat.gesZeit + RoundTime(length * ((maxYardstick_ - h) * factor)),
+                       ExplainRule::YardstickDistance, [&] {
+                         return withCorrection({{u"length"_qs, length},
+                                                {u"largest"_qs, static_cast<double>(maxYardstick_)},
+                                                {u"yardstick"_qs, h},
+                                                {u"factor"_qs, factor}});
+                       });
     }
-    const std::int64_t corrected =
-        austrian_ ? RoundTime(boat.gesZeit * 600.0 / h) : RoundTime(boat.gesZeit / h * 100.0);
-    if (race.explaining()) {
-      inputs.insert(inputs.begin(), {u"yardstick"_qs, h});
-    }
-    return explained(race, boat, corrected, austrian_ ? ExplainRule::YardstickAustrian : ExplainRule::Yardstick,
-                     std::move(inputs));
+    return explained(race, boat, austrian_ ? RoundTime(boat.gesZeit * 600.0 / h) : RoundTime(boat.gesZeit / h * 100.0),
+                     austrian_ ? ExplainRule::YardstickAustrian : ExplainRule::Yardstick, [&] {
+                       return withCorrection({{u"yardstick"_qs, h}});
+                     });
   }
 
  private:
@@ -188,7 +194,9 @@ class BazScoring final : public PerBoatRatingSystem {
 
   std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) override {
     const double baz = exact_.value(entry.id());
-    return explained(race, boat, RoundTime(boat.gesZeit / baz * 100.0), ExplainRule::Baz, {{u"baz"_qs, baz}});
+    return explained(race, boat, RoundTime(boat.gesZeit / baz * 100.0), ExplainRule::Baz, [&] {
+      return ExplainInputs{{u"baz"_qs, baz}};
+    });
   }
 
  private:
@@ -236,8 +244,9 @@ class FactorScoring final : public PerBoatRatingSystem {
     // 3810 s x 0.95 is exactly 3619.5 and rounds up; the Single nearest 0.95
     // would make it 3619.49995 and round down.
     const double factor = exact_.value(entry.id());
-    return explained(race, boat, RoundTime(boat.gesZeit * factor), irc_ ? ExplainRule::Irc : ExplainRule::Tcf,
-                     {{u"factor"_qs, factor}});
+    return explained(race, boat, RoundTime(boat.gesZeit * factor), irc_ ? ExplainRule::Irc : ExplainRule::Tcf, [&] {
+      return ExplainInputs{{u"factor"_qs, factor}};
+    });
   }
 
  private:
@@ -290,11 +299,14 @@ class DanishScoring final : public PerBoatRatingSystem {
   std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) override {
     const double h = exact_.value(entry.id());
     if (!timeOnDistance_) {
-      return explained(race, boat, RoundTime(boat.gesZeit * h), ExplainRule::DanishTime, {{u"factor"_qs, h}});
+      return explained(race, boat, RoundTime(boat.gesZeit * h), ExplainRule::DanishTime, [&] {
+        return ExplainInputs{{u"factor"_qs, h}};
+      });
     }
     const double length = race.courseLengthTo(u"DH_Course_Length", boat);
-    return explained(race, boat, boat.gesZeit - RoundTime(length * (h - minimum_)), ExplainRule::DanishDistance,
-                     {{u"length"_qs, length}, {u"handicap"_qs, h}, {u"smallest"_qs, minimum_}});
+    return explained(race, boat, boat.gesZeit - RoundTime(length * (h - minimum_)), ExplainRule::DanishDistance, [&] {
+      return ExplainInputs{{u"length"_qs, length}, {u"handicap"_qs, h}, {u"smallest"_qs, minimum_}};
+    });
   }
 
  private:
@@ -392,7 +404,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
         break;
       }
     }
-    return explained(race, boat, RoundHalfEven(sum), ExplainRule::Catstick, std::move(inputs));
+    return explained(race, boat, RoundHalfEven(sum), ExplainRule::Catstick, [&] { return std::move(inputs); });
   }
 
  private:

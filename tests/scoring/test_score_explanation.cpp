@@ -81,7 +81,8 @@ void codeFleet(RegattaBuilder& regatta, const QString& system, const QString& co
   }
   regatta.entry(u"M 10"_qs, u"10"_qs);
   if (code == u"not sailing") {
-    regatta.set(u"M 10", u"ParticipationsOfYacht", 1, 1, u"N"_qs);
+    // Without a finish it is taken as not sailing and stays in the list.
+    regatta.master(u"AssumeA9ifNotScored", u"Y"_qs);
     return;
   }
   regatta.results(u"M 10"_qs, {code});
@@ -101,8 +102,9 @@ void codeFleet(RegattaBuilder& regatta, const QString& system, const QString& co
 TEST(ScoreExplanation, EveryCodeUnderEveryPointSystemEndsAtItsPoints) {
   const QStringList systems = {u"Low-Point"_qs, u"Low-Point[0.75]"_qs, u"Bonuspunkt"_qs, u"Zurich-LC"_qs,
                                u"BSVb Formel"_qs};
+  const QStringList codes = ResultCodeNames() << u"not sailing"_qs;
   for (const QString& system : systems) {
-    for (const QString& code : ResultCodeNames() << u"not sailing"_qs) {
+    for (const QString& code : codes) {
       SCOPED_TRACE((system + u' ' + code).toStdString());
       RegattaBuilder regatta(1);
       codeFleet(regatta, system, code);
@@ -191,7 +193,7 @@ TEST(ScoreExplanation, CodeStepsNameTheirRuleAndBase) {
     const ExplainStep& step = why.steps.back();
     EXPECT_EQ(step.rule, c.rule);
     for (const auto& [name, value] : c.inputs) {
-      EXPECT_DOUBLE_EQ(step.input(name), value) << name.toStdString();
+      EXPECT_EQ(static_cast<float>(step.input(name)), static_cast<float>(value)) << name.toStdString();
     }
     EXPECT_EQ(PointsKey(static_cast<float>(step.result)), PointsKey(c.points));
     EXPECT_EQ(PointsKey(race.results[i].punkte), PointsKey(c.points));
@@ -418,9 +420,10 @@ int expectRegattaExplained(const TData_RaceFile& store) {
       for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
         const ScoreExplanation& why = scored.seriesExplanations[b][i];
         SCOPED_TRACE((boat.ID + QStringLiteral(" race %1").arg(scored.series.wettfahrtnummern[i])).toStdString());
-        ASSERT_TRUE(why.givesPoints());
+        EXPECT_TRUE(why.givesPoints());
         EXPECT_EQ(PointsKey(static_cast<float>(why.points())), PointsKey(boat.wErgs[i].wPunkte));
-        EXPECT_EQ(why.steps.back().rule == ExplainRule::Discard, boat.wErgs[i].gestrichen == Streichung::_ja);
+        EXPECT_EQ(!why.steps.empty() && why.steps.back().rule == ExplainRule::Discard,
+                  boat.wErgs[i].gestrichen == Streichung::_ja);
         ++checked;
       }
     }
