@@ -478,7 +478,8 @@ int runScore(const Invocation& invocation) {
   switch (format) {
     case Format::Json: {
       JsonWriter json(stdout);
-      core::WriteScoreJson(json, *store, results, request, store->filename(), englishExplanationWording());
+      // The JSON is the live server's, byte for byte: its texts are the phones' German.
+      core::WriteScoreJson(json, *store, results, request, store->filename(), core::GermanExplanationWording());
       std::fputc('\n', stdout);
       break;
     }
