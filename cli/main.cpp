@@ -293,8 +293,8 @@ const Option kOptions[] = {
      "boats without a finish are still racing (with --race)"},
     {"--teams", nullptr, &Invocation::teams, "score", "team results"},
     {"--explain", nullptr, &Invocation::explain, "score",
-     "each race score that is more than its place explained below its table, in English (JSON\n"
-     "carries them always, as \"explain\", its texts in German as the live pages show them)"},
+     "each race score that is more than its place explained below its table (JSON carries them\n"
+     "always, as \"explain\")"},
     {"--special", "NAME", &Invocation::special, "score", "a special calculation (see score)"},
     {"--orc-curve", "CURVE", &Invocation::orcCurve, "score",
      "the ORC performance curve for this call instead of the regatta's: natural (the program's\n"

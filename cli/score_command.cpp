@@ -5,12 +5,12 @@
 #include "cli/commands.h"
 
 #include "cli/json_writer.h"
-#include "cli/messages.h"
 #include "core/base/csv_text.h"
 #include "core/base/trg_datetime.h"
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
 #include "core/lists/score_json.h"
+#include "core/scoring/explanation_text.h"
 #include "core/scoring/points_text.h"
 #include "core/scoring/scoring_request.h"
 #include "core/store/master_data.h"
@@ -277,7 +277,7 @@ QStringList explanationLines(const ScoredGroup& result) {
     return lines;
   }
   const auto line = [&](std::size_t boat, const QString& race, const core::ScoreExplanation& explanation) {
-    const QString text = core::ExplanationText(explanation, englishExplanationWording());
+    const QString text = core::ExplanationText(explanation, core::EnglishExplanationWording());
     if (!text.isEmpty()) {
       lines.append(QStringLiteral("  ") + core::ScoredSail(result, boat) + race + QStringLiteral(": ") + text);
     }
@@ -478,8 +478,7 @@ int runScore(const Invocation& invocation) {
   switch (format) {
     case Format::Json: {
       JsonWriter json(stdout);
-      // The JSON is the live server's, byte for byte: its texts are the phones' German.
-      core::WriteScoreJson(json, *store, results, request, store->filename(), core::GermanExplanationWording());
+      core::WriteScoreJson(json, *store, results, request, store->filename(), core::EnglishExplanationWording());
       std::fputc('\n', stdout);
       break;
     }

@@ -110,7 +110,8 @@ class SiteWriter {
   std::string json(const std::vector<ScoredGroup>& results) const {
     std::string text;
     JsonWriter writer(text);
-    WriteScoreJson(writer, store_, results, ScoringRequest{}, fileName_, GermanExplanationWording());
+    // The JSON is trg-cli score's, byte for byte; the pages word it in German.
+    WriteScoreJson(writer, store_, results, ScoringRequest{}, fileName_, EnglishExplanationWording());
     return text;
   }
 

@@ -250,6 +250,52 @@ const ExplanationWording& GermanExplanationWording() {
   return wording;
 }
 
+const ExplanationWording& EnglishExplanationWording() {
+  static const ExplanationWording wording{
+      .decimalMark = u'.',
+      .timeCorrection = u"time correction %1 s: %2 %1 s = %3"_qs,
+      .timePercent = u"time correction %1 %: %2 × %1 / 100 = %3"_qs,
+      .yardstick = u"Yardstick %1%4: %2 × 100 / %1 = %3"_qs,
+      .yardstickAustrian = u"Yardstick OeSV %1%4: %2 × 600 / %1 = %3"_qs,
+      .yardstickDistance = u"Yardstick %1%7, time on distance: %2 + %3 NM × (%4 − %1) × %5 s = %6"_qs,
+      .yardstickCorrected = u" (correction %1 included)"_qs,
+      .baz = u"B.A.Z. %1: %2 × 100 / %1 = %3"_qs,
+      .irc = u"IRC %1: %2 × %1 = %3"_qs,
+      .tcf = u"TCF %1: %2 × %1 = %3"_qs,
+      .danishTime = u"DH %1: %2 × %1 = %3"_qs,
+      .danishDistance = u"DH %1: %2 − %3 NM × (%1 − %4) s = %5"_qs,
+      .catstick = u"Catstick: %1 = %2"_qs,
+      .orcTimeOnTime = u"ORC ToT %1: %2 × %1 = %3"_qs,
+      .orcTimeOnDistance = u"ORC ToD %1: %2 + %3 NM × (650 − %1) s = %4"_qs,
+      .orcPerformanceLine = u"ORC PLT %1 / PLD %2: %3 × %1 − %4 NM × %2 s = %5"_qs,
+      .orcCourseTimeOnTime = u"ORC %1 kn: %3 × %2 = %4"_qs,
+      .orcWinnersWind = u"ORC, the winner's wind %1 kn: %2 NM × (%3 + %4 − %5) s = %6"_qs,
+      .place = u"place %1"_qs,
+      .placePoints = u" = %1 points"_qs,
+      .sharedPlaces = u"places %1–%2 shared: %3 points"_qs,
+      .codeEntries = u"%1: %2 = %3 entries + 1, A5.2"_qs,
+      .codeStartArea = u"%1: %2 = %3 entries − %4 DNC + 1, A5.3"_qs,
+      .codeAllListed = u"%1: %2 = %3 boats listed + 1"_qs,
+      .codeFixed = u"%1: %2, the race's fixed points"_qs,
+      .codeZurich = u"%1: %2 (Zurich-LC)"_qs,
+      .codeBsvb = u"%1: %2 (BSVb Formel)"_qs,
+      .notSailing = u"not sailing"_qs,
+      .penaltyPlaces = u"%1 %2: %3 + %4 = %5"_qs,
+      .penaltyPoints = u"%1 %2 of %3 DNF points: %4 + %5 = %6"_qs,
+      .limited = u", at most DNF %1"_qs,
+      .dpi = u"DPI: %1 + %2 = %3"_qs,
+      .rdgPoints = u"RDG c: %1 points"_qs,
+      .rdgAverage = u"RDG %1: average of races %2 = %3"_qs,
+      .rdgNotAveraged = u"RDG %1: no race to average, %2 points as scored"_qs,
+      .weight = u"weight %1: %2 × %1 = %3"_qs,
+      .discard = u"discard %1 of %2"_qs,
+      .notDiscardableCode = u"not discardable: %1"_qs,
+      .notDiscardableRace = u"not discardable: the race is never discarded"_qs,
+      .notDiscardableBoat = u"not discardable: discarding not allowed for the boat"_qs,
+  };
+  return wording;
+}
+
 QString ExplanationStepText(const ExplainStep& step, const ExplanationWording& wording) {
   return StepWriter(step, wording).text();
 }

@@ -1,6 +1,6 @@
 // The words of explained scores (score_explanation.h): the numbers and times
 // of each step set into the front end's wording, German for the pages and
-// phones (GermanExplanationWording), trg-cli's English in cli/messages.
+// phones, English for trg-cli and the score JSON.
 #pragma once
 
 #include "core/scoring/score_explanation.h"
@@ -57,6 +57,8 @@ struct ExplanationWording {
 
 // The pages' German.
 const ExplanationWording& GermanExplanationWording();
+// The English of trg-cli and of the score JSON, which the live server serves too.
+const ExplanationWording& EnglishExplanationWording();
 
 // One step in `wording`.
 QString ExplanationStepText(const ExplainStep& step, const ExplanationWording& wording);

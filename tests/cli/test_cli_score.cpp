@@ -422,7 +422,7 @@ TEST(CliScoreUnchanged, TheSampleAndAGeneratedRegattaScoreAsBefore) {
 }
 
 // --explain writes each explained race score below its table in English;
-// JSON carries them always, worded as the live server's (German).
+// JSON carries them always, as the live server serves them.
 TEST(CliScoreExplained, ExplainedScoresInTheTextAndTheJson) {
   TempFolder folder;
   QFile input(QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"));
@@ -440,7 +440,7 @@ TEST(CliScoreExplained, ExplainedScoresInTheTextAndTheJson) {
   const QJsonObject explain = boats[0][u"races"_qs][1][u"explain"_qs].toObject();
   EXPECT_EQ(explain[u"rule"_qs].toString(), u"yardstick+place");
   EXPECT_EQ(explain[u"inputs"_qs][u"yardstick"_qs].toDouble(), 95);
-  EXPECT_EQ(explain[u"text"_qs].toString(), u"Yardstick 95: 01:02:38 × 100 / 95 = 01:05:56; Platz 1");
+  EXPECT_EQ(explain[u"text"_qs].toString(), u"Yardstick 95: 01:02:38 × 100 / 95 = 01:05:56; place 1");
   EXPECT_EQ(explain[u"steps"_qs][0][u"result"_qs].toDouble(), boats[0][u"races"_qs][1][u"corrected"_qs].toDouble());
 }
 

@@ -179,7 +179,7 @@ TEST_F(SitePublishingTest, GroupPagesExplainTheirScores) {
       if (race.toObject().contains(u"explain")) {
         ++explained;
         EXPECT_EQ(race[u"explain"][u"result"].toDouble(), race[u"points"].toDouble());
-        EXPECT_FALSE(race[u"explain"][u"text"].toString().contains(u"entries"));
+        EXPECT_FALSE(race[u"explain"][u"text"].toString().contains(u"Meldungen"));
       }
     }
   }
