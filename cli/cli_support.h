@@ -62,6 +62,7 @@ struct Invocation {
   QString bind{};      // --bind ADDR
   QString format{};    // --format text|csv|json
   bool preliminary = false;
+  bool explain = false;  // score: explanations below the text tables
   bool teams = false;
   QString list{};  // --list NAME
   QString out{};   // --out PATH

@@ -95,7 +95,7 @@ constexpr Command kCommands[] = {
      trg::cli::runSplit},
     {"score",
      "score FILE [--group ID]... [--races LIST | --race N [--preliminary]] [--teams] [--special NAME] "
-     "[--orc-curve natural|orc] [--rules 2021|2025] [--format text|csv|json]",
+     "[--orc-curve natural|orc] [--rules 2021|2025] [--explain] [--format text|csv|json]",
      "series (or one race, or team) results of every group; NAME: classoverall, yardoverall, and with\n"
      "      --race handicapsonly, finishingtimes, coursespeed",
      trg::cli::runScore},
@@ -330,6 +330,9 @@ const Option kOptions[] = {
     {"--preliminary", nullptr, &Invocation::preliminary, "score",
      "boats without a finish are still racing (with --race)"},
     {"--teams", nullptr, &Invocation::teams, "score", "team results"},
+    {"--explain", nullptr, &Invocation::explain, "score",
+     "each race score that is more than its place explained below its table (JSON carries them\n"
+     "always, as \"explain\")"},
     {"--special", "NAME", &Invocation::special, "score", "a special calculation (see score)"},
     {"--orc-curve", "CURVE", &Invocation::orcCurve, "score",
      "the ORC performance curve for this call instead of the regatta's: natural (the program's\n"

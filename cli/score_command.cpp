@@ -10,6 +10,7 @@
 #include "core/base/value_text.h"
 #include "core/entries/entry_record.h"
 #include "core/lists/score_json.h"
+#include "core/scoring/explanation_text.h"
 #include "core/scoring/points_text.h"
 #include "core/scoring/scoring_request.h"
 #include "core/store/master_data.h"
@@ -268,6 +269,30 @@ QStringList runningLines(const core::TData_RaceFile& store, const ScoredGroup& r
   return lines;
 }
 
+// --explain: each explained race score below the table, "AUT 12, race 3:
+// DNF: 21 = 20 entries + 1, A5.2".
+QStringList explanationLines(const ScoredGroup& result) {
+  QStringList lines;
+  if (!result.error.isEmpty()) {
+    return lines;
+  }
+  const auto line = [&](std::size_t boat, const QString& race, const core::ScoreExplanation& explanation) {
+    const QString text = core::ExplanationText(explanation, core::EnglishExplanationWording());
+    if (!text.isEmpty()) {
+      lines.append(QStringLiteral("  ") + core::ScoredSail(result, boat) + race + QStringLiteral(": ") + text);
+    }
+  };
+  for (std::size_t i = 0; i < result.raceExplanations.size(); ++i) {
+    line(i, QString(), result.raceExplanations[i]);
+  }
+  for (std::size_t b = 0; b < result.seriesExplanations.size(); ++b) {
+    for (std::size_t i = 0; i < result.seriesExplanations[b].size(); ++i) {
+      line(b, QStringLiteral(", race %1").arg(result.series.wettfahrtnummern[i]), result.seriesExplanations[b][i]);
+    }
+  }
+  return lines;
+}
+
 QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGroup>& results,
                    const ScoringRequest& request) {
   const bool oneRace = request.kind == ScoringKind::Race;
@@ -344,7 +369,7 @@ QStringList textOf(const core::TData_RaceFile& store, const std::vector<ScoredGr
         lines.append(line);
       }
     }
-    lines.append(runningLines(store, result));
+    lines.append(explanationLines(result) + runningLines(store, result));
     lines.append(QString());
   }
   return lines;
@@ -390,17 +415,22 @@ QStringList groupsToScore(const core::TData_RaceFile& store, const Invocation& i
   return groups.ids();
 }
 
-}  // namespace
-
-int runScore(const Invocation& invocation) {
-  const QString path = requireArgument(invocation, 0, "FILE");
-  const Format format = formatOf(invocation.format);
+// Options that exclude or need each other.
+void checkRaceOptions(const Invocation& invocation) {
   if (!invocation.race.isEmpty() && (!invocation.races.isEmpty() || invocation.teams)) {
     throw CommandError(kExitUsage, QStringLiteral("--race scores one race: leave out --races and --teams"));
   }
   if (invocation.preliminary && invocation.race.isEmpty()) {
     throw CommandError(kExitUsage, QStringLiteral("--preliminary needs --race N"));
   }
+}
+
+}  // namespace
+
+int runScore(const Invocation& invocation) {
+  const QString path = requireArgument(invocation, 0, "FILE");
+  const Format format = formatOf(invocation.format);
+  checkRaceOptions(invocation);
   const auto store = openForReading(invocation, path);
   overrideSetting(*store, u"ORCKurve", invocation.orcCurve, "--orc-curve", {{u"natural", u""}, {u"orc", u"ORC"}});
   overrideSetting(*store, u"Regelwerk", invocation.rules, "--rules", {{u"2021", u"2021"}, {u"2025", u"2025"}});
@@ -422,6 +452,7 @@ int runScore(const Invocation& invocation) {
                        QStringLiteral("--special %1 scores one race: give --race N").arg(invocation.special));
   }
   request.preliminary = invocation.preliminary;
+  request.explain = format == Format::Json || invocation.explain;  // JSON always explains
   if (!invocation.races.isEmpty()) {
     request.races = raceListArgument(*store, invocation.races);
   }
@@ -447,7 +478,7 @@ int runScore(const Invocation& invocation) {
   switch (format) {
     case Format::Json: {
       JsonWriter json(stdout);
-      core::WriteScoreJson(json, *store, results, request, store->filename());
+      core::WriteScoreJson(json, *store, results, request, store->filename(), core::EnglishExplanationWording());
       std::fputc('\n', stdout);
       break;
     }

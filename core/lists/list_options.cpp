@@ -208,6 +208,12 @@ constexpr ListOption kOptions[] = {
     {.member = &F::nurSegelnr, .box = {u"nur Segelnr (ohne NAT)", Fields, 24}, .cli = {u"sail-only", false}},
     {.member = &F::faktorYardstickOesv, .box = {u"Yardstick-ÖSV", Handicap, 3}, .cli = {u"ys-oesv"}},
     {.member = &F::bsvbNormierung, .box = {u"BSVb Normierung", Result, 9}},
+    // A key of our own in trg.ini only: printed lists show no explanations
+    // unless asked.
+    {.member = &F::scoreExplanations,
+     .kept = {u"VErklaerungen"},
+     .box = {u"Erklärungen", Result, 10},
+     .cli = {u"explain", false}},
 
     // The "Layout" tab.
     {.member = &P::memo, .kept = {u"VMemo", 54, Read}, .box = {u"Memo", Page, 3}},

@@ -42,7 +42,7 @@ const NamedList* namedList(const QString& name) {
 constexpr QStringView kAllColumns = u"all";
 
 // Options of the result lists' columns that are no column of their own.
-constexpr QStringView kResultOptions[] = {u"lfdnr", u"crew", u"replace-helm", u"sail-only"};
+constexpr QStringView kResultOptions[] = {u"lfdnr", u"crew", u"replace-helm", u"sail-only", u"explain"};
 
 bool isResultColumnName(QStringView name) {
   for (const EntryDataColumn& column : EntryDataColumns()) {

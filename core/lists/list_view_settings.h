@@ -90,6 +90,8 @@ struct DataFields {
   bool timesStacked{};
   bool placesStacked{};
   bool bsvbNormierung{};
+  // Each explained race score marked, its explanation noted under the table.
+  bool scoreExplanations{};
   double normierungWert = 100;
 
   bool operator==(const DataFields&) const = default;

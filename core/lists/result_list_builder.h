@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/base/value_text.h"
+#include "core/lists/explanation_notes.h"
 #include "core/lists/list_page.h"
 #include "core/lists/list_view_settings.h"
 #include "core/lists/print_fit.h"
@@ -88,6 +89,7 @@ class ResultListBuilder {
     const gErgInhType* teamBoat = nullptr;  // a team row comes first
     QString teamMark;
     QStringList values;  // one per column
+    int boat = -1;       // its boat's position in the scored boats
   };
   TableRow raceRow(const std::vector<spaltentyp>& columns, const wErgInhType& boat, int rowIndex,
                    const ResultCells& cells, TableNotes& notes) const;
@@ -100,6 +102,12 @@ class ResultListBuilder {
   bool tieNotesShown() const { return is(ListKind::Gesamtergebnis); }
   static bool isSeriesRank(ColumnKind kind) { return kind == ColumnKind::SeriesPlace || kind == ColumnKind::GPL; }
   void writeTieNotes(const ScoredGroup& scored);
+  // The explained scores (result_list_explanations.cpp): their marks in the
+  // rows, their notes under the table.
+  bool explanationsShown() const { return settings_.fields.scoreExplanations; }
+  void markExplanations(const std::vector<spaltentyp>& columns, const ScoredGroup& scored, std::vector<TableRow>& rows,
+                        ExplanationNotes& explanations) const;
+  void writeExplanationNotes(const ExplanationNotes& explanations);
   void writeTeamRow(const std::vector<spaltentyp>& columns, const gErgInhType& boat, const QString& team);
   // The table of `columns` (indexes into `all`) with its header and rows.
   void writeRows(const std::vector<spaltentyp>& all, const std::vector<int>& shown, const std::vector<TableRow>& rows);

@@ -135,6 +135,7 @@ std::vector<ResultListBuilder::TableRow> ResultListBuilder::raceRows(const std::
   rows.reserve(boats.size());
   for (const wErgInhType& boat : boats) {
     rows.push_back(raceRow(columns, boat, static_cast<int>(rows.size()), cells, notes));
+    rows.back().boat = rows.back().rowIndex;
   }
   return rows;
 }
@@ -147,13 +148,14 @@ std::vector<ResultListBuilder::TableRow> ResultListBuilder::seriesRows(const std
   rows.reserve(boats.size());
   QString previousTeam;
   for (const gErgInhType& boat : boats) {
+    const int position = static_cast<int>(&boat - boats.data());
     const QString shownMark = team ? store_.Getkey(boat.ID, u"Mannschaftskennung").trimmed() : QString();
     // Team marks are compared as the team calculation does: in any case.
     const QString mark = shownMark.toUpper();
     if (team && mark.isEmpty()) {
       continue;
     }
-    TableRow row{static_cast<int>(rows.size()), nullptr, {}, {}};
+    TableRow row{static_cast<int>(rows.size()), nullptr, {}, {}, position};
     if (team && (rows.empty() || mark != previousTeam)) {
       row.teamBoat = &boat;
       row.teamMark = shownMark;

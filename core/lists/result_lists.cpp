@@ -108,6 +108,7 @@ ScoringRequest ResultListBuilder::requestFor(const ListPart& part) const {
   request.race = settings_.race;
   request.races = settings_.races;
   request.preliminary = settings_.vorgezogeneWertung;
+  request.explain = explanationsShown();
   return request;
 }
 
@@ -147,9 +148,15 @@ void ResultListBuilder::buildPart(const ListPart& part) {
   }
   writeGroupHeading(part, &race, singleRace() ? nullptr : &series);
   TableNotes notes;
-  writeTable(columns, singleRace() ? raceRows(columns, scored.raceBoats, cells, notes)
-                                   : seriesRows(columns, scored.seriesBoats, cells, notes));
+  std::vector<TableRow> rows = singleRace() ? raceRows(columns, scored.raceBoats, cells, notes)
+                                            : seriesRows(columns, scored.seriesBoats, cells, notes);
+  ExplanationNotes explanations;
+  if (explanationsShown()) {
+    markExplanations(columns, scored, rows, explanations);
+  }
+  writeTable(columns, rows);
   writeNotes(notes);
+  writeExplanationNotes(explanations);
   if (tieNotesShown()) {
     writeTieNotes(scored);
   }

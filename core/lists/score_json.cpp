@@ -105,7 +105,80 @@ void writeRaceFields(JsonWriter& json, float points, int place, BoatStatus code,
   json.value(corrected);
 }
 
-void writeJsonRace(JsonWriter& json, const TData_RaceFile& store, const ScoredGroup& result, int race) {
+// Inputs as Singles: their shortest form shows 5.7 points as 5.7, where the
+// double of that Single would show 5.699999809.
+void writeInputs(JsonWriter& json, const std::vector<ExplainInput>& inputs) {
+  for (const ExplainInput& input : inputs) {
+    const QByteArray name = input.name.toLatin1();
+    json.key(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    json.value(static_cast<float>(input.value));
+  }
+}
+
+void writeStep(JsonWriter& json, const ExplainStep& step, const QString& text) {
+  json.key("rule");
+  json.value(ExplainRuleName(step));
+  json.key("inputs");
+  json.beginObject();
+  writeInputs(json, step.inputs);
+  json.endObject();
+  json.key("result");
+  json.value(static_cast<float>(step.result));
+  json.key("text");
+  json.value(text);
+}
+
+// "explain": the rules of the steps joined by "+", their inputs together,
+// the race points they arrive at, the whole text, and each step; nothing
+// for a score that is simply the points of the boat's place.
+void writeExplanation(JsonWriter& json, const ScoreExplanation& explanation, const ExplanationWording& wording) {
+  if (!explanation.worthTelling()) {
+    return;
+  }
+  QStringList rules;
+  QStringList texts;
+  for (const ExplainStep& step : explanation.steps) {
+    rules.append(ExplainRuleName(step));
+    texts.append(ExplanationStepText(step, wording));
+  }
+  json.key("explain");
+  json.beginObject();
+  json.key("rule");
+  json.value(rules.join(u'+'));
+  json.key("inputs");
+  json.beginObject();
+  // A name that several steps use once, with the value the last one used.
+  std::vector<ExplainInput> merged;
+  for (const ExplainStep& step : explanation.steps) {
+    for (const ExplainInput& input : step.inputs) {
+      const auto same =
+          std::find_if(merged.begin(), merged.end(), [&](const ExplainInput& kept) { return kept.name == input.name; });
+      if (same == merged.end()) {
+        merged.push_back(input);
+      } else {
+        same->value = input.value;
+      }
+    }
+  }
+  writeInputs(json, merged);
+  json.endObject();
+  json.key("result");
+  writePoints(json, static_cast<float>(explanation.points()));
+  json.key("text");
+  json.value(texts.join(QStringLiteral("; ")));
+  json.key("steps");
+  json.beginArray();
+  for (std::size_t i = 0; i < explanation.steps.size(); ++i) {
+    json.beginObject();
+    writeStep(json, explanation.steps[i], texts[static_cast<qsizetype>(i)]);
+    json.endObject();
+  }
+  json.endArray();
+  json.endObject();
+}
+
+void writeJsonRace(JsonWriter& json, const TData_RaceFile& store, const ScoredGroup& result, int race,
+                   const ExplanationWording& wording) {
   json.key("pointSystem");
   json.value(result.race.pktsystem);
   json.key("races");
@@ -133,6 +206,9 @@ void writeJsonRace(JsonWriter& json, const TData_RaceFile& store, const ScoredGr
     writeBoatIdentity(json, store, boat.ID, ScoredSail(result, i));
     writeRaceFields(json, boat.punkte, boat.platz, boat.status, boat.gesZeit, boat.berZeit);
     writeHandicaps(json, boat.handicaps, static_cast<int>(headings.size()), boat.impwind);
+    if (i < result.raceExplanations.size()) {
+      writeExplanation(json, result.raceExplanations[i], wording);
+    }
     json.endObject();
   }
   json.endArray();
@@ -181,7 +257,25 @@ void writeJsonTeams(JsonWriter& json, const TData_RaceFile& store, const gErgTyp
   json.endArray();
 }
 
-void writeJsonSeries(JsonWriter& json, const TData_RaceFile& store, const ScoredGroup& result, bool teams) {
+// Race i of boat b of a series.
+void writeSeriesRace(JsonWriter& json, const ScoredGroup& result, std::size_t b, std::size_t i, int handicaps,
+                     const ExplanationWording& wording) {
+  const gErgWfErg& race = result.seriesBoats[b].wErgs[i];
+  json.beginObject();
+  json.key("race");
+  json.value(result.series.wettfahrtnummern[i]);
+  writeRaceFields(json, race.wPunkte, race.wPlatz, race.wStatus, race.wGesZeit, race.wBerZeit);
+  json.key("discarded");
+  json.value(IsDiscarded(race));
+  writeHandicaps(json, race.handicaps, handicaps, race.impwind);
+  if (b < result.seriesExplanations.size() && i < result.seriesExplanations[b].size()) {
+    writeExplanation(json, result.seriesExplanations[b][i], wording);
+  }
+  json.endObject();
+}
+
+void writeJsonSeries(JsonWriter& json, const TData_RaceFile& store, const ScoredGroup& result, bool teams,
+                     const ExplanationWording& wording) {
   const gDataType& data = result.series;
   json.key("pointSystem");
   json.value(data.pktsystem);
@@ -221,15 +315,7 @@ void writeJsonSeries(JsonWriter& json, const TData_RaceFile& store, const Scored
     json.key("races");
     json.beginArray();
     for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
-      const gErgWfErg& race = boat.wErgs[i];
-      json.beginObject();
-      json.key("race");
-      json.value(data.wettfahrtnummern[i]);
-      writeRaceFields(json, race.wPunkte, race.wPlatz, race.wStatus, race.wGesZeit, race.wBerZeit);
-      json.key("discarded");
-      json.value(IsDiscarded(race));
-      writeHandicaps(json, race.handicaps, static_cast<int>(headings.size()), race.impwind);
-      json.endObject();
+      writeSeriesRace(json, result, b, i, static_cast<int>(headings.size()), wording);
     }
     json.endArray();
     if (boat.tieBreak) {
@@ -245,7 +331,8 @@ void writeJsonSeries(JsonWriter& json, const TData_RaceFile& store, const Scored
 
 // The races being timed beside a series: each as a race result with how
 // far it is; written only when there is one.
-void writeJsonRunning(JsonWriter& json, const TData_RaceFile& store, const ScoredGroup& result) {
+void writeJsonRunning(JsonWriter& json, const TData_RaceFile& store, const ScoredGroup& result,
+                      const ExplanationWording& wording) {
   if (result.running.empty()) {
     return;
   }
@@ -261,7 +348,7 @@ void writeJsonRunning(JsonWriter& json, const TData_RaceFile& store, const Score
     json.value(running.sailing);
     json.key("error");
     json.value(running.error);
-    writeJsonRace(json, store, running, running.raceNumber);
+    writeJsonRace(json, store, running, running.raceNumber, wording);
     json.endObject();
   }
   json.endArray();
@@ -299,7 +386,7 @@ void writeJsonRaceStatus(JsonWriter& json, const TData_RaceFile& store, const Sc
 }  // namespace
 
 void WriteScoreJson(JsonWriter& json, const TData_RaceFile& store, const std::vector<ScoredGroup>& results,
-                    const ScoringRequest& request, const QString& file) {
+                    const ScoringRequest& request, const QString& file, const ExplanationWording& wording) {
   json.beginObject();
   json.key("file");
   json.value(file);
@@ -323,10 +410,10 @@ void WriteScoreJson(JsonWriter& json, const TData_RaceFile& store, const std::ve
         });
         writeRaceState(json, store, result.group, request.race, running);
       }
-      writeJsonRace(json, store, result, request.race);
+      writeJsonRace(json, store, result, request.race, wording);
     } else {
-      writeJsonSeries(json, store, result, request.kind == ScoringKind::Team);
-      writeJsonRunning(json, store, result);
+      writeJsonSeries(json, store, result, request.kind == ScoringKind::Team, wording);
+      writeJsonRunning(json, store, result, wording);
       if (!result.group.isEmpty()) {
         writeJsonRaceStatus(json, store, result);
       }

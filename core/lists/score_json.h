@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/base/json_writer.h"
+#include "core/scoring/explanation_text.h"
 #include "core/scoring/scoring_request.h"
 #include "core/store/race_file.h"
 
@@ -39,8 +40,9 @@ QString ScoreCodeText(BoatStatus status);
 QStringList HandicapHeadings(const std::array<QString, 7>& headers);
 
 // {"file": `file`, "results": [...]} of `results` scored as `request`
-// asks; writes what is left in the writer at the end.
+// asks; writes what is left in the writer at the end. Race scores that the
+// results explain carry "explain", its text in `wording`.
 void WriteScoreJson(JsonWriter& json, const TData_RaceFile& store, const std::vector<ScoredGroup>& results,
-                    const ScoringRequest& request, const QString& file);
+                    const ScoringRequest& request, const QString& file, const ExplanationWording& wording);
 
 }  // namespace trg::core

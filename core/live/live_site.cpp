@@ -11,8 +11,10 @@
 #include "core/base/json_writer.h"
 #include "core/base/trg_datetime.h"
 #include "core/entries/entry_record.h"
+#include "core/lists/explanation_notes.h"
 #include "core/lists/jury_list.h"
 #include "core/lists/score_json.h"
+#include "core/scoring/explanation_text.h"
 #include "core/scoring/points_text.h"
 #include "core/scoring/race_status.h"
 #include "core/scoring/scoring_request.h"
@@ -89,9 +91,13 @@ class SiteWriter {
     TData_Wertungsgruppenliste list(store_);
     list.GetWertungsgruppenListe({}, {}, false, {}, 0, 0);
     for (const QString& id : list.ids()) {
-      GroupResults group{id, store_.Getkey(id, u"Name"), ScoreGroup(store_, id, ScoringRequest{}), {}};
+      // A tap on a score tells why it is what it is.
+      ScoringRequest series;
+      series.explain = true;
+      GroupResults group{id, store_.Getkey(id, u"Name"), ScoreGroup(store_, id, series), {}};
       if (group.series.error.isEmpty() && !group.series.series.wettfahrtnummern.empty()) {
         ScoringRequest race;
+        race.explain = true;
         race.kind = ScoringKind::Race;
         race.race = group.series.series.wettfahrtnummern.back();
         group.latestRace = ScoreGroup(store_, id, race);
@@ -107,7 +113,8 @@ class SiteWriter {
   std::string json(const std::vector<ScoredGroup>& results) const {
     std::string text;
     JsonWriter writer(text);
-    WriteScoreJson(writer, store_, results, ScoringRequest{}, fileName_);
+    // The JSON is trg-cli score's, byte for byte; the pages word it in German.
+    WriteScoreJson(writer, store_, results, ScoringRequest{}, fileName_, EnglishExplanationWording());
     return text;
   }
 
@@ -179,11 +186,48 @@ class SiteWriter {
     return escaped(helm) + (boat.isEmpty() ? std::string() : "<br><small>" + escaped(boat) + "</small>");
   }
 
+  // A score's cell; with `notes`, an explained score carries its text for a
+  // tap and the mark of its note under the table.
+  static std::string scoreCell(std::string cell, bool discarded, const ScoreExplanation* explanation,
+                               ExplanationNotes* notes) {
+    const QString text = notes != nullptr && explanation != nullptr
+                             ? ExplanationText(*explanation, GermanExplanationWording())
+                             : QString();
+    std::string classes = discarded ? "discard" : "";
+    std::string attributes;
+    if (!text.isEmpty()) {
+      classes += classes.empty() ? "explained" : " explained";
+      attributes = " data-explain=\"" + escaped(text) + "\"";
+      cell += "<sup>" + std::to_string(notes->numberOf(text)) + "</sup>";
+    }
+    if (discarded) {
+      cell = "(" + cell + ")";
+    }
+    return "<td" + (classes.empty() ? std::string() : " class=\"" + classes + "\"") + attributes + ">" + cell + "</td>";
+  }
+
+  // The notes on the explained scores of a table, numbered as its marks.
+  static std::string notesList(const ExplanationNotes& notes) {
+    if (notes.empty()) {
+      return {};
+    }
+    std::string html = "<ol class=\"notes\">";
+    for (const QString& text : notes.texts()) {
+      html += "<li>" + escaped(text) + "</li>";
+    }
+    return html + "</ol>";
+  }
+
+  static const ScoreExplanation* explanationOf(const std::vector<ScoreExplanation>& explanations, std::size_t i) {
+    return i < explanations.size() ? &explanations[i] : nullptr;
+  }
+
   // The series table from row `first` to before `end`, with the total beside
   // the name (a phone shows it without scrolling) and the races after it:
-  // all, or the last `races`.
+  // all, or the last `races`; with `notes` its scores explained.
   std::string seriesTable(const ScoredGroup& scored, std::size_t first, std::size_t end,
-                          std::size_t races = std::numeric_limits<std::size_t>::max()) const {
+                          std::size_t races = std::numeric_limits<std::size_t>::max(),
+                          ExplanationNotes* notes = nullptr) const {
     const std::vector<int>& numbers = scored.series.wettfahrtnummern;
     const std::size_t from = numbers.size() > races ? numbers.size() - races : 0;
     std::string html =
@@ -204,7 +248,9 @@ class SiteWriter {
         if (race.wStatus != BoatStatus::None) {
           cell += " " + escaped(StatusText(race.wStatus));
         }
-        html += IsDiscarded(race) ? "<td class=\"discard\">(" + cell + ")</td>" : "<td>" + cell + "</td>";
+        const ScoreExplanation* explanation =
+            b < scored.seriesExplanations.size() ? explanationOf(scored.seriesExplanations[b], i) : nullptr;
+        html += scoreCell(std::move(cell), IsDiscarded(race), explanation, notes);
       }
       html += "</tr>";
     }
@@ -214,7 +260,8 @@ class SiteWriter {
   // The race table from row `first` to before `end` (all rows without them);
   // in a running race a boat still racing has neither place nor points yet.
   std::string raceTable(const ScoredGroup& race, std::size_t first = 0,
-                        std::size_t end = std::numeric_limits<std::size_t>::max()) const {
+                        std::size_t end = std::numeric_limits<std::size_t>::max(),
+                        ExplanationNotes* notes = nullptr) const {
     std::string html =
         "<div class=\"scroll\"><table><thead><tr><th>Pl.</th><th class=\"name\">Segelnr.</th>"
         "<th class=\"name\">Name</th><th>Gesegelt</th><th>Berechnet</th><th>Pkt.</th></tr></thead><tbody>";
@@ -230,7 +277,8 @@ class SiteWriter {
       }
       html += "<tr><td>" + (racing ? std::string() : std::to_string(boat.platz)) + "</td><td class=\"name\">" +
               escaped(ScoredSail(race, i)) + "</td><td class=\"name\">" + boatName(boat.ID) + "</td><td>" +
-              time(boat.gesZeit) + "</td><td>" + time(boat.berZeit) + "</td><td>" + points + "</td></tr>";
+              time(boat.gesZeit) + "</td><td>" + time(boat.berZeit) + "</td>" +
+              scoreCell(std::move(points), false, explanationOf(race.raceExplanations, i), notes) + "</tr>";
     }
     return html + "</tbody></table></div>";
   }
@@ -313,13 +361,20 @@ class SiteWriter {
       }
       return html + runningSections(group) + tail();
     }
-    html += "<h2>Gesamtergebnis</h2>" + standing(group) + seriesTable(group.series, 0, group.series.seriesBoats.size());
+    // The notes after their table: it numbers them.
+    ExplanationNotes seriesNotes;
+    html += "<h2>Gesamtergebnis</h2>" + standing(group) +
+            seriesTable(group.series, 0, group.series.seriesBoats.size(), std::numeric_limits<std::size_t>::max(),
+                        &seriesNotes);
+    html += notesList(seriesNotes);
     html += runningSections(group);
     if (group.latestRace.error.isEmpty()) {
       const int latest = group.latestRace.race.wettfahrtnummer;
+      ExplanationNotes raceNotes;
       html += "<h2>" + std::to_string(latest) + ". Wettfahrt – " +
               utf8(RaceStateText(GroupRaceState(store_, group.id, latest, false))) + "</h2>" +
-              raceTable(group.latestRace);
+              raceTable(group.latestRace, 0, std::numeric_limits<std::size_t>::max(), &raceNotes);
+      html += notesList(raceNotes);
     }
     return html + tail();
   }

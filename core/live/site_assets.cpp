@@ -5,7 +5,7 @@
 // so that a finish in one group reloads none of the others' readers. Where
 // there are no events (a web host, a CDN) it asks every 30 s; a page
 // without results reloads every minute there. Without script a page reloads
-// itself every 30 s.
+// itself every 30 s. A tap on an explained score shows its explanation.
 #include "core/live/site_assets.h"
 
 namespace trg::core {
@@ -29,6 +29,12 @@ th{background:#eef3f8;position:sticky;top:0}
 td.name,th.name{text-align:left;white-space:normal;min-width:9em}
 td.total{font-weight:bold}
 .discard{color:#777}
+td.explained{cursor:pointer}
+td.explained sup{color:#0b3d6b;font-size:.7em}
+ol.notes{font-size:.85em;color:#333;padding-left:2em}
+#explain{position:fixed;left:.5em;right:.5em;bottom:.5em;background:#0b3d6b;color:#fff;padding:.7em 1em;
+border-radius:.4em;display:none;box-shadow:0 2px 8px rgba(0,0,0,.4)}
+#explain.shown{display:block}
 @media (max-width:480px){main{padding:.4em .3em}table{font-size:.82em}th,td{padding:.2em .25em}
 td.name,th.name{min-width:0;white-space:normal}}
 .board{background:#000;color:#fff;padding:1vh 2vw;min-height:100vh;overflow:hidden}
@@ -81,6 +87,19 @@ constexpr std::string_view kScript = R"((function () {
   } else if (web) {
     poll();
   }
+  // A tap on an explained score shows why; a tap elsewhere hides it.
+  var box = null;
+  document.addEventListener('click', function (event) {
+    var cell = event.target.closest ? event.target.closest('[data-explain]') : null;
+    if (!box) {
+      box = document.createElement('div');
+      box.id = 'explain';
+      box.setAttribute('role', 'status');
+      document.body.appendChild(box);
+    }
+    box.textContent = cell ? cell.getAttribute('data-explain') : '';
+    box.className = cell ? 'shown' : '';
+  });
   var slides = document.querySelectorAll('.slide');
   if (slides.length === 0) { return; }
   var match = /[?&]seconds=(\d+)/.exec(location.search);

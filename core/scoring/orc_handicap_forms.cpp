@@ -23,14 +23,34 @@ void StoreOrcHandicap(wErgInhType& boat, const OrcHandicap& handicap) {
 std::int64_t OrcCorrectedTime(RaceContext& race, QStringView courseKey, const EntrySnapshot& entry,
                               const wErgInhType& boat, const OrcHandicap& handicap) {
   const auto elapsed = static_cast<double>(boat.gesZeit);
+  // The numbers of a form, named only when the race explains.
+  const auto explained = [&](std::int64_t corrected, ExplainRule rule, double h0, double length = -1) {
+    if (race.explaining()) {
+      std::vector<ExplainInput> inputs{{u"elapsed"_qs, elapsed}};
+      if (rule == ExplainRule::OrcTimeOnTime) {
+        inputs.push_back({u"factor"_qs, h0});
+      } else if (rule == ExplainRule::OrcTimeOnDistance) {
+        inputs.insert(inputs.end(), {{u"length"_qs, length}, {u"gph"_qs, h0}});
+      } else {
+        inputs.insert(inputs.end(), {{u"plt"_qs, h0}, {u"length"_qs, length}, {u"pld"_qs, handicap.h1}});
+      }
+      race.explain(boat, {.rule = rule, .inputs = std::move(inputs), .result = static_cast<double>(corrected)});
+    }
+    return corrected;
+  };
   switch (handicap.form) {
     case OrcForm::TimeOnTime:
-      return OrcRoundTime(elapsed * handicap.h0, race, entry);
-    case OrcForm::TimeOnDistance:
-      return boat.gesZeit +
-             OrcRoundTime(race.courseLengthTo(courseKey, boat) * (kTimeOnDistanceReference - handicap.h0), race, entry);
-    case OrcForm::PerformanceLine:
-      return OrcRoundTime(elapsed * handicap.h0 - race.courseLengthTo(courseKey, boat) * handicap.h1, race, entry);
+      return explained(OrcRoundTime(elapsed * handicap.h0, race, entry), ExplainRule::OrcTimeOnTime, handicap.h0);
+    case OrcForm::TimeOnDistance: {
+      const double length = race.courseLengthTo(courseKey, boat);
+      return explained(boat.gesZeit + OrcRoundTime(length * (kTimeOnDistanceReference - handicap.h0), race, entry),
+                       ExplainRule::OrcTimeOnDistance, handicap.h0, length);
+    }
+    case OrcForm::PerformanceLine: {
+      const double length = race.courseLengthTo(courseKey, boat);
+      return explained(OrcRoundTime(elapsed * handicap.h0 - length * handicap.h1, race, entry),
+                       ExplainRule::OrcPerformanceLine, handicap.h0, length);
+    }
   }
   return boat.gesZeit;
 }

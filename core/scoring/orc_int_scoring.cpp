@@ -139,6 +139,13 @@ class OrcIntScoring final : public RatingSystem {
         const double factor = valuesOf(*timed.entry).allowances[fixedWindIndex_];
         timed.boat->berZeit = OrcRoundTime(static_cast<double>(timed.boat->gesZeit) * factor, race, *timed.entry);
         timed.boat->impwind = static_cast<float>(kOrcWindSpeeds[fixedWindIndex_]);
+        if (race.explaining()) {
+          race.explain(*timed.boat, {.rule = ExplainRule::OrcCourseTimeOnTime,
+                                     .inputs = {{u"elapsed"_qs, static_cast<double>(timed.boat->gesZeit)},
+                                                {u"wind"_qs, kOrcWindSpeeds[fixedWindIndex_]},
+                                                {u"factor"_qs, factor}},
+                                     .result = static_cast<double>(timed.boat->berZeit)});
+        }
       }
     } else {
       correctAtWinnersWind(race, boats);
@@ -387,6 +394,16 @@ class OrcIntScoring final : public RatingSystem {
       const double allowance = valuesOf(*timed.entry).curve->allowanceAt(winnersWind);
       timed.boat->berZeit = OrcRoundTime(
           sailed[i].length * (sailed[i].secondsPerMile + winnersSecondsPerMile - allowance), race, *timed.entry);
+      if (race.explaining()) {
+        race.explain(*timed.boat, {.rule = ExplainRule::OrcWinnersWind,
+                                   .inputs = {{u"elapsed"_qs, static_cast<double>(timed.boat->gesZeit)},
+                                              {u"length"_qs, sailed[i].length},
+                                              {u"wind"_qs, winnersWind},
+                                              {u"pace"_qs, sailed[i].secondsPerMile},
+                                              {u"winnerPace"_qs, winnersSecondsPerMile},
+                                              {u"allowance"_qs, allowance}},
+                                   .result = static_cast<double>(timed.boat->berZeit)});
+      }
     }
   }
 

@@ -182,7 +182,14 @@ class RacePointScorer {
     }
     for (wErgInhType& boat : results_) {
       if (boat.flag_StatusOnlyNoTimes && !(boat.status == BoatStatus::RDG && boat.RDGMode == RDGModeType::_RDGc)) {
-        boat.punkte = codePoints(boat);
+        if (explaining()) {
+          ExplainStep step{.code = boat.status};
+          boat.punkte = codePoints(boat, &step);
+          step.result = boat.punkte;
+          explain(boat, std::move(step));
+        } else {
+          boat.punkte = codePoints(boat, nullptr);
+        }
       }
     }
     finalOrder();
@@ -190,6 +197,11 @@ class RacePointScorer {
 
  private:
   float P(int place) const { return pointsForPlace(system_, place, data_); }
+
+  bool explaining() const { return in_.explanations != nullptr; }
+  void explain(const wErgInhType& boat, ExplainStep step) const {
+    in_.explanations->add(boat.listIndex, std::move(step));
+  }
 
   const EntrySnapshot& entry(const wErgInhType& boat) const {
     return *in_.entries[static_cast<std::size_t>(boat.listIndex)];
@@ -208,6 +220,10 @@ class RacePointScorer {
       }
       if (g == 1) {
         results_[i].punkte = P(i + 1);  // the mean of one, without a division
+        if (explaining()) {
+          explain(results_[i],
+                  {.rule = ExplainRule::Place, .inputs = {{u"place"_qs, i + 1.0}}, .result = results_[i].punkte});
+        }
         ++i;
         continue;
       }
@@ -217,6 +233,11 @@ class RacePointScorer {
       }
       for (int k = 0; k < g; ++k) {
         results_[i + k].punkte = static_cast<float>(sum / g);
+        if (explaining()) {
+          explain(results_[i + k], {.rule = ExplainRule::SharedPlaces,
+                                    .inputs = {{u"place"_qs, i + 1.0}, {u"boats"_qs, static_cast<double>(g)}},
+                                    .result = results_[i + k].punkte});
+        }
       }
       i += g;
     }
@@ -232,12 +253,24 @@ class RacePointScorer {
       return;
     }
     double fixed = 0;
+    const int entered = n - in_.nonParticipants;
     if (TryTextToFloat(in_.settings.fixedDnfPoints, fixed) == 0) {
       dnf_ = static_cast<float>(fixed);
+      if (explaining()) dnfBase_ = {.rule = ExplainRule::CodeFixed, .inputs = {{u"fixedPoints"_qs, fixed}}};
     } else if (data_.DNCaccA9 == u"Y") {
-      dnf_ = P(n - in_.nonParticipants - in_.dnc + 1);
+      dnf_ = P(entered - in_.dnc + 1);
+      if (explaining()) {
+        dnfBase_ = {.rule = ExplainRule::CodeStartArea,
+                    .inputs = {{u"entries"_qs, static_cast<double>(entered)},
+                               {u"dnc"_qs, static_cast<double>(in_.dnc)},
+                               {u"place"_qs, entered - in_.dnc + 1.0}}};
+      }
     } else {
-      dnf_ = P(n - in_.nonParticipants + 1);
+      dnf_ = P(entered + 1);
+      if (explaining()) {
+        dnfBase_ = {.rule = ExplainRule::CodeEntries,
+                    .inputs = {{u"entries"_qs, static_cast<double>(entered)}, {u"place"_qs, entered + 1.0}}};
+      }
     }
   }
 
@@ -290,22 +323,52 @@ class RacePointScorer {
       throw ERaceCalculationError(QStringLiteral("[E:618] ZFP scoring needs regular finishing place. ") +
                                   raceSuffix(boat));
     }
+    const BoatStatus status = code[0] == 'Z' ? BoatStatus::ZFP : BoatStatus::SCP;
     if (penaltiesInPoints_) {
       // A share of the DNF points, added to the points of her finish and
       // never beyond them; the other boats keep theirs.
       const double penalty = roundToTenthUp(static_cast<double>(dnf_) * percentage / 100);
+      const float finish = boat.punkte;
       boat.punkte =
           static_cast<float>(std::min(static_cast<double>(boat.punkte) + penalty * count, static_cast<double>(dnf_)));
       boat.platz = PlaceForPoints(boat.punkte, data_);
+      if (explaining()) {
+        explain(boat, {.rule = ExplainRule::PenaltyPoints,
+                       .code = status,
+                       .inputs = {{u"finishPoints"_qs, finish},
+                                  {u"dnfPoints"_qs, dnf_},
+                                  {u"percent"_qs, static_cast<double>(percentage)},
+                                  {u"count"_qs, static_cast<double>(count)},
+                                  {u"penalty"_qs, penalty}},
+                       .result = boat.punkte});
+      }
       return;
     }
     const int entered = static_cast<int>(results_.size()) - in_.nonParticipants;
-    const std::int64_t newPlace = boat.platz + RoundTime(static_cast<double>(entered) * percentage / 100) * count;
+    const std::int64_t added = RoundTime(static_cast<double>(entered) * percentage / 100) * count;
+    const int place = boat.platz;
+    const std::int64_t newPlace = boat.platz + added;
     boat.platz = static_cast<int>(newPlace);
     boat.punkte = P(boat.platz);
-    if (worseThanDnf(boat.punkte)) {
+    const bool limited = worseThanDnf(boat.punkte);
+    if (limited) {
       boat.punkte = dnf_;
       boat.platz = PlaceForPoints(boat.punkte, data_);
+    }
+    if (explaining()) {
+      ExplainStep step{.rule = ExplainRule::PenaltyPlaces,
+                       .code = status,
+                       .inputs = {{u"place"_qs, static_cast<double>(place)},
+                                  {u"entries"_qs, static_cast<double>(entered)},
+                                  {u"percent"_qs, static_cast<double>(percentage)},
+                                  {u"count"_qs, static_cast<double>(count)},
+                                  {u"addedPlaces"_qs, static_cast<double>(added)},
+                                  {u"newPlace"_qs, static_cast<double>(newPlace)}},
+                       .result = boat.punkte};
+      if (limited) {
+        step.inputs.push_back({u"dnfPoints"_qs, dnf_});
+      }
+      explain(boat, std::move(step));
     }
   }
 
@@ -322,13 +385,35 @@ class RacePointScorer {
           throw ERaceCalculationError(QStringLiteral("[E:622] DPI scoring needs regular finishing place. ") +
                                       raceSuffix(boat));
         }
-        boat.punkte = boat.punkte + sign_ * readPoints(boat, EntryKey::DPIPoints, QStringLiteral("DPI"));
-        limitAndPlace(boat);
-        break;
+        {
+          const float finish = boat.punkte;
+          const float penalty = readPoints(boat, EntryKey::DPIPoints, QStringLiteral("DPI"));
+          boat.punkte = boat.punkte + sign_ * penalty;
+          const bool limited = limitAndPlace(boat);
+          if (explaining()) {
+            explainLimited(boat,
+                           {.rule = ExplainRule::Dpi,
+                            .code = BoatStatus::DPI,
+                            .inputs = {{u"finishPoints"_qs, finish}, {u"dpiPoints"_qs, penalty}},
+                            .result = boat.punkte},
+                           limited);
+          }
+          break;
+        }
       case BoatStatus::RDG:
         if (boat.RDGMode == RDGModeType::_RDGc) {
           boat.punkte = readPoints(boat, EntryKey::RDGcPoints, QStringLiteral("RDG c)"));
-          limitAndPlace(boat);
+          const float given = boat.punkte;
+          const bool limited = limitAndPlace(boat);
+          if (explaining()) {
+            explainLimited(boat,
+                           {.rule = ExplainRule::RdgPoints,
+                            .code = BoatStatus::RDG,
+                            .kind = RDGModeType::_RDGc,
+                            .inputs = {{u"rdgPoints"_qs, given}},
+                            .result = boat.punkte},
+                           limited);
+          }
         }
         break;
       default:
@@ -336,14 +421,26 @@ class RacePointScorer {
     }
   }
 
-  void limitAndPlace(wErgInhType& boat) {
-    if (worseThanDnf(boat.punkte)) {
+  // Whether the points were limited to the DNF points.
+  bool limitAndPlace(wErgInhType& boat) {
+    const bool limited = worseThanDnf(boat.punkte);
+    if (limited) {
       boat.punkte = dnf_;
     }
     boat.platz = PlaceForPoints(boat.punkte, data_);
+    return limited;
   }
 
-  float codePoints(const wErgInhType& boat) const {
+  void explainLimited(const wErgInhType& boat, ExplainStep step, bool limited) const {
+    if (limited) {
+      step.inputs.push_back({u"dnfPoints"_qs, dnf_});
+    }
+    explain(boat, std::move(step));
+  }
+
+  // The points of a boat scored by its code; `step`, when given, receives
+  // the rule and inputs they come from.
+  float codePoints(const wErgInhType& boat, ExplainStep* step) const {
     const int n = static_cast<int>(results_.size());
     const bool a9 = data_.DNCaccA9 == u"Y";
     const BoatStatus s = boat.status;
@@ -351,13 +448,27 @@ class RacePointScorer {
     const bool dnfLike = s == BoatStatus::DNF || s == BoatStatus::NSC;
     switch (system_) {
       case PointSystem::BSVbFormel:
+        if (step != nullptr) step->rule = ExplainRule::CodeBsvb;
         return dnfLike ? 10.0f : 11.0f;
-      case PointSystem::ZurichLC:
-        return notScoredHere ? 0.0f : dnfLike ? dnf_ : dsq_;
+      case PointSystem::ZurichLC: {
+        const float points = notScoredHere ? 0.0f : dnfLike ? dnf_ : dsq_;
+        if (step != nullptr) *step = {ExplainRule::CodeZurich, s, {}, {}, {{u"zurichPoints"_qs, points}}};
+        return points;
+      }
       case PointSystem::LowPoint:
       case PointSystem::LowPoint075:
       case PointSystem::Bonuspunkt:
-        return notScoredHere ? P(n + 1) : dnf_;
+        if (notScoredHere) {
+          if (step != nullptr) {
+            *step = {ExplainRule::CodeAllListed, s, {}, {}, {{u"listed"_qs, n + 0.0}, {u"place"_qs, n + 1.0}}};
+          }
+          return P(n + 1);
+        }
+        if (step != nullptr) {
+          *step = dnfBase_;
+          step->code = s;
+        }
+        return dnf_;
     }
     return dnf_;
   }
@@ -401,6 +512,7 @@ class RacePointScorer {
   bool penaltiesInPoints_;
   float dnf_ = 0;
   float dsq_ = 0;
+  ExplainStep dnfBase_;  // where the DNF points come from, for the explanations
 };
 
 }  // namespace

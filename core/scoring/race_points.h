@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/scoring/race_calculation_types.h"
+#include "core/scoring/score_explanation.h"
 #include "core/scoring/scoring_data.h"
 #include "core/store/race_file.h"
 
@@ -35,8 +36,9 @@ struct RacePointInputs {
   const RaceSettingTexts& settings;
   const std::vector<const EntrySnapshot*>& entries;  // the list the race was scored from
   int race;
-  int nonParticipants;  // X
-  int dnc;              // C
+  int nonParticipants;                       // X
+  int dnc;                                   // C
+  RaceExplanations* explanations = nullptr;  // filled with every boat's points steps when given
 };
 
 // Points and final places of a race whose boats are ordered by ranking key

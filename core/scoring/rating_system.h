@@ -6,6 +6,7 @@
 
 #include "core/scoring/entry_snapshot.h"
 #include "core/scoring/race_calculation_types.h"
+#include "core/scoring/score_explanation.h"
 #include "core/store/race_file.h"
 
 #include <functional>
@@ -51,6 +52,11 @@ struct RaceContext {
     return courseLength(key, markScoring ? boat.tonne : 0);
   }
   std::vector<double> courseLengthsAsRead;
+  // Given when the caller asks why: each method adds the step of its
+  // corrected time, with the numbers it computed it from.
+  RaceExplanations* explanations = nullptr;
+  bool explaining() const { return explanations != nullptr; }
+  void explain(const wErgInhType& boat, ExplainStep step) const { explanations->add(boat.listIndex, std::move(step)); }
 };
 
 // A timed boat (not scored by code alone, not still racing) with its entry.

@@ -39,8 +39,9 @@ ScoredGroup ScoreGroup(const TData_RaceFile& store, const QString& group, const 
   };
   if (request.kind == ScoringKind::Race) {
     scored.raceNumber = request.race;
-    scored.error = SingleRaceCalculation(store, group, special, QString::number(request.race), scored.race,
-                                         scored.raceBoats, request.preliminary);
+    scored.error =
+        SingleRaceCalculation(store, group, special, QString::number(request.race), scored.race, scored.raceBoats,
+                              request.preliminary, request.explain ? &scored.raceExplanations : nullptr);
     takeSails(scored.raceBoats);
     return scored;
   }
@@ -56,6 +57,7 @@ ScoredGroup ScoreGroup(const TData_RaceFile& store, const QString& group, const 
       running.special = request.special;
       running.race = race.race;
       running.preliminary = true;
+      running.explain = request.explain;
       scored.running.push_back(ScoreGroup(store, group, running));
       scored.running.back().finished = race.finished;
       scored.running.back().sailing = race.sailing;
@@ -64,9 +66,11 @@ ScoredGroup ScoreGroup(const TData_RaceFile& store, const QString& group, const 
       return scored;  // no race complete yet: an empty series
     }
   }
-  scored.error = request.kind == ScoringKind::Team
-                     ? TeamCalculation(store, group, special, races, scored.series, scored.seriesBoats)
-                     : SeriesCalculation(store, group, special, races, scored.series, scored.seriesBoats);
+  SeriesExplanations* explanations = request.explain ? &scored.seriesExplanations : nullptr;
+  scored.error =
+      request.kind == ScoringKind::Team
+          ? TeamCalculation(store, group, special, races, scored.series, scored.seriesBoats, explanations)
+          : SeriesCalculation(store, group, special, races, scored.series, scored.seriesBoats, false, explanations);
   takeSails(scored.seriesBoats);
   return scored;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/scoring/race_calculation_types.h"
+#include "core/scoring/score_explanation.h"
 #include "core/store/race_file.h"
 
 #include <QString>
@@ -32,6 +33,7 @@ struct ScoringRequest {
   // and the races being timed scored beside them (ScoredGroup::running).
   std::optional<QString> races;
   bool preliminary = false;  // Race: a boat without a finish is still racing instead of an error
+  bool explain = false;      // every race score explained (raceExplanations, seriesExplanations)
 };
 
 // One group scored. On an error the records must not be used.
@@ -47,6 +49,10 @@ struct ScoredGroup {
   gDataType series;  // Series and Team; left empty when the group has sailed no race yet
   gErgType seriesBoats;
   std::vector<QString> sails;  // each boat's "Nat+Segelnr", in the order of raceBoats or seriesBoats
+  // When asked for: each boat's, in the order of raceBoats, and per boat of
+  // seriesBoats one per race.
+  std::vector<ScoreExplanation> raceExplanations;
+  SeriesExplanations seriesExplanations;
   // A series without a race list: each race being timed (some boats of the
   // group have a result, others none yet), scored on its own as a
   // preliminary race (boats without a result "NochNichtDurchsZiel"). The

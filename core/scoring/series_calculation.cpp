@@ -26,8 +26,13 @@ bool isAveragedRedress(RDGModeType mode) { return mode == RDGModeType::_RDGa || 
 class Series {
  public:
   Series(const TData_RaceFile& store, const QString& groupId, const QString& special, gDataType& data,
-         gErgType& results)
-      : store_(store), groupId_(groupId), special_(special), data_(data), results_(results) {}
+         gErgType& results, SeriesExplanations* explanations)
+      : store_(store),
+        groupId_(groupId),
+        special_(special),
+        data_(data),
+        results_(results),
+        explanations_(explanations) {}
 
   void run(const QString& wettfahrten, bool teamsOnly) {
     if (!special_.isEmpty() &&
@@ -82,23 +87,21 @@ class Series {
       boat.wErgs.assign(races_.size(), gErgWfErg());
       results_.push_back(std::move(boat));
     }
+    if (explaining()) {
+      explained_.assign(results_.size(), std::vector<ScoreExplanation>(races_.size()));
+    }
     // Kept over the races, so that each race reuses their memory.
     wDataType race;
     wErgType raceResults;
     for (int i = 0; i < raceCount; ++i) {
-      if (pickUp) {
-        scorePickUpRace(i, wettfahrten);
-      } else {
-        CalculateRace(*scoring_, *entries_, groupId_, special_, race, raceResults, 0.0f, false, races_[i]);
-        merge(i, race, raceResults, nullptr);
-      }
+      pickUp ? scorePickUpRace(i, wettfahrten) : scoreOwnRace(i, race, raceResults);
     }
     // Boat by boat, while its races are at hand.
     const DiscardableRaces discardable = discardableRaces();
     std::vector<std::int64_t> keys;
-    for (gErgInhType& boat : results_) {
-      averageRedress(boat);
-      applyDiscards(boat, discardable, keys);
+    for (std::size_t b = 0; b < results_.size(); ++b) {
+      averageRedress(b);
+      applyDiscards(b, discardable, keys);
     }
     rank();
   }
@@ -141,6 +144,13 @@ class Series {
         data_.anzstreicher += std::min(count, CountCommonValues(restriction, races_));
       }
     }
+  }
+
+  // Race i of the series' own list, into the series.
+  void scoreOwnRace(int i, wDataType& race, wErgType& raceResults) {
+    CalculateRace(*scoring_, *entries_, groupId_, special_, race, raceResults, 0.0f, false, races_[i],
+                  explaining() ? &raceExplanations_ : nullptr);
+    merge(i, race, raceResults, nullptr);
   }
 
   // Adds race i to the series. A race of the series' own list has its boats
@@ -190,6 +200,10 @@ class Series {
       slot.RDGMode = result.RDGMode;
       slot.handicaps = result.handicaps;
       slot.impwind = result.impwind;
+      if (explaining()) {
+        explained_[static_cast<std::size_t>(position)][static_cast<std::size_t>(i)] =
+            std::move(raceExplanations_.of(result.listIndex));
+      }
     }
     if (!pickUp && merged != static_cast<int>(results_.size())) {
       throw ERaceCalculationError(
@@ -224,7 +238,8 @@ class Series {
       const ScoringEntryList& sourceEntries = scoring_->entries(source, wettfahrten);
       wDataType raceData;
       wErgType raceResults;
-      CalculateRace(*scoring_, sourceEntries, source, special_, raceData, raceResults, 0.0f, false, race);
+      CalculateRace(*scoring_, sourceEntries, source, special_, raceData, raceResults, 0.0f, false, race,
+                    explaining() ? &raceExplanations_ : nullptr);
       merge(i, raceData, raceResults, &sourceEntries);
     }
     for (const gErgInhType& boat : results_) {
@@ -236,7 +251,13 @@ class Series {
     }
   }
 
-  static void averageRedress(gErgInhType& boat) {
+  bool explaining() const { return explanations_ != nullptr; }
+  void explain(std::size_t b, std::size_t race, ExplainStep step) {
+    explained_[b][race].steps.push_back(std::move(step));
+  }
+
+  void averageRedress(std::size_t b) {
+    gErgInhType& boat = results_[b];
     for (std::size_t k = 0; k < boat.wErgs.size(); ++k) {
       const RDGModeType mode = boat.wErgs[k].RDGMode;
       if (!isAveragedRedress(mode)) {
@@ -245,18 +266,39 @@ class Series {
       const std::size_t last = mode == RDGModeType::_RDGa ? boat.wErgs.size() : k;
       double sum = 0;
       int counted = 0;
+      std::vector<ExplainInput> inputs;
       for (std::size_t j = 0; j < last; ++j) {
         if (!isAveragedRedress(boat.wErgs[j].RDGMode)) {
           sum += boat.wErgs[j].wPunkte;
           ++counted;
+          if (explaining()) {
+            inputs.push_back({QStringLiteral("race %1").arg(races_[j]), boat.wErgs[j].wPunkte});
+          }
         }
       }
       if (counted == 0) {
+        if (explaining()) {
+          explain(b, k,
+                  {.rule = ExplainRule::RdgNotAveraged,
+                   .code = BoatStatus::RDG,
+                   .kind = mode,
+                   .result = boat.wErgs[k].wPunkte});
+        }
         continue;
       }
       const float mean = static_cast<float>(RoundTime(sum / counted * 10) / 10.0);
       boat.gPunkte = boat.gPunkte + mean - boat.wErgs[k].wPunkte;
       boat.wErgs[k].wPunkte = mean;
+      if (explaining()) {
+        inputs.push_back({u"sum"_qs, sum});
+        inputs.push_back({u"count"_qs, static_cast<double>(counted)});
+        explain(b, k,
+                {.rule = ExplainRule::RdgAverage,
+                 .code = BoatStatus::RDG,
+                 .kind = mode,
+                 .inputs = std::move(inputs),
+                 .result = mean});
+      }
     }
   }
 
@@ -278,7 +320,9 @@ class Series {
   // allows and that are still discardable, worst first (the earlier race of
   // equal points first); later definitions see the earlier discards. `keys`
   // is room for the races' points keys.
-  void applyDiscards(gErgInhType& boat, const DiscardableRaces& allowed, std::vector<std::int64_t>& keys) const {
+  void applyDiscards(std::size_t b, const DiscardableRaces& allowed, std::vector<std::int64_t>& keys) {
+    gErgInhType& boat = results_[b];
+    int discarded = 0;
     // Below every points key: a race that cannot be discarded (any more).
     constexpr std::int64_t kKept = std::numeric_limits<std::int64_t>::min();
     for (int d = 0; d < kDiscardDefinitions; ++d) {
@@ -305,6 +349,30 @@ class Series {
         boat.wErgs[worst].gestrichen = Streichung::_ja;
         boat.gPunkte -= boat.wErgs[worst].wPunkte;
         keys[worst] = kKept;
+        if (explaining()) {
+          explain(b, worst,
+                  {.rule = ExplainRule::Discard,
+                   .inputs = {{u"discard"_qs, ++discarded + 0.0}, {u"discards"_qs, data_.anzstreicher + 0.0}},
+                   .result = boat.wErgs[worst].wPunkte});
+        }
+      }
+    }
+    if (explaining() && data_.anzstreicher > 0) {
+      explainKept(b);
+    }
+  }
+
+  // Races that count whatever their points, in a series that discards.
+  void explainKept(std::size_t b) {
+    const gErgInhType& boat = results_[b];
+    for (std::size_t i = 0; i < boat.wErgs.size(); ++i) {
+      const DiscardBar bar = explained_[b][i].bar;
+      if (boat.wErgs[i].gestrichen == Streichung::_NeinDarfNicht && bar != DiscardBar::None) {
+        explain(b, i,
+                {.rule = ExplainRule::NotDiscardable,
+                 .code = boat.wErgs[i].wStatus,
+                 .bar = bar,
+                 .result = boat.wErgs[i].wPunkte});
       }
     }
   }
@@ -449,6 +517,9 @@ class Series {
     ranked.reserve(results_.size());
     for (const std::size_t index : order) {
       ranked.push_back(std::move(results_[index]));
+      if (explaining()) {
+        explanations_->push_back(std::move(explained_[index]));
+      }
     }
     results_ = std::move(ranked);
   }
@@ -465,6 +536,9 @@ class Series {
   const ScoringEntryList* entries_ = nullptr;
   ScoringEntryList teamEntries_;
   QHash<QString, int> positionOf_;  // of a pick-up series: a boat's place in `results_` before ranking
+  SeriesExplanations* explanations_;
+  SeriesExplanations explained_;  // by the boats' places in `results_` before ranking
+  RaceExplanations raceExplanations_;
 };
 
 void rankTeams(const TData_RaceFile& store, const gDataType& data, gErgType& results) {
@@ -526,19 +600,33 @@ void rankTeams(const TData_RaceFile& store, const gDataType& data, gErgType& res
 }  // namespace
 
 QString SeriesCalculation(const TData_RaceFile& store, const QString& groupId, const QString& special,
-                          const QString& wettfahrten, gDataType& data, gErgType& results, bool teamsOnly) {
+                          const QString& wettfahrten, gDataType& data, gErgType& results, bool teamsOnly,
+                          SeriesExplanations* explanations) {
   data = gDataType();
   results.clear();
-  return ErrorTextOf([&] { Series(store, groupId, special, data, results).run(wettfahrten, teamsOnly); });
+  if (explanations != nullptr) {
+    explanations->clear();
+  }
+  return ErrorTextOf([&] { Series(store, groupId, special, data, results, explanations).run(wettfahrten, teamsOnly); });
 }
 
 QString TeamCalculation(const TData_RaceFile& store, const QString& groupId, const QString& special,
-                        const QString& wettfahrten, gDataType& data, gErgType& results) {
-  const QString error = SeriesCalculation(store, groupId, special, wettfahrten, data, results, true);
+                        const QString& wettfahrten, gDataType& data, gErgType& results,
+                        SeriesExplanations* explanations) {
+  const QString error = SeriesCalculation(store, groupId, special, wettfahrten, data, results, true, explanations);
   if (!error.isEmpty()) {
     return error;
   }
-  return ErrorTextOf([&] { rankTeams(store, data, results); });
+  QHash<QString, std::vector<ScoreExplanation>> byId;
+  for (std::size_t b = 0; explanations != nullptr && b < results.size(); ++b) {
+    byId.insert(results[b].ID, std::move((*explanations)[b]));
+  }
+  const QString teamError = ErrorTextOf([&] { rankTeams(store, data, results); });
+  // The teams' order is the boats' new order.
+  for (std::size_t b = 0; explanations != nullptr && b < results.size(); ++b) {
+    (*explanations)[b] = byId.take(results[b].ID);
+  }
+  return teamError;
 }
 
 bool HasRaceResult(const TData_RaceFile& store, const QString& entryId, int race) {

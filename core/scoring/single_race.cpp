@@ -132,7 +132,8 @@ std::vector<std::size_t> rankingOrder(const std::vector<RankingKey>& keys) {
 class RaceCore {
  public:
   RaceCore(ScoringData& scoring, const ScoringEntryList& entries, const QString& groupId, const QString& special,
-           wDataType& data, wErgType& results, float pointsFactor, bool preliminary, int race)
+           wDataType& data, wErgType& results, float pointsFactor, bool preliminary, int race,
+           RaceExplanations* explanations)
       : scoring_(scoring),
         store_(scoring.store()),
         entries_(entries.entries()),
@@ -148,6 +149,7 @@ class RaceCore {
         settings_(scoring.raceSettings(race)),
         context_{store_, groupId, race, data, true, false, entries_, {}, {}} {
     context_.startTime = [this](const wErgInhType& boat) { return startTime(boat); };
+    context_.explanations = explanations;
   }
 
   void run() {
@@ -160,6 +162,9 @@ class RaceCore {
     results_.assign(entries_.size(), wErgInhType());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       results_[i].listIndex = static_cast<int>(i);
+    }
+    if (context_.explaining()) {
+      context_.explanations->reset(entries_.size());
     }
     if (!handicapsOnly()) {
       for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -388,6 +393,9 @@ class RaceCore {
     }
     if (!raceDiscardable_ || boat.status == BoatStatus::DNE || boat.status == BoatStatus::DGM) {
       boat.flag_discardable = false;
+      if (context_.explaining()) {
+        context_.explanations->of(boat.listIndex).bar = raceDiscardable_ ? DiscardBar::Code : DiscardBar::Race;
+      }
     } else if (input.discardable >= 0) {
       boat.flag_discardable = input.discardable == 1;
     } else {
@@ -396,6 +404,10 @@ class RaceCore {
         return QStringLiteral("[E:659] Invalid boolean value ") + Quoted(allowed) +
                QStringLiteral(" in `discardable´ option of yacht ") + Quoted(entry.sail()) + InRace(race_);
       });
+    }
+    if (!boat.flag_discardable && context_.explaining() &&
+        context_.explanations->of(boat.listIndex).bar == DiscardBar::None) {
+      context_.explanations->of(boat.listIndex).bar = DiscardBar::Boat;
     }
     if (boat.status != BoatStatus::None && !KeepsFinish(boat.status)) {
       makeStatusOnly(boat);
@@ -481,12 +493,19 @@ class RaceCore {
                                   QStringLiteral(" of yacht ") + Quoted(entry.sail()) + InRace(race_));
     }
     boat.timecorrection = static_cast<float>(value);
+    const std::int64_t elapsed = boat.gesZeit;
     if (percent) {
       boat.gesZeit = RoundTime(boat.gesZeit * static_cast<double>(boat.timecorrection) / 100);
       boat.timecorrectionLetter = u'%';
     } else {
       boat.gesZeit = RoundTime(boat.gesZeit + static_cast<double>(boat.timecorrection));
       boat.timecorrectionLetter = u's';
+    }
+    if (context_.explaining()) {
+      context_.explain(boat, {.rule = percent ? ExplainRule::TimePercent : ExplainRule::TimeCorrection,
+                              .inputs = {{u"elapsed"_qs, static_cast<double>(elapsed)},
+                                         {percent ? u"percent"_qs : u"seconds"_qs, boat.timecorrection}},
+                              .result = static_cast<double>(boat.gesZeit)});
     }
   }
 
@@ -606,10 +625,17 @@ class RaceCore {
     }
     data_.IMSPCSOption = QStringLiteral("PCS-Option: WindOfWinner");
     rankAndPlace(false);
-    ScoreRacePoints(results_, data_, RacePointInputs{settings_, entries_, race_, nonParticipants_, dnc_});
+    ScoreRacePoints(results_, data_,
+                    RacePointInputs{settings_, entries_, race_, nonParticipants_, dnc_, context_.explanations});
     for (wErgInhType& boat : results_) {
+      const float points = boat.punkte;
       // Adding 0 turns a negative zero (0 points times a factor of -0) into 0.
       boat.punkte = static_cast<float>(boat.punkte * static_cast<double>(pointsFactor_) + 0.0);
+      if (context_.explaining() && pointsFactor_ != 1.0f) {
+        context_.explain(boat, {.rule = ExplainRule::Weight,
+                                .inputs = {{u"racePoints"_qs, points}, {u"factor"_qs, pointsFactor_}},
+                                .result = boat.punkte});
+      }
     }
   }
 
@@ -662,12 +688,13 @@ bool validSpecial(const QString& groupId, const QString& special) {
 
 void CalculateRace(ScoringData& scoring, const ScoringEntryList& entries, const QString& groupId,
                    const QString& special, wDataType& data, wErgType& results, float pointsFactor, bool preliminary,
-                   int race) {
-  RaceCore(scoring, entries, groupId, special, data, results, pointsFactor, preliminary, race).run();
+                   int race, RaceExplanations* explanations) {
+  RaceCore(scoring, entries, groupId, special, data, results, pointsFactor, preliminary, race, explanations).run();
 }
 
 QString SingleRaceCalculation(const TData_RaceFile& store, const QString& groupId, const QString& special,
-                              const QString& wettfahrt, wDataType& data, wErgType& results, bool preliminary) {
+                              const QString& wettfahrt, wDataType& data, wErgType& results, bool preliminary,
+                              std::vector<ScoreExplanation>* explanations) {
   data = wDataType();
   return ErrorTextOf([&] {
     if (!validSpecial(groupId, special)) {
@@ -685,9 +712,17 @@ QString SingleRaceCalculation(const TData_RaceFile& store, const QString& groupI
     const std::shared_ptr<ScoringData> scoring = ScoringData::of(store);
     const ScoringEntryList& entries =
         scoring->entries(groupId, QString::number(races.front()), QStringLiteral("SegelNr"));
-    CalculateRace(*scoring, entries, groupId, special, data, results, 0.0f, preliminary, races.front());
+    RaceExplanations collected;
+    if (explanations != nullptr) {
+      explanations->clear();
+    }
+    CalculateRace(*scoring, entries, groupId, special, data, results, 0.0f, preliminary, races.front(),
+                  explanations != nullptr ? &collected : nullptr);
     for (wErgInhType& boat : results) {
       boat.ID = entries[static_cast<std::size_t>(boat.listIndex)].id();
+      if (explanations != nullptr) {
+        explanations->push_back(std::move(collected.of(boat.listIndex)));
+      }
     }
   });
 }

@@ -27,6 +27,23 @@ void setHeader(RaceContext& race, int index, const char* heading, int formatA, i
   }
 }
 
+// The step of a corrected time from the numbers it was computed from;
+// `inputs` gives them (after the elapsed time) only when the race explains.
+template <typename Inputs>
+std::int64_t explained(RaceContext& race, const wErgInhType& boat, std::int64_t corrected, ExplainRule rule,
+                       Inputs inputs) {
+  if (race.explaining()) {
+    std::vector<ExplainInput> all{{u"elapsed"_qs, static_cast<double>(boat.gesZeit)}};
+    for (ExplainInput& input : inputs()) {
+      all.push_back(std::move(input));
+    }
+    race.explain(boat, {.rule = rule, .inputs = std::move(all), .result = static_cast<double>(corrected)});
+  }
+  return corrected;
+}
+
+using ExplainInputs = std::vector<ExplainInput>;
+
 // A decimal number within [low, high], or nothing.
 std::optional<double> numberIn(const QString& text, double low, double high) {
   double value = 0;
@@ -90,11 +107,28 @@ class YardstickScoring final : public PerBoatRatingSystem {
 
   std::int64_t correctedTime(RaceContext& race, const EntrySnapshot&, const wErgInhType& boat) override {
     const double h = boat.handicaps[0];
+    // The race's "Y" correction is in the yardstick already; it is named too.
+    const auto withCorrection = [&boat](ExplainInputs inputs) {
+      if (boat.timecorrectionLetter == u'Y') {
+        inputs.push_back({u"correction"_qs, boat.timecorrection});
+      }
+      return inputs;
+    };
     if (timeOnDistance_) {
       const double length = race.courseLengthTo(u"YS_Spez_Course_Length", boat);
-      return boat.gesZeit + RoundTime(length * ((maxYardstick_ - h) * race.data.YS_Seemeilenzeitfaktor));
+      const double factor = race.data.YS_Seemeilenzeitfaktor;
+      return explained(race, boat, boat.gesZeit + RoundTime(length * ((maxYardstick_ - h) * factor)),
+                       ExplainRule::YardstickDistance, [&] {
+                         return withCorrection({{u"length"_qs, length},
+                                                {u"largest"_qs, static_cast<double>(maxYardstick_)},
+                                                {u"yardstick"_qs, h},
+                                                {u"factor"_qs, factor}});
+                       });
     }
-    return austrian_ ? RoundTime(boat.gesZeit * 600.0 / h) : RoundTime(boat.gesZeit / h * 100.0);
+    return explained(race, boat, austrian_ ? RoundTime(boat.gesZeit * 600.0 / h) : RoundTime(boat.gesZeit / h * 100.0),
+                     austrian_ ? ExplainRule::YardstickAustrian : ExplainRule::Yardstick, [&] {
+                       return withCorrection({{u"yardstick"_qs, h}});
+                     });
   }
 
  private:
@@ -158,8 +192,11 @@ class BazScoring final : public PerBoatRatingSystem {
     setHeader(race, 0, "BAZ", 6, 2);
   }
 
-  std::int64_t correctedTime(RaceContext&, const EntrySnapshot& entry, const wErgInhType& boat) override {
-    return RoundTime(boat.gesZeit / exact_.value(entry.id()) * 100.0);
+  std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) override {
+    const double baz = exact_.value(entry.id());
+    return explained(race, boat, RoundTime(boat.gesZeit / baz * 100.0), ExplainRule::Baz, [&] {
+      return ExplainInputs{{u"baz"_qs, baz}};
+    });
   }
 
  private:
@@ -203,10 +240,13 @@ class FactorScoring final : public PerBoatRatingSystem {
     setHeader(race, 0, irc_ ? heading_ : "TCF", 6, 4);
   }
 
-  std::int64_t correctedTime(RaceContext&, const EntrySnapshot& entry, const wErgInhType& boat) override {
+  std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) override {
     // 3810 s x 0.95 is exactly 3619.5 and rounds up; the Single nearest 0.95
     // would make it 3619.49995 and round down.
-    return RoundTime(boat.gesZeit * exact_.value(entry.id()));
+    const double factor = exact_.value(entry.id());
+    return explained(race, boat, RoundTime(boat.gesZeit * factor), irc_ ? ExplainRule::Irc : ExplainRule::Tcf, [&] {
+      return ExplainInputs{{u"factor"_qs, factor}};
+    });
   }
 
  private:
@@ -259,10 +299,14 @@ class DanishScoring final : public PerBoatRatingSystem {
   std::int64_t correctedTime(RaceContext& race, const EntrySnapshot& entry, const wErgInhType& boat) override {
     const double h = exact_.value(entry.id());
     if (!timeOnDistance_) {
-      return RoundTime(boat.gesZeit * h);
+      return explained(race, boat, RoundTime(boat.gesZeit * h), ExplainRule::DanishTime, [&] {
+        return ExplainInputs{{u"factor"_qs, h}};
+      });
     }
     const double length = race.courseLengthTo(u"DH_Course_Length", boat);
-    return boat.gesZeit - RoundTime(length * (h - minimum_));
+    return explained(race, boat, boat.gesZeit - RoundTime(length * (h - minimum_)), ExplainRule::DanishDistance, [&] {
+      return ExplainInputs{{u"length"_qs, length}, {u"handicap"_qs, h}, {u"smallest"_qs, minimum_}};
+    });
   }
 
  private:
@@ -338,6 +382,7 @@ class CatstickScoring final : public PerBoatRatingSystem {
     const std::int64_t end = start + boat.gesZeit;
     std::int64_t segmentStart = start;
     double sum = 0;
+    std::vector<ExplainInput> inputs;
     for (std::size_t i = 0; i < periods_.size(); ++i) {
       std::int64_t periodEnd = periods_[i].until.value_or(end);
       if (i + 1 == periods_.size()) {
@@ -348,14 +393,18 @@ class CatstickScoring final : public PerBoatRatingSystem {
                                     QString::number(race.race));
       }
       periodEnd = std::min(periodEnd, end);
-      sum += static_cast<double>(periodEnd - segmentStart) * 1000.0 /
-             numbers[static_cast<std::size_t>(periods_[i].wind - 1)];
+      const double number = numbers[static_cast<std::size_t>(periods_[i].wind - 1)];
+      sum += static_cast<double>(periodEnd - segmentStart) * 1000.0 / number;
+      if (race.explaining()) {
+        inputs.push_back({QStringLiteral("seconds%1").arg(i + 1), static_cast<double>(periodEnd - segmentStart)});
+        inputs.push_back({QStringLiteral("number%1").arg(i + 1), number});
+      }
       segmentStart = periodEnd;
       if (periodEnd == end) {
         break;
       }
     }
-    return RoundHalfEven(sum);
+    return explained(race, boat, RoundHalfEven(sum), ExplainRule::Catstick, [&] { return std::move(inputs); });
   }
 
  private:

@@ -361,9 +361,11 @@ TEST_F(CliScore, RulesAndCurveForOneCall) {
 
 // Without the new settings every score is what it was before they came,
 // apart from the tie-break explanations, which stand exactly at the boats
-// whose total another boat has, and each group's race status (one per race
-// of its series, provisional with a protest time until marked final). The references are the JSON of the program
-// before ties were explained (its "file" field left out).
+// whose total another boat has, each group's race status (one per race of
+// its series, provisional with a protest time until marked final) and the
+// explained race scores, each arriving at the points beside it. The
+// references are the JSON of the program before ties and scores were
+// explained (its "file" field left out).
 TEST(CliScoreUnchanged, TheSampleAndAGeneratedRegattaScoreAsBefore) {
   for (const char* name : {"sample", "generated"}) {
     SCOPED_TRACE(name);
@@ -379,6 +381,7 @@ TEST(CliScoreUnchanged, TheSampleAndAGeneratedRegattaScoreAsBefore) {
     root.remove(u"file"_qs);
     QJsonArray results = root.value(u"results"_qs).toArray();
     int explained = 0;
+    int explainedScores = 0;
     for (qsizetype r = 0; r < results.size(); ++r) {
       QJsonObject result = results[r].toObject();
       QJsonArray boats = result.value(u"boats"_qs).toArray();
@@ -388,6 +391,18 @@ TEST(CliScoreUnchanged, TheSampleAndAGeneratedRegattaScoreAsBefore) {
       }
       for (qsizetype b = 0; b < boats.size(); ++b) {
         QJsonObject boat = boats[b].toObject();
+        QJsonArray races = boat.value(u"races"_qs).toArray();
+        for (qsizetype i = 0; i < races.size(); ++i) {
+          QJsonObject race = races[i].toObject();
+          if (race.contains(u"explain"_qs)) {
+            EXPECT_EQ(race[u"explain"_qs][u"result"_qs].toDouble(), race[u"points"_qs].toDouble())
+                << boat[u"id"_qs].toString().toStdString() << " race " << race[u"race"_qs].toInt();
+            ++explainedScores;
+            race.remove(u"explain"_qs);
+          }
+          races[i] = race;
+        }
+        boat[u"races"_qs] = races;
         EXPECT_EQ(boat.contains(u"tieBreak"_qs), boatsWithTotal.value(boat[u"total"_qs].toDouble()) > 1)
             << boat[u"id"_qs].toString().toStdString();
         if (boat.contains(u"tieBreak"_qs)) {
@@ -406,10 +421,34 @@ TEST(CliScoreUnchanged, TheSampleAndAGeneratedRegattaScoreAsBefore) {
     }
     root[u"results"_qs] = results;
     EXPECT_GT(explained, 0);
+    EXPECT_GT(explainedScores, 0);
     QFile reference(QStringLiteral(TRG_CLI_TEST_DATA_DIR "/score-%1.json").arg(QLatin1String(name)));
     ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
     EXPECT_TRUE(root == QJsonDocument::fromJson(reference.readAll()).object());
   }
+}
+
+// --explain writes each explained race score below its table in English;
+// JSON carries them always, as the live server serves them.
+TEST(CliScoreExplained, ExplainedScoresInTheTextAndTheJson) {
+  TempFolder folder;
+  QFile input(QStringLiteral(TRG_SAMPLE_DIR "/sample-regatta.trg"));
+  ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+  folder.write(QStringLiteral("r.trg"), input.readAll());
+  const QString file = folder.path(QStringLiteral("r.trg"));
+  const CliRun text = runCli({u"score"_qs, file, u"--group"_qs, u"G 1"_qs, u"--explain"_qs});
+  ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+  EXPECT_TRUE(text.out.contains(u"  AUT 203530, race 2: DNF: 21 = 20 entries + 1, A5.2; discard 1 of 1\n"_qs))
+      << text.out.toStdString();
+  const CliRun plain = runCli({u"score"_qs, file, u"--group"_qs, u"G 1"_qs});
+  EXPECT_FALSE(plain.out.contains(u"A5.2"_qs));
+  const CliRun json = runCli({u"score"_qs, file, u"--group"_qs, u"G 2"_qs, u"--format"_qs, u"json"_qs});
+  const QJsonArray boats = QJsonDocument::fromJson(json.out.toUtf8())[u"results"_qs][0][u"boats"_qs].toArray();
+  const QJsonObject explain = boats[0][u"races"_qs][1][u"explain"_qs].toObject();
+  EXPECT_EQ(explain[u"rule"_qs].toString(), u"yardstick+place");
+  EXPECT_EQ(explain[u"inputs"_qs][u"yardstick"_qs].toDouble(), 95);
+  EXPECT_EQ(explain[u"text"_qs].toString(), u"Yardstick 95: 01:02:38 × 100 / 95 = 01:05:56; place 1");
+  EXPECT_EQ(explain[u"steps"_qs][0][u"result"_qs].toDouble(), boats[0][u"races"_qs][1][u"corrected"_qs].toDouble());
 }
 
 }  // namespace

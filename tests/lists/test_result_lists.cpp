@@ -170,6 +170,34 @@ TEST(ResultLists, TiedBoatsCarryAMarkAndOneNotePerPair) {
   EXPECT_TRUE(csv.contains(second));
 }
 
+// With the list option each explained race score carries a mark, and each
+// distinct explanation one note under the table; without it nothing.
+TEST(ResultLists, ExplainedScoresCarryAMarkAndOneNotePerExplanation) {
+  test::RegattaBuilder regatta(3);
+  regatta.master(u"Zentral_TRGTyp", QStringLiteral("Klasse"));
+  regatta.group(QStringLiteral("G 1"), QStringLiteral("Class"));
+  const QStringList places[] = {{u"1"_qs, u"1"_qs, u"1"_qs},
+                                {u"2"_qs, u"2"_qs, u"2"_qs},
+                                {u"3"_qs, u"3"_qs, u"3"_qs},
+                                {u"4"_qs, u"DNF"_qs, u"DNF"_qs}};
+  for (int i = 0; i < 4; ++i) {
+    const QString id = QStringLiteral("M %1").arg(i + 1);
+    regatta.entry(id, QString::number(201 + i)).results(id, places[i]);
+  }
+  ListViewSettings settings = groupSettings(ListKind::Gesamtergebnis);
+  settings.races = QStringLiteral("1-3");
+  TempFolder folder;
+  const QString plain = buildList(regatta.store(), settings, folder).build.output.text;
+  EXPECT_FALSE(plain.contains(u" e1)"_qs));
+  settings.fields.scoreExplanations = true;
+  const QString html = buildList(regatta.store(), settings, folder).build.output.text;
+  EXPECT_EQ(html.count(u"DNF e1)"_qs), 2) << html.toStdString();
+  EXPECT_FALSE(html.contains(u" e2)"_qs));
+  EXPECT_EQ(html.count(u"<P class=\"klein\">e1) DNF: 5 = 4 Meldungen + 1, A5.2</P>"_qs), 1);
+  const QString csv = buildList(regatta.store(), settings, folder, true).build.output.text;
+  EXPECT_TRUE(csv.contains(u"e1) DNF: 5 = 4 Meldungen + 1, A5.2"_qs)) << csv.toStdString();
+}
+
 TEST(ResultLists, CsvCellsCannotRunAndKeepTheirSeparators) {
   test::RegattaBuilder regatta = resultsRegatta();
   regatta.set(u"M 1", u"Bootsname", 0, 0, QStringLiteral("=HYPERLINK(\"http://x\")"));

@@ -160,6 +160,32 @@ TEST_F(SitePublishingTest, EachGroupsJsonIsItsPartOfTheWholeDocument) {
   }
 }
 
+// A group page's explained scores carry their German text for a tap and the
+// number of their note under the table; the group's JSON carries them too.
+TEST_F(SitePublishingTest, GroupPagesExplainTheirScores) {
+  ASSERT_FALSE(PublishSiteOnce(publishing, reporter).failed());
+  const QString page = QString::fromUtf8(site(u"group/1.html"_qs));
+  const QString dnf = u"DNF: 21 = 20 Meldungen + 1, A5.2; Streichergebnis 1 von 1"_qs;
+  EXPECT_TRUE(page.contains(u"<td class=\"discard explained\" data-explain=\""_qs + dnf + u"\">(21 DNF<sup>"_qs))
+      << page.toStdString();
+  EXPECT_EQ(page.count(u"<li>"_qs + dnf + u"</li>"_qs), 1);
+  EXPECT_TRUE(page.contains(u"<ol class=\"notes\">"_qs));
+  const QString yardstick = QString::fromUtf8(site(u"group/2.html"_qs));
+  EXPECT_TRUE(yardstick.contains(u"data-explain=\"Yardstick 95: 01:02:38 × 100 / 95 = 01:05:56; Platz 1\""_qs));
+  const QJsonObject group = QJsonDocument::fromJson(site(u"results/1.json"_qs)).object();
+  int explained = 0;
+  for (const QJsonValue& boat : group[u"results"][0][u"boats"].toArray()) {
+    for (const QJsonValue& race : boat[u"races"].toArray()) {
+      if (race.toObject().contains(u"explain")) {
+        ++explained;
+        EXPECT_EQ(race[u"explain"][u"result"].toDouble(), race[u"points"].toDouble());
+        EXPECT_FALSE(race[u"explain"][u"text"].toString().contains(u"Meldungen"));
+      }
+    }
+  }
+  EXPECT_GT(explained, 20);
+}
+
 TEST_F(SitePublishingTest, AFailingCommandIsReportedAndTheWatchGoesOn) {
   publishing.afterWrite = QStringLiteral("echo \"synced $(ls results.json)\"; exit 3");
   SiteWatch watch(publishing);

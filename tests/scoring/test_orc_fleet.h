@@ -17,6 +17,17 @@ struct OrcRace {
   QString error;
   core::wDataType data;
   core::wErgType results;
+  std::vector<core::ScoreExplanation> why;  // by scoreExplained, in the order of results
+
+  const core::ScoreExplanation& explanation(const QString& id) const {
+    for (std::size_t i = 0; i < results.size() && i < why.size(); ++i) {
+      if (results[i].ID == id) {
+        return why[i];
+      }
+    }
+    static const core::ScoreExplanation missing;
+    return missing;
+  }
 
   const core::wErgInhType& boat(const QString& id) const {
     for (const core::wErgInhType& boat : results) {
@@ -82,6 +93,13 @@ class OrcFleet {
     OrcRace race;
     race.error = core::SingleRaceCalculation(regatta_.store(), QStringLiteral("G 1"), special, QStringLiteral("1"),
                                              race.data, race.results, false);
+    return race;
+  }
+  // Scored with every boat's score explained.
+  OrcRace scoreExplained() const {
+    OrcRace race;
+    race.error = core::SingleRaceCalculation(regatta_.store(), QStringLiteral("G 1"), {}, QStringLiteral("1"),
+                                             race.data, race.results, false, &race.why);
     return race;
   }
 

@@ -594,5 +594,33 @@ TEST(OrcIntScoring, CertificatesAndCourseLengthAreRequired) {
   EXPECT_EQ(noCourse.score().error, u"[E:691] Invalid course length to mark in race 1 for yacht \"GER      1\"");
 }
 
+// An explained correction holds the boat's numbers and arrives at its
+// corrected time: at the fixed wind by its factor, by the performance curve
+// at the winner's implied wind (the fleet above).
+TEST(OrcIntScoring, ExplanationsCarryTheNumbersOfEachCorrection) {
+  const OrcRace fixed = circularRandomFleet("time-on-time", "", {2900, 2780, 3100}).scoreExplained();
+  ASSERT_EQ(fixed.error, u"");
+  const ExplainStep& tot = fixed.explanation(u"M 1"_qs).steps.front();
+  EXPECT_EQ(tot.rule, ExplainRule::OrcCourseTimeOnTime);
+  EXPECT_EQ(tot.input(u"wind"), 10);
+  EXPECT_DOUBLE_EQ(tot.input(u"factor"), 1.25);
+  EXPECT_EQ(tot.result, 3625);
+
+  const OrcRace curve =
+      circularRandomFleet("time-on-distance performance-curve", "PCS-Option: WindOfWinner", {2900, 2780, 3100})
+          .scoreExplained();
+  ASSERT_EQ(curve.error, u"");
+  for (const wErgInhType& boat : curve.results) {
+    SCOPED_TRACE(boat.ID.toStdString());
+    const ExplainStep& step = curve.explanation(boat.ID).steps.front();
+    EXPECT_EQ(step.rule, ExplainRule::OrcWinnersWind);
+    EXPECT_EQ(static_cast<std::int64_t>(step.result), boat.berZeit);
+    EXPECT_NEAR(step.input(u"wind"), 10.158559030, 1e-5);
+    EXPECT_NEAR(step.input(u"winnerPace"), 2780.0 / 6, 1e-9);
+    EXPECT_EQ(step.input(u"length"), 6);
+  }
+  EXPECT_NEAR(curve.explanation(u"M 1"_qs).steps.front().input(u"allowance"), 475.116584, 1e-5);
+}
+
 }  // namespace
 }  // namespace trg::core

@@ -9,6 +9,8 @@
 // each rounded to the second with halves going up.
 #include "test_orc_fleet.h"
 
+#include "core/scoring/explanation_text.h"
+
 #include <gtest/gtest.h>
 
 namespace trg::core {
@@ -370,6 +372,63 @@ TEST(OrcClubScoring, HandicapsOnlyOrdersByTheFirstValue) {
   EXPECT_EQ(race.results[0].ID, u"M 2");
   EXPECT_EQ(race.results[0].handicaps[1], 75.0f);
   EXPECT_EQ(race.results[1].ID, u"M 1");
+}
+
+// The three club forms explained with the boat's numbers, each arriving at
+// its corrected time (the values of the table above).
+TEST(OrcClubScoring, ExplanationsOfTheThreeForms) {
+  const struct {
+    TimeCase time;
+    ExplainRule rule;
+    const char* text;
+  } cases[] = {
+      {{"time-on-time",
+        "Single Number Offshore",
+        "time-on-time",
+        nullptr,
+        {{u"Imsbrief_tmfoff", 0, "0.95"}},
+        3810,
+        nullptr,
+        3620,
+        {},
+        {}},
+       ExplainRule::OrcTimeOnTime,
+       "ORC ToT 0,95: 01:03:30 × 0,95 = 01:00:20"},
+      {{"time-on-distance",
+        "Single Number Offshore",
+        "time-on-distance",
+        nullptr,
+        {{u"Imsbrief_gp", 0, "620"}},
+        6000,
+        "10",
+        6300,
+        {},
+        {}},
+       ExplainRule::OrcTimeOnDistance,
+       "ORC ToD 620: 01:40:00 + 10 sm × (650 − 620) s = 01:45:00"},
+      {{"performance line",
+        "PLS Offshore",
+        nullptr,
+        nullptr,
+        {{u"Imsbrief_pltO", 0, "1.05"}, {u"Imsbrief_pldO", 0, "80"}},
+        6000,
+        "10",
+        5500,
+        {},
+        {}},
+       ExplainRule::OrcPerformanceLine,
+       "ORC PLT 1,05 / PLD 80: 01:40:00 × 1,05 − 10 sm × 80 s = 01:31:40"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.time.name);
+    const OrcRace race = clubFleet(c.time).scoreExplained();
+    ASSERT_EQ(race.error, u"");
+    const ExplainStep& step = race.explanation(u"M 1"_qs).steps.front();
+    EXPECT_EQ(step.rule, c.rule);
+    EXPECT_EQ(static_cast<std::int64_t>(step.result), c.time.corrected);
+    EXPECT_EQ(race.boat(u"M 1"_qs).berZeit, c.time.corrected);
+    EXPECT_EQ(ExplanationStepText(step, GermanExplanationWording()), QString::fromUtf8(c.text));
+  }
 }
 
 }  // namespace
