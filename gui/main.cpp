@@ -1,6 +1,7 @@
 // trg: the desktop program. Shows the splash window, keeps to one running
 // instance, creates the main window and runs until it closes.
 #include "core/app/main_window_view.h"
+#include "core/app/window_geometry.h"
 #include "core/app/single_instance.h"
 #include "core/base/program_folder.h"
 #include "core/base/program_folder_files.h"
@@ -12,10 +13,11 @@
 #include "gui/app/termination_signals.h"
 #include "gui/app/trg_splashscreen.h"
 #include "gui/base/dialogs.h"
+#include "gui/base/translation.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -106,13 +108,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   displayFailure.reset();
   QApplication::setApplicationName(QStringLiteral("trg"));
-  // The program speaks German: Qt's own buttons and file dialogs too ("Ja",
-  // "Abbrechen"), where the translations are installed.
-  QTranslator qtGerman;
-  if (qtGerman.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtGerman);
-  }
   // A stop request ends the program as "Ende" does, without questions. One
   // that comes while the regatta opens (its questions included) waits until
   // the window runs, so no question is answered by it.
@@ -129,8 +124,22 @@ int main(int argc, char** argv) {
 
   const trg::core::PreparedProgramFolder folder =
       trg::core::PrepareProgramFolder(QCoreApplication::applicationFilePath());
+  // The program speaks German, or English when the user chose it (or, on the
+  // first start, the desktop speaks neither German nor nothing); Qt's own
+  // buttons and file dialogs ("Ja", "Abbrechen") follow.
+  const trg::core::IniFile trgIni(trg::core::FindPathIgnoringCase(folder.path, QStringLiteral("trg.ini")));
+  const auto [languageIndex, languageProblem] = trg::core::SettleLanguageIndex(trgIni, QLocale::system().name());
+  QTranslator programTexts;
+  QTranslator qtTexts;
+  if (!trg::gui::InstallTranslations(languageIndex, programTexts, qtTexts)) {
+    qWarning("%s:%d: the English texts are missing in %s", __FILE__, __LINE__,
+             qPrintable(trg::gui::TranslationFolder()));
+  }
   if (!folder.problem.isEmpty()) {
     QMessageBox::warning(nullptr, QLatin1String(trg::core::kProgramTitle), folder.problem);
+  }
+  if (languageProblem) {
+    qWarning("%s:%d: %s", __FILE__, __LINE__, qPrintable(*languageProblem));
   }
   trg::gui::MessageBoxDialogs dialogs;
   trg::gui::DesktopServicesShell shell;

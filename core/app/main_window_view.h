@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace trg::core {
 
 inline constexpr char kProgramTitle[] = "Talvo Regatta Scoring";
@@ -21,7 +23,7 @@ struct MainWindowView {
   QString club;         // information panel
   QString regattaName;
   QString dates;
-  QString entries;
+  std::optional<int> entryCount;  // of all entries; none when they cannot be counted
   QString statusClub;  // status bar: club " - " federation
 };
 

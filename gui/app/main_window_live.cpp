@@ -38,7 +38,7 @@ void TTRGMain::Private::startLive() {
     options.port = 0;
     live = std::make_unique<core::LiveServer>(options);
     if (!live->start()) {
-      dialogs.error(QStringLiteral("Live-Ergebnisse können nicht starten: ") + live->error());
+      dialogs.error(QObject::tr("Live-Ergebnisse können nicht starten: ") + live->error());
       live.reset();
       liveAction->setChecked(false);
       return;
@@ -46,7 +46,7 @@ void TTRGMain::Private::startLive() {
   }
   const QStringList addresses = core::LiveAddresses(options.bind, live->port());
   liveAction->setChecked(true);
-  statusLive->setText(QStringLiteral("Live: ") + addresses.front());
+  statusLive->setText(QObject::tr("Live: ") + addresses.front());
   // A child window like any other: it covers no other window's buttons.
   auto* window = OpenOrBringToFront<TTRGLiveErgebnisse>(*mdi, [&] { return new TTRGLiveErgebnisse(addresses); });
   connect(window, &TTRGLiveErgebnisse::stopRequested, &q, [this] { stopLive(); });
@@ -61,11 +61,11 @@ void TTRGMain::Private::liveWindowClosed() {
   const QString address = core::LiveAddresses(core::LiveServerOptions().bind, live->port()).front();
   if (dialogs.askYesNo(QStringLiteral("Live-Ergebnisse beenden?\nJa: der Server wird beendet.\nNein: die "
                                       "Ergebnisse bleiben unter ") +
-                       address + QStringLiteral(" erreichbar."))) {
+                       address + QObject::tr(" erreichbar."))) {
     stopLive();
-    statusLive->setText(QStringLiteral("Live-Ergebnisse beendet"));
+    statusLive->setText(QObject::tr("Live-Ergebnisse beendet"));
   } else {
-    statusLive->setText(QStringLiteral("Live: ") + address + QStringLiteral(" (läuft weiter)"));
+    statusLive->setText(QObject::tr("Live: ") + address + QObject::tr(" (läuft weiter)"));
   }
 }
 
@@ -87,7 +87,7 @@ void TTRGMain::Private::followOpenFile() {
   live.reset();
   live = std::make_unique<core::LiveServer>(options);
   if (!live->start()) {
-    dialogs.error(QStringLiteral("Live-Ergebnisse können nicht starten: ") + live->error());
+    dialogs.error(QObject::tr("Live-Ergebnisse können nicht starten: ") + live->error());
     stopLive();
   }
 }

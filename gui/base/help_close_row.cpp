@@ -12,7 +12,7 @@ void AddHelpCloseRow(QBoxLayout& layout, QWidget& window, const WindowServices& 
                      const QString& closeCaption) {
   auto* row = new QHBoxLayout;
   row->addStretch();
-  auto* help = new QPushButton(QStringLiteral("&Hilfe"), &window);
+  auto* help = new QPushButton(QObject::tr("&Hilfe"), &window);
   help->setObjectName(QStringLiteral("Hilfe"));
   auto* close = new QPushButton(closeCaption, &window);
   close->setObjectName(QStringLiteral("Schliessen"));

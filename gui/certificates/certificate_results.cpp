@@ -69,7 +69,7 @@ std::optional<QString> ChooseCertificate(const QTableWidget& table, Dialogs& dia
     rows.append(index.row());
   }
   if (rows.isEmpty()) {
-    dialogs.message(QStringLiteral("No certificate was selected."));
+    dialogs.message(QObject::tr("No certificate was selected."));
     return std::nullopt;
   }
   std::sort(rows.begin(), rows.end());

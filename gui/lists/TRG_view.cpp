@@ -32,6 +32,7 @@
 #include "gui/lists/list_publishing.h"
 #include "gui/lists/list_selection_tab.h"
 #include "gui/lists/list_special_tab.h"
+#include "gui/base/translation.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -52,7 +53,7 @@ namespace trg::gui {
 namespace {
 
 const QString kComponentName = QStringLiteral("TRGView");
-const QString kCaption = QStringLiteral("Talvo RS Listen");
+const QString kCaption = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Talvo RS Listen"));
 
 }  // namespace
 
@@ -131,17 +132,17 @@ void TTRGView::Private::build() {
         refresh();
       },
       &q);
-  tabs->addTab(selectionTab, QStringLiteral("Listen"));
+  tabs->addTab(selectionTab, QObject::tr("Listen"));
   fieldsTab = new ListFieldsTab(store, &q);
-  tabs->addTab(fieldsTab, QStringLiteral("Datenfelder"));
+  tabs->addTab(fieldsTab, QObject::tr("Datenfelder"));
   layoutTab = new ListLayoutTab(store, c.dialogs, &q);
-  tabs->addTab(layoutTab, QStringLiteral("Layout"));
+  tabs->addTab(layoutTab, QObject::tr("Layout"));
   specialTab = new ListSpecialTab(store, c.dialogs, &q);
-  tabs->addTab(specialTab, QStringLiteral("Spezial"));
+  tabs->addTab(specialTab, QObject::tr("Spezial"));
   fleetTab = new FleetSplitTab(
       store, c.dialogs, [this] { return selectionTab->sortText(); },
       [this](core::SplitSource source) { return dealtEntries(source); }, &q);
-  tabs->addTab(fleetTab, QStringLiteral("Gruppensegeln"));
+  tabs->addTab(fleetTab, QObject::tr("Gruppensegeln"));
   connect(tabs, &QTabWidget::currentChanged, &q, [this](int index) {
     if (tabs->widget(index) == specialTab) {
       specialTab->showOffered();
@@ -154,7 +155,7 @@ void TTRGView::Private::build() {
                       {[this] { return settingsFromControls().page.landscape; },
                        [this](bool ok) { Q_EMIT q.pageShown(ok); }, [this](bool ok) { Q_EMIT q.printFinished(ok); }},
                       &q);
-  tabs->addTab(pageTab, QStringLiteral("Ansicht"));
+  tabs->addTab(pageTab, QObject::tr("Ansicht"));
   layout->addWidget(tabs, 1);
 }
 
@@ -170,39 +171,39 @@ QToolBar* TTRGView::Private::buildToolBar() {
     return action;
   };
   add(
-      QStringLiteral("Aktualisieren"), [this] { refresh(); }, QKeySequence::Refresh);
+      QObject::tr("Aktualisieren"), [this] { refresh(); }, QKeySequence::Refresh);
   add(
-      QStringLiteral("Drucken"), [this] { pageTab->print(); }, QKeySequence::Print);
-  add(QStringLiteral("Druckvorschau"), [this] { pageTab->preview(); });
+      QObject::tr("Drucken"), [this] { pageTab->print(); }, QKeySequence::Print);
+  add(QObject::tr("Druckvorschau"), [this] { pageTab->preview(); });
   auto* exportButton = new QToolButton(bar);
-  exportButton->setText(QStringLiteral("Export"));
+  exportButton->setText(QObject::tr("Export"));
   exportButton->setMenu(buildExportMenu());
   exportButton->setPopupMode(QToolButton::InstantPopup);
   bar->addWidget(exportButton);
-  portalAction = add(QStringLiteral("zu RO senden"), [this] { openSendPanel(); });
+  portalAction = add(QObject::tr("zu RO senden"), [this] { openSendPanel(); });
   portalAction->setObjectName(QStringLiteral("ActionSenttoRO"));
-  portalAction->setToolTip(QStringLiteral("Liste zu RO senden"));
+  portalAction->setToolTip(QObject::tr("Liste zu RO senden"));
   bar->addAction(federationAction);
   AddListLanguageCommand(*bar, c, &q);
-  QAction* logos = bar->addAction(QStringLiteral("Logos"));
+  QAction* logos = bar->addAction(QObject::tr("Logos"));
   logos->setObjectName(QStringLiteral("SpeedButtonLogo"));
-  logos->setToolTip(QStringLiteral("Logos"));
+  logos->setToolTip(QObject::tr("Logos"));
   connect(logos, &QAction::triggered, &q, [this] { TtrgLogos({c.trgIni, c.dialogs, c.programFolder}, &q).exec(); });
   bar->addSeparator();
-  add(QStringLiteral("Hilfe"), [this] { showHelp(); });
-  add(QStringLiteral("Schliessen"), [this] { closeWindow(); });
+  add(QObject::tr("Hilfe"), [this] { showHelp(); });
+  add(QObject::tr("Schliessen"), [this] { closeWindow(); });
   return bar;
 }
 
 QMenu* TTRGView::Private::buildExportMenu() {
   auto* exportMenu = new QMenu(&q);
-  QAction* html = exportMenu->addAction(QStringLiteral("html"));
+  QAction* html = exportMenu->addAction(QObject::tr("html"));
   html->setObjectName(QStringLiteral("html"));
   connect(html, &QAction::triggered, &q, [this] { pageTab->exportHtml(); });
-  QAction* csv = exportMenu->addAction(QStringLiteral("csv"));
+  QAction* csv = exportMenu->addAction(QObject::tr("csv"));
   csv->setObjectName(QStringLiteral("Actioncsv"));
   connect(csv, &QAction::triggered, &q, [this] { exportCsv(); });
-  federationAction = exportMenu->addAction(QStringLiteral("zum OeSV senden"));
+  federationAction = exportMenu->addAction(QObject::tr("zum OeSV senden"));
   federationAction->setObjectName(QStringLiteral("ActionSendtoOeSV"));
   connect(federationAction, &QAction::triggered, &q, [this] { SendToFederation(c, series, &q); });
   return exportMenu;
@@ -287,7 +288,7 @@ void TTRGView::Private::refresh() {
     settings.pressReport = std::exchange(pressPrint, false);
     loaded.kangaroo = settings.kangaroo;
     if (settings.kangaroo && !core::KangarooMissingInputs(settings.kangarooInputs, store.AnzWf()).isEmpty()) {
-      c.dialogs.message(QStringLiteral("Missing Data: Kanguru"));
+      c.dialogs.message(QObject::tr("Missing Data: Kanguru"));
       return;
     }
     if (!buildAndShow(settings)) {
@@ -296,7 +297,7 @@ void TTRGView::Private::refresh() {
     }
   } catch (const std::exception& error) {
     qWarning().noquote() << "list refresh:" << error.what();
-    c.dialogs.error(QStringLiteral("Fehler beim Erzeugen der Ansichten !"));
+    c.dialogs.error(QObject::tr("Fehler beim Erzeugen der Ansichten !"));
   }
 }
 
@@ -368,7 +369,7 @@ void TTRGView::Private::closeWindow() { FrameOf(q).close(); }
 TTRGView::TTRGView(const ListWindowContext& context, QWidget* parent)
     : QWidget(parent), d(std::make_unique<Private>(*this, context)) {
   setObjectName(QStringLiteral("TTRGView"));
-  setWindowTitle(kCaption);
+  setWindowTitle(Translated(kCaption));
   d->build();
   d->activate();
   d->tabs->setCurrentWidget(d->selectionTab);

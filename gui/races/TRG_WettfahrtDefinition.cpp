@@ -25,7 +25,7 @@ const QString kComponentName = QStringLiteral("TRGWettfahrtDef");
 TTRGWettfahrtDef::TTRGWettfahrtDef(WettfahrtDefContext context, QWidget* parent)
     : StoreWindow(context.store, context.trgIni, kComponentName, parent), context_(std::move(context)) {
   setObjectName(kComponentName);
-  setWindowTitle(QStringLiteral("Talvo RS Wettfahrt Definition"));
+  setWindowTitle(QObject::tr("Talvo RS Wettfahrt Definition"));
   auto* layout = new QVBoxLayout(this);
   grid_ = new QTableWidget(this);
   grid_->setObjectName(QStringLiteral("races"));
@@ -103,7 +103,7 @@ bool TTRGWettfahrtDef::closing() {
   if (const auto invalid =
           core::FirstInvalidStartCell(rows, context_.store.Getkey(core::kMasterDataSection, u"DateFormat"))) {
     grid_->setCurrentCell(invalid->row - 1, invalid->column);
-    context_.dialogs.message(QStringLiteral("Kein gültiges Zeitformat!"));
+    context_.dialogs.message(QObject::tr("Kein gültiges Zeitformat!"));
     return false;
   }
   return true;
