@@ -1,8 +1,8 @@
 // trg: the desktop program. Shows the splash window, keeps to one running
 // instance, creates the main window and runs until it closes.
 #include "core/app/main_window_view.h"
-#include "core/app/window_geometry.h"
 #include "core/app/single_instance.h"
+#include "core/app/window_geometry.h"
 #include "core/base/program_folder.h"
 #include "core/base/program_folder_files.h"
 #include "core/base/system_services.h"
@@ -89,6 +89,21 @@ trg::core::FederationYardstickSource FederationYardsticks(const QString& program
   };
 }
 
+// The program speaks German, or English when the user chose it (or, on the
+// first start, when the desktop speaks another language than German); Qt's
+// own buttons and file dialogs ("Ja", "Abbrechen") follow.
+void InstallLanguage(const QString& programFolder, QTranslator& programTexts, QTranslator& qtTexts) {
+  const trg::core::IniFile trgIni(trg::core::FindPathIgnoringCase(programFolder, QStringLiteral("trg.ini")));
+  const auto [languageIndex, problem] = trg::core::SettleLanguageIndex(trgIni, QLocale::system().name());
+  if (problem) {
+    qWarning("%s:%d: %s", __FILE__, __LINE__, qPrintable(*problem));
+  }
+  if (!trg::gui::InstallTranslations(languageIndex, programTexts, qtTexts)) {
+    qWarning("%s:%d: the English texts are missing in %s", __FILE__, __LINE__,
+             qPrintable(trg::gui::TranslationFolder()));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,22 +139,11 @@ int main(int argc, char** argv) {
 
   const trg::core::PreparedProgramFolder folder =
       trg::core::PrepareProgramFolder(QCoreApplication::applicationFilePath());
-  // The program speaks German, or English when the user chose it (or, on the
-  // first start, the desktop speaks neither German nor nothing); Qt's own
-  // buttons and file dialogs ("Ja", "Abbrechen") follow.
-  const trg::core::IniFile trgIni(trg::core::FindPathIgnoringCase(folder.path, QStringLiteral("trg.ini")));
-  const auto [languageIndex, languageProblem] = trg::core::SettleLanguageIndex(trgIni, QLocale::system().name());
   QTranslator programTexts;
   QTranslator qtTexts;
-  if (!trg::gui::InstallTranslations(languageIndex, programTexts, qtTexts)) {
-    qWarning("%s:%d: the English texts are missing in %s", __FILE__, __LINE__,
-             qPrintable(trg::gui::TranslationFolder()));
-  }
+  InstallLanguage(folder.path, programTexts, qtTexts);
   if (!folder.problem.isEmpty()) {
     QMessageBox::warning(nullptr, QLatin1String(trg::core::kProgramTitle), folder.problem);
-  }
-  if (languageProblem) {
-    qWarning("%s:%d: %s", __FILE__, __LINE__, qPrintable(*languageProblem));
   }
   trg::gui::MessageBoxDialogs dialogs;
   trg::gui::DesktopServicesShell shell;

@@ -24,7 +24,7 @@ struct MainWindowView {
   QString regattaName;
   QString dates;
   std::optional<int> entryCount;  // of all entries; none when they cannot be counted
-  QString statusClub;  // status bar: club " - " federation
+  QString statusClub;             // status bar: club " - " federation
 };
 
 MainWindowView ComputeMainWindowView(const TData_RaceFile& racefile);

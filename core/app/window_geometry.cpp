@@ -123,8 +123,8 @@ std::optional<QString> WriteLanguageIndex(const IniFile& settings, int index) {
 }
 
 int LanguageIndexOfLocale(const QString& localeName) {
-  const bool german = localeName.startsWith(u"de") || localeName == u"C" || localeName == u"POSIX" ||
-                      localeName.isEmpty();
+  const bool german =
+      localeName.startsWith(u"de") || localeName == u"C" || localeName == u"POSIX" || localeName.isEmpty();
   return german ? 0 : 1;
 }
 

@@ -1,4 +1,5 @@
 #include "core/base/core_message.h"
+#include "core/base/message_wording.h"
 
 #include <QtGlobal>
 
@@ -23,10 +24,14 @@ MessageWording exchangeWording(const CoreMessage& message) {
       return {QT_TRANSLATE_NOOP("CoreMessage", "Kein gültiger Platz: %1 (%2)"), {v.value(0), v.value(1)}};
     case MessageCode::ExchangePlaceInTimedRace:
       if (v.value(1).isEmpty()) {
-        return {QT_TRANSLATE_NOOP("CoreMessage", "Platz %1 angegeben, aber das Boot wird in dieser Wettfahrt nach Zielzeit gewertet (%2)"),
-                {v.value(0), v.value(2)}};
+        return {
+            QT_TRANSLATE_NOOP("CoreMessage",
+                              "Platz %1 angegeben, aber das Boot wird in dieser Wettfahrt nach Zielzeit gewertet (%2)"),
+            {v.value(0), v.value(2)}};
       }
-      return {QT_TRANSLATE_NOOP("CoreMessage", "Platz %1 angegeben, aber die Gruppe %2 wird in dieser Wettfahrt nach Zielzeit gewertet (%3)"),
+      return {QT_TRANSLATE_NOOP(
+                  "CoreMessage",
+                  "Platz %1 angegeben, aber die Gruppe %2 wird in dieser Wettfahrt nach Zielzeit gewertet (%3)"),
               {v.value(0), v.value(1), v.value(2)}};
     case MessageCode::ExchangeBadFinishTime:
       return {QT_TRANSLATE_NOOP("CoreMessage", "Keine gültige Zielzeit: %1 (%2)"), {v.value(0), v.value(1)}};
@@ -43,14 +48,18 @@ MessageWording exchangeWording(const CoreMessage& message) {
     case MessageCode::FinishBeforeStart:
       // The race exchange import names the boat, on one line.
       if (v.size() > 2) {
-        return {QT_TRANSLATE_NOOP("CoreMessage", "%1 (%2): Achtung: Die Zielzeit %3 liegt vor dem Start %4. Sie wurde gespeichert; solange "
-                            "sie oder der Start nicht berichtigt ist, kann die Gruppe dieser Wettfahrt nicht gewertet "
-                            "werden."),
+        return {QT_TRANSLATE_NOOP(
+                    "CoreMessage",
+                    "%1 (%2): Achtung: Die Zielzeit %3 liegt vor dem Start %4. Sie wurde gespeichert; solange "
+                    "sie oder der Start nicht berichtigt ist, kann die Gruppe dieser Wettfahrt nicht gewertet "
+                    "werden."),
                 {v[0], v[1], v[v.size() - 2], v[v.size() - 1]}};
       }
-      return {QT_TRANSLATE_NOOP("CoreMessage", "Achtung: Die Zielzeit %1 liegt vor dem Start %2.\nSie wurde gespeichert; solange sie oder "
-                          "der Start nicht berichtigt ist, kann die Gruppe dieser Wettfahrt nicht gewertet werden."),
-              {v.value(v.size() - 2), v.value(v.size() - 1)}};
+      return {
+          QT_TRANSLATE_NOOP("CoreMessage",
+                            "Achtung: Die Zielzeit %1 liegt vor dem Start %2.\nSie wurde gespeichert; solange sie oder "
+                            "der Start nicht berichtigt ist, kann die Gruppe dieser Wettfahrt nicht gewertet werden."),
+          {v.value(v.size() - 2), v.value(v.size() - 1)}};
     default:
       return {QT_TRANSLATE_NOOP("CoreMessage", "%1"), {v.value(0)}};
   }
@@ -66,7 +75,8 @@ MessageWording GermanWording(const CoreMessage& message) {
     case MessageCode::NoGroupSelected:
       return {QT_TRANSLATE_NOOP("CoreMessage", "Keine Gruppe selektiert !")};
     case MessageCode::PortalAccountUnreadable:
-      return {QT_TRANSLATE_NOOP("CoreMessage", 
+      return {QT_TRANSLATE_NOOP(
+          "CoreMessage",
           "Login oder Passwort ist gespeichert, aber nicht lesbar (nicht Base64-kodiert)! Bitte neu eingeben.")};
     case MessageCode::PortalLoginMissing:
       return {QT_TRANSLATE_NOOP("CoreMessage", "Login oder Passwort nicht definiert!")};
@@ -77,10 +87,13 @@ MessageWording GermanWording(const CoreMessage& message) {
     case MessageCode::PortalResultFileMissing:
       return {QT_TRANSLATE_NOOP("CoreMessage", "Ergebnisdatei existiert nicht! Bitte zuerst Ergebnis erzeugen.")};
     case MessageCode::PortalChooseSeriesList:
-      return {QT_TRANSLATE_NOOP("CoreMessage", "Bitte wähle Gesamtergebnisliste für die Übertragung zu %1!"), {v.value(0)}};
-    case MessageCode::PortalOneGroupOnly:
-      return {QT_TRANSLATE_NOOP("CoreMessage", "ACHTUNG: Es kann immer nur eine Wertungsgruppe gewählt werden für die Übertragung zu %1!"),
+      return {QT_TRANSLATE_NOOP("CoreMessage", "Bitte wähle Gesamtergebnisliste für die Übertragung zu %1!"),
               {v.value(0)}};
+    case MessageCode::PortalOneGroupOnly:
+      return {
+          QT_TRANSLATE_NOOP("CoreMessage",
+                            "ACHTUNG: Es kann immer nur eine Wertungsgruppe gewählt werden für die Übertragung zu %1!"),
+          {v.value(0)}};
     case MessageCode::PortalAborted:
       return {QT_TRANSLATE_NOOP("CoreMessage", "ABBRUCH: Bitte wenden Sie sich an den Hersteller (trg-regatta.org).")};
     case MessageCode::PortalNotSent:
@@ -92,8 +105,9 @@ MessageWording GermanWording(const CoreMessage& message) {
     case MessageCode::FleetSplitGroupMissing:
       return {QT_TRANSLATE_NOOP("CoreMessage", "Gruppe%1 ist nicht belegt"), {v.value(0)}};
     case MessageCode::EntryFileOtherEvent:
-      return {QT_TRANSLATE_NOOP("CoreMessage", "Die Regatta gehört zum RaceOffice Event \"%1\", die Datei zum Event \"%2\".\r"
-                          "Event ID ersetzen und Meldungen übernehmen?"),
+      return {QT_TRANSLATE_NOOP("CoreMessage",
+                                "Die Regatta gehört zum RaceOffice Event \"%1\", die Datei zum Event \"%2\".\r"
+                                "Event ID ersetzen und Meldungen übernehmen?"),
               {v.value(0), v.value(1)}};
     case MessageCode::Text:
       return {QT_TRANSLATE_NOOP("CoreMessage", "%1"), {v.value(0)}};

@@ -1,7 +1,6 @@
 // A message of the core to its front ends as a code and the values it names.
-// The desktop program shows it in its language (GermanWording, translated by
-// the windows; GermanText its German byte for byte); trg-cli words it in
-// English (cli/messages).
+// The desktop program shows it in German (GermanText, its texts byte for
+// byte); trg-cli words it in English (cli/messages).
 #pragma once
 
 #include <QString>
@@ -45,18 +44,6 @@ struct CoreMessage {
   MessageCode code;
   QStringList values{};
 };
-
-// How the windows word a message: a German format with %1, %2 ... (marked
-// for translation in the context "CoreMessage") and the values that fill it.
-struct MessageWording {
-  const char* format;
-  QStringList values{};
-};
-MessageWording GermanWording(const CoreMessage& message);
-
-// The format with each %1 ... %9 replaced by its value, in one pass: a value
-// that holds "%1" stays as it is.
-QString FillMessage(const QString& format, const QStringList& arguments);
 
 // The German text the windows show.
 QString GermanText(const CoreMessage& message);

@@ -36,12 +36,12 @@ ResultListBuilder::ResultListBuilder(const TData_RaceFile& store, const ListView
       csv_(csv || settings.pressReport),
       pressPage_(settings.pressReport && !csv),
       reporter_(reporter),
-      language_(environment.language) {}
+      language_(RaceNameLanguage(environment)) {}
 
 ResultListBuild ResultListBuilder::run() {
   const std::vector<ListPart> parts = listParts();
   if (parts.empty()) {
-    reporter_.message(QStringLiteral("Keine Gruppe selektiert !"));
+    reporter_.report({MessageCode::NoGroupSelected});
     return {};
   }
   if (!csv_) {

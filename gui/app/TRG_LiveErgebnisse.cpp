@@ -53,10 +53,9 @@ TTRGLiveErgebnisse::TTRGLiveErgebnisse(const QStringList& addresses, QWidget* pa
     links.append(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
   }
   list->setText(links.join(QStringLiteral("<br>")) +
-                (addresses.isEmpty()
-                     ? QString()
-                     : QObject::tr("<br><br>Anzeigetafel im Clubhaus: <a href=\"%1board\">%1board</a>")
-                           .arg(addresses.front().toHtmlEscaped())));
+                (addresses.isEmpty() ? QString()
+                                     : QObject::tr("<br><br>Anzeigetafel im Clubhaus: <a href=\"%1board\">%1board</a>")
+                                           .arg(addresses.front().toHtmlEscaped())));
   list->setTextInteractionFlags(Qt::TextBrowserInteraction);
   list->setOpenExternalLinks(true);
   layout->addWidget(list);

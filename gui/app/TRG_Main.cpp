@@ -130,7 +130,7 @@ void TTRGMain::Private::refresh() {
   regatta->setText(view.regattaName);
   dates->setText(view.dates);
   entries->setText(view.entryCount ? QObject::tr("gemeldete Teilnehmer: %1").arg(*view.entryCount)
-                                    : QObject::tr("gemeldete Teilnehmer: nicht möglich"));
+                                   : QObject::tr("gemeldete Teilnehmer: nicht möglich"));
   statusClub->setText(view.statusClub);
 
   const core::RecentFiles files = core::ReadRecentFiles(trgIni);
@@ -236,8 +236,8 @@ void TTRGMain::Private::Oeffnen() {
                             QObject::tr(" speichern?"))) {
     return;
   }
-  const QStringList chosen = dialogs.chooseFiles(
-      {FileRequest::Mode::Open, QObject::tr("TALVO ng Datei öffnen"), workFolder(), kFileFilter});
+  const QStringList chosen =
+      dialogs.chooseFiles({FileRequest::Mode::Open, QObject::tr("TALVO ng Datei öffnen"), workFolder(), kFileFilter});
   if (!chosen.isEmpty()) {
     openChosen(chosen.front());
   }
@@ -263,8 +263,8 @@ void TTRGMain::Private::Speichern() {
 }
 
 void TTRGMain::Private::SpeichernUnter() {
-  const QStringList chosen = dialogs.chooseFiles(
-      {FileRequest::Mode::Save, QObject::tr("TALVO ng Speichern als"), workFolder(), kFileFilter});
+  const QStringList chosen =
+      dialogs.chooseFiles({FileRequest::Mode::Save, QObject::tr("TALVO ng Speichern als"), workFolder(), kFileFilter});
   if (chosen.isEmpty()) {
     return;
   }

@@ -4,6 +4,8 @@
 
 #include "gui/app/TRG_LiveErgebnisse.h"
 
+#include "core/lists/list_language.h"
+
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,6 +34,7 @@ void TTRGMain::Private::LiveErgebnisse() {
 void TTRGMain::Private::startLive() {
   core::LiveServerOptions options;
   options.regattaFile = store->filename();
+  options.language = core::ReadListLanguage(trgIni);
   live = std::make_unique<core::LiveServer>(options);
   if (!live->start()) {
     // Another program has the usual port: any free one will do, the window shows it.
@@ -83,6 +86,7 @@ void TTRGMain::Private::followOpenFile() {
   }
   core::LiveServerOptions options;
   options.regattaFile = store->filename();
+  options.language = core::ReadListLanguage(trgIni);
   options.port = live->port();
   live.reset();
   live = std::make_unique<core::LiveServer>(options);

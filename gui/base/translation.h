@@ -3,7 +3,7 @@
 // translations/trg_en.ts, built into trg_en.qm beside the program's data.
 #pragma once
 
-#include "core/base/core_message.h"
+#include "core/base/message_wording.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,8 +8,8 @@
 namespace trg::gui {
 Ttrg_Spez_DHYST::Ttrg_Spez_DHYST(WindowServices services, QWidget* parent)
     : CourseSettingsFrame(
-          {core::CourseKind::Yardstick, QStringLiteral("trg_Spez_DHYST"),
-           QObject::tr("TalvoNG YST Kurseinstellungen"), QObject::tr("Gruppen:"), QObject::tr("Wettfahrt:")},
+          {core::CourseKind::Yardstick, QStringLiteral("trg_Spez_DHYST"), QObject::tr("TalvoNG YST Kurseinstellungen"),
+           QObject::tr("Gruppen:"), QObject::tr("Wettfahrt:")},
           std::move(services), parent) {
   method_ = addChoice(QObject::tr("Berechnungsmethode"), core::YardstickCourseMethods(), core::CourseField::Method);
   factor_ = new QLineEdit(this);
@@ -30,8 +30,7 @@ Ttrg_Spez_DHYST::Ttrg_Spez_DHYST(WindowServices services, QWidget* parent)
   });
   // A typed number is committed with Enter or by leaving the field.
   connect(factor_, &QLineEdit::editingFinished, this, [this] { context().store.flushfile(); });
-  addButtons(QObject::tr("Hilfe"), QStringLiteral("races.htm#yardstickcoursesettings"),
-             QObject::tr("Schliessen"));
+  addButtons(QObject::tr("Hilfe"), QStringLiteral("races.htm#yardstickcoursesettings"), QObject::tr("Schliessen"));
   reload();
   resize(640, 380);
 }

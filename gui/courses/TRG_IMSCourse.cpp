@@ -32,8 +32,8 @@ QPushButton* button(QWidget* parent, QLayout* layout, const QString& caption) {
 
 TTRGIMSCourseSpez::TTRGIMSCourseSpez(WindowServices services, QWidget* parent)
     : CourseSettingsFrame(
-          {core::CourseKind::OrcInt, QStringLiteral("TRGIMSCourseSpez"),
-           QObject::tr("Talvo RS ORCInt Course Settings"), QObject::tr("ORCint-Class:"), QObject::tr("Race:")},
+          {core::CourseKind::OrcInt, QStringLiteral("TRGIMSCourseSpez"), QObject::tr("Talvo RS ORCInt Course Settings"),
+           QObject::tr("ORCint-Class:"), QObject::tr("Race:")},
           std::move(services), parent) {
   build();
   addCopyAndView(QObject::tr("ORCint Course"), QObject::tr("  ORCint-Class:"), QObject::tr("Copy to"), true,

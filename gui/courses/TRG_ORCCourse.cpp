@@ -16,8 +16,8 @@ TTRGORCCourseSpez::TTRGORCCourseSpez(WindowServices services, QWidget* parent)
                          core::CourseField::WindRange);
   addLengthRow(QObject::tr("Course-Length (nm)"), QStringLiteral("0,00"));
   addMarkRow(QObject::tr("Tonne"));
-  addCopyAndView(QObject::tr("ORC-Club Course"), QObject::tr("Class(es):"),
-                 QObject::tr("Copy selected settings to "), false,
+  addCopyAndView(QObject::tr("ORC-Club Course"), QObject::tr("Class(es):"), QObject::tr("Copy selected settings to "),
+                 false,
                  {QStringLiteral("Handicap"), QStringLiteral("Calc. Methode"), QStringLiteral("Course Length"),
                   QStringLiteral("TriNumWind")});
   addButtons(QObject::tr("Help"), QStringLiteral("races.htm#imscoursesettings"), QObject::tr("Close"));

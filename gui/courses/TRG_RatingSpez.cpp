@@ -14,10 +14,9 @@
 
 namespace trg::gui {
 TTRGRatingSpez::TTRGRatingSpez(WindowServices services, QWidget* parent)
-    : CourseSettingsFrame(
-          {core::CourseKind::Irc, QStringLiteral("TRGRatingSpez"), QObject::tr("Talvo RS Berechnungsart"),
-           QObject::tr("Gruppen:"), QObject::tr("Wettfahrt:")},
-          std::move(services), parent) {
+    : CourseSettingsFrame({core::CourseKind::Irc, QStringLiteral("TRGRatingSpez"),
+                           QObject::tr("Talvo RS Berechnungsart"), QObject::tr("Gruppen:"), QObject::tr("Wettfahrt:")},
+                          std::move(services), parent) {
   method_ = new QLabel(this);
   method_->setObjectName(QStringLiteral("Wertungsart"));
   fields().addRow(QObject::tr("Wertungsart"), method_);

@@ -39,8 +39,8 @@ bool RotateCourseGrid(const WindowServices& services, CourseGridTable& grid, boo
 }
 
 bool ScaleCourseGrid(const WindowServices& services, CourseGridTable& grid) {
-  const std::optional<QString> answer = services.dialogs.askText(QObject::tr("Scale length by factor"),
-                                                                 QObject::tr("Scale factor"), QStringLiteral("1"));
+  const std::optional<QString> answer =
+      services.dialogs.askText(QObject::tr("Scale length by factor"), QObject::tr("Scale factor"), QStringLiteral("1"));
   double factor = 0;
   if (!answer || core::TryTextToFloat(*answer, factor) != 0) {
     return false;

@@ -103,8 +103,7 @@ void TtrgTeam::Private::build() {
   layout->addLayout(bottom);
 
   connect(neu, &QPushButton::clicked, &q, [this] {
-    const QString name =
-        c.dialogs.askText(QObject::tr("Team"), QObject::tr("Team"), {}).value_or(QString()).trimmed();
+    const QString name = c.dialogs.askText(QObject::tr("Team"), QObject::tr("Team"), {}).value_or(QString()).trimmed();
     if (!name.isEmpty()) {
       teams->addItem(name);
       teams->setCurrentRow(teams->count() - 1);

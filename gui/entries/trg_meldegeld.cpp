@@ -7,8 +7,8 @@
 #include "core/store/race_file_lists.h"
 #include "gui/base/EnhEdit.h"
 #include "gui/base/help_close_row.h"
-#include "gui/base/window_helpers.h"
 #include "gui/base/translation.h"
+#include "gui/base/window_helpers.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -25,10 +25,11 @@ namespace {
 
 const QString kComponentName = QStringLiteral("TRGMeldegeld");
 constexpr QSize kFirstSize(900, 420);
-const QStringList kHeaders = {QT_TRANSLATE_NOOP("QObject", "Gruppe"),         QT_TRANSLATE_NOOP("QObject", "Kategorie"),
-                              QT_TRANSLATE_NOOP("QObject", "Wettfahrt"),      QT_TRANSLATE_NOOP("QObject", "Länge von [m]"),
-                              QT_TRANSLATE_NOOP("QObject", "Länge bis [m]"),  QT_TRANSLATE_NOOP("QObject", "Betrag"),
-                              QT_TRANSLATE_NOOP("QObject", "Nachmeldegebühr")};
+const QStringList kHeaders = {
+    QT_TRANSLATE_NOOP("QObject", "Gruppe"),         QT_TRANSLATE_NOOP("QObject", "Kategorie"),
+    QT_TRANSLATE_NOOP("QObject", "Wettfahrt"),      QT_TRANSLATE_NOOP("QObject", "Länge von [m]"),
+    QT_TRANSLATE_NOOP("QObject", "Länge bis [m]"),  QT_TRANSLATE_NOOP("QObject", "Betrag"),
+    QT_TRANSLATE_NOOP("QObject", "Nachmeldegebühr")};
 
 }  // namespace
 
@@ -161,7 +162,8 @@ void TTRGMeldegeld::reload() {
   d->NumRaces = d->store.AnzWf();
   d->anz = core::FeeRuleCount(d->store);
   for (int column = 0; column < kHeaders.size(); ++column) {
-    auto* header = new QLabel(QStringLiteral("<b>") + Translated(kHeaders[column]) + QStringLiteral("</b>"), d->rowsWidget);
+    auto* header =
+        new QLabel(QStringLiteral("<b>") + Translated(kHeaders[column]) + QStringLiteral("</b>"), d->rowsWidget);
     d->rows->addWidget(header, 0, column);
   }
   for (int k = 0; k < d->anz; ++k) {

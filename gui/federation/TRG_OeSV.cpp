@@ -36,10 +36,15 @@
 namespace trg::gui {
 namespace {
 
-const QStringList kCalendarHeaders{
-    QT_TRANSLATE_NOOP("QObject", "OeSV No"),     QT_TRANSLATE_NOOP("QObject", "Regatta"),     QT_TRANSLATE_NOOP("QObject", "Club"),
-    QT_TRANSLATE_NOOP("QObject", "Datum (von)"), QT_TRANSLATE_NOOP("QObject", "Datum (Bis)"), QT_TRANSLATE_NOOP("QObject", "Klasse"),
-    QT_TRANSLATE_NOOP("QObject", "Type"),        QT_TRANSLATE_NOOP("QObject", "MS"),          QString()};
+const QStringList kCalendarHeaders{QT_TRANSLATE_NOOP("QObject", "OeSV No"),
+                                   QT_TRANSLATE_NOOP("QObject", "Regatta"),
+                                   QT_TRANSLATE_NOOP("QObject", "Club"),
+                                   QT_TRANSLATE_NOOP("QObject", "Datum (von)"),
+                                   QT_TRANSLATE_NOOP("QObject", "Datum (Bis)"),
+                                   QT_TRANSLATE_NOOP("QObject", "Klasse"),
+                                   QT_TRANSLATE_NOOP("QObject", "Type"),
+                                   QT_TRANSLATE_NOOP("QObject", "MS"),
+                                   QString()};
 constexpr int kCalendarWidths[] = {70, 240, 120, 110, 110, 120, 60, 60, 0};
 constexpr int kLineColumn = 8;
 

@@ -5,8 +5,8 @@
 #include "core/store/race_file_lists.h"
 #include "gui/base/help_close_row.h"
 #include "gui/base/masked_cell_delegate.h"
-#include "gui/federation/TRG_OeSV.h"
 #include "gui/base/translation.h"
+#include "gui/federation/TRG_OeSV.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,9 +116,9 @@ void TTRGGruppen::buildGroupPage() {
   listRow->addLayout(moves);
   left->addLayout(listRow, 1);
   auto* commands = new QHBoxLayout;
-  for (const QString& caption : {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Neu")),
-                                 QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Umbenennen")),
-                                 QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Löschen"))}) {
+  for (const QString& caption :
+       {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Neu")), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Umbenennen")),
+        QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Löschen"))}) {
     auto* button = new QPushButton(Translated(caption), page);
     button->setObjectName(caption);
     commands->addWidget(button);
@@ -583,8 +583,8 @@ bool TTRGGruppen::eventFilter(QObject* watched, QEvent* event) {
 bool TTRGGruppen::closing() {
   const QStringList missing = core::GroupsWithoutScoringMethod(context_.store);
   for (const QString& group : missing) {
-    context_.dialogs.message(QObject::tr("ACHTUNG Gruppe hat keine  ? ") +
-                             core::GroupListText(context_.store, group) + u'!');
+    context_.dialogs.message(QObject::tr("ACHTUNG Gruppe hat keine  ? ") + core::GroupListText(context_.store, group) +
+                             u'!');
   }
   if (!missing.isEmpty() && !context_.dialogs.askYesNo(QObject::tr("ACHTUNG mindestens eine Gruppe hat keine  ?"))) {
     ui->pages->setCurrentIndex(0);

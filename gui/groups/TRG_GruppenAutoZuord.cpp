@@ -198,9 +198,9 @@ void TTRGGruppenAutoZuord::build() {
                  QObject::tr("Keine Zuordnen")},
                 ui->assign, this);
   left->addWidget(ui->assignBox);
-  ui->unassignBox = choiceBox(QObject::tr("Aufheben"),
-                              {QObject::tr("Alle Nicht-Zutreffenden"), QObject::tr("Keine Zuordnung aufheben")},
-                              ui->unassign, this);
+  ui->unassignBox =
+      choiceBox(QObject::tr("Aufheben"),
+                {QObject::tr("Alle Nicht-Zutreffenden"), QObject::tr("Keine Zuordnung aufheben")}, ui->unassign, this);
   left->addWidget(ui->unassignBox);
   ui->boatTypeBox = textBox(QObject::tr("Bestimmter Bootstyp"), ui->boatType, this);
   left->addWidget(ui->boatTypeBox);
@@ -215,10 +215,10 @@ void TTRGGruppenAutoZuord::build() {
        QObject::tr("Nur Yachten mit ORCint Zertifikaten"), QObject::tr("Nur Yachten mit ORC Club Zertifikaten")},
       ui->certificate, this);
   right->addWidget(ui->certificateBox);
-  ui->racerCruiserBox = choiceBox(QObject::tr("ORCint Racer/Cruiser"),
-                                  {QObject::tr("Cruiser und Racer sollen zugeordnet werden"),
-                                   QObject::tr("Nur Cruiser"), QObject::tr("Nur Racer")},
-                                  ui->racerCruiser, this);
+  ui->racerCruiserBox = choiceBox(
+      QObject::tr("ORCint Racer/Cruiser"),
+      {QObject::tr("Cruiser und Racer sollen zugeordnet werden"), QObject::tr("Nur Cruiser"), QObject::tr("Nur Racer")},
+      ui->racerCruiser, this);
   right->addWidget(ui->racerCruiserBox);
   ui->log = new QPlainTextEdit(this);
   ui->log->setObjectName(QStringLiteral("Log"));

@@ -143,9 +143,8 @@ void TTRGPickUpSpez::checked(QObject* sender) {
   const int race = list->objectName().mid(kListName.size()).toInt(&number) + 1;
   const QString group = chosenGroup();
   if (!list->objectName().startsWith(kListName) || !number || group.isEmpty() || ui->group->currentIndex() <= 0) {
-    context_.dialogs.error(
-        QObject::tr("Internal error: Situation with componentname \"%1\" invalid. Data not saved.")
-            .arg(list->objectName()));
+    context_.dialogs.error(QObject::tr("Internal error: Situation with componentname \"%1\" invalid. Data not saved.")
+                               .arg(list->objectName()));
     return;
   }
   QStringList sources;

@@ -386,11 +386,10 @@ void TTRGImport::Private::searchRegattas() {
     rows.append({twin.isEmpty() ? QString() : QStringLiteral("schon gemeldet (%1)").arg(twin), entry.file, entry.nation,
                  entry.sailNumber, entry.helm, entry.boatName, entry.boatClass, entry.data()});
   }
-  fillTable(
-      *regattaGrid,
-      {QObject::tr("Gemeldet"), QObject::tr("Filename"), QObject::tr("Nat"), QObject::tr("Sailno"),
-       QObject::tr("Steuermann"), QObject::tr("Yachtname"), QObject::tr("Class"), QStringLiteral("DATA")},
-      rows);
+  fillTable(*regattaGrid,
+            {QObject::tr("Gemeldet"), QObject::tr("Filename"), QObject::tr("Nat"), QObject::tr("Sailno"),
+             QObject::tr("Steuermann"), QObject::tr("Yachtname"), QObject::tr("Class"), QStringLiteral("DATA")},
+            rows);
   // The row's place in `found` goes with it through every sort.
   for (int row = 0; row < regattaGrid->rowCount(); ++row) {
     regattaGrid->item(row, 0)->setData(Qt::UserRole, row);

@@ -119,10 +119,10 @@ void TTRGImportWFNET::Private::build() {
 }
 
 void TTRGImportWFNET::Private::load() {
-  const QStringList chosen = s.dialogs.chooseFiles(
-      {FileRequest::Mode::Open, QObject::tr("Datei von ") + kPortalName + QObject::tr(" laden"),
-       QFileInfo(file->text()).path(),
-       QStringLiteral("CSV Import (*.csv)|*.csv|TXT Import (*.txt)|*.txt|All files (*.*)|*.*")});
+  const QStringList chosen =
+      s.dialogs.chooseFiles({FileRequest::Mode::Open, QObject::tr("Datei von ") + kPortalName + QObject::tr(" laden"),
+                             QFileInfo(file->text()).path(),
+                             QStringLiteral("CSV Import (*.csv)|*.csv|TXT Import (*.txt)|*.txt|All files (*.*)|*.*")});
   file->setText(chosen.value(0));
   if (!chosen.isEmpty()) {
     readNamed();

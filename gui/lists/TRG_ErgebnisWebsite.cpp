@@ -1,5 +1,6 @@
 #include "gui/lists/TRG_ErgebnisWebsite.h"
 
+#include "core/lists/list_language.h"
 #include "core/live/site_publisher.h"
 #include "core/live/site_settings.h"
 
@@ -46,9 +47,8 @@ QStringList logLines(const core::SiteUpdate& update) {
   }
   QStringList lines;
   const qsizetype changed = update.folder.written.size() + update.folder.removed.size();
-  lines.append(time + (changed == 0
-                           ? QObject::tr("unverändert")
-                           : QObject::tr("geschrieben: ") + update.folder.written.join(QStringLiteral(", "))));
+  lines.append(time + (changed == 0 ? QObject::tr("unverändert")
+                                    : QObject::tr("geschrieben: ") + update.folder.written.join(QStringLiteral(", "))));
   if (!update.folder.removed.isEmpty()) {
     lines.append(QObject::tr("entfernt: ") + update.folder.removed.join(QStringLiteral(", ")));
   }
@@ -98,7 +98,8 @@ struct TTRGErgebnisWebsite::Private {
       }
     }
     if (worker == nullptr) {  // else the update on its way keeps its watch
-      watch.emplace(core::SitePublishing{regattaFile, settings.folder, settings.afterWrite, false, {}});
+      watch.emplace(core::SitePublishing{
+          regattaFile, settings.folder, settings.afterWrite, false, {}, core::ReadListLanguage(services.trgIni)});
     }
     return true;
   }

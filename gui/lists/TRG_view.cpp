@@ -23,6 +23,7 @@
 #include "core/lists/list_view_settings_save.h"
 #include "core/settings/command_switches.h"
 #include "core/store/master_data.h"
+#include "gui/base/translation.h"
 #include "gui/base/window_helpers.h"
 #include "gui/lists/fleet_split_tab.h"
 #include "gui/lists/list_fields_tab.h"
@@ -32,7 +33,6 @@
 #include "gui/lists/list_publishing.h"
 #include "gui/lists/list_selection_tab.h"
 #include "gui/lists/list_special_tab.h"
-#include "gui/base/translation.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -303,7 +303,7 @@ void TTRGView::Private::refresh() {
 
 bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
   const core::IniDocument ini = TrgIniDocument(c);
-  const core::ListEnvironment environment{c.programFolder, QDateTime::currentDateTime(), c.language};
+  const core::ListEnvironment environment = PageEnvironment(c);
   const core::ResultListBuild build = core::BuildList(store, settings, environment, ini, false, c.dialogs);
   if (!build.built) {
     return false;

@@ -77,10 +77,9 @@ QWidget* FleetSplitTab::buildChoices(QWidget* frame) {
   auto* choices = new QVBoxLayout(choicesPanel);
   choices->setContentsMargins(0, 0, 0, 0);
   QGroupBox* sourceFrame = nullptr;
-  ui->sourceChoice =
-      RadioGroup(QObject::tr("Einteilung der Gruppen in "),
-                 {QObject::tr("Einteilung Meldeliste"), QObject::tr("Einteilung Ergebnis"), widest}, choicesPanel,
-                 &sourceFrame);
+  ui->sourceChoice = RadioGroup(QObject::tr("Einteilung der Gruppen in "),
+                                {QObject::tr("Einteilung Meldeliste"), QObject::tr("Einteilung Ergebnis"), widest},
+                                choicesPanel, &sourceFrame);
   sourceFrame->setObjectName(QStringLiteral("RadioGroupListe"));
   choices->addWidget(sourceFrame);
   auto* countForm = new QFormLayout;

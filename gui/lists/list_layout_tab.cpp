@@ -77,12 +77,11 @@ ListLayoutTab::ListLayoutTab(core::TData_RaceFile& store, Dialogs& dialogs, QWid
   auto* grid = new QGridLayout(tab);
 
   QGroupBox* frame = nullptr;
-  ui->orientationChoice = RadioGroup(QObject::tr("Ausrichtung"),
-                                     {QObject::tr("Hochformat"), QObject::tr("Querformat")}, tab, &frame);
+  ui->orientationChoice =
+      RadioGroup(QObject::tr("Ausrichtung"), {QObject::tr("Hochformat"), QObject::tr("Querformat")}, tab, &frame);
   grid->addWidget(frame, 0, 0);
-  ui->pageBreakChoice =
-      RadioGroup(QObject::tr("Seitenumbruch"),
-                 {QObject::tr("kein Seitenumbruch"), QObject::tr("nach jeder Gruppe")}, tab, &frame);
+  ui->pageBreakChoice = RadioGroup(QObject::tr("Seitenumbruch"),
+                                   {QObject::tr("kein Seitenumbruch"), QObject::tr("nach jeder Gruppe")}, tab, &frame);
   grid->addWidget(frame, 0, 1);
   ui->umlautChoice = RadioGroup(QObject::tr("Sonderzeichen"),
                                 {QObject::tr("ASCII-konformen Umwandlung, z.B. ö=ouml; ... ä=auml;"),

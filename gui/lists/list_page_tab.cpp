@@ -251,7 +251,7 @@ void ListPageTab::exportCsv(const core::ListViewSettings& settings) {
     if (QFileInfo::exists(file) && !c.dialogs.askYesNo(QObject::tr("Overwrite existing file:\r") + file)) {
       return;
     }
-    const core::ListEnvironment environment{c.programFolder, QDateTime::currentDateTime(), c.language};
+    const core::ListEnvironment environment = PageEnvironment(c);
     core::HeldMessages held(c.dialogs);
     const core::ResultListBuild build = core::BuildList(c.store, settings, environment, TrgIniDocument(c), true, held);
     if (!build.built) {

@@ -3,8 +3,8 @@
 #include "core/base/atomic_file.h"
 #include "core/net/network_settings.h"
 #include "core/publishing/federation_result.h"
-#include "gui/federation/TRG_OeSV.h"
 #include "gui/base/translation.h"
+#include "gui/federation/TRG_OeSV.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -117,8 +117,7 @@ void SendPanel::send() {
   if (sent.sent) {
     c.dialogs.message(caption + QObject::tr("Ergebnis erfolgreich zu RaceOffice übertragen!"));
   } else {
-    c.dialogs.error(caption + QObject::tr("Ergebnis nicht erfolgreich übertragen!\n") +
-                    WindowText(sent.failure));
+    c.dialogs.error(caption + QObject::tr("Ergebnis nicht erfolgreich übertragen!\n") + WindowText(sent.failure));
   }
 }
 

@@ -34,12 +34,12 @@ ListSpecialTab::ListSpecialTab(const core::TData_RaceFile& store, Dialogs& dialo
   layout->addWidget(buildKangarooBox());
   auto* choices = new QVBoxLayout;
   ui->yardstickChoice =
-      RadioGroup(QObject::tr("Yardstick"), {QObject::tr("Yardstick"), QObject::tr("YS provisorisch (600)")},
-                 this, &ui->yardstickFrame);
+      RadioGroup(QObject::tr("Yardstick"), {QObject::tr("Yardstick"), QObject::tr("YS provisorisch (600)")}, this,
+                 &ui->yardstickFrame);
   choices->addWidget(ui->yardstickFrame);
   QGroupBox* formatFrame = nullptr;
-  ui->timeFormatChoice = RadioGroup(QObject::tr("Zeitformat"), {QObject::tr("hh:mm"), QObject::tr("hh:mm:ss")},
-                                    this, &formatFrame);
+  ui->timeFormatChoice =
+      RadioGroup(QObject::tr("Zeitformat"), {QObject::tr("hh:mm"), QObject::tr("hh:mm:ss")}, this, &formatFrame);
   choices->addWidget(formatFrame);
   choices->addStretch(1);
   layout->addLayout(choices);

@@ -7,11 +7,11 @@
 #include "core/store/master_data.h"
 #include "gui/base/fit_widgets.h"
 #include "gui/base/flow_layout.h"
+#include "gui/base/translation.h"
 #include "gui/base/window_helpers.h"
 #include "gui/races/TRG_wettf_korrektur.h"
 #include "gui/races/race_record_page.h"
 #include "gui/races/race_result_lists.h"
-#include "gui/base/translation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -196,9 +196,8 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   filters->addRow(QObject::tr("Suchen / Filtern"), ui->search);
   ui->unplacedSort = new QComboBox(page);
   ui->unplacedSort->setObjectName(QStringLiteral("unplacedSort"));
-  ui->unplacedSort->addItems({QObject::tr("Nat + Segelnummer"), QObject::tr("Segelnummer"),
-                              QObject::tr("Startnummer"), QObject::tr("Bootsname"),
-                              QObject::tr("Steuermann")});
+  ui->unplacedSort->addItems({QObject::tr("Nat + Segelnummer"), QObject::tr("Segelnummer"), QObject::tr("Startnummer"),
+                              QObject::tr("Bootsname"), QObject::tr("Steuermann")});
   filters->addRow(QObject::tr("Sortierung:"), ui->unplacedSort);
   ui->columns = new QSpinBox(page);
   ui->columns->setObjectName(QStringLiteral("columns"));
@@ -357,9 +356,9 @@ QWidget* TTRGWettfahrt::buildOptionsPage() {
   ui->markScoring = yesNo(QStringLiteral("Tonnenwertung (Tonne 0->Ziel; Tonne 1->eine Tonne vor dem Ziel;  Tonne x-> "
                                          "x.te Tonne vor dem Ziel, bis 9 Tonnen)"),
                           QStringLiteral("markScoring"));
-  ui->discardable = yesNo(
-      QObject::tr("streichbare Wettfahrt (wenn Nein -> werden Streicher nicht für diese Wettfahrt angewendet)"),
-      QStringLiteral("discardable"));
+  ui->discardable =
+      yesNo(QObject::tr("streichbare Wettfahrt (wenn Nein -> werden Streicher nicht für diese Wettfahrt angewendet)"),
+            QStringLiteral("discardable"));
   ui->pursuit = yesNo(QObject::tr("Wettfahrt wird nach dem Känguruh Modus gestartet"), QStringLiteral("pursuit"));
   ui->pointsFactor = new QLineEdit(box);
   ui->pointsFactor->setObjectName(QStringLiteral("pointsFactor"));

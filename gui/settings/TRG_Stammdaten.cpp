@@ -11,13 +11,13 @@
 #include "core/settings/settings_rules.h"
 #include "core/store/master_data.h"
 #include "gui/base/EnhEdit.h"
+#include "gui/base/translation.h"
 #include "gui/base/window_helpers.h"
 #include "gui/certificates/TRG_rmsFileAddRemove.h"
 #include "gui/federation/TRG_OeSV.h"
 #include "gui/federation/TRG_oesvSucheMitglied.h"
 #include "gui/settings/TRG_RaceOffice.h"
 #include "gui/settings/trg_DatenVerein.h"
-#include "gui/base/translation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,8 +53,9 @@ constexpr int kDefaultLeftWidth = 500;
 constexpr int kDefaultOfficialsHeight = 300;
 constexpr int kMinimumOfficialsHeight = 120;
 
-const QStringList kOfficialColumns{QT_TRANSLATE_NOOP("QObject", "Nr."),  QT_TRANSLATE_NOOP("QObject", "Aufgabe"), QT_TRANSLATE_NOOP("QObject", "Vorname"),
-                                   QT_TRANSLATE_NOOP("QObject", "Name"), QT_TRANSLATE_NOOP("QObject", "Club"),    QT_TRANSLATE_NOOP("QObject", "Lizenznr")};
+const QStringList kOfficialColumns{QT_TRANSLATE_NOOP("QObject", "Nr."),     QT_TRANSLATE_NOOP("QObject", "Aufgabe"),
+                                   QT_TRANSLATE_NOOP("QObject", "Vorname"), QT_TRANSLATE_NOOP("QObject", "Name"),
+                                   QT_TRANSLATE_NOOP("QObject", "Club"),    QT_TRANSLATE_NOOP("QObject", "Lizenznr")};
 constexpr int kOfficialWidths[] = {30, 200, 150, 150, 80, 80};
 
 // Controls are named after the key they show: "regatta", "regatta 0 1".

@@ -249,9 +249,8 @@ void TTRGYardstick::buildFederationPage() {
   federationRow->addWidget(federationButton);
   federationRow->addStretch();
   federationLayout->addLayout(federationRow);
-  ui->federationList =
-      newTable({QObject::tr("Klasse"), QObject::tr("YS Tiefwasser"), QObject::tr("YS NeusiedlerSee")},
-               kFederationColumnWidths, ui->federationPage);
+  ui->federationList = newTable({QObject::tr("Klasse"), QObject::tr("YS Tiefwasser"), QObject::tr("YS NeusiedlerSee")},
+                                kFederationColumnWidths, ui->federationPage);
   ui->federationList->setObjectName(QStringLiteral("federationList"));
   federationLayout->addWidget(ui->federationList, 1);
   // A federation club looks its yardsticks up in the federation's list first.
