@@ -180,7 +180,7 @@ void ResultListBuilder::writeError(const ListPart& part, const QString& error) {
     link = escaped;
   }
   if (grouped()) {
-    page_.line(QStringLiteral("<b>Gruppe") + page_.data(part.name) + QStringLiteral("</b><br>"));
+    page_.line(QStringLiteral("<b>") + page_.word(u"Gruppe") + page_.data(part.name) + QStringLiteral("</b><br>"));
     page_.line(QStringLiteral("ERROR: ") + link + QStringLiteral(" [Internal:") + page_.data(part.itemText) +
                QStringLiteral("]") + QStringLiteral("<br>"));
   } else {
