@@ -1,6 +1,7 @@
 // The controls are made from the editor's tables in core, so each value has
 // one control and one key; the window only moves texts between them.
 #include "gui/certificates/TRG_IMSORCEdit.h"
+#include "gui/base/translation.h"
 
 #include "core/certificates/certificate_editor.h"
 
@@ -79,7 +80,7 @@ void TtrgIMSORCEdit::build() {
     edit->setObjectName(field.name.toString());
     edit->setEnabled(field.field != nullptr);
     ui->fields[edit->objectName()] = edit;
-    auto* label = new QLabel(field.caption.toString(), this);
+    auto* label = new QLabel(Translated(field.caption.toString()), this);
     if (field.group.isEmpty()) {
       top->addWidget(label, topIndex / 3, (topIndex % 3) * 2);
       top->addWidget(edit, topIndex / 3, (topIndex % 3) * 2 + 1);

@@ -1,5 +1,6 @@
 #include "gui/courses/course_copy_panel.h"
 
+#include "gui/base/translation.h"
 #include "gui/courses/course_lists.h"
 
 #include <QCheckBox>
@@ -127,7 +128,7 @@ std::optional<core::CourseCopyTargets> CourseCopyPanel::targets(Dialogs& dialogs
 void FillCourseSettingsView(QTableWidget& view, const QStringList& headings, const std::vector<QStringList>& rows) {
   view.clear();
   view.setColumnCount(static_cast<int>(headings.size()));
-  view.setHorizontalHeaderLabels(headings);
+  view.setHorizontalHeaderLabels(Translated(headings));
   view.setRowCount(static_cast<int>(rows.size()));
   for (int row = 0; row < view.rowCount(); ++row) {
     for (int column = 0; column < view.columnCount(); ++column) {

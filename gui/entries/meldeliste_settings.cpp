@@ -1,6 +1,7 @@
 // Each box writes its setting at once: the field switches and central
 // switches to the regatta, the check and the templates to trg.ini.
 #include "gui/entries/meldeliste_settings.h"
+#include "gui/base/translation.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -42,7 +43,7 @@ void MeldelisteSettingsPage::buildFields(QGridLayout& layout, QWidget* content) 
   int index = 0;
   for (const core::EntryFieldSwitchField& field : core::EntryFieldSwitches()) {
     const bool column = field.item >= 15 && field.item <= 22;
-    auto* box = new QCheckBox(field.caption.toString().trimmed(), column ? columns : fields);
+    auto* box = new QCheckBox(Translated(field.caption.toString().trimmed()), column ? columns : fields);
     box->setObjectName(QStringLiteral("switch ") + field.caption.toString().trimmed());
     switchBoxes_[field.id] = box;
     if (column) {

@@ -5,6 +5,7 @@
 // the names in the language chosen in trg.ini and keeps each column's German
 // name beside it, which is what the core functions and trg.ini take.
 #include "gui/imports/TRG_Import.h"
+#include "gui/base/translation.h"
 
 #include "core/app/regatta_file_list.h"
 #include "core/app/window_geometry.h"
@@ -12,7 +13,6 @@
 #include "core/imports/portal_export.h"
 #include "core/imports/regatta_copy.h"
 #include "core/imports/text_import.h"
-#include "gui/base/translation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,7 +51,7 @@ void fillTable(QTableWidget& table, const QStringList& headers, const QList<QStr
   table.setSortingEnabled(false);
   table.clear();
   table.setColumnCount(static_cast<int>(headers.size()));
-  table.setHorizontalHeaderLabels(headers);
+  table.setHorizontalHeaderLabels(Translated(headers));
   table.setRowCount(static_cast<int>(rows.size()));
   for (int row = 0; row < rows.size(); ++row) {
     for (int column = 0; column < rows[row].size() && column < headers.size(); ++column) {

@@ -161,7 +161,7 @@ void TTRGImportWFNET::Private::read() {
   const QStringList& captions = core::EntryFileColumns();
   entries->clear();
   entries->setColumnCount(static_cast<int>(captions.size()));
-  entries->setHorizontalHeaderLabels(captions);
+  entries->setHorizontalHeaderLabels(Translated(captions));
   entries->setRowCount(static_cast<int>(shown.entries.size()));
   for (int row = 0; row < shown.entries.size(); ++row) {
     const QStringList cells = core::EntryFileCells(shown.entries[row]);

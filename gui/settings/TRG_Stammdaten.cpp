@@ -2,6 +2,7 @@
 // by reload() and every edit goes to the store at once. `loading_` keeps
 // the filling from being taken for edits.
 #include "gui/settings/TRG_Stammdaten.h"
+#include "gui/base/translation.h"
 
 #include "core/app/command_guard.h"
 #include "core/app/help_page.h"
@@ -11,7 +12,6 @@
 #include "core/settings/settings_rules.h"
 #include "core/store/master_data.h"
 #include "gui/base/EnhEdit.h"
-#include "gui/base/translation.h"
 #include "gui/base/window_helpers.h"
 #include "gui/certificates/TRG_rmsFileAddRemove.h"
 #include "gui/federation/TRG_OeSV.h"
@@ -129,7 +129,7 @@ void TTRGStammdaten::build() {
     if (id == SettingsText::FederationPassword) {
       edit->setEchoMode(QLineEdit::Password);
     }
-    auto* label = new QLabel(declared.caption.toString(), master);
+    auto* label = new QLabel(Translated(declared.caption.toString()), master);
     ui->texts[id] = edit;
     ui->textLabels[id] = label;
     return std::pair{label, edit};
@@ -253,7 +253,7 @@ void TTRGStammdaten::build() {
   auto* ratingsLayout = new QGridLayout(ratings);
   int ratingIndex = 0;
   for (const core::SettingsSwitchField& field : core::SettingsSwitches()) {
-    auto* box = new QCheckBox(field.caption.toString(), scoring);
+    auto* box = new QCheckBox(Translated(field.caption.toString()), scoring);
     box->setObjectName(KeyName(field.key));
     ui->switches[field.id] = box;
     switch (field.id) {

@@ -1,6 +1,7 @@
 // Every tab shows what core reads from the table file at the moment; the
 // window keeps only the lines of the chosen import file.
 #include "gui/settings/TRG_Yardstick.h"
+#include "gui/base/translation.h"
 
 #include "core/store/master_data.h"
 #include "gui/base/window_helpers.h"
@@ -36,7 +37,7 @@ constexpr int kMaxStartRow = 999;
 
 QTableWidget* newTable(const QStringList& headings, const int* widths, QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
-  table->setHorizontalHeaderLabels(headings);
+  table->setHorizontalHeaderLabels(Translated(headings));
   for (int column = 0; column < headings.size(); ++column) {
     table->setColumnWidth(column, widths[column]);
   }
@@ -444,7 +445,7 @@ void TTRGYardstick::showPreview() {
   }
   ui->preview->clear();
   ui->preview->setColumnCount(static_cast<int>(headings.size()));
-  ui->preview->setHorizontalHeaderLabels(headings);
+  ui->preview->setHorizontalHeaderLabels(Translated(headings));
   ui->preview->setRowCount(static_cast<int>(importLines_.size()));
   for (int row = 0; row < importLines_.size(); ++row) {
     // Numbered from 0 as "Datenimport ab Zeile:" counts.

@@ -130,10 +130,10 @@ TEST(ShippedHelpPages, EveryPageTheWindowsAskForIsThere) {
 
 // The English program opens the English page where there is one, else the German.
 TEST_F(ProgramFolderTest, TheEnglishProgramOpensTheEnglishPageWhereThereIsOne) {
-  ASSERT_TRUE(QDir().mkpath(folder_ + QStringLiteral("documentation/english")));
-  touch(QStringLiteral("documentation/english/index.htm"));
+  ASSERT_TRUE(QDir().mkpath(folder_ + QStringLiteral("Documentation/english")));
+  touch(QStringLiteral("Documentation/english/index.htm"));
   const QString german = QStringLiteral("file://") + root_.path() + QStringLiteral("/my%20trg/Documentation/GERMAN/");
-  const QString english = QStringLiteral("file://") + root_.path() + QStringLiteral("/my%20trg/documentation/english/");
+  const QString english = QStringLiteral("file://") + root_.path() + QStringLiteral("/my%20trg/Documentation/english/");
   struct Case {
     const char* name;
     QByteArray trgIni;

@@ -124,10 +124,15 @@ class EnglishWindowsTest : public WindowTest {
     }
     QVERIFY(main.mdiArea().subWindowList().size() >= 12);
     german.removeDuplicates();
-    QCOMPARE(german.join(u'\n'), QString());
+    for (const QString& text : german) {
+      qWarning("still German: %s", qPrintable(text));
+    }
+    QCOMPARE(german.size(), 0);
   }
 };
 
 TRG_BROWSER_GUI_TEST(EnglishWindowsTest);
 
 }  // namespace trg::test
+
+#include "test_english_windows.moc"
