@@ -15,6 +15,7 @@
 #include "core/settings/command_switches.h"
 #include "core/store/master_data.h"
 #include "gui/base/flow_layout.h"
+#include "gui/base/translation.h"
 #include "gui/base/window_helpers.h"
 #include "gui/entries/meldeliste_edit_panel.h"
 #include "gui/entries/meldeliste_settings.h"
@@ -483,7 +484,7 @@ void TTRGMeldeliste::Private::addImportButtons(QLayout* row) {
       {QStringLiteral("trg Import"), TTRGImport::Page::RegattaFiles},
       {QStringLiteral("Mondsee-Meldeportal"), TTRGImport::Page::Portal}};
   for (const auto& [caption, page] : importPages) {
-    menu->addAction(caption, &q,
+    menu->addAction(Translated(caption), &q,
                     [this, page] {
                       runImport(QStringLiteral("Create Import:"), [this, page] {
                         TTRGImport window({s.c, s.c.openRegattaFiles}, page, &q);

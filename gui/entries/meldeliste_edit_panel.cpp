@@ -9,6 +9,7 @@
 #include "core/entries/entry_fees.h"
 #include "core/entries/yardstick_takeover.h"
 #include "core/store/master_data.h"
+#include "gui/base/translation.h"
 #include "gui/entries/meldeliste_lookups.h"
 #include "gui/settings/TRG_Yardstick.h"
 
@@ -122,7 +123,7 @@ QFormLayout* MeldelisteEditPanel::fieldPanel(QGroupBox* box, const QStringList& 
     const QString caption = fields_.fieldOf(name).caption.toString();
     QLineEdit* edit = fields_.at(name);
     if (!kYardstickFields.contains(name)) {
-      form->addRow(caption, edit);
+      form->addRow(Translated(caption), edit);
       fields_.placed(edit, form);
       continue;
     }
@@ -135,7 +136,7 @@ QFormLayout* MeldelisteEditPanel::fieldPanel(QGroupBox* box, const QStringList& 
     find->setToolTip(QObject::tr("Yardstick suchen"));
     rowLayout->addWidget(edit, 1);
     rowLayout->addWidget(find);
-    form->addRow(caption, row);
+    form->addRow(Translated(caption), row);
     fields_.placed(edit, form, row);
     connect(find, &QToolButton::clicked, this, [this] { searchYardstick(); });
   }

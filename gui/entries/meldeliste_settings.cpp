@@ -70,7 +70,7 @@ QWidget* MeldelisteSettingsPage::buildCentral(QWidget* content) {
       {core::EntryMasterSwitch::YearOfBirth, QStringLiteral("Jahrgang")},
       {core::EntryMasterSwitch::Teams, QStringLiteral("Teamwertung")}};
   for (const auto& [which, caption] : masters) {
-    auto* box = new QCheckBox(caption, central);
+    auto* box = new QCheckBox(Translated(caption), central);
     box->setObjectName(QStringLiteral("master ") + caption);
     masterBoxes_[which] = box;
     centralLayout->addRow(box);

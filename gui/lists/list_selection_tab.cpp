@@ -1,5 +1,7 @@
 #include "gui/lists/list_selection_tab.h"
 
+#include "gui/base/translation.h"
+
 #include "core/lists/list_groups.h"
 #include "core/settings/regatta_settings.h"
 #include "gui/base/fit_widgets.h"
@@ -237,7 +239,7 @@ void ListSelectionTab::showLists() {
     item->setCheckState(i == ui->listChoice->currentRow() ? Qt::Checked : Qt::Unchecked);
   }
   if (QListWidgetItem* item = ui->listChoice->currentItem()) {
-    window_.setWindowTitle(item->text());
+    window_.setWindowTitle(Translated(item->text()));
   }
 }
 
