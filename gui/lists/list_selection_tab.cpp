@@ -1,11 +1,10 @@
 #include "gui/lists/list_selection_tab.h"
 
-#include "gui/base/translation.h"
-
 #include "core/lists/list_groups.h"
 #include "core/settings/regatta_settings.h"
 #include "gui/base/fit_widgets.h"
 #include "gui/base/form_controls.h"
+#include "gui/base/translation.h"
 #include "gui/lists/series_inputs.h"
 
 #include <QCheckBox>
