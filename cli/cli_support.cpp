@@ -90,6 +90,16 @@ QString requireArgument(const Invocation& invocation, int index, const char* wha
   return invocation.arguments.at(index);
 }
 
+core::Language pageLanguage(const Invocation& invocation) {
+  if (invocation.language.isEmpty() || invocation.language == u"de") {
+    return core::Language::German;
+  }
+  if (invocation.language == u"en") {
+    return core::Language::English;
+  }
+  throw CommandError(kExitUsage, QStringLiteral("--language \"%1\" is neither de nor en").arg(invocation.language));
+}
+
 int indexArgument(const QString& text, const char* what) {
   int value = 0;
   if (core::TryTextToInt(text, value) != 0 || value < 0 || value > kMaxIndex) {

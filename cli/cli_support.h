@@ -3,6 +3,7 @@
 // desktop program that may have it open.
 #pragma once
 
+#include "core/base/language.h"
 #include "core/base/services.h"
 #include "core/certificates/rms_file.h"
 #include "core/store/change_note.h"
@@ -61,6 +62,7 @@ struct Invocation {
   QString port{};      // --port N
   QString bind{};      // --bind ADDR
   QString format{};    // --format text|csv|json
+  QString language{};  // --language de|en: the words of the pages
   bool preliminary = false;
   bool explain = false;  // score: explanations below the text tables
   bool teams = false;
@@ -145,6 +147,8 @@ bool jsonFormatRequested(const QString& format);
 
 // The argument at `index`, or a usage error naming `what`.
 QString requireArgument(const Invocation& invocation, int index, const char* what);
+// The language of the pages from --language: German without it.
+core::Language pageLanguage(const Invocation& invocation);
 // An index argument: a whole number 0..999.
 int indexArgument(const QString& text, const char* what);
 

@@ -57,6 +57,11 @@ core::ListFileResult writeList(const Invocation& invocation, const core::TData_R
   return result.list;
 }
 
+// The page made now, named in German, in the language --language asks for.
+core::ListEnvironment environmentOf(const Invocation& invocation, const QString& programFolder) {
+  return {programFolder, QDateTime::currentDateTime(), core::Language::German, pageLanguage(invocation)};
+}
+
 }  // namespace
 
 int runList(const Invocation& invocation) {
@@ -112,7 +117,7 @@ int runList(const Invocation& invocation) {
   if (!programFolder.problem.isEmpty()) {
     invocation.reporter.message(programFolder.problem);
   }
-  const core::ListEnvironment environment{programFolder.path, QDateTime::currentDateTime(), core::Language::German};
+  const core::ListEnvironment environment = environmentOf(invocation, programFolder.path);
   // Without --out the page goes where the list window puts it, its PDF beside it.
   const bool entryList = request.list == u"entries" || request.list == u"kangaroo";
   const QString page = environment.programFolder + core::PageFileName(entryList ? 0 : 1);

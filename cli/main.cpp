@@ -346,6 +346,8 @@ const Option kOptions[] = {
      "history",
      "text (default), csv (score only) or json", "--csv"},
     {"--list", "NAME", &Invocation::list, "list", "the list to write (see list)"},
+    {"--language", "LANG", &Invocation::language, "list serve publish-site",
+     "the language of the pages' words: de (default, as the list window writes them) or en"},
     {"--csv", nullptr, &Invocation::csv, "list", "write CSV instead of the HTML page", "--format csv"},
     {"--pdf", nullptr, &Invocation::pdf, "list publish-site",
      "write the list as the list window prints it, as a PDF (no display needed; the paper is\n"

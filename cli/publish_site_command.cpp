@@ -86,6 +86,7 @@ core::SitePublishing publishingOf(const Invocation& invocation, const QString& p
   publishing.folder = QDir(invocation.out).absolutePath();
   publishing.afterWrite = invocation.afterWrite;
   publishing.printedLists = invocation.pdf;
+  publishing.language = pageLanguage(invocation);
   if (invocation.pdf) {
     const core::PreparedProgramFolder programFolder =
         core::PrepareProgramFolder(QCoreApplication::applicationFilePath());

@@ -15,6 +15,7 @@ int runServe(const Invocation& invocation) {
   openForReading(invocation, path);  // refuses what is no regatta file, as every command does
   core::LiveServerOptions options;
   options.regattaFile = path;
+  options.language = pageLanguage(invocation);
   if (!invocation.bind.isEmpty()) {
     options.bind = invocation.bind.toStdString();
   }

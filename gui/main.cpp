@@ -2,6 +2,7 @@
 // instance, creates the main window and runs until it closes.
 #include "core/app/main_window_view.h"
 #include "core/app/single_instance.h"
+#include "core/app/window_geometry.h"
 #include "core/base/program_folder.h"
 #include "core/base/program_folder_files.h"
 #include "core/base/system_services.h"
@@ -12,10 +13,11 @@
 #include "gui/app/termination_signals.h"
 #include "gui/app/trg_splashscreen.h"
 #include "gui/base/dialogs.h"
+#include "gui/base/translation.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -87,6 +89,21 @@ trg::core::FederationYardstickSource FederationYardsticks(const QString& program
   };
 }
 
+// The program speaks German, or English when the user chose it (or, on the
+// first start, when the desktop speaks another language than German); Qt's
+// own buttons and file dialogs ("Ja", "Abbrechen") follow.
+void InstallLanguage(const QString& programFolder, QTranslator& programTexts, QTranslator& qtTexts) {
+  const trg::core::IniFile trgIni(trg::core::FindPathIgnoringCase(programFolder, QStringLiteral("trg.ini")));
+  const auto [languageIndex, problem] = trg::core::SettleLanguageIndex(trgIni, QLocale::system().name());
+  if (problem) {
+    qWarning("%s:%d: %s", __FILE__, __LINE__, qPrintable(*problem));
+  }
+  if (!trg::gui::InstallTranslations(languageIndex, programTexts, qtTexts)) {
+    qWarning("%s:%d: the English texts are missing in %s", __FILE__, __LINE__,
+             qPrintable(trg::gui::TranslationFolder()));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,13 +123,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   displayFailure.reset();
   QApplication::setApplicationName(QStringLiteral("trg"));
-  // The program speaks German: Qt's own buttons and file dialogs too ("Ja",
-  // "Abbrechen"), where the translations are installed.
-  QTranslator qtGerman;
-  if (qtGerman.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtGerman);
-  }
   // A stop request ends the program as "Ende" does, without questions. One
   // that comes while the regatta opens (its questions included) waits until
   // the window runs, so no question is answered by it.
@@ -129,6 +139,9 @@ int main(int argc, char** argv) {
 
   const trg::core::PreparedProgramFolder folder =
       trg::core::PrepareProgramFolder(QCoreApplication::applicationFilePath());
+  QTranslator programTexts;
+  QTranslator qtTexts;
+  InstallLanguage(folder.path, programTexts, qtTexts);
   if (!folder.problem.isEmpty()) {
     QMessageBox::warning(nullptr, QLatin1String(trg::core::kProgramTitle), folder.problem);
   }

@@ -1,5 +1,7 @@
 #include "core/app/help_page.h"
 
+#include "core/app/window_geometry.h"
+#include "core/base/language.h"
 #include "core/base/program_folder_files.h"
 
 #include <QFileInfo>
@@ -9,9 +11,18 @@ namespace trg::core {
 
 namespace {
 
-// "page.htm#anchor": the anchor is no part of the file name.
+// "page.htm#anchor": the anchor is no part of the file name. The English
+// set serves the English program where it has the page; German is complete.
 QString helpPagePath(const QString& programFolder, const QString& page) {
-  return FindPathIgnoringCase(programFolder, QStringLiteral("documentation/german/") + page.section(u'#', 0, 0));
+  const QString file = page.section(u'#', 0, 0);
+  const IniFile trgIni(FindPathIgnoringCase(programFolder, QStringLiteral("trg.ini")));
+  if (ReadLanguageIndex(trgIni) == static_cast<int>(Language::English)) {
+    const QString english = FindPathIgnoringCase(programFolder, QStringLiteral("documentation/english/") + file);
+    if (QFileInfo(english).isFile()) {
+      return english;
+    }
+  }
+  return FindPathIgnoringCase(programFolder, QStringLiteral("documentation/german/") + file);
 }
 
 }  // namespace

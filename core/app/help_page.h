@@ -1,5 +1,7 @@
-// The German help pages in the program folder's "documentation/german", shown
-// with whatever program the desktop opens HTML files with.
+// The help pages in the program folder's "documentation/german", or
+// "documentation/english" when the program speaks English (trg.ini
+// [Language] "Select"), shown with whatever program the desktop opens HTML
+// files with.
 #pragma once
 
 #include "core/base/services.h"
@@ -8,8 +10,8 @@
 
 namespace trg::core {
 
-// The file URL of a help page: program folder + "documentation/german/" +
-// page, the folder names matched without regard to case, blanks (and any
+// The file URL of a help page: program folder + "documentation/german/" (or
+// "english/", see above) + page, the folder names matched without regard to case, blanks (and any
 // other character a URL cannot hold) percent-encoded.
 QString HelpPageUrl(const QString& programFolder, const QString& page);
 

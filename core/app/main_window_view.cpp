@@ -11,13 +11,13 @@ const char kProgramVersion[] = TRG_VERSION;
 
 namespace {
 
-QString entriesText(const TData_RaceFile& racefile) {
+std::optional<int> entryCount(const TData_RaceFile& racefile) {
   try {
     TData_Meldeliste entries(racefile);
     entries.GetMeldeliste({}, {}, {}, {}, false, {}, 0, 0);
-    return QStringLiteral("gemeldete Teilnehmer: ") + QString::number(entries.anzahl());
+    return entries.anzahl();
   } catch (const std::exception&) {
-    return QStringLiteral("gemeldete Teilnehmer: nicht möglich");
+    return std::nullopt;
   }
 }
 
@@ -32,7 +32,7 @@ MainWindowView ComputeMainWindowView(const TData_RaceFile& racefile) {
   view.regattaName = racefile.Getkey(kMasterDataSection, u"regatta", 0, 0) + u' ' +
                      racefile.Getkey(kMasterDataSection, u"regatta", 0, 1);
   view.dates = master(u"ueberschrift", 1) + QStringLiteral(" - ") + master(u"ueberschrift", 2);
-  view.entries = entriesText(racefile);
+  view.entryCount = entryCount(racefile);
   view.statusClub = master(u"yachtclub") + QStringLiteral(" - ") + master(u"Verband");
   return view;
 }

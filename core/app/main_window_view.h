@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace trg::core {
 
 inline constexpr char kProgramTitle[] = "Talvo Regatta Scoring";
@@ -21,8 +23,8 @@ struct MainWindowView {
   QString club;         // information panel
   QString regattaName;
   QString dates;
-  QString entries;
-  QString statusClub;  // status bar: club " - " federation
+  std::optional<int> entryCount;  // of all entries; none when they cannot be counted
+  QString statusClub;             // status bar: club " - " federation
 };
 
 MainWindowView ComputeMainWindowView(const TData_RaceFile& racefile);

@@ -122,4 +122,18 @@ std::optional<QString> WriteLanguageIndex(const IniFile& settings, int index) {
   return settings.writeInteger(QStringLiteral("Language"), QStringLiteral("Select"), index);
 }
 
+int LanguageIndexOfLocale(const QString& localeName) {
+  const bool german =
+      localeName.startsWith(u"de") || localeName == u"C" || localeName == u"POSIX" || localeName.isEmpty();
+  return german ? 0 : 1;
+}
+
+std::pair<int, std::optional<QString>> SettleLanguageIndex(const IniFile& settings, const QString& localeName) {
+  if (!settings.readString(QStringLiteral("Language"), QStringLiteral("Select")).isEmpty()) {
+    return {ReadLanguageIndex(settings), std::nullopt};
+  }
+  const int index = LanguageIndexOfLocale(localeName);
+  return {index, WriteLanguageIndex(settings, index)};
+}
+
 }  // namespace trg::core

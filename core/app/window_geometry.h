@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace trg::core {
 
@@ -66,5 +67,15 @@ int FontSizeOfSliderPosition(int position);
 // The language index (0 German, 1 English) in [Language] "Select".
 int ReadLanguageIndex(const IniFile& settings);
 [[nodiscard]] std::optional<QString> WriteLanguageIndex(const IniFile& settings, int index);
+
+// The language index a desktop of the locale `localeName` ("de_AT", "en_GB",
+// "C") starts with: German for German and for no locale at all (C, POSIX),
+// English for every other, as more clubs read English than German.
+int LanguageIndexOfLocale(const QString& localeName);
+
+// The language index of [Language] "Select"; on the first start, when it is
+// not there yet, the locale's, which is then kept there. Returns the index
+// and whatever went wrong writing it.
+std::pair<int, std::optional<QString>> SettleLanguageIndex(const IniFile& settings, const QString& localeName);
 
 }  // namespace trg::core

@@ -6,6 +6,7 @@
 #include "core/lists/kangaroo_start.h"
 #include "core/lists/list_groups.h"
 #include "core/lists/list_selection.h"
+#include "core/lists/page_texts.h"
 #include "core/store/master_data.h"
 #include "core/store/race_file_lists.h"
 
@@ -192,20 +193,20 @@ class EntryListBuilder {
     } else {
       return {};
     }
-    return QStringLiteral("Startzeit: ") + time + QStringLiteral(" Start: ") +
+    return page_.word(u"Startzeit: ") + time + QStringLiteral(" Start: ") +
            QString::number(store_.GetStartGruppe(part.groupId, part.race));
   }
 
   void writeHeading(const EntryListPart& part, int count) {
-    const QString entries = QString::number(count) + QStringLiteral(" Meldungen");
+    const QString entries = QString::number(count) + page_.word(u" Meldungen");
     if (settings_.kangaroo) {
       const KangarooInputs& inputs = settings_.kangarooInputs;
       const QString start = page_.data(inputs.seconds ? inputs.start.trimmed() : inputs.start.trimmed().left(5));
       if (csv_) {
-        page_.line(QStringLiteral("Startzeit Känguruh:: ") + start);
+        page_.line(page_.word(u"Startzeit Känguruh:: ") + start);
       } else {
         page_.line(QStringLiteral("<P align=\"left\" class=\"normal\">"));
-        page_.line(QStringLiteral("Startzeit Känguruh:: ") + start + QStringLiteral("</P>"));
+        page_.line(page_.word(u"Startzeit Känguruh:: ") + start + QStringLiteral("</P>"));
       }
     }
     if (part.groupId.isEmpty()) {
@@ -220,7 +221,7 @@ class EntryListBuilder {
     }
     const QString factor = store_.Getkey(part.groupId, u"GruppenRanglistenpkte");
     const QString heading =
-        QStringLiteral("Gruppe: ") +
+        page_.word(u"Gruppe: ") +
         (factor != u"0" ? QStringLiteral("(") + page_.data(factor) + QStringLiteral(") ") : QStringLiteral(" ")) +
         page_.data(store_.Getkey(part.groupId, u"Name")) + QStringLiteral(" (") +
         page_.data(store_.Getkey(part.groupId, u"Wertungsart")) + QStringLiteral(") ") + entries;
@@ -247,7 +248,7 @@ class EntryListBuilder {
       if (column.kind == ColumnKind::ID) {
         continue;
       }
-      QString name = page_.data(column.Name.toUpper());
+      QString name = page_.data(ColumnCaption(column.Name, page_.environment().pageLanguage).toUpper());
       if (csv_) {
         page_.WriteCsvField(name);
         continue;

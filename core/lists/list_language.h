@@ -1,7 +1,7 @@
 // The language of the list pages, chosen with the list window's "Sprache"
-// command and kept in trg.ini [Language] "ViewNeu" (1 German, 2 English).
-// Only the choice is kept: the list builders write their pages as they
-// always have, whatever it says.
+// command and kept in trg.ini [Language] "ViewNeu" (1 German, 2 English):
+// the words of the pages and the results website follow it (page_texts.h),
+// German as they always were.
 #pragma once
 
 #include "core/base/language.h"

@@ -8,6 +8,7 @@
 #include "core/base/value_text.h"
 #include "core/lists/list_selection.h"
 #include "core/lists/memo_markup.h"
+#include "core/lists/page_texts.h"
 #include "core/settings/officials.h"
 #include "core/store/master_data.h"
 
@@ -106,7 +107,9 @@ QString ListPage::regattaDays() const {
   return data(shown(first)) + QStringLiteral("<br><br>");
 }
 
-QString ListPage::raceName() const { return RaceTitle(store_, settings_.race, environment_.language); }
+QString ListPage::raceName() const { return RaceTitle(store_, settings_.race, RaceNameLanguage(environment_)); }
+
+QString ListPage::word(QStringView german) const { return PageText(german, environment_.pageLanguage); }
 
 QString ListPage::color1() const { return StandardColorHtml(settings_.page.color1); }
 
@@ -264,51 +267,51 @@ void ListPage::writeHeading(int listMode) {
     // The kangaroo list lists all boats, whatever the list and grouping
     // choices of the other tab say.
     if (settings_.kangaroo) {
-      line(big + QStringLiteral(" Känguruh  </P>"));
+      line(big + u' ' + word(u"Känguruh") + QStringLiteral("  </P>"));
     } else if (settings_.page.haftung) {
-      line(big + QStringLiteral("Unterschriften Haftungsausschluss</P>"));
+      line(big + word(u"Unterschriften Haftungsausschluss") + QStringLiteral("</P>"));
     } else if (item == 4 || item == 5) {
-      line(big + ListItemTexts().value(item) + QStringLiteral("</P>"));
+      line(big + word(ListItemTexts().value(item)) + QStringLiteral("</P>"));
     } else if (settings_.grouping == Grouping::Startgruppen) {
-      line(big + QStringLiteral(" Meldeliste nach Startgruppen  (") + race + QStringLiteral(")") + QStringLiteral(" ") +
-           suffix + QStringLiteral("</P>"));
+      line(big + u' ' + word(u"Meldeliste nach Startgruppen") + QStringLiteral("  (") + race + QStringLiteral(")") +
+           QStringLiteral(" ") + suffix + QStringLiteral("</P>"));
     } else if (IsYes(master(u"keine teilnahmen Beschraenkung"))) {
-      line(settings_.sortKey.isEmpty() ? big + QStringLiteral(" Meldeliste </P>")
-                                       : big + QStringLiteral(" Meldeliste  (") + data(settings_.sortKey) +
-                                             QStringLiteral(")") + QStringLiteral("</P>"));
+      line(settings_.sortKey.isEmpty() ? big + u' ' + word(u"Meldeliste") + QStringLiteral(" </P>")
+                                       : big + u' ' + word(u"Meldeliste") + QStringLiteral("  (") +
+                                             data(settings_.sortKey) + QStringLiteral(")") + QStringLiteral("</P>"));
     } else {
-      line(big + QStringLiteral(" Meldeliste  (") + race + QStringLiteral(")") + QStringLiteral(" ") + suffix +
-           QStringLiteral("</P>"));
+      line(big + u' ' + word(u"Meldeliste") + QStringLiteral("  (") + race + QStringLiteral(")") + QStringLiteral(" ") +
+           suffix + QStringLiteral("</P>"));
     }
     return;
   }
   switch (settings_.list) {
     case ListKind::Zieldurchgang:
-      line(big + QStringLiteral("Zielliste<br>") + race + QStringLiteral("</P>"));
+      line(big + word(u"Zielliste") + QStringLiteral("<br>") + race + QStringLiteral("</P>"));
       return;
     case ListKind::IMSHandicap:
       line(big + QStringLiteral("IMS Handicap<br>") + race + QStringLiteral("</P>"));
       return;
     case ListKind::TeamErgebnis:
-      line(big + QStringLiteral("Team<br>wettfahrt ") + data(settings_.races) + QStringLiteral("</P>"));
+      line(big + QStringLiteral("Team<br>") + word(u"wettfahrt ") + data(settings_.races) + QStringLiteral("</P>"));
       return;
     default:
       break;
   }
   QString subtitle;
   if (settings_.list == ListKind::Gesamtergebnis) {
-    subtitle = QStringLiteral("Wettfahrten: ") + data(settings_.races);
+    subtitle = word(u"Wettfahrten: ") + data(settings_.races);
   } else {
     subtitle = race;
     if (MasterSwitchOnUnlessN(store_, u"KanguruhStart", settings_.race)) {
-      subtitle += u" Känguruh";
+      subtitle += u' ' + word(u"Känguruh");
     }
   }
-  const QString listName = ListNameText(settings_.page.listenname);
+  const QString listName = word(ListNameText(settings_.page.listenname));
   if (settings_.grouping == Grouping::Wertungsgruppen) {
     line(big + listName + QStringLiteral("<br>") + subtitle + QStringLiteral("<br></P>"));
   } else if (settings_.grouping == Grouping::Startgruppen) {
-    line(big + QStringLiteral("Startliste<br>") + subtitle + QStringLiteral("<br></P>"));
+    line(big + word(u"Startliste") + QStringLiteral("<br>") + subtitle + QStringLiteral("<br></P>"));
   } else {
     line(big + listName + suffix + QStringLiteral("<br>") + subtitle + QStringLiteral("</P>"));
   }
@@ -373,16 +376,16 @@ void ListPage::WritePageHead(int listMode) {
   }
   const QString boatType = master(u"HeaderBoatType");
   if (!boatType.isEmpty()) {
-    line(QStringLiteral("Bootsklasse:: ") + data(boatType) + QStringLiteral("<br>"));
+    line(word(u"Bootsklasse:: ") + data(boatType) + QStringLiteral("<br>"));
   }
   line(data(master(u"wertungssystem")) + QStringLiteral("<br>"));
   const QString discards = master(u"ausgesch_wf");
   if (!discards.isEmpty()) {
-    line(QStringLiteral("ausgesch. Wettfahrten: ") + data(discards) + QStringLiteral("<br>"));
+    line(word(u"ausgesch. Wettfahrten: ") + data(discards) + QStringLiteral("<br>"));
   }
   writeOfficials();
   if (settings_.vorgezogeneWertung && listMode != 0) {
-    line(QStringLiteral("Zwischenergbnis"));
+    line(word(u"Zwischenergbnis"));
   }
   line(todayText() + QStringLiteral(" - ") + timeText() + QStringLiteral("<br>"));
   line(QStringLiteral("</TD>"));

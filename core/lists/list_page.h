@@ -27,7 +27,15 @@ struct ListEnvironment {
   QString programFolder;
   QDateTime now;
   Language language = Language::German;
+  // The words of the page (page_texts.h): the list language of trg.ini.
+  Language pageLanguage = Language::German;
 };
+
+// The language races are named in on a page: the page's when it is English,
+// else the user interface's.
+inline Language RaceNameLanguage(const ListEnvironment& environment) {
+  return environment.pageLanguage == Language::English ? Language::English : environment.language;
+}
 
 // The page file names of the two list modes (0 entry lists, 1 all others).
 QString PageFileName(int listMode);
@@ -78,6 +86,8 @@ class ListPage {
   // A text from the regatta file or trg.ini as it may stand in this output:
   // escaped in HTML, unchanged in CSV.
   QString data(const QString& text) const;
+  // A word of the page in its language (page_texts.h).
+  QString word(QStringView german) const;
   // UmlautsToHtmlEntities in the page's special-character mode.
   QString converted(const QString& text) const;
 

@@ -14,10 +14,10 @@ void ResultListBuilder::headingLine(const QString& text, bool lineBreak) {
 QString ResultListBuilder::startText(const QString& groupId) const {
   const std::int64_t start = store_.GetWertungsgruppenStartzeit(groupId, settings_.race);
   if (start >= 0 && start < 86400) {
-    return QStringLiteral("Startzeit: ") + SecondsToTimeText(start) + QStringLiteral(" ");
+    return page_.word(u"Startzeit: ") + SecondsToTimeText(start) + QStringLiteral(" ");
   }
   if (start >= 86401) {
-    return QStringLiteral("Startzeit: ") + SecondsToDateTimeDisplay(start, master(u"DateFormat")) + QStringLiteral(" ");
+    return page_.word(u"Startzeit: ") + SecondsToDateTimeDisplay(start, master(u"DateFormat")) + QStringLiteral(" ");
   }
   return {};
 }
@@ -31,17 +31,17 @@ void ResultListBuilder::writeGroupHeading(const ListPart& part, const wDataType*
   if (grouped()) {
     const QString factor = store_.Getkey(part.groupId, u"GruppenRanglistenpkte");
     page_.textLine(
-        QStringLiteral("Gruppe") +
+        page_.word(u"Gruppe") +
         (factor != u"0" ? QStringLiteral("(") + page_.data(factor) + QStringLiteral(") ") : QStringLiteral(" ")) +
         page_.data(part.name));
     if (is(ListKind::Zieldurchgang)) {
-      headingLine(QStringLiteral("(Zielzeit)"), true);
+      headingLine(page_.word(u"(Zielzeit)"), true);
     } else if (is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets)) {
       headingLine(QStringLiteral("(Handicaps only)"), true);
     }
   }
   if (const QString& curve = series != nullptr ? series->orcCurve : race->orcCurve; !curve.isEmpty()) {
-    headingLine(QStringLiteral("ORC-Leistungskurve: ") + page_.data(curve), true);
+    headingLine(page_.word(u"ORC-Leistungskurve: ") + page_.data(curve), true);
   }
   if (raceList() && grouped()) {
     const QString start = startText(part.groupId);
@@ -51,15 +51,15 @@ void ResultListBuilder::writeGroupHeading(const ListPart& part, const wDataType*
     for (int number : series->wettfahrtnummern) {
       labels.append(raceLabel(number));
     }
-    const QString text = QStringLiteral("Wettfahrten: ") + page_.data(labels.join(u", "));
+    const QString text = page_.word(u"Wettfahrten: ") + page_.data(labels.join(u", "));
     if (series->anzstreicher == 0) {
       headingLine(text, true);
     } else if (csv_) {
       page_.line(text + QStringLiteral("  (") + QString::number(series->anzstreicher) + QStringLiteral(") ") +
-                 QStringLiteral("Streicher:"));
+                 page_.word(u"Streicher:"));
     } else {
       page_.line(text + QStringLiteral("  (") + QString::number(series->anzstreicher) + QStringLiteral(" ") +
-                 QStringLiteral("Streicher:") + QStringLiteral(")"));
+                 page_.word(u"Streicher:") + QStringLiteral(")"));
     }
   } else if (!grouped() && (is(ListKind::IMSHandicap) || is(ListKind::ScratchSheets))) {
     headingLine(raceLabel(settings_.race), true);
@@ -117,7 +117,7 @@ void ResultListBuilder::writeCourseBlock(const ListPart& part, const wDataType& 
     courseLine(method + QStringLiteral(" (") + race.YS_Berechnung + QStringLiteral(")"));
     if (race.YS_Berechnung == u"time-on-distance") {
       courseLine(race.YS_Seemeilenzeitfaktor > 0
-                     ? courseLength + QStringLiteral(" / ") + QStringLiteral("SM Faktor") + QStringLiteral(" ") +
+                     ? courseLength + QStringLiteral(" / ") + page_.word(u"SM Faktor") + QStringLiteral(" ") +
                            FloatToLocalText(race.YS_Seemeilenzeitfaktor, 0, 2)
                      : courseLength);
     }

@@ -41,7 +41,7 @@ void ResultListBuilder::WritePressReport(const ListPart& part, const gDataType& 
   for (int k = 0; k < count; ++k) {
     const gErgInhType& boat = boats[static_cast<std::size_t>(k)];
     text += QString::number(boat.gPlatz) + QStringLiteral(". ") +
-            (k == 0 ? QStringLiteral("Platz ") : QStringLiteral("")) + cells.helmName(boat.ID) + QStringLiteral(" ");
+            (k == 0 ? page_.word(u"Platz ") : QStringLiteral("")) + cells.helmName(boat.ID) + QStringLiteral(" ");
     if (settings_.fields.crewBelowHelm || settings_.fields.crewColumns) {
       for (int n = 1; n <= 100; ++n) {
         const QString member = store_.Getkey(boat.ID, u"Vorschoter", n, 0);
@@ -55,7 +55,7 @@ void ResultListBuilder::WritePressReport(const ListPart& part, const gDataType& 
       const QString home = store_.Getkey(boat.ID, u"Herkunft");
       text += QStringLiteral("(") + (home.isEmpty() ? store_.Getkey(boat.ID, u"Ort") : home) + QStringLiteral(") ");
     }
-    text += PointsText(boat.gPunkte) + (k == 0 ? QStringLiteral(" Punkte") : QStringLiteral(""));
+    text += PointsText(boat.gPunkte) + (k == 0 ? page_.word(u" Punkte") : QStringLiteral(""));
     if (settings_.fields.punkte) {
       QStringList places;
       for (const gErgWfErg& race : boat.wErgs) {

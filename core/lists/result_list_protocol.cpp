@@ -31,39 +31,41 @@ std::vector<ResultListBuilder::ProtocolRow> ResultListBuilder::protocolRows(cons
     finishes = FirstAndLastFinish(store_, race, part.groupId);
   }
   auto recorded = [](const QString& value, const QString& computed) { return value.isEmpty() ? computed : value; };
-  if (boxes.start) rows.push_back({series ? u"Startzeit"_qs : u"Startzeit:"_qs, protocolStart(part, race)});
+  if (boxes.start) rows.push_back({page_.word(series ? u"Startzeit" : u"Startzeit:"), protocolStart(part, race)});
   if (boxes.erster) {
-    rows.push_back({u"Erster::"_qs,
+    rows.push_back({page_.word(u"Erster::"),
                     recorded(protocolValue(part, u"ClassWettfahrterster", u"wettfahrterster", race), finishes.first)});
   }
   if (boxes.letzter) {
-    rows.push_back({series ? u"letzer::"_qs : u"Letzter::"_qs,
+    rows.push_back({page_.word(series ? u"letzer::" : u"Letzter::"),
                     recorded(protocolValue(part, u"ClassWettfahrtende", u"wettfahrtende", race), finishes.last)});
   }
   if (boxes.bahnlaenge) {
     const QString length = protocolValue(part, u"ClassWettfahrtbahnl", u"wettfahrtbahnl", race);
-    rows.push_back({u"Bahnlänge::"_qs, length.isEmpty() ? QString() : length + QStringLiteral(" sm")});
+    rows.push_back({page_.word(u"Bahnlänge::"), length.isEmpty() ? QString() : length + QStringLiteral(" sm")});
   }
   if (boxes.windstaerke)
-    rows.push_back({u"Windst::"_qs, protocolValue(part, u"ClassWettfahrtwinds", u"wettfahrtwinds", race)});
+    rows.push_back({page_.word(u"Windst::"), protocolValue(part, u"ClassWettfahrtwinds", u"wettfahrtwinds", race)});
   if (boxes.windrichtung) {
-    rows.push_back({u"Windrichtung::"_qs, protocolValue(part, u"ClassWettfahrtwindr", u"wettfahrtwindr", race)});
+    rows.push_back(
+        {page_.word(u"Windrichtung::"), protocolValue(part, u"ClassWettfahrtwindr", u"wettfahrtwindr", race)});
   }
   if (boxes.wetter && !series) {
-    rows.push_back({u"Wetter::"_qs, protocolValue(part, u"ClassWettfahrtwetter", u"wettfahrtwetter", race)});
+    rows.push_back({page_.word(u"Wetter::"), protocolValue(part, u"ClassWettfahrtwetter", u"wettfahrtwetter", race)});
   }
   return rows;
 }
 
 void ResultListBuilder::writeProtocolStart() {
   if (csv_) {
-    page_.line(QStringLiteral("Protokoll::"));
+    page_.line(page_.word(u"Protokoll::"));
     return;
   }
   // Its caption never alone at the foot of a page: the table is small, kept whole.
   page_.line(QStringLiteral("<div class=\"zusammen\" style=\"text-align:left;margin:0px;padding:0px;\">"));
   page_.line(QStringLiteral("<TABLE Border=0>"));
-  page_.line(QStringLiteral("<CAPTION align=\"left\" class=\"klein\"><b>Protokoll::</b></CAPTION>"));
+  page_.line(QStringLiteral("<CAPTION align=\"left\" class=\"klein\"><b>") + page_.word(u"Protokoll::") +
+             QStringLiteral("</b></CAPTION>"));
 }
 
 void ResultListBuilder::writeProtocolEnd() {
@@ -94,7 +96,7 @@ void ResultListBuilder::writeSeriesProtocol(const ListPart& part, const gDataTyp
     return;
   }
   std::vector<QStringList> table;
-  QStringList labels{QStringLiteral("Wettfahrt:")};
+  QStringList labels{page_.word(u"Wettfahrt:")};
   for (int race : series.wettfahrtnummern) {
     labels.append(page_.data(raceLabel(race)));
     const std::vector<ProtocolRow> rows = protocolRows(part, race, true);

@@ -1,6 +1,7 @@
 #include "core/lists/result_list_builder.h"
 
 #include "core/base/locale_service.h"
+#include "core/lists/page_texts.h"
 #include "core/lists/tie_notes.h"
 
 #include <algorithm>
@@ -45,10 +46,10 @@ void ResultListBuilder::WriteHeaderRow(const std::vector<spaltentyp>& columns) {
     if (column.kind == ColumnKind::ID) {
       continue;
     }
-    QString text = page_.data(column.Name);
+    QString text = page_.data(ColumnCaption(column.Name, page_.environment().pageLanguage));
     const bool perRace = column.kind == ColumnKind::SeriesPL || column.kind == ColumnKind::SeriesPKT ||
                          column.kind == ColumnKind::SeriesPLPKT;
-    if (!centredAsIs(text) && !perRace) {
+    if (!centredAsIs(column.Name) && !perRace) {
       text = text.toUpper();
       if (column.kind == ColumnKind::Steuermann && settings_.fields.crewBelowHelm && crewShown_) {
         text += csv_ ? QStringLiteral("/CREW") : QStringLiteral("<br>CREW");
@@ -175,7 +176,8 @@ std::vector<ResultListBuilder::TableRow> ResultListBuilder::seriesRows(const std
 }
 
 void ResultListBuilder::writeTieNotes(const ScoredGroup& scored) {
-  const QStringList lines = TieNoteLines(scored.seriesBoats, scored.sails, DecimalSeparator());
+  const QStringList lines =
+      TieNoteLines(scored.seriesBoats, scored.sails, DecimalSeparator(), page_.environment().pageLanguage);
   if (lines.isEmpty()) {
     return;
   }
@@ -345,11 +347,11 @@ void ResultListBuilder::writeMarkLine(const wDataType& race, const TableNotes& n
              QStringLiteral(" sm,  ");
   }
   if (csv_) {
-    page_.line(QStringLiteral("Tonne ") + marks);
+    page_.line(page_.word(u"Tonne ") + marks);
     return;
   }
   page_.line(QStringLiteral("<TABLE Border=0>"));
-  page_.line(QStringLiteral("<TR valign=top><TD align=left class=\"klein\">Tonne:  ") + marks);
+  page_.line(QStringLiteral("<TR valign=top><TD align=left class=\"klein\">") + page_.word(u"Tonne:  ") + marks);
   page_.line(QStringLiteral("</TD></TR></TABLE>"));
 }
 
@@ -358,16 +360,17 @@ void ResultListBuilder::writeStatistics(const wDataType& race) {
   const QString gestartet = QString::number(race.gestartet);
   const QString gezeitet = QString::number(race.gezeitet);
   if (csv_) {
-    page_.line(u"Statistik: "_qs);
-    page_.line(QStringLiteral("gemeldet: ") + gemeldet + QStringLiteral(", "));
-    page_.line(QStringLiteral("gestartet: ") + gestartet + QStringLiteral(", "));
-    page_.line(QStringLiteral("gezeitet: ") + gezeitet);
+    page_.line(page_.word(u"Statistik: "));
+    page_.line(page_.word(u"gemeldet: ") + gemeldet + QStringLiteral(", "));
+    page_.line(page_.word(u"gestartet: ") + gestartet + QStringLiteral(", "));
+    page_.line(page_.word(u"gezeitet: ") + gezeitet);
     return;
   }
   page_.line(QStringLiteral("<div style=\"text-align:left;margin:0px;padding:0px;\">"));
   page_.line(QStringLiteral("<TABLE Border=0>"));
-  page_.line(QStringLiteral("<TR valign=top><TD align=left class=\"klein\">Statistik:  gemeldet: ") + gemeldet +
-             QStringLiteral(",     gestartet: ") + gestartet + QStringLiteral(",     gezeitet: ") + gezeitet);
+  page_.line(QStringLiteral("<TR valign=top><TD align=left class=\"klein\">") + page_.word(u"Statistik:  ") +
+             page_.word(u"gemeldet: ") + gemeldet + QStringLiteral(",     ") + page_.word(u"gestartet: ") + gestartet +
+             QStringLiteral(",     ") + page_.word(u"gezeitet: ") + gezeitet);
   page_.line(QStringLiteral("</TD></TR></TABLE>"));
   page_.line(QStringLiteral("</div>"));
 }

@@ -36,12 +36,12 @@ ResultListBuilder::ResultListBuilder(const TData_RaceFile& store, const ListView
       csv_(csv || settings.pressReport),
       pressPage_(settings.pressReport && !csv),
       reporter_(reporter),
-      language_(environment.language) {}
+      language_(RaceNameLanguage(environment)) {}
 
 ResultListBuild ResultListBuilder::run() {
   const std::vector<ListPart> parts = listParts();
   if (parts.empty()) {
-    reporter_.message(QStringLiteral("Keine Gruppe selektiert !"));
+    reporter_.report({MessageCode::NoGroupSelected});
     return {};
   }
   if (!csv_) {
@@ -187,7 +187,7 @@ void ResultListBuilder::writeError(const ListPart& part, const QString& error) {
     link = escaped;
   }
   if (grouped()) {
-    page_.line(QStringLiteral("<b>Gruppe") + page_.data(part.name) + QStringLiteral("</b><br>"));
+    page_.line(QStringLiteral("<b>") + page_.word(u"Gruppe") + page_.data(part.name) + QStringLiteral("</b><br>"));
     page_.line(QStringLiteral("ERROR: ") + link + QStringLiteral(" [Internal:") + page_.data(part.itemText) +
                QStringLiteral("]") + QStringLiteral("<br>"));
   } else {

@@ -1,11 +1,13 @@
 #include "core/lists/tie_notes.h"
 
+#include "core/lists/page_texts.h"
 #include "core/scoring/points_text.h"
 #include "core/scoring/tie_text.h"
 
 namespace trg::core {
 
-QStringList TieNoteLines(const gErgType& boats, const std::vector<QString>& sails, QChar decimalMark) {
+QStringList TieNoteLines(const gErgType& boats, const std::vector<QString>& sails, QChar decimalMark,
+                         Language language) {
   QStringList lines;
   // A boat's tie-break names its neighbour below, the last of a tie the one
   // above: the pair is told once, by the boat ahead.
@@ -16,15 +18,16 @@ QStringList TieNoteLines(const gErgType& boats, const std::vector<QString>& sail
     }
     const TieBreak& tie = *boat.tieBreak;
     const QString pair = sails[i].simplified() +
-                         (tie.rule == TieRule::StillTied ? QStringLiteral(" und ") : QStringLiteral(" vor ")) +
+                         PageText(tie.rule == TieRule::StillTied ? u" und " : u" vor ", language) +
                          (i + 1 < sails.size() ? sails[i + 1].simplified() : QString());
-    lines.append(pair + QStringLiteral(" (punktgleich ") + PointsFigure(boat.gPunkte, decimalMark) +
+    lines.append(pair + PageText(u" (punktgleich ", language) + PointsFigure(boat.gPunkte, decimalMark) +
                  QStringLiteral("): ") + TieReasonText(tie, decimalMark));
   }
   if (!lines.isEmpty()) {
     lines.prepend(
-        QStringLiteral("t) punktgleich; die Reihenfolge entscheidet Anhang A8: A8.1 die besseren "
-                       "gewerteten Ergebnisse, sonst A8.2 die letzten Wettfahrten"));
+        PageText(u"t) punktgleich; die Reihenfolge entscheidet Anhang A8: A8.1 die besseren "
+                 u"gewerteten Ergebnisse, sonst A8.2 die letzten Wettfahrten",
+                 language));
   }
   return lines;
 }

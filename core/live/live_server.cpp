@@ -185,9 +185,10 @@ struct LiveServer::State {
       return false;
     }
     // Only the watcher replaces the site, so reading it here needs no lock.
-    auto rendered = servedFrom(
-        RenderLiveSite(*opened.store, QFileInfo(options.regattaFile).fileName(), QFileInfo(at.path).lastModified()),
-        site.get());
+    auto rendered =
+        servedFrom(RenderLiveSite(*opened.store, QFileInfo(options.regattaFile).fileName(),
+                                  QFileInfo(at.path).lastModified(), SiteOptions{.language = options.language}),
+                   site.get());
     {
       const std::lock_guard lock(mutex);
       site = std::move(rendered);

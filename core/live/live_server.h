@@ -5,6 +5,8 @@
 // from those bytes on the server's own threads.
 #pragma once
 
+#include "core/base/language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,7 @@ struct LiveServerOptions {
   // How long one change stream is kept; then the server ends it and the
   // browser, told so at its start, connects again two seconds later.
   std::chrono::milliseconds eventStreamLife{std::chrono::minutes(2)};
+  Language language = Language::German;  // of the pages (list_language.h)
 };
 
 class LiveServer {

@@ -13,6 +13,7 @@
 #include "core/entries/entry_record.h"
 #include "core/lists/explanation_notes.h"
 #include "core/lists/jury_list.h"
+#include "core/lists/page_texts.h"
 #include "core/lists/score_json.h"
 #include "core/scoring/explanation_text.h"
 #include "core/scoring/points_text.h"
@@ -128,8 +129,12 @@ class SiteWriter {
     bool board = false;
   };
 
+  // A word of the pages in the list language.
+  std::string w(QStringView german) const { return utf8(PageText(german, options_.language)); }
+
   std::string head(const Head& page) const {
-    std::string html = "<!DOCTYPE html>\n<html lang=\"de\"";
+    std::string html = options_.language == Language::English ? "<!DOCTYPE html>\n<html lang=\"en\""
+                                                              : "<!DOCTYPE html>\n<html lang=\"de\"";
     if (!page.data.empty()) {
       html += " data-json=\"" + page.data + "\" data-fingerprint=\"" + SiteFingerprint(page.shown) + "\"";
     }
@@ -151,7 +156,7 @@ class SiteWriter {
   std::string tail(bool board = false) const { return std::string(board ? "" : "</main>") + "</body></html>\n"; }
 
   std::string changedLine() const {
-    return "<p class=\"meta\">Letzte Änderung: " +
+    return "<p class=\"meta\">" + w(u"Letzte Änderung: ") +
            escaped(QLocale(QLocale::German).toString(changed_, QStringLiteral("dd.MM.yyyy HH:mm:ss"))) + "</p>";
   }
 
@@ -162,19 +167,18 @@ class SiteWriter {
       if (!fact.isEmpty()) facts.append(fact);
     }
     html += "<p class=\"meta\">" + escaped(facts.join(QStringLiteral(" · "))) + "</p>" + changedLine();
-    html += "<h2>Ergebnisse</h2><ul class=\"groups\">";
+    html += "<h2>" + w(u"Ergebnisse") + "</h2><ul class=\"groups\">";
     for (const GroupResults& group : groups_) {
       html += "<li><a href=\"group/" + escaped(LiveGroupKey(group.id)) + ".html\">" + escaped(group.name) + "</a>";
       for (const ScoredGroup& running : group.series.running) {
-        html += " · " + std::to_string(running.raceNumber) + ". Wettfahrt läuft";
+        html += " · " + std::to_string(running.raceNumber) + w(u". Wettfahrt läuft");
       }
       html += "</li>";
     }
-    html +=
-        "</ul><p><a href=\"entries.html\">Meldeliste</a> · <a href=\"board.html\">Anzeigetafel</a> · "
-        "<a href=\"decisions.html\">Entscheidungen der Jury</a>";
+    html += "</ul><p><a href=\"entries.html\">" + w(u"Meldeliste") + "</a> · <a href=\"board.html\">" +
+            w(u"Anzeigetafel") + "</a> · <a href=\"decisions.html\">" + w(u"Entscheidungen der Jury") + "</a>";
     if (options_.printedLists) {
-      html += " · <a href=\"pdf/index.html\">Listen als PDF</a>";
+      html += " · <a href=\"pdf/index.html\">" + w(u"Listen als PDF") + "</a>";
     }
     html += "</p>";
     return html + tail();
@@ -230,9 +234,8 @@ class SiteWriter {
                           ExplanationNotes* notes = nullptr) const {
     const std::vector<int>& numbers = scored.series.wettfahrtnummern;
     const std::size_t from = numbers.size() > races ? numbers.size() - races : 0;
-    std::string html =
-        "<div class=\"scroll\"><table><thead><tr><th>Pl.</th><th class=\"name\">Segelnr.</th>"
-        "<th class=\"name\">Name</th><th>Ges.</th>";
+    std::string html = "<div class=\"scroll\"><table><thead><tr><th>" + w(u"Pl.") + "</th><th class=\"name\">" +
+                       w(u"Segelnr.") + "</th><th class=\"name\">Name</th><th>" + w(u"Ges.") + "</th>";
     for (std::size_t i = from; i < numbers.size(); ++i) {
       html += "<th>" + std::to_string(numbers[i]) + ".</th>";
     }
@@ -262,16 +265,17 @@ class SiteWriter {
   std::string raceTable(const ScoredGroup& race, std::size_t first = 0,
                         std::size_t end = std::numeric_limits<std::size_t>::max(),
                         ExplanationNotes* notes = nullptr) const {
-    std::string html =
-        "<div class=\"scroll\"><table><thead><tr><th>Pl.</th><th class=\"name\">Segelnr.</th>"
-        "<th class=\"name\">Name</th><th>Gesegelt</th><th>Berechnet</th><th>Pkt.</th></tr></thead><tbody>";
+    std::string html = "<div class=\"scroll\"><table><thead><tr><th>" + w(u"Pl.") + "</th><th class=\"name\">" +
+                       w(u"Segelnr.") + "</th><th class=\"name\">Name</th><th>" + w(u"Gesegelt") + "</th><th>" +
+                       w(u"Berechnet") + "</th><th>" + w(u"Pkt.") + "</th></tr></thead><tbody>";
+    const std::string racingText = w(u"noch nicht im Ziel");
     for (std::size_t i = first; i < std::min(end, race.raceBoats.size()); ++i) {
       const wErgInhType& boat = race.raceBoats[i];
       const auto time = [](std::int64_t seconds) {
         return seconds < 0 ? std::string() : utf8(SecondsToDurationText(seconds));
       };
       const bool racing = boat.status == BoatStatus::NochNichtDurchsZiel;
-      std::string points = racing ? std::string("noch nicht im Ziel") : pointsText(boat.punkte);
+      std::string points = racing ? racingText : pointsText(boat.punkte);
       if (boat.status != BoatStatus::None && !racing) {
         points += " " + escaped(StatusText(boat.status));
       }
@@ -284,9 +288,9 @@ class SiteWriter {
   }
 
   // "6. Wettfahrt – läuft: 4 von 10 im Ziel".
-  static std::string runningTitle(const ScoredGroup& running) {
-    return std::to_string(running.raceNumber) + ". Wettfahrt – läuft: " + std::to_string(running.finished) + " von " +
-           std::to_string(running.sailing) + " im Ziel";
+  std::string runningTitle(const ScoredGroup& running) const {
+    return std::to_string(running.raceNumber) + w(u". Wettfahrt – läuft: ") + std::to_string(running.finished) +
+           w(u" von ") + std::to_string(running.sailing) + w(u" im Ziel");
   }
 
   // Each race being timed with its places so far.
@@ -294,7 +298,7 @@ class SiteWriter {
     std::string html;
     for (const ScoredGroup& running : group.series.running) {
       html += "<h2>" + runningTitle(running) + "</h2>";
-      html += running.error.isEmpty() ? raceTable(running) : "<p>Fehler: " + escaped(running.error) + "</p>";
+      html += running.error.isEmpty() ? raceTable(running) : "<p>" + w(u"Fehler: ") + escaped(running.error) + "</p>";
     }
     return html;
   }
@@ -353,17 +357,17 @@ class SiteWriter {
   std::string groupPage(const GroupResults& group, const std::string& data, std::string_view json) const {
     std::string html = head({group.name, "../", data, json, false}) + "<h2>" + escaped(group.name) + "</h2>";
     if (!group.series.error.isEmpty()) {
-      return html + "<p>Fehler: " + escaped(group.series.error) + "</p>" + tail();
+      return html + "<p>" + w(u"Fehler: ") + escaped(group.series.error) + "</p>" + tail();
     }
     if (group.series.series.wettfahrtnummern.empty()) {
       if (group.series.running.empty()) {
-        return html + "<p>Noch keine Wettfahrt gewertet.</p>" + tail();
+        return html + "<p>" + w(u"Noch keine Wettfahrt gewertet.") + "</p>" + tail();
       }
       return html + runningSections(group) + tail();
     }
     // The notes after their table: it numbers them.
     ExplanationNotes seriesNotes;
-    html += "<h2>Gesamtergebnis</h2>" + standing(group) +
+    html += "<h2>" + w(u"Gesamtergebnis") + "</h2>" + standing(group) +
             seriesTable(group.series, 0, group.series.seriesBoats.size(), std::numeric_limits<std::size_t>::max(),
                         &seriesNotes);
     html += notesList(seriesNotes);
@@ -371,7 +375,7 @@ class SiteWriter {
     if (group.latestRace.error.isEmpty()) {
       const int latest = group.latestRace.race.wettfahrtnummer;
       ExplanationNotes raceNotes;
-      html += "<h2>" + std::to_string(latest) + ". Wettfahrt – " +
+      html += "<h2>" + std::to_string(latest) + w(u". Wettfahrt") + " – " +
               utf8(RaceStateText(GroupRaceState(store_, group.id, latest, false))) + "</h2>" +
               raceTable(group.latestRace, 0, std::numeric_limits<std::size_t>::max(), &raceNotes);
       html += notesList(raceNotes);
@@ -404,15 +408,15 @@ class SiteWriter {
       }
     }
     if (!any) {
-      html += "<section class=\"slide\"><h1>" + escaped(master(u"regatta")) + "</h1><p>Noch keine Ergebnisse.</p>" +
-              "</section>";
+      html += "<section class=\"slide\"><h1>" + escaped(master(u"regatta")) + "</h1><p>" +
+              w(u"Noch keine Ergebnisse.") + "</p>" + "</section>";
     }
     return html + tail(true);
   }
 
   // The series, then every race some group has scored.
   std::vector<PrintedList> printedLists() const {
-    std::vector<PrintedList> lists{{0, QStringLiteral("Gesamtergebnis"), "pdf/gesamtergebnis.pdf"}};
+    std::vector<PrintedList> lists{{0, PageText(u"Gesamtergebnis", options_.language), "pdf/gesamtergebnis.pdf"}};
     std::vector<int> races;
     for (const GroupResults& group : groups_) {
       races.insert(races.end(), group.series.series.wettfahrtnummern.begin(),
@@ -421,15 +425,15 @@ class SiteWriter {
     std::sort(races.begin(), races.end());
     races.erase(std::unique(races.begin(), races.end()), races.end());
     for (const int race : races) {
-      lists.push_back(
-          {race, QStringLiteral("%1. Wettfahrt").arg(race), "pdf/wettfahrt-" + std::to_string(race) + ".pdf"});
+      lists.push_back({race, QString::number(race) + PageText(u". Wettfahrt", options_.language),
+                       "pdf/wettfahrt-" + std::to_string(race) + ".pdf"});
     }
     return lists;
   }
 
   std::string printedListsPage(const std::vector<PrintedList>& lists) const {
-    std::string html = head({QStringLiteral("Listen als PDF"), "../", "", {}, false}) + "<h2>Listen als PDF</h2>" +
-                       "<ul class=\"groups\">";
+    std::string html = head({PageText(u"Listen als PDF", options_.language), "../", "", {}, false}) + "<h2>" +
+                       w(u"Listen als PDF") + "</h2>" + "<ul class=\"groups\">";
     for (const PrintedList& list : lists) {
       html += "<li><a href=\"" + list.file.substr(4) + "\">" + escaped(list.title) + "</a></li>";
     }
@@ -437,10 +441,11 @@ class SiteWriter {
   }
 
   std::string entriesPage() const {
-    std::string html = head({QStringLiteral("Meldeliste"), "", "", {}, false}) + "<h2>Meldeliste</h2>";
-    html +=
-        "<div class=\"scroll\"><table><thead><tr><th>Nr.</th><th class=\"name\">Segelnr.</th>"
-        "<th class=\"name\">Name</th><th class=\"name\">Club</th><th class=\"name\">Gruppen</th></tr></thead><tbody>";
+    std::string html =
+        head({PageText(u"Meldeliste", options_.language), "", "", {}, false}) + "<h2>" + w(u"Meldeliste") + "</h2>";
+    html += "<div class=\"scroll\"><table><thead><tr><th>" + w(u"Nr.") + "</th><th class=\"name\">" + w(u"Segelnr.") +
+            "</th><th class=\"name\">Name</th><th class=\"name\">Club</th><th class=\"name\">" + w(u"Gruppen") +
+            "</th></tr></thead><tbody>";
     TData_Meldeliste entries(store_);
     entries.GetMeldeliste({}, {}, {}, {}, false, {}, 0, 0);
     int number = 0;

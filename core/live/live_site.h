@@ -6,6 +6,7 @@
 // (site_folder.h): one builder, so both always show the same.
 #pragma once
 
+#include "core/base/language.h"
 #include "core/store/race_file.h"
 
 #include <QDateTime>
@@ -51,6 +52,8 @@ struct SiteOptions {
   // "pdf/index.html" with the printed lists of the series and of each race
   // sailed, linked from the overview (trg-cli publish-site --pdf).
   bool printedLists = false;
+  // The words of the pages: the list language of trg.ini (list_language.h).
+  Language language = Language::German;
 };
 
 // Every file of `store`. `fileName` names the file in the JSON (never its

@@ -55,7 +55,7 @@ QString seriesRaces(const LiveSite& site) {
 
 void WritePrintedLists(const TData_RaceFile& store, const LiveSite& site, const QString& folder,
                        const QString& programFolder, const QDateTime& changed, SiteFolderResult& result,
-                       Reporter& reporter) {
+                       Reporter& reporter, Language language) {
   const QDir dir(folder);
   QTemporaryDir work;
   if (!work.isValid() || !QDir().mkpath(dir.filePath(QStringLiteral("pdf")))) {
@@ -64,8 +64,8 @@ void WritePrintedLists(const TData_RaceFile& store, const LiveSite& site, const 
   }
   const std::map<QString, QString> printedBefore = readPrinted(dir);
   std::map<QString, QString> printed;
-  const ListEnvironment timeless{programFolder, QDateTime(QDate(2000, 1, 1), QTime(0, 0)), Language::German};
-  const ListEnvironment shown{programFolder, changed, Language::German};
+  const ListEnvironment timeless{programFolder, QDateTime(QDate(2000, 1, 1), QTime(0, 0)), Language::German, language};
+  const ListEnvironment shown{programFolder, changed, Language::German, language};
   const QString races = seriesRaces(site);
   for (const PrintedList& list : site.printedLists) {
     const QString name = QString::fromStdString(list.file);

@@ -18,9 +18,10 @@ namespace trg::core {
 // Writes the PDFs of `site.printedLists` into `folder`, adding what it wrote
 // (and removed) to `result`, and its first failure as `result.error`. Needs
 // the application of MakePrintingApplication. `programFolder` holds trg.ini,
-// the templates and logos; `changed` is the time the lists show.
+// the templates and logos; `changed` is the time the lists show; the lists
+// speak `language`.
 void WritePrintedLists(const TData_RaceFile& store, const LiveSite& site, const QString& folder,
                        const QString& programFolder, const QDateTime& changed, SiteFolderResult& result,
-                       Reporter& reporter);
+                       Reporter& reporter, Language language = Language::German);
 
 }  // namespace trg::core

@@ -63,11 +63,11 @@ SiteUpdate PublishSiteOnce(const SitePublishing& publishing, Reporter& reporter)
   const TData_RaceFile& store = *opened.store;
   const LiveSite site =
       RenderLiveSite(store, QFileInfo(publishing.regattaFile).fileName(), QFileInfo(update.stamp.path).lastModified(),
-                     SiteOptions{publishing.printedLists});
+                     SiteOptions{publishing.printedLists, publishing.language});
   update.folder = WriteSiteFolder(site, publishing.folder);
   if (publishing.printedLists && !update.folder.error) {
     WritePrintedLists(store, site, publishing.folder, publishing.programFolder,
-                      QFileInfo(update.stamp.path).lastModified(), update.folder, reporter);
+                      QFileInfo(update.stamp.path).lastModified(), update.folder, reporter, publishing.language);
   }
   if (!publishing.afterWrite.isEmpty() && !update.folder.error &&
       !(update.folder.written.isEmpty() && update.folder.removed.isEmpty())) {

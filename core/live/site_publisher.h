@@ -4,6 +4,7 @@
 // the desktop program's "Ergebnis-Website" both drive it.
 #pragma once
 
+#include "core/base/language.h"
 #include "core/live/followed_file.h"
 #include "core/live/site_folder.h"
 #include "core/store/race_file.h"
@@ -40,7 +41,8 @@ struct SitePublishing {
   // The printed lists beside the pages (site_pdf.h); needs a program that
   // can print (MakePrintingApplication).
   bool printedLists = false;
-  QString programFolder;  // where the lists' templates, logos and trg.ini are
+  QString programFolder;                 // where the lists' templates, logos and trg.ini are
+  Language language = Language::German;  // of the pages and lists (list_language.h)
 };
 
 struct SiteUpdate {

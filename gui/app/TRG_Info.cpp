@@ -9,10 +9,10 @@
 namespace trg::gui {
 
 TTRG_AboutBox::TTRG_AboutBox(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Impressum"));
+  setWindowTitle(QObject::tr("Impressum"));
   auto* layout = new QVBoxLayout(this);
   auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(QLatin1String(core::kProgramTitle)), this);
-  auto* version = new QLabel(QStringLiteral("Version ") + QLatin1String(core::kProgramVersion), this);
+  auto* version = new QLabel(QObject::tr("Version ") + QLatin1String(core::kProgramVersion), this);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   layout->addWidget(title);
   layout->addWidget(version);

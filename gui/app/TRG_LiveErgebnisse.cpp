@@ -39,7 +39,7 @@ QImage TTRGLiveErgebnisse::QrImage(const QString& text, int scale) {
 
 TTRGLiveErgebnisse::TTRGLiveErgebnisse(const QStringList& addresses, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TRGLiveErgebnisse"));
-  setWindowTitle(QStringLiteral("Live-Ergebnisse"));
+  setWindowTitle(QObject::tr("Live-Ergebnisse"));
   auto* layout = new QVBoxLayout(this);
   auto* intro = new QLabel(QStringLiteral("Die Ergebnisse sind im Netz des Clubs zu sehen, solange diese Regatta "
                                           "offen ist. Im selben WLAN mit dem Handy scannen oder eintippen:"),
@@ -53,10 +53,9 @@ TTRGLiveErgebnisse::TTRGLiveErgebnisse(const QStringList& addresses, QWidget* pa
     links.append(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
   }
   list->setText(links.join(QStringLiteral("<br>")) +
-                (addresses.isEmpty()
-                     ? QString()
-                     : QStringLiteral("<br><br>Anzeigetafel im Clubhaus: <a href=\"%1board\">%1board</a>")
-                           .arg(addresses.front().toHtmlEscaped())));
+                (addresses.isEmpty() ? QString()
+                                     : QObject::tr("<br><br>Anzeigetafel im Clubhaus: <a href=\"%1board\">%1board</a>")
+                                           .arg(addresses.front().toHtmlEscaped())));
   list->setTextInteractionFlags(Qt::TextBrowserInteraction);
   list->setOpenExternalLinks(true);
   layout->addWidget(list);
@@ -66,7 +65,7 @@ TTRGLiveErgebnisse::TTRGLiveErgebnisse(const QStringList& addresses, QWidget* pa
     code->setPixmap(QPixmap::fromImage(QrImage(addresses.front(), kModulePixels)));
   }
   layout->addWidget(code, 0, Qt::AlignHCenter);
-  auto* stop = new QPushButton(QStringLiteral("Live-Ergebnisse beenden"), this);
+  auto* stop = new QPushButton(QObject::tr("Live-Ergebnisse beenden"), this);
   stop->setObjectName(QStringLiteral("stop"));
   connect(stop, &QPushButton::clicked, this, [this] { Q_EMIT stopRequested(); });
   layout->addWidget(stop);

@@ -87,7 +87,7 @@ void TTRGMain::Private::buildPanels() {
   auto* closeNews = new QToolButton(newsPanel);
   closeNews->setObjectName(QStringLiteral("closeNews"));
   closeNews->setText(QStringLiteral("×"));
-  closeNews->setToolTip(QStringLiteral("Nachrichten schließen"));
+  closeNews->setToolTip(QObject::tr("Nachrichten schließen"));
   closeNews->setAutoRaise(true);
   connect(closeNews, &QToolButton::clicked, newsPanel, &QWidget::hide);
   newsLayout->addWidget(closeNews, 0, Qt::AlignRight);
@@ -130,7 +130,8 @@ void TTRGMain::Private::refresh() {
   club->setText(view.club);
   regatta->setText(view.regattaName);
   dates->setText(view.dates);
-  entries->setText(view.entries);
+  entries->setText(view.entryCount ? QObject::tr("gemeldete Teilnehmer: %1").arg(*view.entryCount)
+                                   : QObject::tr("gemeldete Teilnehmer: nicht möglich"));
   statusClub->setText(view.statusClub);
 
   const core::RecentFiles files = core::ReadRecentFiles(trgIni);
@@ -207,24 +208,24 @@ void TTRGMain::Private::rememberOpenFile() {
 }
 
 void TTRGMain::Private::Neu() {
-  if (!settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen speichern? \n") + store->filename())) {
+  if (!settleUnsavedChanges(QObject::tr("Möchten Sie die Änderungen speichern? \n") + store->filename())) {
     return;
   }
   const QStringList chosen =
-      dialogs.chooseFiles({FileRequest::Mode::Save, QStringLiteral("TALVO ng Neue Datei"), workFolder(), kFileFilter});
+      dialogs.chooseFiles({FileRequest::Mode::Save, QObject::tr("TALVO ng Neue Datei"), workFolder(), kFileFilter});
   if (chosen.isEmpty()) {
     return;
   }
   const QString name = chosen.front();
   const bool existed = QFileInfo::exists(name);
-  if (existed && !dialogs.askYesNo(QStringLiteral("Datei exisistiert! Datei öffnen"))) {
+  if (existed && !dialogs.askYesNo(QObject::tr("Datei exisistiert! Datei öffnen"))) {
     return;
   }
   if (switchTo(name, true)) {
     if (existed) {
-      dialogs.message(QStringLiteral("Neue Regatta könnte nicht geöffnet werden!"));
+      dialogs.message(QObject::tr("Neue Regatta könnte nicht geöffnet werden!"));
     } else {
-      dialogs.message(QStringLiteral("Neue Regatta eröffnet: ") + store->filename());
+      dialogs.message(QObject::tr("Neue Regatta eröffnet: ") + store->filename());
       rememberOpenFile();
     }
   }
@@ -232,25 +233,25 @@ void TTRGMain::Private::Neu() {
 }
 
 void TTRGMain::Private::Oeffnen() {
-  if (!settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + store->filename() +
-                            QStringLiteral(" speichern?"))) {
+  if (!settleUnsavedChanges(QObject::tr("Möchten Sie die Änderungen in \n") + store->filename() +
+                            QObject::tr(" speichern?"))) {
     return;
   }
-  const QStringList chosen = dialogs.chooseFiles(
-      {FileRequest::Mode::Open, QStringLiteral("TALVO ng Datei öffnen"), workFolder(), kFileFilter});
+  const QStringList chosen =
+      dialogs.chooseFiles({FileRequest::Mode::Open, QObject::tr("TALVO ng Datei öffnen"), workFolder(), kFileFilter});
   if (!chosen.isEmpty()) {
     openChosen(chosen.front());
   }
 }
 
 void TTRGMain::Private::RecentFile(int index) {
-  if (!settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen speichern?\n") + store->filename())) {
+  if (!settleUnsavedChanges(QObject::tr("Möchten Sie die Änderungen speichern?\n") + store->filename())) {
     return;
   }
   const core::RecentFiles files = core::ReadRecentFiles(trgIni);
   const QString& name = files[index];
   if (!QFileInfo::exists(name)) {
-    dialogs.message(QStringLiteral("Datei: ") + name + QStringLiteral(" existiert nicht mehr !"));
+    dialogs.message(QObject::tr("Datei: ") + name + QObject::tr(" existiert nicht mehr !"));
   } else if (switchTo(name, false)) {
     report(core::WriteRecentFiles(trgIni, core::MoveRecentFileToTop(files, index)));
   }
@@ -263,18 +264,18 @@ void TTRGMain::Private::Speichern() {
 }
 
 void TTRGMain::Private::SpeichernUnter() {
-  const QStringList chosen = dialogs.chooseFiles(
-      {FileRequest::Mode::Save, QStringLiteral("TALVO ng Speichern als"), workFolder(), kFileFilter});
+  const QStringList chosen =
+      dialogs.chooseFiles({FileRequest::Mode::Save, QObject::tr("TALVO ng Speichern als"), workFolder(), kFileFilter});
   if (chosen.isEmpty()) {
     return;
   }
   // The store saves under the ".trg" name, so that is the one that must not be overwritten unasked.
   const QString target = core::ChangeFileExt(QFileInfo(chosen.front()).absoluteFilePath(), QStringLiteral(".trg"));
-  if (QFileInfo::exists(target) && !dialogs.askYesNo(QStringLiteral("Soll Datei überschrieben werden ?\n") + target)) {
+  if (QFileInfo::exists(target) && !dialogs.askYesNo(QObject::tr("Soll Datei überschrieben werden ?\n") + target)) {
     return;
   }
   if (store->savefileAs(target)) {
-    dialogs.message(QStringLiteral("Datei gespeichert als :") + store->filename());
+    dialogs.message(QObject::tr("Datei gespeichert als :") + store->filename());
   }
   refresh();
 }
@@ -311,8 +312,8 @@ int TTRGMain::languageIndex() const { return d->language; }
 QMdiArea& TTRGMain::mdiArea() const { return *d->mdi; }
 
 bool TTRGMain::openRegattaFile(const QString& name) {
-  return d->settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + d->store->filename() +
-                                 QStringLiteral(" speichern?")) &&
+  return d->settleUnsavedChanges(QObject::tr("Möchten Sie die Änderungen in \n") + d->store->filename() +
+                                 QObject::tr(" speichern?")) &&
          d->openChosen(name);
 }
 
@@ -336,14 +337,14 @@ void TTRGMain::openHandedOverFile(const QString& name) {
   }
   const bool missing = !QFileInfo::exists(file);
   if (missing && !core::NamesNewRegatta(name)) {
-    d->dialogs.error(QStringLiteral("Datei existiert nicht: ") + file);
+    d->dialogs.error(QObject::tr("Datei existiert nicht: ") + file);
     return;
   }
   if (missing && !d->dialogs.askYesNo(core::NewRegattaQuestion(file))) {
     return;
   }
-  if (!d->settleUnsavedChanges(QStringLiteral("Möchten Sie die Änderungen in \n") + d->store->filename() +
-                               QStringLiteral(" speichern?"))) {
+  if (!d->settleUnsavedChanges(QObject::tr("Möchten Sie die Änderungen in \n") + d->store->filename() +
+                               QObject::tr(" speichern?"))) {
     return;
   }
   if (d->switchTo(file, missing)) {

@@ -17,9 +17,9 @@ struct TTRGScale::Controls {
 };
 
 TTRGScale::TTRGScale(int startSize, QWidget* parent) : QDialog(parent), ui(std::make_unique<Controls>()) {
-  setWindowTitle(QStringLiteral("Ansicht"));
+  setWindowTitle(QObject::tr("Ansicht"));
   auto* layout = new QVBoxLayout(this);
-  ui->caption = new QLabel(QStringLiteral("Schriftgröße"), this);
+  ui->caption = new QLabel(QObject::tr("Schriftgröße"), this);
   ui->caption->setMinimumHeight(40);
   ui->slider = new QSlider(Qt::Horizontal, this);
   ui->slider->setObjectName(QStringLiteral("slider"));
@@ -31,7 +31,7 @@ TTRGScale::TTRGScale(int startSize, QWidget* parent) : QDialog(parent), ui(std::
   ui->size->setAlignment(Qt::AlignCenter);
   const auto preview = [this] {
     ApplyFontSize(*ui->caption, fontSize());
-    ui->size->setText(QString::number(fontSize()) + QStringLiteral(" pt"));
+    ui->size->setText(QString::number(fontSize()) + QObject::tr(" pt"));
   };
   preview();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

@@ -21,11 +21,11 @@ struct TTRGtrgFiles::Controls {
 TTRGtrgFiles::TTRGtrgFiles(const core::IniFile& trgIni, Dialogs& dialogs, core::Shell& shell, QString programFolder,
                            QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Controls>()), trgIni_(trgIni), dialogs_(dialogs) {
-  setWindowTitle(QStringLiteral("Talvo RS Files"));
+  setWindowTitle(QObject::tr("Talvo RS Files"));
   auto* layout = new QVBoxLayout(this);
-  auto* frame = new QGroupBox(QStringLiteral(" Dateien "), this);
+  auto* frame = new QGroupBox(QObject::tr(" Dateien "), this);
   auto* frameLayout = new QVBoxLayout(frame);
-  auto* kind = new QRadioButton(QStringLiteral("*.trg TALVO ng "), frame);
+  auto* kind = new QRadioButton(QObject::tr("*.trg TALVO ng "), frame);
   kind->setChecked(true);
   ui->files = new QListWidget(frame);
   ui->files->setObjectName(QStringLiteral("files"));
@@ -33,13 +33,13 @@ TTRGtrgFiles::TTRGtrgFiles(const core::IniFile& trgIni, Dialogs& dialogs, core::
   frameLayout->addWidget(kind);
   frameLayout->addWidget(ui->files);
 
-  auto* add = new QPushButton(QStringLiteral("Hinzufügen"), this);
+  auto* add = new QPushButton(QObject::tr("Hinzufügen"), this);
   add->setObjectName(QStringLiteral("Hinzufuegen"));
-  auto* remove = new QPushButton(QStringLiteral("Entfernen"), this);
+  auto* remove = new QPushButton(QObject::tr("Entfernen"), this);
   remove->setObjectName(QStringLiteral("Entfernen"));
-  auto* help = new QPushButton(QStringLiteral("&Hilfe"), this);
+  auto* help = new QPushButton(QObject::tr("&Hilfe"), this);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  close->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+  close->button(QDialogButtonBox::Close)->setText(QObject::tr("Schließen"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
   buttons->addWidget(remove);
@@ -80,7 +80,7 @@ void TTRGtrgFiles::HinzufuegenClick() {
 void TTRGtrgFiles::EntfernenClick() {
   const QList<QListWidgetItem*> selected = ui->files->selectedItems();
   if (selected.isEmpty()) {
-    dialogs_.message(QStringLiteral("Keine Datei markiert !"));
+    dialogs_.message(QObject::tr("Keine Datei markiert !"));
     return;
   }
   qDeleteAll(selected);

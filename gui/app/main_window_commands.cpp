@@ -152,7 +152,7 @@ void TTRGMain::Private::Wettfahrt() {
 
 bool TTRGMain::Private::courseGroupsExist(const QStringList& methods) {
   if (core::CourseGroups(*store, methods).isEmpty()) {
-    dialogs.message(QStringLiteral("Keine Gruppen definiert!"));
+    dialogs.message(QObject::tr("Keine Gruppen definiert!"));
     return false;
   }
   return true;
@@ -245,7 +245,7 @@ void TTRGMain::Private::RefreshCertificates() {
 // For looking certificates up only: the window offers no "Apply".
 void TTRGMain::Private::SucheCertificates() {
   if (!dialogs.askYesNo(
-          QStringLiteral("Sie können IMS Certifikate suchen, diese werden keinen Teilnehmer zugewiesen !"))) {
+          QObject::tr("Sie können IMS Certifikate suchen, diese werden keinen Teilnehmer zugewiesen !"))) {
     return;
   }
   openModal<TTRGMessbrief07>(QStringLiteral("Create Messbrief:"), Messbrief07Context{services(), {}, true});
@@ -288,9 +288,11 @@ void TTRGMain::Private::Sprache() {
   openWindow(QStringLiteral("Create TRGSprache:"), [this] {
     TtrgFormSprachen window(language, dialogs, &q);
     ApplyFontSize(window, fontSize());
-    if (window.exec() == QDialog::Accepted) {
+    if (window.exec() == QDialog::Accepted && window.languageIndex() != language) {
       language = window.languageIndex();
       report(core::WriteLanguageIndex(trgIni, language));
+      // The windows are built in one language; the next start builds them in the new one.
+      dialogs.message(QObject::tr("Die neue Sprache gilt ab dem nächsten Start des Programms."));
     }
   });
 }
@@ -302,13 +304,13 @@ void TTRGMain::Private::Hilfe() {
   const QMdiSubWindow* front = mdi->currentSubWindow();
   if (QWidget* window = front != nullptr ? front->widget() : nullptr) {
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-      if (button->text().remove(u'&') == u"Hilfe" && button->isEnabled()) {
+      if (button->text().remove(u'&') == QObject::tr("Hilfe") && button->isEnabled()) {
         button->click();
         return;
       }
     }
     for (QAction* action : window->findChildren<QAction*>()) {
-      if (action->text().remove(u'&') == u"Hilfe" && action->isEnabled()) {
+      if (action->text().remove(u'&') == QObject::tr("Hilfe") && action->isEnabled()) {
         action->trigger();
         return;
       }

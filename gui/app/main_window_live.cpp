@@ -4,6 +4,8 @@
 
 #include "gui/app/TRG_LiveErgebnisse.h"
 
+#include "core/lists/list_language.h"
+
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,13 +34,14 @@ void TTRGMain::Private::LiveErgebnisse() {
 void TTRGMain::Private::startLive() {
   core::LiveServerOptions options;
   options.regattaFile = store->filename();
+  options.language = core::ReadListLanguage(trgIni);
   live = std::make_unique<core::LiveServer>(options);
   if (!live->start()) {
     // Another program has the usual port: any free one will do, the window shows it.
     options.port = 0;
     live = std::make_unique<core::LiveServer>(options);
     if (!live->start()) {
-      dialogs.error(QStringLiteral("Live-Ergebnisse können nicht starten: ") + live->error());
+      dialogs.error(QObject::tr("Live-Ergebnisse können nicht starten: ") + live->error());
       live.reset();
       liveAction->setChecked(false);
       return;
@@ -48,7 +51,7 @@ void TTRGMain::Private::startLive() {
   static_cast<void>(
       core::MarkJournal(store->filename(), core::ChangeKind::Publish, QObject::tr("Live-Ergebnisse gestartet")));
   liveAction->setChecked(true);
-  statusLive->setText(QStringLiteral("Live: ") + addresses.front());
+  statusLive->setText(QObject::tr("Live: ") + addresses.front());
   // A child window like any other: it covers no other window's buttons.
   auto* window = OpenOrBringToFront<TTRGLiveErgebnisse>(*mdi, [&] { return new TTRGLiveErgebnisse(addresses); });
   connect(window, &TTRGLiveErgebnisse::stopRequested, &q, [this] { stopLive(); });
@@ -63,11 +66,11 @@ void TTRGMain::Private::liveWindowClosed() {
   const QString address = core::LiveAddresses(core::LiveServerOptions().bind, live->port()).front();
   if (dialogs.askYesNo(QStringLiteral("Live-Ergebnisse beenden?\nJa: der Server wird beendet.\nNein: die "
                                       "Ergebnisse bleiben unter ") +
-                       address + QStringLiteral(" erreichbar."))) {
+                       address + QObject::tr(" erreichbar."))) {
     stopLive();
-    statusLive->setText(QStringLiteral("Live-Ergebnisse beendet"));
+    statusLive->setText(QObject::tr("Live-Ergebnisse beendet"));
   } else {
-    statusLive->setText(QStringLiteral("Live: ") + address + QStringLiteral(" (läuft weiter)"));
+    statusLive->setText(QObject::tr("Live: ") + address + QObject::tr(" (läuft weiter)"));
   }
 }
 
@@ -85,11 +88,12 @@ void TTRGMain::Private::followOpenFile() {
   }
   core::LiveServerOptions options;
   options.regattaFile = store->filename();
+  options.language = core::ReadListLanguage(trgIni);
   options.port = live->port();
   live.reset();
   live = std::make_unique<core::LiveServer>(options);
   if (!live->start()) {
-    dialogs.error(QStringLiteral("Live-Ergebnisse können nicht starten: ") + live->error());
+    dialogs.error(QObject::tr("Live-Ergebnisse können nicht starten: ") + live->error());
     stopLive();
   }
 }

@@ -20,10 +20,11 @@ void FollowSwitch(QAction* action, bool on) {
 
 }  // namespace
 
-QAction* TTRGMain::Private::addCommand(QMenu* menu, const QString& caption, Handler handler,
+QAction* TTRGMain::Private::addCommand(QMenu* menu, const char* caption, Handler handler,
                                        const QKeySequence& shortcut) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(caption);
+  // Named by its German caption whatever the language shows.
+  QAction* action = menu->addAction(QObject::tr(caption));
+  action->setObjectName(QString::fromUtf8(caption));
   action->setShortcut(shortcut);
   // Commands without a window of their own stay disabled whatever the switches say.
   action->setProperty(kHandledProperty, handler != nullptr);
@@ -35,9 +36,9 @@ QAction* TTRGMain::Private::addCommand(QMenu* menu, const QString& caption, Hand
   return action;
 }
 
-QAction* TTRGMain::Private::addTool(const QString& caption, Handler handler) {
-  QAction* action = toolBar->addAction(caption);
-  action->setObjectName(QStringLiteral("tool ") + caption);
+QAction* TTRGMain::Private::addTool(const char* caption, Handler handler) {
+  QAction* action = toolBar->addAction(QObject::tr(caption));
+  action->setObjectName(QStringLiteral("tool ") + QString::fromUtf8(caption));
   action->setProperty(kHandledProperty, handler != nullptr);
   if (handler != nullptr) {
     connect(action, &QAction::triggered, &q, [this, handler] { (this->*handler)(); });
@@ -49,11 +50,11 @@ QAction* TTRGMain::Private::addTool(const QString& caption, Handler handler) {
 
 void TTRGMain::Private::buildMenus() {
   QMenuBar* bar = q.menuBar();
-  QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
-  addCommand(file, QStringLiteral("Neu"), &Private::Neu, QKeySequence(Qt::CTRL | Qt::Key_N));
-  addCommand(file, QStringLiteral("Öffnen"), &Private::Oeffnen, QKeySequence(Qt::CTRL | Qt::Key_O));
-  addCommand(file, QStringLiteral("Speichern"), &Private::Speichern, QKeySequence(Qt::CTRL | Qt::Key_S));
-  addCommand(file, QStringLiteral("Speichern unter"), &Private::SpeichernUnter);
+  QMenu* file = bar->addMenu(QObject::tr("&Datei"));
+  addCommand(file, QT_TRANSLATE_NOOP("QObject", "Neu"), &Private::Neu, QKeySequence(Qt::CTRL | Qt::Key_N));
+  addCommand(file, QT_TRANSLATE_NOOP("QObject", "Öffnen"), &Private::Oeffnen, QKeySequence(Qt::CTRL | Qt::Key_O));
+  addCommand(file, QT_TRANSLATE_NOOP("QObject", "Speichern"), &Private::Speichern, QKeySequence(Qt::CTRL | Qt::Key_S));
+  addCommand(file, QT_TRANSLATE_NOOP("QObject", "Speichern unter"), &Private::SpeichernUnter);
   file->addSeparator();
   for (int i = 0; i < core::kRecentFileCount; ++i) {
     recent[i] = file->addAction(QString());
@@ -61,88 +62,88 @@ void TTRGMain::Private::buildMenus() {
     connect(recent[i], &QAction::triggered, &q, [this, i] { RecentFile(i); });
   }
   file->addSeparator();
-  addCommand(file, QStringLiteral("Datei teilen"), &Private::DateiTeilen);
+  addCommand(file, QT_TRANSLATE_NOOP("QObject", "Datei teilen"), &Private::DateiTeilen);
   // Until the entry import opens it, the list of import files is kept from here.
-  addCommand(file, QStringLiteral("Regattadateien"), &Private::Regattadateien);
+  addCommand(file, QT_TRANSLATE_NOOP("QObject", "Regattadateien"), &Private::Regattadateien);
   file->addSeparator();
-  addCommand(file, QStringLiteral("Ende"), &Private::Ende);
+  addCommand(file, QT_TRANSLATE_NOOP("QObject", "Ende"), &Private::Ende);
 
   buildEditMenu();
 
-  QMenu* master = bar->addMenu(QStringLiteral("&Stammdaten"));
-  addCommand(master, QStringLiteral("Einstellungen"), &Private::Stammdaten);
-  addCommand(master, QStringLiteral("Logos"), &Private::Logos);
+  QMenu* master = bar->addMenu(QObject::tr("&Stammdaten"));
+  addCommand(master, QT_TRANSLATE_NOOP("QObject", "Einstellungen"), &Private::Stammdaten);
+  addCommand(master, QT_TRANSLATE_NOOP("QObject", "Logos"), &Private::Logos);
 
-  QMenu* entryMenu = bar->addMenu(QStringLiteral("&Meldungen"));
-  addCommand(entryMenu, QStringLiteral("Meldungen"), &Private::Meldungen);
-  addCommand(entryMenu, QStringLiteral("Meldegeld"), &Private::Meldegeld);
-  addCommand(entryMenu, QStringLiteral("Team"), &Private::Team);
+  QMenu* entryMenu = bar->addMenu(QObject::tr("&Meldungen"));
+  addCommand(entryMenu, QT_TRANSLATE_NOOP("QObject", "Meldungen"), &Private::Meldungen);
+  addCommand(entryMenu, QT_TRANSLATE_NOOP("QObject", "Meldegeld"), &Private::Meldegeld);
+  addCommand(entryMenu, QT_TRANSLATE_NOOP("QObject", "Team"), &Private::Team);
   entryMenu->addSeparator();
-  QMenu* imports = entryMenu->addMenu(QStringLiteral("Import"));
+  QMenu* imports = entryMenu->addMenu(QObject::tr("Import"));
   imports->menuAction()->setObjectName(QStringLiteral("Import"));
-  imports->addAction(QStringLiteral("csv Import"), &q, [this] { Import(TTRGImport::Page::Text); })
+  imports->addAction(QObject::tr("csv Import"), &q, [this] { Import(TTRGImport::Page::Text); })
       ->setObjectName(QStringLiteral("csv Import"));
-  imports->addAction(QStringLiteral("trg Import"), &q, [this] { Import(TTRGImport::Page::RegattaFiles); })
+  imports->addAction(QObject::tr("trg Import"), &q, [this] { Import(TTRGImport::Page::RegattaFiles); })
       ->setObjectName(QStringLiteral("trg Import"));
-  imports->addAction(QStringLiteral("Mondsee-Meldeportal"), &q, [this] { Import(TTRGImport::Page::Portal); })
+  imports->addAction(QObject::tr("Mondsee-Meldeportal"), &q, [this] { Import(TTRGImport::Page::Portal); })
       ->setObjectName(QStringLiteral("Mondsee-Meldeportal"));
-  addCommand(imports, QStringLiteral("Import Swiss"), &Private::ImportSwiss);
-  addCommand(imports, QStringLiteral(".blw"), &Private::ImportBlw);
-  addCommand(entryMenu, QStringLiteral("Refresh Certificates"), &Private::RefreshCertificates);
-  addCommand(entryMenu, QStringLiteral("Suche Certificates"), &Private::SucheCertificates);
-  addCommand(entryMenu, QStringLiteral("Suche Club"), &Private::SucheClub);
+  addCommand(imports, QT_TRANSLATE_NOOP("QObject", "Import Swiss"), &Private::ImportSwiss);
+  addCommand(imports, QT_TRANSLATE_NOOP("QObject", ".blw"), &Private::ImportBlw);
+  addCommand(entryMenu, QT_TRANSLATE_NOOP("QObject", "Refresh Certificates"), &Private::RefreshCertificates);
+  addCommand(entryMenu, QT_TRANSLATE_NOOP("QObject", "Suche Certificates"), &Private::SucheCertificates);
+  addCommand(entryMenu, QT_TRANSLATE_NOOP("QObject", "Suche Club"), &Private::SucheClub);
 
-  QMenu* groups = bar->addMenu(QStringLiteral("&Gruppen"));
-  addCommand(groups, QStringLiteral("Gruppen"), &Private::Gruppen, QKeySequence(Qt::CTRL | Qt::Key_G));
-  addCommand(groups, QStringLiteral("Startzeiten"), &Private::Startzeiten);
-  addCommand(groups, QStringLiteral("Automatische Gruppen Zuordnung"), &Private::AutoZuordnung);
-  addCommand(groups, QStringLiteral("PickUp Wertung"), &Private::PickUpWertung);
+  QMenu* groups = bar->addMenu(QObject::tr("&Gruppen"));
+  addCommand(groups, QT_TRANSLATE_NOOP("QObject", "Gruppen"), &Private::Gruppen, QKeySequence(Qt::CTRL | Qt::Key_G));
+  addCommand(groups, QT_TRANSLATE_NOOP("QObject", "Startzeiten"), &Private::Startzeiten);
+  addCommand(groups, QT_TRANSLATE_NOOP("QObject", "Automatische Gruppen Zuordnung"), &Private::AutoZuordnung);
+  addCommand(groups, QT_TRANSLATE_NOOP("QObject", "PickUp Wertung"), &Private::PickUpWertung);
 
-  QMenu* races = bar->addMenu(QStringLiteral("&Wettfahrt"));
-  addCommand(races, QStringLiteral("Wettfahrt"), &Private::Wettfahrt);
-  addCommand(races, QStringLiteral("Wettfahrt Defintion"), &Private::WettfahrtDefinition);
-  addCommand(races, QStringLiteral("Wettfahrt kopieren / löschen"), &Private::WettfahrtKopierenLoeschen);
-  addCommand(races, QStringLiteral("Jury-Entscheidung"), &Private::JuryEntscheidung);
+  QMenu* races = bar->addMenu(QObject::tr("&Wettfahrt"));
+  addCommand(races, QT_TRANSLATE_NOOP("QObject", "Wettfahrt"), &Private::Wettfahrt);
+  addCommand(races, QT_TRANSLATE_NOOP("QObject", "Wettfahrt Defintion"), &Private::WettfahrtDefinition);
+  addCommand(races, QT_TRANSLATE_NOOP("QObject", "Wettfahrt kopieren / löschen"), &Private::WettfahrtKopierenLoeschen);
+  addCommand(races, QT_TRANSLATE_NOOP("QObject", "Jury-Entscheidung"), &Private::JuryEntscheidung);
   races->addSeparator();
-  addCommand(races, QStringLiteral("GPS Berechnung"), &Private::GpsBerechnung);
-  addCommand(races, QStringLiteral("ORCint"), &Private::OrcIntCourses);
-  addCommand(races, QStringLiteral("ORC Spez"), &Private::OrcCourses);
-  addCommand(races, QStringLiteral("YS Spez"), &Private::YsSpez);
-  addCommand(races, QStringLiteral("DH Spez"), &Private::DhSpez);
-  addCommand(races, QStringLiteral("CAT Spez"), &Private::CatSpez);
-  addCommand(races, QStringLiteral("IRC Spez"), &Private::IrcSpez);
+  addCommand(races, QT_TRANSLATE_NOOP("QObject", "GPS Berechnung"), &Private::GpsBerechnung);
+  addCommand(races, QT_TRANSLATE_NOOP("QObject", "ORCint"), &Private::OrcIntCourses);
+  addCommand(races, QT_TRANSLATE_NOOP("QObject", "ORC Spez"), &Private::OrcCourses);
+  addCommand(races, QT_TRANSLATE_NOOP("QObject", "YS Spez"), &Private::YsSpez);
+  addCommand(races, QT_TRANSLATE_NOOP("QObject", "DH Spez"), &Private::DhSpez);
+  addCommand(races, QT_TRANSLATE_NOOP("QObject", "CAT Spez"), &Private::CatSpez);
+  addCommand(races, QT_TRANSLATE_NOOP("QObject", "IRC Spez"), &Private::IrcSpez);
 
-  QMenu* lists = bar->addMenu(QStringLiteral("&Listen"));
-  addCommand(lists, QStringLiteral("Listen"), &Private::Listen);
-  liveAction = addCommand(lists, QStringLiteral("Live-Ergebnisse"), &Private::LiveErgebnisse);
+  QMenu* lists = bar->addMenu(QObject::tr("&Listen"));
+  addCommand(lists, QT_TRANSLATE_NOOP("QObject", "Listen"), &Private::Listen);
+  liveAction = addCommand(lists, QT_TRANSLATE_NOOP("QObject", "Live-Ergebnisse"), &Private::LiveErgebnisse);
   liveAction->setCheckable(true);
-  addCommand(lists, QStringLiteral("Ergebnis-Website"), &Private::ErgebnisWebsite);
+  addCommand(lists, QT_TRANSLATE_NOOP("QObject", "Ergebnis-Website"), &Private::ErgebnisWebsite);
 
-  QMenu* help = bar->addMenu(QStringLiteral("&Hilfe"));
-  addCommand(help, QStringLiteral("Hilfe"), &Private::Hilfe, QKeySequence::HelpContents);
-  addCommand(help, QStringLiteral("Ansicht"), &Private::Ansicht);
-  QMenu* language = help->addMenu(QStringLiteral("Sprache"));
-  addCommand(language, QStringLiteral("Auswählen"), &Private::Sprache);
-  addCommand(help, QStringLiteral("Suche Yardstick"), &Private::SucheYardstick);
+  QMenu* help = bar->addMenu(QObject::tr("&Hilfe"));
+  addCommand(help, QT_TRANSLATE_NOOP("QObject", "Hilfe"), &Private::Hilfe, QKeySequence::HelpContents);
+  addCommand(help, QT_TRANSLATE_NOOP("QObject", "Ansicht"), &Private::Ansicht);
+  QMenu* language = help->addMenu(QObject::tr("Sprache"));
+  addCommand(language, QT_TRANSLATE_NOOP("QObject", "Auswählen"), &Private::Sprache);
+  addCommand(help, QT_TRANSLATE_NOOP("QObject", "Suche Yardstick"), &Private::SucheYardstick);
   help->addSeparator();
-  addCommand(help, QStringLiteral("Impressum"), &Private::Impressum);
+  addCommand(help, QT_TRANSLATE_NOOP("QObject", "Impressum"), &Private::Impressum);
 
-  toolBar = q.addToolBar(QStringLiteral("Werkzeuge"));
+  toolBar = q.addToolBar(QObject::tr("Werkzeuge"));
   toolBar->setObjectName(QStringLiteral("toolBar"));
   toolBar->setMovable(false);
-  addTool(QStringLiteral("Öffnen"), &Private::Oeffnen);
-  addTool(QStringLiteral("Speichern"), &Private::Speichern);
+  addTool(QT_TRANSLATE_NOOP("QObject", "Öffnen"), &Private::Oeffnen);
+  addTool(QT_TRANSLATE_NOOP("QObject", "Speichern"), &Private::Speichern);
   toolBar->addSeparator();
-  addTool(QStringLiteral("Stammdaten"), &Private::Stammdaten);
-  addTool(QStringLiteral("Meldungen"), &Private::Meldungen);
-  groupsTool = addTool(QStringLiteral("Gruppen"), &Private::Gruppen);
-  addTool(QStringLiteral("Wettfahrt"), &Private::Wettfahrt);
-  addTool(QStringLiteral("Listen"), &Private::Listen);
+  addTool(QT_TRANSLATE_NOOP("QObject", "Stammdaten"), &Private::Stammdaten);
+  addTool(QT_TRANSLATE_NOOP("QObject", "Meldungen"), &Private::Meldungen);
+  groupsTool = addTool(QT_TRANSLATE_NOOP("QObject", "Gruppen"), &Private::Gruppen);
+  addTool(QT_TRANSLATE_NOOP("QObject", "Wettfahrt"), &Private::Wettfahrt);
+  addTool(QT_TRANSLATE_NOOP("QObject", "Listen"), &Private::Listen);
   toolBar->addAction(liveAction);
-  portalTool = addTool(QStringLiteral("Race Office"), &Private::RaceOffice);
+  portalTool = addTool(QT_TRANSLATE_NOOP("QObject", "Race Office"), &Private::RaceOffice);
   toolBar->addSeparator();
-  addTool(QStringLiteral("Ansicht"), &Private::Ansicht);
-  addTool(QStringLiteral("Hilfe"), &Private::Hilfe);
+  addTool(QT_TRANSLATE_NOOP("QObject", "Ansicht"), &Private::Ansicht);
+  addTool(QT_TRANSLATE_NOOP("QObject", "Hilfe"), &Private::Hilfe);
 }
 
 void TTRGMain::Private::followSwitches(const core::CommandSwitches& switches) {

@@ -37,9 +37,8 @@ class TTRGMain::Private {
 
   using Handler = void (Private::*)();
   // A menu command; without a handler its window comes later and it stays disabled.
-  QAction* addCommand(QMenu* menu, const QString& caption, Handler handler = nullptr,
-                      const QKeySequence& shortcut = {});
-  QAction* addTool(const QString& caption, Handler handler = nullptr);
+  QAction* addCommand(QMenu* menu, const char* caption, Handler handler = nullptr, const QKeySequence& shortcut = {});
+  QAction* addTool(const char* caption, Handler handler = nullptr);
   void buildMenus();
   // Enables the commands whose switch is on in the open regatta.
   void followSwitches(const core::CommandSwitches& switches);

@@ -35,7 +35,7 @@ struct TTRGFileSplit::Controls {
 
 TTRGFileSplit::TTRGFileSplit(FileSplitContext context, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Controls>()), context_(std::move(context)) {
-  setWindowTitle(QStringLiteral("Talvo Regatta Scoring - File Splitt"));
+  setWindowTitle(QObject::tr("Talvo Regatta Scoring - File Splitt"));
   auto* form = new QFormLayout(this);
   ui->currentFile = new QLineEdit(this);
   ui->currentFile->setReadOnly(true);
@@ -43,11 +43,11 @@ TTRGFileSplit::TTRGFileSplit(FileSplitContext context, QWidget* parent)
   ui->newFile->setObjectName(QStringLiteral("newFile"));
   ui->groups = new QListWidget(this);
   ui->groups->setObjectName(QStringLiteral("groups"));
-  ui->openAfterSplit = new QCheckBox(QStringLiteral("Neue Datei nach Split öffnen"), this);
+  ui->openAfterSplit = new QCheckBox(QObject::tr("Neue Datei nach Split öffnen"), this);
   ui->openAfterSplit->setObjectName(QStringLiteral("openAfterSplit"));
-  ui->trial = new QPushButton(QStringLiteral("Testlauf"), this);
+  ui->trial = new QPushButton(QObject::tr("Testlauf"), this);
   ui->trial->setObjectName(QStringLiteral("Testlauf"));
-  ui->split = new QPushButton(QStringLiteral("Start Split"), this);
+  ui->split = new QPushButton(QObject::tr("Start Split"), this);
   ui->split->setObjectName(QStringLiteral("StartSplit"));
   ui->total = new QLabel(this);
   ui->total->setObjectName(QStringLiteral("total"));
@@ -57,9 +57,9 @@ TTRGFileSplit::TTRGFileSplit(FileSplitContext context, QWidget* parent)
   buttons->addWidget(ui->trial);
   buttons->addWidget(ui->split);
   buttons->addStretch();
-  form->addRow(QStringLiteral("Aktuelle Datei: "), ui->currentFile);
-  form->addRow(QStringLiteral("neue Datei:"), ui->newFile);
-  form->addRow(QStringLiteral("Gruppe: "), ui->groups);
+  form->addRow(QObject::tr("Aktuelle Datei: "), ui->currentFile);
+  form->addRow(QObject::tr("neue Datei:"), ui->newFile);
+  form->addRow(QObject::tr("Gruppe: "), ui->groups);
   form->addRow(ui->openAfterSplit);
   form->addRow(buttons);
   form->addRow(ui->total);
@@ -77,7 +77,7 @@ TTRGFileSplit::TTRGFileSplit(FileSplitContext context, QWidget* parent)
   if (groupIds_.isEmpty()) {
     ui->trial->hide();
     ui->split->hide();
-    context_.dialogs.message(QStringLiteral("keine Gruppen!"));
+    context_.dialogs.message(QObject::tr("keine Gruppen!"));
     return;
   }
   for (const QString& id : groupIds_) {
@@ -106,16 +106,16 @@ void TTRGFileSplit::TestlaufClick() {
   ui->total->hide();
   ui->inGroup->hide();
   if (group.isEmpty()) {
-    context_.dialogs.message(QStringLiteral("No group selected"));
+    context_.dialogs.message(QObject::tr("No group selected"));
     return;
   }
   if (QFileInfo::exists(target())) {
-    context_.dialogs.message(QStringLiteral("Datei existiert bereits!\n") + target());
+    context_.dialogs.message(QObject::tr("Datei existiert bereits!\n") + target());
     return;
   }
   const core::FileSplitCounts counts = core::CountFileSplit(context_.store, group);
-  ui->total->setText(QStringLiteral("Gesamt Teilnehmer: ") + QString::number(counts.total));
-  ui->inGroup->setText(QStringLiteral("Anzahl Teilnehmer: ") + QString::number(counts.inGroup));
+  ui->total->setText(QObject::tr("Gesamt Teilnehmer: ") + QString::number(counts.total));
+  ui->inGroup->setText(QObject::tr("Anzahl Teilnehmer: ") + QString::number(counts.inGroup));
   ui->total->show();
   ui->inGroup->show();
 }
@@ -134,8 +134,8 @@ void TTRGFileSplit::StartSplitClick() {
   if (ui->openAfterSplit->isChecked()) {
     context_.openRegattaFile(splitFile);
   }
-  dialogs.message(QStringLiteral("Datei gesplitet!\nOrginaldatei: ") + original + QStringLiteral("\nSplittdatei: ") +
-                  splitFile + QStringLiteral("\nDatei wird geöffnet: ") + store.filename());
+  dialogs.message(QObject::tr("Datei gesplitet!\nOrginaldatei: ") + original + QObject::tr("\nSplittdatei: ") +
+                  splitFile + QObject::tr("\nDatei wird geöffnet: ") + store.filename());
 }
 
 }  // namespace trg::gui

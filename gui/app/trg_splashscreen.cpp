@@ -10,7 +10,7 @@
 namespace trg::gui {
 
 TSplashScreen::TSplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
-  setWindowTitle(QStringLiteral("Tallvo Regatta Scoring"));
+  setWindowTitle(QObject::tr("Tallvo Regatta Scoring"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(32, 24, 32, 24);
   auto* text = new QLabel(
@@ -22,7 +22,7 @@ TSplashScreen::TSplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen
   progress->setFormat(QStringLiteral("Loading"));
   progress->setTextVisible(true);
   layout->addWidget(text);
-  layout->addWidget(new QLabel(QStringLiteral("Loading"), this));
+  layout->addWidget(new QLabel(QObject::tr("Loading"), this));
   layout->addWidget(progress);
   adjustSize();
   move(screen()->availableGeometry().center() - rect().center());

@@ -13,10 +13,10 @@ struct TtrgFormSprachen::Controls {
 
 TtrgFormSprachen::TtrgFormSprachen(int languageIndex, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Controls>()) {
-  setWindowTitle(QStringLiteral("Sprache"));
+  setWindowTitle(QObject::tr("Sprache"));
   auto* layout = new QVBoxLayout(this);
-  ui->german = new QRadioButton(QStringLiteral("German (DE)"), this);
-  ui->english = new QRadioButton(QStringLiteral("English (EN)"), this);
+  ui->german = new QRadioButton(QObject::tr("German (DE)"), this);
+  ui->english = new QRadioButton(QObject::tr("English (EN)"), this);
   ui->english->setObjectName(QStringLiteral("english"));
   (languageIndex == 1 ? ui->english : ui->german)->setChecked(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -3,6 +3,7 @@
 #include "core/app/file_filter.h"
 
 #include "core/app/main_window_view.h"
+#include "gui/base/translation.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -20,6 +21,8 @@ namespace {
 const QString kTitle = QLatin1String(core::kProgramTitle);
 
 }  // namespace
+
+void Dialogs::report(const core::CoreMessage& message) { this->message(WindowText(message)); }
 
 void MessageBoxDialogs::error(const QString& text) { QMessageBox::critical(parent_, kTitle, text); }
 
@@ -87,7 +90,7 @@ bool DesktopServicesShell::openUrl(const QString& url) {
   const QString shown = parsed.isLocalFile() ? parsed.toLocalFile() : url;
   QObject::connect(process, &QProcess::finished, process, [process, shown](int code, QProcess::ExitStatus status) {
     if (status != QProcess::NormalExit || code != 0) {
-      MessageBoxDialogs().error(QStringLiteral("Es konnte kein Programm gestartet werden, das diese Seite anzeigt:\n") +
+      MessageBoxDialogs().error(QObject::tr("Es konnte kein Programm gestartet werden, das diese Seite anzeigt:\n") +
                                 shown);
     }
     process->deleteLater();

@@ -33,6 +33,8 @@ class Dialogs : public core::Reporter, public core::Questioner {
   virtual QStringList chooseFiles(const FileRequest& request) = 0;
   // A line of text asked for in an input box; nothing when cancelled.
   virtual std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& text) = 0;
+  // A message of the core in the program's language.
+  void report(const core::CoreMessage& message) override;
 };
 
 class MessageBoxDialogs final : public Dialogs {

@@ -1,6 +1,7 @@
 #include "gui/base/help_close_row.h"
 
 #include "core/app/help_page.h"
+#include "gui/base/translation.h"
 #include "gui/base/window_helpers.h"
 
 #include <QBoxLayout>
@@ -12,9 +13,9 @@ void AddHelpCloseRow(QBoxLayout& layout, QWidget& window, const WindowServices& 
                      const QString& closeCaption) {
   auto* row = new QHBoxLayout;
   row->addStretch();
-  auto* help = new QPushButton(QStringLiteral("&Hilfe"), &window);
+  auto* help = new QPushButton(QObject::tr("&Hilfe"), &window);
   help->setObjectName(QStringLiteral("Hilfe"));
-  auto* close = new QPushButton(closeCaption, &window);
+  auto* close = new QPushButton(Translated(closeCaption), &window);
   close->setObjectName(QStringLiteral("Schliessen"));
   row->addWidget(help);
   row->addWidget(close);

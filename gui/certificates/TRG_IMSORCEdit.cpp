@@ -1,6 +1,7 @@
 // The controls are made from the editor's tables in core, so each value has
 // one control and one key; the window only moves texts between them.
 #include "gui/certificates/TRG_IMSORCEdit.h"
+#include "gui/base/translation.h"
 
 #include "core/certificates/certificate_editor.h"
 
@@ -79,7 +80,7 @@ void TtrgIMSORCEdit::build() {
     edit->setObjectName(field.name.toString());
     edit->setEnabled(field.field != nullptr);
     ui->fields[edit->objectName()] = edit;
-    auto* label = new QLabel(field.caption.toString(), this);
+    auto* label = new QLabel(Translated(field.caption.toString()), this);
     if (field.group.isEmpty()) {
       top->addWidget(label, topIndex / 3, (topIndex % 3) * 2);
       top->addWidget(edit, topIndex / 3, (topIndex % 3) * 2 + 1);
@@ -100,7 +101,7 @@ void TtrgIMSORCEdit::build() {
   layout->addLayout(allowances);
 
   auto* choices = new QHBoxLayout;
-  auto* kindBox = new QGroupBox(QStringLiteral("Certificate"), this);
+  auto* kindBox = new QGroupBox(QObject::tr("Certificate"), this);
   auto* kindRow = new QHBoxLayout(kindBox);
   ui->kindGroup = new QButtonGroup(this);
   for (const core::CertificateKind kind : {core::CertificateKind::OrcInt, core::CertificateKind::OrcClub}) {
@@ -114,7 +115,7 @@ void TtrgIMSORCEdit::build() {
   ui->version->setObjectName(QStringLiteral("version"));
   kindRow->addWidget(ui->version);
   choices->addWidget(kindBox);
-  auto* typeBox = new QGroupBox(QStringLiteral("Typ"), this);
+  auto* typeBox = new QGroupBox(QObject::tr("Typ"), this);
   auto* typeRow = new QHBoxLayout(typeBox);
   for (const core::YachtType type : {core::YachtType::Racer, core::YachtType::Cruiser, core::YachtType::Sportboat}) {
     auto* button = new QRadioButton(core::YachtTypeCaption(type), typeBox);
@@ -123,7 +124,7 @@ void TtrgIMSORCEdit::build() {
     typeRow->addWidget(button);
   }
   choices->addWidget(typeBox);
-  auto* dateBox = new QGroupBox(QStringLiteral("Date"), this);
+  auto* dateBox = new QGroupBox(QObject::tr("Date"), this);
   auto* dateRow = new QHBoxLayout(dateBox);
   ui->date = new QLineEdit(dateBox);
   ui->date->setObjectName(QStringLiteral("EditDate"));
@@ -146,16 +147,16 @@ void TtrgIMSORCEdit::build() {
     }
     choices->addWidget(box);
   };
-  tripleBox(QStringLiteral("Triple Number Offshore (low, med, high)"), QStringLiteral("EditTriOff"), ui->triOff);
-  tripleBox(QStringLiteral("Triple Number Inshore (low, med, high)"), QStringLiteral("EditTriIn"), ui->triIn);
+  tripleBox(QObject::tr("Triple Number Offshore (low, med, high)"), QStringLiteral("EditTriOff"), ui->triOff);
+  tripleBox(QObject::tr("Triple Number Inshore (low, med, high)"), QStringLiteral("EditTriIn"), ui->triIn);
   layout->addLayout(choices);
 
   const std::span<const core::CertificateEditorRow> rows = core::CertificateEditorRows();
   ui->wind = new QTableWidget(static_cast<int>(rows.size()), kSumColumn + 1, this);
   ui->wind->setObjectName(QStringLiteral("windTable"));
-  ui->wind->setHorizontalHeaderLabels({QStringLiteral("Wind Speed:"), QStringLiteral("6kt"), QStringLiteral("8kt"),
-                                       QStringLiteral("10kt"), QStringLiteral("12kt"), QStringLiteral("14kt"),
-                                       QStringLiteral("16kt"), QStringLiteral("20kt"), QStringLiteral("(CS)")});
+  ui->wind->setHorizontalHeaderLabels({QObject::tr("Wind Speed:"), QObject::tr("6kt"), QObject::tr("8kt"),
+                                       QObject::tr("10kt"), QObject::tr("12kt"), QObject::tr("14kt"),
+                                       QObject::tr("16kt"), QObject::tr("20kt"), QObject::tr("(CS)")});
   ui->wind->verticalHeader()->hide();
   ui->wind->setItemDelegate(new NumberCellDelegate(ui->wind));
   // Wide enough for the row names on one line and for a handicap such as

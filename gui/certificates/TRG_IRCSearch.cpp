@@ -27,7 +27,7 @@ struct TTRGIRCSearch::Controls {
 TTRGIRCSearch::TTRGIRCSearch(IRCSearchContext context, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Controls>()), context_(std::move(context)) {
   setObjectName(QStringLiteral("TTRGIRCSearch"));
-  setWindowTitle(QStringLiteral("Talvo RS  IRC Search"));
+  setWindowTitle(QObject::tr("Talvo RS  IRC Search"));
   auto* layout = new QVBoxLayout(this);
   buildCriteria(*layout);
   buildSearchButtons(*layout);
@@ -41,7 +41,7 @@ TTRGIRCSearch::TTRGIRCSearch(IRCSearchContext context, QWidget* parent)
   auto* bottom = new QHBoxLayout;
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("OK"));
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  auto* close = new QPushButton(QObject::tr("Close"), this);
   close->setObjectName(QStringLiteral("Close"));
   bottom->addStretch();
   bottom->addWidget(ok);
@@ -67,15 +67,15 @@ void TTRGIRCSearch::buildCriteria(QVBoxLayout& layout) {
   choose->setObjectName(QStringLiteral("chooseFile"));
   fileRow->addWidget(ui->file, 1);
   fileRow->addWidget(choose);
-  form->addRow(QStringLiteral("File:"), fileRow);
+  form->addRow(QObject::tr("File:"), fileRow);
   const auto field = [&](QLineEdit*& edit, const QString& caption, const QString& name, const QString& text) {
     edit = new QLineEdit(text, this);
     edit->setObjectName(name);
     form->addRow(caption, edit);
   };
-  field(ui->certNo, QStringLiteral("Cert. No:"), QStringLiteral("certNo"), context_.fields.certNo);
-  field(ui->sailNo, QStringLiteral("Sailno:"), QStringLiteral("sailNo"), context_.fields.sailNo);
-  field(ui->boatName, QStringLiteral("Boatname"), QStringLiteral("boatName"), context_.fields.boatName);
+  field(ui->certNo, QObject::tr("Cert. No:"), QStringLiteral("certNo"), context_.fields.certNo);
+  field(ui->sailNo, QObject::tr("Sailno:"), QStringLiteral("sailNo"), context_.fields.sailNo);
+  field(ui->boatName, QObject::tr("Boatname"), QStringLiteral("boatName"), context_.fields.boatName);
   layout.addLayout(form);
 
   connect(choose, &QPushButton::clicked, this, &TTRGIRCSearch::chooseFile);
@@ -83,12 +83,12 @@ void TTRGIRCSearch::buildCriteria(QVBoxLayout& layout) {
 
 void TTRGIRCSearch::buildSearchButtons(QVBoxLayout& layout) {
   auto* buttons = new QHBoxLayout;
-  auto* searchButton = new QPushButton(QStringLiteral("Search"), this);
+  auto* searchButton = new QPushButton(QObject::tr("Search"), this);
   searchButton->setObjectName(QStringLiteral("Search"));
   searchButton->setDefault(true);
-  auto* clear = new QPushButton(QStringLiteral("Clear"), this);
+  auto* clear = new QPushButton(QObject::tr("Clear"), this);
   clear->setObjectName(QStringLiteral("Clear"));
-  auto* all = new QPushButton(QStringLiteral("Search All"), this);
+  auto* all = new QPushButton(QObject::tr("Search All"), this);
   all->setObjectName(QStringLiteral("Search All"));
   buttons->addWidget(searchButton);
   buttons->addWidget(clear);
@@ -126,7 +126,7 @@ void TTRGIRCSearch::load() {
 
 void TTRGIRCSearch::search(bool showAll) {
   if (list_.missing) {
-    context_.dialogs.message(QStringLiteral("File not found: ") + ui->file->text());
+    context_.dialogs.message(QObject::tr("File not found: ") + ui->file->text());
     return;
   }
   ui->progress->setRange(0, static_cast<int>(list_.lines.size()));

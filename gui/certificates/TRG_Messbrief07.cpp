@@ -44,13 +44,13 @@ struct TTRGMessbrief07::Controls {
 TTRGMessbrief07::TTRGMessbrief07(Messbrief07Context context, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Controls>()), context_(std::move(context)) {
   setObjectName(QStringLiteral("TTRGMessbrief07"));
-  setWindowTitle(QStringLiteral("Talvo Regatta Certificate Search (ORCInt & ORC Club)"));
+  setWindowTitle(QObject::tr("Talvo Regatta Certificate Search (ORCInt & ORC Club)"));
   auto* layout = new QVBoxLayout(this);
   auto* pages = new QTabWidget(this);
   layout->addWidget(pages);
 
-  pages->addTab(buildSearchPage(*pages), QStringLiteral("Search"));
-  pages->addTab(buildLinksPage(*pages), QStringLiteral("RMS Links"));
+  pages->addTab(buildSearchPage(*pages), QObject::tr("Search"));
+  pages->addTab(buildLinksPage(*pages), QObject::tr("RMS Links"));
   resize(1100, 640);
 }
 
@@ -70,19 +70,19 @@ QWidget* TTRGMessbrief07::buildSearchPage(QWidget& pages) {
   ui->files = new QListWidget(searchPage);
   ui->files->setObjectName(QStringLiteral("files"));
   fileColumn->addWidget(ui->files, 1);
-  auto* addRemove = new QPushButton(QStringLiteral("RMS Add/Remove"), searchPage);
+  auto* addRemove = new QPushButton(QObject::tr("RMS Add/Remove"), searchPage);
   addRemove->setObjectName(QStringLiteral("RMS Add/Remove"));
   fileColumn->addWidget(addRemove);
   top->addLayout(fileColumn, 2);
   searchLayout->addLayout(top);
 
   auto* buttons = new QHBoxLayout;
-  auto* clear = new QPushButton(QStringLiteral("Clear Values"), searchPage);
+  auto* clear = new QPushButton(QObject::tr("Clear Values"), searchPage);
   clear->setObjectName(QStringLiteral("Clear Values"));
-  auto* search = new QPushButton(QStringLiteral("Search"), searchPage);
+  auto* search = new QPushButton(QObject::tr("Search"), searchPage);
   search->setObjectName(QStringLiteral("Search"));
   search->setDefault(true);
-  ui->count = new QLabel(QStringLiteral("Count:"), searchPage);
+  ui->count = new QLabel(QObject::tr("Count:"), searchPage);
   ui->count->setObjectName(QStringLiteral("count"));
   buttons->addWidget(clear);
   buttons->addWidget(search);
@@ -95,10 +95,10 @@ QWidget* TTRGMessbrief07::buildSearchPage(QWidget& pages) {
   searchLayout->addWidget(ui->results, 1);
 
   auto* bottom = new QHBoxLayout;
-  auto* apply = new QPushButton(QStringLiteral("Apply"), searchPage);
+  auto* apply = new QPushButton(QObject::tr("Apply"), searchPage);
   apply->setObjectName(QStringLiteral("Apply"));
   apply->setVisible(!context_.lookUpOnly);
-  auto* close = new QPushButton(QStringLiteral("Close"), searchPage);
+  auto* close = new QPushButton(QObject::tr("Close"), searchPage);
   close->setObjectName(QStringLiteral("Close"));
   bottom->addStretch();
   bottom->addWidget(apply);
@@ -124,7 +124,7 @@ QWidget* TTRGMessbrief07::buildSearchPage(QWidget& pages) {
 QWidget* TTRGMessbrief07::buildLinksPage(QWidget& pages) {
   auto* linksPage = new QWidget(&pages);
   auto* linksLayout = new QVBoxLayout(linksPage);
-  auto* download = new QPushButton(QStringLiteral("ORC certificate files (RMS) download"), linksPage);
+  auto* download = new QPushButton(QObject::tr("ORC certificate files (RMS) download"), linksPage);
   download->setObjectName(QStringLiteral("RMS download"));
   linksLayout->addWidget(new QLabel(QLatin1String(kRmsDownloadPage), linksPage));
   linksLayout->addWidget(download);
@@ -157,7 +157,7 @@ void TTRGMessbrief07::SearchClick() {
     criteria.*kSearchFields[i].value = ui->fields[i]->text();
   }
   if (ui->files->count() == 0) {
-    context_.dialogs.message(QStringLiteral("No *.rms files in list!"));
+    context_.dialogs.message(QObject::tr("No *.rms files in list!"));
     return;
   }
   QStringList checked;
@@ -176,7 +176,7 @@ void TTRGMessbrief07::SearchClick() {
     rows.push_back({CellsOf(core::RMSResultColumns(), core::RMSResultRowOf(hit)), hit.raw});
   }
   FillCertificateTable(*ui->results, rows);
-  ui->count->setText(QStringLiteral("Count:") + QString::number(rows.size()));
+  ui->count->setText(QObject::tr("Count:") + QString::number(rows.size()));
 }
 
 void TTRGMessbrief07::ApplyClick() {

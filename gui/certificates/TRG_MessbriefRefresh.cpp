@@ -23,7 +23,7 @@ struct TTRGMessbriefRefresh::Controls {
 TTRGMessbriefRefresh::TTRGMessbriefRefresh(const WindowServices& services, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Controls>()), services_(services) {
   setObjectName(QStringLiteral("TTRGMessbriefRefresh"));
-  setWindowTitle(QStringLiteral("Talvo Regatta Certificate Refresh (ORCInt & ORC Club)"));
+  setWindowTitle(QObject::tr("Talvo Regatta Certificate Refresh (ORCInt & ORC Club)"));
   auto* layout = new QVBoxLayout(this);
   ui->files = new QListWidget(this);
   ui->files->setObjectName(QStringLiteral("files"));
@@ -32,11 +32,11 @@ TTRGMessbriefRefresh::TTRGMessbriefRefresh(const WindowServices& services, QWidg
   layout->addWidget(ui->files);
 
   auto* row = new QHBoxLayout;
-  auto* addRemove = new QPushButton(QStringLiteral("Add/Remove"), this);
+  auto* addRemove = new QPushButton(QObject::tr("Add/Remove"), this);
   addRemove->setObjectName(QStringLiteral("AddRemove"));
-  ui->updateAll = new QCheckBox(QStringLiteral("Update all"), this);
+  ui->updateAll = new QCheckBox(QObject::tr("Update all"), this);
   ui->updateAll->setObjectName(QStringLiteral("UpdateAll"));
-  auto* refresh = new QPushButton(QStringLiteral("Refresh "), this);
+  auto* refresh = new QPushButton(QObject::tr("Refresh "), this);
   refresh->setObjectName(QStringLiteral("Refresh"));
   row->addWidget(addRemove);
   row->addWidget(ui->updateAll);

@@ -19,18 +19,18 @@ struct TTRGrmsFileAddRemove::Controls {
 TTRGrmsFileAddRemove::TTRGrmsFileAddRemove(const WindowServices& services, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Controls>()), services_(services) {
   setObjectName(QStringLiteral("TTRGrmsFileAddRemove"));
-  setWindowTitle(QStringLiteral("Talvo RS add/remove rms"));
+  setWindowTitle(QObject::tr("Talvo RS add/remove rms"));
   auto* layout = new QVBoxLayout(this);
   ui->files = new QListWidget(this);
   ui->files->setObjectName(QStringLiteral("files"));
   ui->files->setSelectionMode(QAbstractItemView::ExtendedSelection);
   layout->addWidget(ui->files);
 
-  auto* add = new QPushButton(QStringLiteral("Add    "), this);
+  auto* add = new QPushButton(QObject::tr("Add    "), this);
   add->setObjectName(QStringLiteral("Add"));
-  auto* remove = new QPushButton(QStringLiteral("Remove"), this);
+  auto* remove = new QPushButton(QObject::tr("Remove"), this);
   remove->setObjectName(QStringLiteral("Remove"));
-  auto* help = new QPushButton(QStringLiteral("&Hilfe"), this);
+  auto* help = new QPushButton(QObject::tr("&Hilfe"), this);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
@@ -77,7 +77,7 @@ void TTRGrmsFileAddRemove::AddClick() {
 void TTRGrmsFileAddRemove::RemoveClick() {
   const QList<QListWidgetItem*> selected = ui->files->selectedItems();
   if (selected.isEmpty()) {
-    services_.dialogs.message(QStringLiteral("Keine Datei markiert !"));
+    services_.dialogs.message(QObject::tr("Keine Datei markiert !"));
     return;
   }
   qDeleteAll(selected);

@@ -1,5 +1,7 @@
 #include "gui/certificates/certificate_results.h"
 
+#include "gui/base/translation.h"
+
 #include <QHeaderView>
 #include <QSet>
 
@@ -22,7 +24,7 @@ class TextItem final : public QTableWidgetItem {
 
 QTableWidget* NewCertificateTable(const QStringList& headings, QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(headings.size()) + 1, parent);
-  table->setHorizontalHeaderLabels(headings);
+  table->setHorizontalHeaderLabels(Translated(headings));
   table->setColumnHidden(static_cast<int>(headings.size()), true);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -69,7 +71,7 @@ std::optional<QString> ChooseCertificate(const QTableWidget& table, Dialogs& dia
     rows.append(index.row());
   }
   if (rows.isEmpty()) {
-    dialogs.message(QStringLiteral("No certificate was selected."));
+    dialogs.message(QObject::tr("No certificate was selected."));
     return std::nullopt;
   }
   std::sort(rows.begin(), rows.end());

@@ -8,15 +8,15 @@
 namespace trg::gui {
 Ttrg_Spez_DHYST::Ttrg_Spez_DHYST(WindowServices services, QWidget* parent)
     : CourseSettingsFrame(
-          {core::CourseKind::Yardstick, QStringLiteral("trg_Spez_DHYST"),
-           QStringLiteral("TalvoNG YST Kurseinstellungen"), QStringLiteral("Gruppen:"), QStringLiteral("Wettfahrt:")},
+          {core::CourseKind::Yardstick, QStringLiteral("trg_Spez_DHYST"), QObject::tr("TalvoNG YST Kurseinstellungen"),
+           QObject::tr("Gruppen:"), QObject::tr("Wettfahrt:")},
           std::move(services), parent) {
-  method_ = addChoice(QStringLiteral("Berechnungsmethode"), core::YardstickCourseMethods(), core::CourseField::Method);
+  method_ = addChoice(QObject::tr("Berechnungsmethode"), core::YardstickCourseMethods(), core::CourseField::Method);
   factor_ = new QLineEdit(this);
   factor_->setObjectName(QStringLiteral("Seemeilenfaktor"));
-  fields().addRow(QStringLiteral("Seemeilenfaktor"), factor_);
-  addLengthRow(QStringLiteral("Kurs (nm)"), QStringLiteral("0"));
-  addMarkRow(QStringLiteral("Tonne"));
+  fields().addRow(QObject::tr("Seemeilenfaktor"), factor_);
+  addLengthRow(QObject::tr("Kurs (nm)"), QStringLiteral("0"));
+  addMarkRow(QObject::tr("Tonne"));
   note_ = new QPlainTextEdit(QStringLiteral("8 s/sm für <3Bft\n7 s/sm für 3-4 Bft\n6 s/sm für >4 Bft"), this);
   note_->setObjectName(QStringLiteral("note"));
   note_->setReadOnly(true);
@@ -30,8 +30,7 @@ Ttrg_Spez_DHYST::Ttrg_Spez_DHYST(WindowServices services, QWidget* parent)
   });
   // A typed number is committed with Enter or by leaving the field.
   connect(factor_, &QLineEdit::editingFinished, this, [this] { context().store.flushfile(); });
-  addButtons(QStringLiteral("Hilfe"), QStringLiteral("races.htm#yardstickcoursesettings"),
-             QStringLiteral("Schliessen"));
+  addButtons(QObject::tr("Hilfe"), QStringLiteral("races.htm#yardstickcoursesettings"), QObject::tr("Schliessen"));
   reload();
   resize(640, 380);
 }

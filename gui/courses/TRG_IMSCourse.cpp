@@ -32,33 +32,33 @@ QPushButton* button(QWidget* parent, QLayout* layout, const QString& caption) {
 
 TTRGIMSCourseSpez::TTRGIMSCourseSpez(WindowServices services, QWidget* parent)
     : CourseSettingsFrame(
-          {core::CourseKind::OrcInt, QStringLiteral("TRGIMSCourseSpez"),
-           QStringLiteral("Talvo RS ORCInt Course Settings"), QStringLiteral("ORCint-Class:"), QStringLiteral("Race:")},
+          {core::CourseKind::OrcInt, QStringLiteral("TRGIMSCourseSpez"), QObject::tr("Talvo RS ORCInt Course Settings"),
+           QObject::tr("ORCint-Class:"), QObject::tr("Race:")},
           std::move(services), parent) {
   build();
-  addCopyAndView(QStringLiteral("ORCint Course"), QStringLiteral("  ORCint-Class:"), QStringLiteral("Copy to"), true,
+  addCopyAndView(QObject::tr("ORCint Course"), QObject::tr("  ORCint-Class:"), QObject::tr("Copy to"), true,
                  {QStringLiteral("Handicap"), QStringLiteral("Calc. Methode"), QStringLiteral("Windspeed"),
                   QStringLiteral("Scratch Boat"), QStringLiteral("Course Length / No. legs")});
-  addButtons(QStringLiteral("Help"), QStringLiteral("races.htm#imscoursesettings"), QStringLiteral("Close"));
-  setNoGroupsMessage(QStringLiteral("No ORCint classes defined!"));
+  addButtons(QObject::tr("Help"), QStringLiteral("races.htm#imscoursesettings"), QObject::tr("Close"));
+  setNoGroupsMessage(QObject::tr("No ORCint classes defined!"));
   reload();
   grid_->setCurrentCell(2, 1);
   resize(1250, 720);
 }
 
 void TTRGIMSCourseSpez::build() {
-  kind_ = addChoice(QStringLiteral("Handicap"), core::OrcIntKinds());
-  method_ = addChoice(QStringLiteral("IMS Calculation Method"), {});
-  scratchBoat_ = addChoice(QStringLiteral("Scratch Boat"), {QStringLiteral("Real"), QStringLiteral("Standard")},
+  kind_ = addChoice(QObject::tr("Handicap"), core::OrcIntKinds());
+  method_ = addChoice(QObject::tr("IMS Calculation Method"), {});
+  scratchBoat_ = addChoice(QObject::tr("Scratch Boat"), {QStringLiteral("Real"), QStringLiteral("Standard")},
                            CourseField::ScratchBoat);
-  addLengthRow(QStringLiteral("Course-Length (nm)"), QStringLiteral("0,00"));
-  windRange_ = addChoice(QStringLiteral("Wind"), {QStringLiteral("lo"), QStringLiteral("med"), QStringLiteral("hi")},
+  addLengthRow(QObject::tr("Course-Length (nm)"), QStringLiteral("0,00"));
+  windRange_ = addChoice(QObject::tr("Wind"), {QStringLiteral("lo"), QStringLiteral("med"), QStringLiteral("hi")},
                          CourseField::WindRange);
-  windSpeed_ = addChoice(QStringLiteral("Windspeed"),
+  windSpeed_ = addChoice(QObject::tr("Windspeed"),
                          {QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12"),
                           QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("20")},
                          CourseField::WindSpeed);
-  addMarkRow(QStringLiteral("Mark"));
+  addMarkRow(QObject::tr("Mark"));
   buildLegs();
   connect(kind_, &QComboBox::activated, this, [this] { storeKind(); });
   connect(method_, &QComboBox::activated, this, [this] { storeMethod(); });
@@ -70,7 +70,7 @@ void TTRGIMSCourseSpez::buildLegs() {
   auto* legsLayout = new QVBoxLayout(legsPanel_);
   legsLayout->setContentsMargins(0, 0, 0, 0);
   auto* legsTop = new QHBoxLayout;
-  legsTop->addWidget(new QLabel(QStringLiteral("# of Legs."), legsPanel_));
+  legsTop->addWidget(new QLabel(QObject::tr("# of Legs."), legsPanel_));
   legs_ = new QSpinBox(legsPanel_);
   legs_->setObjectName(QStringLiteral("# of Legs."));
   legs_->setRange(0, core::kMaxConstructedLegs);
@@ -79,12 +79,12 @@ void TTRGIMSCourseSpez::buildLegs() {
   legsLayout->addLayout(legsTop);
   // Wraps onto a second row at a large font.
   auto* commands = new FlowLayout;
-  QPushButton* calculateLegs = button(legsPanel_, commands, QStringLiteral("Calculate Legs"));
-  QPushButton* calculatePoints = button(legsPanel_, commands, QStringLiteral("Calculate GPS"));
-  QPushButton* rotate = button(legsPanel_, commands, QStringLiteral("Rotate Course"));
-  QPushButton* scale = button(legsPanel_, commands, QStringLiteral("Scale Course"));
-  QPushButton* save = button(legsPanel_, commands, QStringLiteral("Save Course"));
-  QPushButton* load = button(legsPanel_, commands, QStringLiteral("Load Course"));
+  QPushButton* calculateLegs = button(legsPanel_, commands, QObject::tr("Calculate Legs"));
+  QPushButton* calculatePoints = button(legsPanel_, commands, QObject::tr("Calculate GPS"));
+  QPushButton* rotate = button(legsPanel_, commands, QObject::tr("Rotate Course"));
+  QPushButton* scale = button(legsPanel_, commands, QObject::tr("Scale Course"));
+  QPushButton* save = button(legsPanel_, commands, QObject::tr("Save Course"));
+  QPushButton* load = button(legsPanel_, commands, QObject::tr("Load Course"));
   legsLayout->addLayout(commands);
   grid_ = new CourseGridTable(true, legsPanel_);
   legsLayout->addWidget(grid_, 1);

@@ -7,21 +7,21 @@
 namespace trg::gui {
 TTRGORCCourseSpez::TTRGORCCourseSpez(WindowServices services, QWidget* parent)
     : CourseSettingsFrame({core::CourseKind::OrcClub, QStringLiteral("TRGORCCourseSpez"),
-                           QStringLiteral("Talvo Regatta ORC-Club Course Settings"), QStringLiteral("ORC-Club Classes"),
-                           QStringLiteral("Races")},
+                           QObject::tr("Talvo Regatta ORC-Club Course Settings"), QObject::tr("ORC-Club Classes"),
+                           QObject::tr("Races")},
                           std::move(services), parent) {
-  kind_ = addChoice(QStringLiteral("ORC-Club Handicap"), core::OrcClubKinds(), core::CourseField::Handicap);
-  method_ = addChoice(QStringLiteral("ORC-Club Calculation Method"), core::OrcClubMethods(), core::CourseField::Method);
-  windRange_ = addChoice(QStringLiteral("Wind"), {QStringLiteral("lo"), QStringLiteral("med"), QStringLiteral("hi")},
+  kind_ = addChoice(QObject::tr("ORC-Club Handicap"), core::OrcClubKinds(), core::CourseField::Handicap);
+  method_ = addChoice(QObject::tr("ORC-Club Calculation Method"), core::OrcClubMethods(), core::CourseField::Method);
+  windRange_ = addChoice(QObject::tr("Wind"), {QStringLiteral("lo"), QStringLiteral("med"), QStringLiteral("hi")},
                          core::CourseField::WindRange);
-  addLengthRow(QStringLiteral("Course-Length (nm)"), QStringLiteral("0,00"));
-  addMarkRow(QStringLiteral("Tonne"));
-  addCopyAndView(QStringLiteral("ORC-Club Course"), QStringLiteral("Class(es):"),
-                 QStringLiteral("Copy selected settings to "), false,
+  addLengthRow(QObject::tr("Course-Length (nm)"), QStringLiteral("0,00"));
+  addMarkRow(QObject::tr("Tonne"));
+  addCopyAndView(QObject::tr("ORC-Club Course"), QObject::tr("Class(es):"), QObject::tr("Copy selected settings to "),
+                 false,
                  {QStringLiteral("Handicap"), QStringLiteral("Calc. Methode"), QStringLiteral("Course Length"),
                   QStringLiteral("TriNumWind")});
-  addButtons(QStringLiteral("Help"), QStringLiteral("races.htm#imscoursesettings"), QStringLiteral("Close"));
-  setNoGroupsMessage(QStringLiteral("No ORC-Club classes defined!"));
+  addButtons(QObject::tr("Help"), QStringLiteral("races.htm#imscoursesettings"), QObject::tr("Close"));
+  setNoGroupsMessage(QObject::tr("No ORC-Club classes defined!"));
   reload();
   resize(900, 560);
 }

@@ -14,25 +14,24 @@
 
 namespace trg::gui {
 TTRGRatingSpez::TTRGRatingSpez(WindowServices services, QWidget* parent)
-    : CourseSettingsFrame(
-          {core::CourseKind::Irc, QStringLiteral("TRGRatingSpez"), QStringLiteral("Talvo RS Berechnungsart"),
-           QStringLiteral("Gruppen:"), QStringLiteral("Wettfahrt:")},
-          std::move(services), parent) {
+    : CourseSettingsFrame({core::CourseKind::Irc, QStringLiteral("TRGRatingSpez"),
+                           QObject::tr("Talvo RS Berechnungsart"), QObject::tr("Gruppen:"), QObject::tr("Wettfahrt:")},
+                          std::move(services), parent) {
   method_ = new QLabel(this);
   method_->setObjectName(QStringLiteral("Wertungsart"));
-  fields().addRow(QStringLiteral("Wertungsart"), method_);
-  kind_ = addChoice(QStringLiteral("Berechnungsart"), {});
+  fields().addRow(QObject::tr("Wertungsart"), method_);
+  kind_ = addChoice(QObject::tr("Berechnungsart"), {});
   // Its choices change with the group: as wide as the present ones.
   kind_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  addLengthRow(QStringLiteral("Kurs (nm)"), QStringLiteral("0"));
-  addMarkRow(QStringLiteral("Tonne"));
+  addLengthRow(QObject::tr("Kurs (nm)"), QStringLiteral("0"));
+  addMarkRow(QObject::tr("Tonne"));
   periodCount_ = new QSpinBox(this);
   periodCount_->setObjectName(QStringLiteral("Windperioden"));
   periodCount_->setRange(1, 20);
-  fields().addRow(QStringLiteral("Windperioden"), periodCount_);
+  fields().addRow(QObject::tr("Windperioden"), periodCount_);
   periods_ = new QTableWidget(0, 2, this);
   periods_->setObjectName(QStringLiteral("periods"));
-  periods_->setHorizontalHeaderLabels({QStringLiteral("Wind"), QStringLiteral("bis (hh:mm:ss)")});
+  periods_->setHorizontalHeaderLabels({QObject::tr("Wind"), QObject::tr("bis (hh:mm:ss)")});
   periods_->horizontalHeader()->setStretchLastSection(true);
   addToColumn(periods_, 1);
 
@@ -56,7 +55,7 @@ TTRGRatingSpez::TTRGRatingSpez(WindowServices services, QWidget* parent)
       storePeriods();
     }
   });
-  addButtons({}, {}, QStringLiteral("Schliessen"));
+  addButtons({}, {}, QObject::tr("Schliessen"));
   reload();
   resize(640, 420);
 }
@@ -125,7 +124,7 @@ void TTRGRatingSpez::showPeriods(const std::vector<core::CatstickPeriod>& period
     periods_->setCellWidget(row, 0, wind);
     connect(wind, &QComboBox::activated, this, [this] { storePeriods(); });
     const bool last = row + 1 == periods_->rowCount();
-    auto* until = new QTableWidgetItem(last ? QStringLiteral("Ziel") : periods[static_cast<std::size_t>(row)].until);
+    auto* until = new QTableWidgetItem(last ? QObject::tr("Ziel") : periods[static_cast<std::size_t>(row)].until);
     if (last) {
       // The last wind holds until the finish.
       until->setFlags(Qt::ItemIsEnabled);

@@ -35,7 +35,7 @@ struct TTRGGPSBerechnung::Controls {
 TTRGGPSBerechnung::TTRGGPSBerechnung(GPSBerechnungContext context, QWidget* parent)
     : QWidget(parent), context_(std::move(context)), ui(std::make_unique<Controls>()) {
   setObjectName(kComponentName);
-  setWindowTitle(QStringLiteral("Talvo RS GPS"));
+  setWindowTitle(QObject::tr("Talvo RS GPS"));
   build();
   // The last course is back the next time the window opens.
   const QString last = context_.programFolder + core::kLastCourseFile.toString();
@@ -64,7 +64,7 @@ void TTRGGPSBerechnung::build() {
   auto* calculation = new QWidget(ui->pages);
   auto* page = new QVBoxLayout(calculation);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("Anzahl Schenkel"), calculation));
+  top->addWidget(new QLabel(QObject::tr("Anzahl Schenkel"), calculation));
   ui->legs = new QSpinBox(calculation);
   ui->legs->setObjectName(QStringLiteral("Anzahl Schenkel"));
   ui->legs->setRange(1, core::kMaxConstructedLegs);
@@ -78,26 +78,26 @@ void TTRGGPSBerechnung::build() {
     commands->addWidget(button);
     return button;
   };
-  QPushButton* points = command(QStringLiteral("Berechne GPS"));
-  QPushButton* legs = command(QStringLiteral("Berechne Schenkel"));
-  QPushButton* rotate = command(QStringLiteral("Drehe Kurs"));
-  QPushButton* scale = command(QStringLiteral("Skaliere Kurs"));
-  QPushButton* load = command(QStringLiteral("Lade Kurs"));
-  QPushButton* save = command(QStringLiteral("Speichere Kurs"));
+  QPushButton* points = command(QObject::tr("Berechne GPS"));
+  QPushButton* legs = command(QObject::tr("Berechne Schenkel"));
+  QPushButton* rotate = command(QObject::tr("Drehe Kurs"));
+  QPushButton* scale = command(QObject::tr("Skaliere Kurs"));
+  QPushButton* load = command(QObject::tr("Lade Kurs"));
+  QPushButton* save = command(QObject::tr("Speichere Kurs"));
   page->addLayout(commands);
   ui->grid = new CourseGridTable(false, calculation);
   page->addWidget(ui->grid, 1);
   auto* totalRow = new QHBoxLayout;
-  totalRow->addWidget(new QLabel(QStringLiteral("Gesamt Kurslänge"), calculation));
+  totalRow->addWidget(new QLabel(QObject::tr("Gesamt Kurslänge"), calculation));
   ui->total = new QLineEdit(calculation);
   ui->total->setObjectName(QStringLiteral("total"));
   ui->total->setReadOnly(true);
   ui->total->setMaximumWidth(100);
   totalRow->addWidget(ui->total);
-  totalRow->addWidget(new QLabel(QStringLiteral("Seemeilen"), calculation));
+  totalRow->addWidget(new QLabel(QObject::tr("Seemeilen"), calculation));
   totalRow->addStretch();
   page->addLayout(totalRow);
-  ui->pages->addTab(calculation, QStringLiteral("GPS-Calculation"));
+  ui->pages->addTab(calculation, QObject::tr("GPS-Calculation"));
 
   auto* courses = new QWidget(ui->pages);
   auto* coursesLayout = new QVBoxLayout(courses);
@@ -108,14 +108,14 @@ void TTRGGPSBerechnung::build() {
   coursesLayout->addWidget(list);
   ui->picture = new CoursePicture(courses);
   coursesLayout->addWidget(ui->picture, 1);
-  ui->pages->addTab(courses, QStringLiteral("Kurse"));
+  ui->pages->addTab(courses, QObject::tr("Kurse"));
   list->setCurrentRow(0);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto* help = new QPushButton(QStringLiteral("Hilfe"), this);
+  auto* help = new QPushButton(QObject::tr("Hilfe"), this);
   help->setObjectName(QStringLiteral("Hilfe"));
-  auto* close = new QPushButton(QStringLiteral("Schließen"), this);
+  auto* close = new QPushButton(QObject::tr("Schließen"), this);
   close->setObjectName(QStringLiteral("Schliessen"));
   buttons->addWidget(help);
   buttons->addWidget(close);

@@ -27,7 +27,7 @@ QString chooseCourseFile(const WindowServices& services, FileRequest::Mode mode,
 
 bool RotateCourseGrid(const WindowServices& services, CourseGridTable& grid, bool windAndCurrent) {
   const std::optional<QString> answer =
-      services.dialogs.askText(QStringLiteral("Rotate course by angle"), QStringLiteral("Degree"), QStringLiteral("0"));
+      services.dialogs.askText(QObject::tr("Rotate course by angle"), QObject::tr("Degree"), QStringLiteral("0"));
   int degrees = 0;
   if (!answer || core::TryTextToInt(*answer, degrees) != 0) {
     return false;
@@ -39,8 +39,8 @@ bool RotateCourseGrid(const WindowServices& services, CourseGridTable& grid, boo
 }
 
 bool ScaleCourseGrid(const WindowServices& services, CourseGridTable& grid) {
-  const std::optional<QString> answer = services.dialogs.askText(QStringLiteral("Scale length by factor"),
-                                                                 QStringLiteral("Scale factor"), QStringLiteral("1"));
+  const std::optional<QString> answer =
+      services.dialogs.askText(QObject::tr("Scale length by factor"), QObject::tr("Scale factor"), QStringLiteral("1"));
   double factor = 0;
   if (!answer || core::TryTextToFloat(*answer, factor) != 0) {
     return false;
@@ -54,7 +54,7 @@ bool ScaleCourseGrid(const WindowServices& services, CourseGridTable& grid) {
 }
 
 void SaveCourseGrid(const WindowServices& services, const CourseGridTable& grid, bool windAndCurrent) {
-  const QString path = chooseCourseFile(services, FileRequest::Mode::Save, QStringLiteral("Save Course"));
+  const QString path = chooseCourseFile(services, FileRequest::Mode::Save, QObject::tr("Save Course"));
   if (path.isEmpty()) {
     return;
   }
@@ -64,7 +64,7 @@ void SaveCourseGrid(const WindowServices& services, const CourseGridTable& grid,
 }
 
 bool LoadCourseGrid(const WindowServices& services, CourseGridTable& grid) {
-  const QString path = chooseCourseFile(services, FileRequest::Mode::Open, QStringLiteral("Load Course"));
+  const QString path = chooseCourseFile(services, FileRequest::Mode::Open, QObject::tr("Load Course"));
   if (path.isEmpty()) {
     return false;
   }

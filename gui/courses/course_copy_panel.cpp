@@ -1,5 +1,6 @@
 #include "gui/courses/course_copy_panel.h"
 
+#include "gui/base/translation.h"
 #include "gui/courses/course_lists.h"
 
 #include <QCheckBox>
@@ -24,12 +25,12 @@ CourseCopyPanel::CourseCopyPanel(const QString& groupsCaption, const QString& co
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   if (withOptions) {
-    options_ = new QGroupBox(QStringLiteral("Copy these settings to"), this);
+    options_ = new QGroupBox(QObject::tr("Copy these settings to"), this);
     options_->setObjectName(QStringLiteral("copyOptions"));
     auto* options = new QVBoxLayout(options_);
-    selectedBoth_ = new QRadioButton(QStringLiteral("selected class(es) + selected race(s)"), options_);
-    auto* allRaces = new QRadioButton(QStringLiteral("selected class(es) + all races"), options_);
-    auto* allClasses = new QRadioButton(QStringLiteral("all classes + selected race(s)"), options_);
+    selectedBoth_ = new QRadioButton(QObject::tr("selected class(es) + selected race(s)"), options_);
+    auto* allRaces = new QRadioButton(QObject::tr("selected class(es) + all races"), options_);
+    auto* allClasses = new QRadioButton(QObject::tr("all classes + selected race(s)"), options_);
     for (QRadioButton* option : {selectedBoth_, allRaces, allClasses}) {
       option->setObjectName(option->text());
       options->addWidget(option);
@@ -53,8 +54,8 @@ CourseCopyPanel::CourseCopyPanel(const QString& groupsCaption, const QString& co
   groups_ = list(groupsCaption, allGroups_);
   layout->addWidget(allGroups_);
   layout->addWidget(groups_, 1);
-  layout->addWidget(new QLabel(QStringLiteral("   Race(s):"), this));
-  races_ = list(QStringLiteral("   Race(s):"), allRaces_);
+  layout->addWidget(new QLabel(QObject::tr("   Race(s):"), this));
+  races_ = list(QObject::tr("   Race(s):"), allRaces_);
   layout->addWidget(allRaces_);
   layout->addWidget(races_, 1);
   auto* copy = new QPushButton(copyCaption, this);
@@ -64,7 +65,7 @@ CourseCopyPanel::CourseCopyPanel(const QString& groupsCaption, const QString& co
 }
 
 QListWidget* CourseCopyPanel::list(const QString& caption, QCheckBox*& all) {
-  all = new QCheckBox(QStringLiteral("All"), this);
+  all = new QCheckBox(QObject::tr("All"), this);
   all->setObjectName(caption.trimmed() + QStringLiteral(" All"));
   auto* made = new QListWidget(this);
   made->setObjectName(QStringLiteral("copy ") + caption.trimmed());
@@ -91,8 +92,8 @@ void CourseCopyPanel::fill(const core::TData_RaceFile& store, const QStringList&
 
 void CourseCopyPanel::setSource(const QString& groupName, int race) {
   if (options_ != nullptr) {
-    options_->setTitle(QStringLiteral("Copy settings from class:") + groupName + QStringLiteral(" and race:") +
-                       QString::number(race) + QStringLiteral(" to"));
+    options_->setTitle(QObject::tr("Copy settings from class:") + groupName + QObject::tr(" and race:") +
+                       QString::number(race) + QObject::tr(" to"));
   }
 }
 
@@ -127,7 +128,7 @@ std::optional<core::CourseCopyTargets> CourseCopyPanel::targets(Dialogs& dialogs
 void FillCourseSettingsView(QTableWidget& view, const QStringList& headings, const std::vector<QStringList>& rows) {
   view.clear();
   view.setColumnCount(static_cast<int>(headings.size()));
-  view.setHorizontalHeaderLabels(headings);
+  view.setHorizontalHeaderLabels(Translated(headings));
   view.setRowCount(static_cast<int>(rows.size()));
   for (int row = 0; row < view.rowCount(); ++row) {
     for (int column = 0; column < view.columnCount(); ++column) {

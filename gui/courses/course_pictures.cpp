@@ -78,14 +78,14 @@ void CoursePicture::paintEvent(QPaintEvent*) {
   // The wind, from the top.
   painter.setPen(QPen(QColor(60, 60, 60), 2));
   arrow(painter, QPointF(area.right() - 10, area.top() - 20), QPointF(area.right() - 10, area.top() + 30));
-  painter.drawText(QPointF(area.right() - 60, area.top() + 8), QStringLiteral("Wind"));
+  painter.drawText(QPointF(area.right() - 60, area.top() + 8), QObject::tr("Wind"));
   // The start and finish line between the committee boat and its pin.
   const QPointF pin = place({0.3, 0.95});
   const QPointF committee = place({0.7, 0.95});
   painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
   painter.drawLine(pin, committee);
   painter.setPen(Qt::black);
-  painter.drawText(committee + QPointF(8, 4), QStringLiteral("Start / Ziel"));
+  painter.drawText(committee + QPointF(8, 4), QObject::tr("Start / Ziel"));
   // The legs in order, from the middle of the line round every mark and back.
   const Course shown = courseOf(course_);
   painter.setPen(QPen(QColor(0, 90, 160), 2));

@@ -104,7 +104,7 @@ void CourseSettingsFrame::addCopyAndView(const QString& tab, const QString& copy
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->verticalHeader()->hide();
-  pages_->addTab(view_, QStringLiteral("View"));
+  pages_->addTab(view_, QObject::tr("View"));
   layout_->insertWidget(0, pages_, 1);
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == 1) {
@@ -244,7 +244,7 @@ void CourseSettingsFrame::copy() {
   }
   copyTo(*targets);
   context_.store.flushfile();
-  context_.dialogs.message(QStringLiteral("Done."));
+  context_.dialogs.message(QObject::tr("Done."));
 }
 
 void CourseSettingsFrame::fillView() {
@@ -258,7 +258,7 @@ void CourseSettingsFrame::fillView() {
     }
   }
   FillCourseSettingsView(
-      *view_, QStringList{QStringLiteral("ID"), QStringLiteral("Class"), QStringLiteral("Race")} + viewHeadings_, rows);
+      *view_, QStringList{QStringLiteral("ID"), QObject::tr("Class"), QObject::tr("Race")} + viewHeadings_, rows);
 }
 
 // Back to the settings of the row's group and the first race it sails of

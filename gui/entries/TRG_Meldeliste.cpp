@@ -15,6 +15,7 @@
 #include "core/settings/command_switches.h"
 #include "core/store/master_data.h"
 #include "gui/base/flow_layout.h"
+#include "gui/base/translation.h"
 #include "gui/base/window_helpers.h"
 #include "gui/entries/meldeliste_edit_panel.h"
 #include "gui/entries/meldeliste_settings.h"
@@ -113,9 +114,9 @@ void TTRGMeldeliste::Private::build() {
   detailPage = buildListPage();
   tablePage = new MeldelisteTablePage(s, &q);
   settingsPage = new MeldelisteSettingsPage(s, &q);
-  pages->addTab(detailPage, QStringLiteral("Meldeliste"));
-  pages->addTab(tablePage, QStringLiteral("Tabellen Ansicht"));
-  pages->addTab(settingsPage, QStringLiteral("Einstellungen"));
+  pages->addTab(detailPage, QObject::tr("Meldeliste"));
+  pages->addTab(tablePage, QObject::tr("Tabellen Ansicht"));
+  pages->addTab(settingsPage, QObject::tr("Einstellungen"));
   layout->addWidget(pages, 1);
   connect(pages, &QTabWidget::currentChanged, &q, [this] {
     if (pages->currentWidget() == tablePage) {
@@ -173,19 +174,19 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
     return b;
   };
   button(
-      QStringLiteral("Neu"), [this] { newEntry(); }, QStringLiteral("Neue Meldung"));
+      QObject::tr("Neu"), [this] { newEntry(); }, QObject::tr("Neue Meldung"));
   // A new entry that takes its certificate from the search at once.
   newOrc = new QToolButton(bar);
   newOrc->setObjectName(QStringLiteral("Neu ORC"));
-  newOrc->setText(QStringLiteral("Neu ORC"));
+  newOrc->setText(QObject::tr("Neu ORC"));
   newOrc->setPopupMode(QToolButton::InstantPopup);
   auto* orcMenu = new QMenu(newOrc);
   newOrcInt =
-      orcMenu->addAction(QStringLiteral("ORCint"), &q, [this] { newOrcEntry(core::CertificateSearchKind::OrcInt); });
+      orcMenu->addAction(QObject::tr("ORCint"), &q, [this] { newOrcEntry(core::CertificateSearchKind::OrcInt); });
   newOrcInt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   // Not Ctrl+O: that is the main window's "Öffnen", and a clash runs neither.
   newOrcClub =
-      orcMenu->addAction(QStringLiteral("ORC Club"), &q, [this] { newOrcEntry(core::CertificateSearchKind::OrcClub); });
+      orcMenu->addAction(QObject::tr("ORC Club"), &q, [this] { newOrcEntry(core::CertificateSearchKind::OrcClub); });
   newOrcClub->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
   for (QAction* action : {newOrcInt, newOrcClub}) {
     action->setObjectName(QStringLiteral("Neu ") + action->text());
@@ -194,28 +195,28 @@ QWidget* TTRGMeldeliste::Private::buildToolBar() {
   }
   newOrc->setMenu(orcMenu);
   row->addWidget(newOrc);
-  button(QStringLiteral("Löschen"), [this] { deleteEntry(); });
-  button(QStringLiteral("Meldegeld"), [this] {
+  button(QObject::tr("Löschen"), [this] { deleteEntry(); });
+  button(QObject::tr("Meldegeld"), [this] {
     s.store.flushfile();
     if (s.c.openFees) {
       s.c.openFees();
     }
   });
-  button(QStringLiteral("auto. Gr"),
+  button(QObject::tr("auto. Gr"),
          s.c.openAssignment ? std::function<void()>([this] {
            s.store.flushfile();
            s.c.openAssignment();
          })
                             : nullptr,
-         QStringLiteral("automatische Gruppeneinteilung"));
-  refreshButton = button(QStringLiteral("Refresh"), [this] { editPanel->certificates().refresh(); });
+         QObject::tr("automatische Gruppeneinteilung"));
+  refreshButton = button(QObject::tr("Refresh"), [this] { editPanel->certificates().refresh(); });
   addImportButtons(row);
-  buttonQuittung = button(QStringLiteral("Quittung"), [this] { print(core::ReceiptKind::Receipt); });
-  buttonHaftung = button(QStringLiteral("Haftung"), [this] { print(core::ReceiptKind::Waiver); });
-  button(QStringLiteral("Mail an Segler"), [this] { mailSailor(); });
-  federationUpdate = button(QStringLiteral("OeSV Update"), [this] { openFederationUpdate(); });
-  button(QStringLiteral("&Hilfe"), [this] { core::ShowHelpPage(s.c.shell, s.c.dialogs, s.c.programFolder); });
-  button(QStringLiteral("&Schließen"), [this] { FrameOf(q).close(); });
+  buttonQuittung = button(QObject::tr("Quittung"), [this] { print(core::ReceiptKind::Receipt); });
+  buttonHaftung = button(QObject::tr("Haftung"), [this] { print(core::ReceiptKind::Waiver); });
+  button(QObject::tr("Mail an Segler"), [this] { mailSailor(); });
+  federationUpdate = button(QObject::tr("OeSV Update"), [this] { openFederationUpdate(); });
+  button(QObject::tr("&Hilfe"), [this] { core::ShowHelpPage(s.c.shell, s.c.dialogs, s.c.programFolder); });
+  button(QObject::tr("&Schließen"), [this] { FrameOf(q).close(); });
   return bar;
 }
 
@@ -235,7 +236,7 @@ QWidget* TTRGMeldeliste::Private::buildListPage() {
   listSort->setObjectName(QStringLiteral("ComboBoxSort"));
   searchEdit = new QLineEdit(left);
   searchEdit->setObjectName(QStringLiteral("EditFilter"));
-  searchEdit->setPlaceholderText(QStringLiteral("Suchen (F3)"));
+  searchEdit->setPlaceholderText(QObject::tr("Suchen (F3)"));
   searchEdit->setClearButtonEnabled(true);
   entryList = new QListWidget(left);
   entryList->setObjectName(QStringLiteral("ListBox"));
@@ -330,7 +331,7 @@ void TTRGMeldeliste::Private::rebuildList() {
     auto* item = new QListWidgetItem(QString(line.text).replace(u';', QStringLiteral("   ")), entryList);
     item->setData(Qt::UserRole, line.id);
   }
-  countLabel->setText(QStringLiteral("Anzahl Meldungen.: %1").arg(lines.size()));
+  countLabel->setText(QObject::tr("Anzahl Meldungen.: %1").arg(lines.size()));
   if (lines.empty()) {
     s.shownId.clear();
     editPanel->hide();
@@ -432,10 +433,10 @@ void TTRGMeldeliste::Private::deleteEntry() {
   const int row = entryList->currentRow();
   const QString id = selectedId();
   if (id.isEmpty()) {
-    s.c.dialogs.message(QStringLiteral("Kein Teilnehmer selektiert !"));
+    s.c.dialogs.message(QObject::tr("Kein Teilnehmer selektiert !"));
     return;
   }
-  if (!s.c.dialogs.askYesNo(QStringLiteral("Teilnehmer löschen ?"))) {
+  if (!s.c.dialogs.askYesNo(QObject::tr("Teilnehmer löschen ?"))) {
     return;
   }
   s.store.DeleteID(id);
@@ -459,10 +460,10 @@ void TTRGMeldeliste::Private::deleteTableEntry() {
   }
   const QString id = tablePage->idAt(row);
   if (id.isEmpty()) {
-    s.c.dialogs.message(QStringLiteral("Kein Teilnehmer selektiert !"));
+    s.c.dialogs.message(QObject::tr("Kein Teilnehmer selektiert !"));
     return;
   }
-  if (!s.c.dialogs.askYesNo(QStringLiteral("Teilnehmer löschen ?"))) {
+  if (!s.c.dialogs.askYesNo(QObject::tr("Teilnehmer löschen ?"))) {
     return;
   }
   s.store.DeleteID(id);
@@ -475,7 +476,7 @@ void TTRGMeldeliste::Private::deleteTableEntry() {
 void TTRGMeldeliste::Private::addImportButtons(QLayout* row) {
   auto* imports = new QToolButton(&q);
   imports->setObjectName(QStringLiteral("Import"));
-  imports->setText(QStringLiteral("Import"));
+  imports->setText(QObject::tr("Import"));
   imports->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(imports);
   const std::pair<QString, TTRGImport::Page> importPages[] = {
@@ -483,7 +484,7 @@ void TTRGMeldeliste::Private::addImportButtons(QLayout* row) {
       {QStringLiteral("trg Import"), TTRGImport::Page::RegattaFiles},
       {QStringLiteral("Mondsee-Meldeportal"), TTRGImport::Page::Portal}};
   for (const auto& [caption, page] : importPages) {
-    menu->addAction(caption, &q,
+    menu->addAction(Translated(caption), &q,
                     [this, page] {
                       runImport(QStringLiteral("Create Import:"), [this, page] {
                         TTRGImport window({s.c, s.c.openRegattaFiles}, page, &q);
@@ -495,7 +496,7 @@ void TTRGMeldeliste::Private::addImportButtons(QLayout* row) {
   // "Import Swiss" and "RaceOffice" in the same menu keep the button row
   // narrow enough for the window's usual width.
   menu->addSeparator();
-  menu->addAction(QStringLiteral("Import Swiss"), &q,
+  menu->addAction(QObject::tr("Import Swiss"), &q,
                   [this] {
                     runImport(QStringLiteral("Create TRG Swiss Sailing"), [this] {
                       TTRGSwissSailing window(s.c, &q);
@@ -503,8 +504,8 @@ void TTRGMeldeliste::Private::addImportButtons(QLayout* row) {
                     });
                   })
       ->setObjectName(QStringLiteral("Import Swiss"));
-  menu->addAction(QStringLiteral("RaceOffice"), &q,
-                  [this] { s.c.dialogs.message(QStringLiteral("RaceOffice ist leider abgeschaltet!")); })
+  menu->addAction(QObject::tr("RaceOffice"), &q,
+                  [this] { s.c.dialogs.message(QObject::tr("RaceOffice ist leider abgeschaltet!")); })
       ->setObjectName(QStringLiteral("RaceOffice"));
   imports->setMenu(menu);
   row->addWidget(imports);
@@ -538,7 +539,7 @@ void TTRGMeldeliste::Private::mailSailor() {
 void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {
   const bool receipt = kind == core::ReceiptKind::Receipt;
   const bool serial = settingsPage->printsSerially(kind);
-  if (receipt && serial && !s.c.dialogs.askYesNo(QStringLiteral("Seriendrucken Quittung"))) {
+  if (receipt && serial && !s.c.dialogs.askYesNo(QObject::tr("Seriendrucken Quittung"))) {
     return;
   }
   const core::ReceiptSettings settings = core::ReadReceiptSettings(s.c.trgIni, kind, s.c.programFolder);
@@ -547,7 +548,7 @@ void TTRGMeldeliste::Private::print(core::ReceiptKind kind) {
   }
   if (!QFileInfo::exists(settings.templatePath)) {
     // The name as the window shows it, also when none is set.
-    s.c.dialogs.error(QStringLiteral("Vorlage nicht gefunden: ") + settingsPage->templateName(kind));
+    s.c.dialogs.error(QObject::tr("Vorlage nicht gefunden: ") + settingsPage->templateName(kind));
     return;
   }
   core::RunGuarded(
@@ -587,7 +588,7 @@ void TTRGMeldeliste::reload() {
 TTRGMeldeliste::TTRGMeldeliste(MeldelisteContext context, QWidget* parent)
     : QWidget(parent), d(std::make_unique<Private>(*this, std::move(context))) {
   setObjectName(QStringLiteral("TTRGMeldeliste"));
-  setWindowTitle(QStringLiteral("Talvo RS Meldungen"));
+  setWindowTitle(QObject::tr("Talvo RS Meldungen"));
   d->build();
   reload();
 }

@@ -56,7 +56,7 @@ class TtrgTeam::Private {
 void TtrgTeam::Private::build() {
   auto* layout = new QVBoxLayout(&q);
   auto* top = new QHBoxLayout;
-  auto* neu = new QPushButton(QStringLiteral("Neu"), &q);
+  auto* neu = new QPushButton(QObject::tr("Neu"), &q);
   neu->setObjectName(QStringLiteral("Neu"));
   perTeam = new QSpinBox(&q);
   perTeam->setObjectName(QStringLiteral("MeldungenProTeam"));
@@ -66,10 +66,10 @@ void TtrgTeam::Private::build() {
   sort->addItems(core::TeamSortCaptions());
   top->addWidget(neu);
   top->addSpacing(20);
-  top->addWidget(new QLabel(QStringLiteral("Meldungen pro Team"), &q));
+  top->addWidget(new QLabel(QObject::tr("Meldungen pro Team"), &q));
   top->addWidget(perTeam);
   top->addSpacing(20);
-  top->addWidget(new QLabel(QStringLiteral("Sortierung:"), &q));
+  top->addWidget(new QLabel(QObject::tr("Sortierung:"), &q));
   top->addWidget(sort);
   top->addStretch();
   layout->addLayout(top);
@@ -78,14 +78,14 @@ void TtrgTeam::Private::build() {
   auto* teamBox = new QWidget(splitter);
   auto* teamLayout = new QVBoxLayout(teamBox);
   teamLayout->setContentsMargins(0, 0, 0, 0);
-  teamLayout->addWidget(new QLabel(QStringLiteral("Team"), teamBox));
+  teamLayout->addWidget(new QLabel(QObject::tr("Team"), teamBox));
   teams = new QListWidget(teamBox);
   teams->setObjectName(QStringLiteral("Team"));
   teamLayout->addWidget(teams);
   auto* entryBox = new QWidget(splitter);
   auto* entryLayout = new QVBoxLayout(entryBox);
   entryLayout->setContentsMargins(0, 0, 0, 0);
-  entryLayout->addWidget(new QLabel(QStringLiteral("Meldungen"), entryBox));
+  entryLayout->addWidget(new QLabel(QObject::tr("Meldungen"), entryBox));
   entries = new QListWidget(entryBox);
   entries->setObjectName(QStringLiteral("Meldungen"));
   QFont fixed(QStringLiteral("Monospace"));
@@ -97,14 +97,13 @@ void TtrgTeam::Private::build() {
   splitter->setStretchFactor(1, 1);
   layout->addWidget(splitter, 1);
   auto* bottom = new QHBoxLayout;
-  auto* close = new QPushButton(QStringLiteral("Schließen"), &q);
+  auto* close = new QPushButton(QObject::tr("Schließen"), &q);
   bottom->addStretch();
   bottom->addWidget(close);
   layout->addLayout(bottom);
 
   connect(neu, &QPushButton::clicked, &q, [this] {
-    const QString name =
-        c.dialogs.askText(QStringLiteral("Team"), QStringLiteral("Team"), {}).value_or(QString()).trimmed();
+    const QString name = c.dialogs.askText(QObject::tr("Team"), QObject::tr("Team"), {}).value_or(QString()).trimmed();
     if (!name.isEmpty()) {
       teams->addItem(name);
       teams->setCurrentRow(teams->count() - 1);
@@ -162,7 +161,7 @@ TtrgTeam::TtrgTeam(TeamContext context, QWidget* parent)
     : StoreWindow(context.store, context.trgIni, kComponentName, parent),
       d(std::make_unique<Private>(*this, std::move(context))) {
   setObjectName(QStringLiteral("TtrgTeam"));
-  setWindowTitle(QStringLiteral("Talvo RS Team"));
+  setWindowTitle(QObject::tr("Talvo RS Team"));
   d->build();
   reload();
 }

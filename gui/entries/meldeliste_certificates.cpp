@@ -44,7 +44,7 @@ MeldelisteCertificatePage::MeldelisteCertificatePage(MeldelisteShared& shared, Q
     yachtType_->addItem(core::YachtTypeCaption(type), static_cast<int>(type));
   }
   yachtType_->setEnabled(false);  // shown only: the certificate decides it
-  orcForm->addRow(QStringLiteral("Typ"), yachtType_);
+  orcForm->addRow(QObject::tr("Typ"), yachtType_);
   ircBox_ = buildBox(QStringLiteral("IRC"), core::EntryFieldShown::Irc,
                      {{QStringLiteral("Search IRC-Certificate"), [this] { searchIrc(); }}});
   layout->addWidget(orcBox_);
@@ -146,7 +146,7 @@ void MeldelisteCertificatePage::edit(bool view) {
     return;
   }
   if (!view && s_.store.GetCertificateType(s_.shownId) == core::certificateType::_NoCertificate &&
-      !s_.c.dialogs.askYesNo(QStringLiteral("Certificat is wrong"))) {
+      !s_.c.dialogs.askYesNo(QObject::tr("Certificat is wrong"))) {
     s_.store.Setkey(s_.shownId, u"Imsbrief_Version", 0, 0, QString());
     changed();
     return;
@@ -163,7 +163,7 @@ void MeldelisteCertificatePage::edit(bool view) {
 }
 
 void MeldelisteCertificatePage::discard() {
-  if (s_.shownId.isEmpty() || !s_.c.dialogs.askYesNo(QStringLiteral("Aktuelles Certificat löschen ?"))) {
+  if (s_.shownId.isEmpty() || !s_.c.dialogs.askYesNo(QObject::tr("Aktuelles Certificat löschen ?"))) {
     return;
   }
   core::DiscardCertificate(s_.store, s_.shownId);

@@ -23,7 +23,7 @@ MeldelisteCrewPage::MeldelisteCrewPage(MeldelisteShared& shared, QWidget* parent
   grid_->setContentsMargins(2, 2, 2, 2);
   grid_->setVerticalSpacing(1);
   layout->addWidget(rows_);
-  auto* newCrew = new QPushButton(QStringLiteral("Neue Crew"), this);
+  auto* newCrew = new QPushButton(QObject::tr("Neue Crew"), this);
   newCrew->setObjectName(QStringLiteral("NeueCrew"));
   connect(newCrew, &QPushButton::clicked, this, [this] {
     if (!s_.shownId.isEmpty()) {
@@ -33,7 +33,7 @@ MeldelisteCrewPage::MeldelisteCrewPage(MeldelisteShared& shared, QWidget* parent
   });
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(newCrew);
-  memberSearch_ = new QPushButton(QStringLiteral("OeSV Segler suchen und hinzufügen"), this);
+  memberSearch_ = new QPushButton(QObject::tr("OeSV Segler suchen und hinzufügen"), this);
   memberSearch_->setObjectName(QStringLiteral("OeSV Segler suchen und hinzufügen"));
   connect(memberSearch_, &QPushButton::clicked, this, [this] { RunMemberSearch(s_, true); });
   buttons->addWidget(memberSearch_);
@@ -107,15 +107,15 @@ void MeldelisteCrewPage::addRow(int row, const bool shown[]) {
     }
     connect(edit, &QLineEdit::editingFinished, this, [this] { s_.committed(); });
   }
-  auto* club = new QPushButton(QStringLiteral("Club"), rows_);
+  auto* club = new QPushButton(QObject::tr("Club"), rows_);
   club->setObjectName(QStringLiteral("ButtonVorschoterDB_%1").arg(row));
-  club->setToolTip(QStringLiteral("Club Datenbank"));
+  club->setToolTip(QObject::tr("Club Datenbank"));
   connect(club, &QPushButton::clicked, this, [this, row] { openClubs(row); });
   club->setVisible(core::ReadEntryFieldSwitch(s_.store, core::EntryFieldSwitch::ClubNr));
   grid_->addWidget(club, row - 1, column++);
   auto* remove = new QPushButton(QStringLiteral("DEL"), rows_);
   remove->setObjectName(QStringLiteral("ButtonVorschoterDEL_%1").arg(row));
-  remove->setToolTip(QStringLiteral("Crew entfernen"));
+  remove->setToolTip(QObject::tr("Crew entfernen"));
   grid_->addWidget(remove, row - 1, column++);
   connect(remove, &QPushButton::clicked, this, [this, row] { deleteRow(row); });
 }

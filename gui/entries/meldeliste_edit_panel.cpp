@@ -9,6 +9,7 @@
 #include "core/entries/entry_fees.h"
 #include "core/entries/yardstick_takeover.h"
 #include "core/store/master_data.h"
+#include "gui/base/translation.h"
 #include "gui/entries/meldeliste_lookups.h"
 #include "gui/settings/TRG_Yardstick.h"
 
@@ -68,7 +69,7 @@ MeldelisteEditPanel::MeldelisteEditPanel(MeldelisteShared& shared, QWidget* pare
   grid->addLayout(leftColumn, 0, 0);
   grid->addLayout(rightColumn, 0, 1);
   leftColumn->addWidget(buildHelm(panel));
-  boatBox_ = new QGroupBox(QStringLiteral("Boot"), panel);
+  boatBox_ = new QGroupBox(QObject::tr("Boot"), panel);
   fieldPanel(boatBox_, kBoatFields);
   rightColumn->addWidget(boatBox_);
   leftColumn->addWidget(buildFee(panel));
@@ -78,8 +79,8 @@ MeldelisteEditPanel::MeldelisteEditPanel(MeldelisteShared& shared, QWidget* pare
   lowerTabs_ = new QTabWidget(panel);
   crew_ = new MeldelisteCrewPage(s_, lowerTabs_);
   certificates_ = new MeldelisteCertificatePage(s_, lowerTabs_);
-  lowerTabs_->addTab(crew_, QStringLiteral("Crew"));
-  lowerTabs_->addTab(certificates_, QStringLiteral("Messbrief"));
+  lowerTabs_->addTab(crew_, QObject::tr("Crew"));
+  lowerTabs_->addTab(certificates_, QObject::tr("Messbrief"));
   grid->addWidget(lowerTabs_, 1, 0, 1, 2);
 
   groups_ = new MeldelisteGroups(s_, panel);
@@ -122,7 +123,7 @@ QFormLayout* MeldelisteEditPanel::fieldPanel(QGroupBox* box, const QStringList& 
     const QString caption = fields_.fieldOf(name).caption.toString();
     QLineEdit* edit = fields_.at(name);
     if (!kYardstickFields.contains(name)) {
-      form->addRow(caption, edit);
+      form->addRow(Translated(caption), edit);
       fields_.placed(edit, form);
       continue;
     }
@@ -132,10 +133,10 @@ QFormLayout* MeldelisteEditPanel::fieldPanel(QGroupBox* box, const QStringList& 
     auto* find = new QToolButton(row);
     find->setObjectName(QStringLiteral("Yardstick suchen ") + name);
     find->setText(QStringLiteral("..."));
-    find->setToolTip(QStringLiteral("Yardstick suchen"));
+    find->setToolTip(QObject::tr("Yardstick suchen"));
     rowLayout->addWidget(edit, 1);
     rowLayout->addWidget(find);
-    form->addRow(caption, row);
+    form->addRow(Translated(caption), row);
     fields_.placed(edit, form, row);
     connect(find, &QToolButton::clicked, this, [this] { searchYardstick(); });
   }
@@ -143,7 +144,7 @@ QFormLayout* MeldelisteEditPanel::fieldPanel(QGroupBox* box, const QStringList& 
 }
 
 QGroupBox* MeldelisteEditPanel::buildHelm(QWidget* panel) {
-  auto* helmBox = new QGroupBox(QStringLiteral("Steuermann/-frau"), panel);
+  auto* helmBox = new QGroupBox(QObject::tr("Steuermann/-frau"), panel);
   QFormLayout* helmForm = fieldPanel(helmBox, kHelmFields);
   auto* sail = new QWidget(helmBox);
   auto* sailRow = new QHBoxLayout(sail);
@@ -155,10 +156,10 @@ QGroupBox* MeldelisteEditPanel::buildHelm(QWidget* panel) {
   sailRow->addWidget(nation);
   sailRow->addWidget(flag_);
   sailRow->addWidget(fields_.at(QStringLiteral("EditSegelnr")), 1);
-  helmForm->insertRow(0, QStringLiteral("Nation  Segelnr."), sail);
-  helmClub_ = new QPushButton(QStringLiteral("Club"), helmBox);
+  helmForm->insertRow(0, QObject::tr("Nation  Segelnr."), sail);
+  helmClub_ = new QPushButton(QObject::tr("Club"), helmBox);
   helmClub_->setObjectName(QStringLiteral("ButtonSteuermannDB"));
-  helmClub_->setToolTip(QStringLiteral("Club Datenbank"));
+  helmClub_->setToolTip(QObject::tr("Club Datenbank"));
   int clubNumberRow = 0;
   QFormLayout::ItemRole role{};
   helmForm->getWidgetPosition(fields_.at(QStringLiteral("EditClubNr")), &clubNumberRow, &role);
@@ -168,7 +169,7 @@ QGroupBox* MeldelisteEditPanel::buildHelm(QWidget* panel) {
     s_.showEntry();
   });
   // At the helm's names, which it searches by and fills; the tool bar has no room left for it.
-  helmSearch_ = new QPushButton(QStringLiteral("OeSV Segler Suchen"), helmBox);
+  helmSearch_ = new QPushButton(QObject::tr("OeSV Segler Suchen"), helmBox);
   helmSearch_->setObjectName(QStringLiteral("OeSV Segler Suchen"));
   int firstNameRow = 0;
   helmForm->getWidgetPosition(fields_.at(QStringLiteral("EditVorname")), &firstNameRow, &role);
@@ -178,15 +179,15 @@ QGroupBox* MeldelisteEditPanel::buildHelm(QWidget* panel) {
 }
 
 QGroupBox* MeldelisteEditPanel::buildFee(QWidget* panel) {
-  feeBox_ = new QGroupBox(QStringLiteral("Meldung"), panel);
+  feeBox_ = new QGroupBox(QObject::tr("Meldung"), panel);
   QFormLayout* feeForm = fieldPanel(feeBox_, kFeeFields);
   feeEdit_ = new QLineEdit(feeBox_);
   feeEdit_->setObjectName(QStringLiteral("EditMeldegeld"));
   feeEdit_->setReadOnly(true);
-  feeForm->addRow(QStringLiteral("fällig"), feeEdit_);
-  lateEntryBox_ = new QCheckBox(QStringLiteral("Nachmeldung"), feeBox_);
+  feeForm->addRow(QObject::tr("fällig"), feeEdit_);
+  lateEntryBox_ = new QCheckBox(QObject::tr("Nachmeldung"), feeBox_);
   lateEntryBox_->setObjectName(QStringLiteral("EditNachmeldung"));
-  instructionsBox_ = new QCheckBox(QStringLiteral("registriert /Segelanw."), feeBox_);
+  instructionsBox_ = new QCheckBox(QObject::tr("registriert /Segelanw."), feeBox_);
   instructionsBox_->setObjectName(QStringLiteral("EditInstruction"));
   feeForm->addRow(lateEntryBox_);
   feeForm->addRow(instructionsBox_);
@@ -205,13 +206,13 @@ QGroupBox* MeldelisteEditPanel::buildFee(QWidget* panel) {
 }
 
 QGroupBox* MeldelisteEditPanel::buildAddress(QWidget* panel) {
-  addressBox_ = new QGroupBox(QStringLiteral("Adresse"), panel);
+  addressBox_ = new QGroupBox(QObject::tr("Adresse"), panel);
   QFormLayout* addressForm = fieldPanel(addressBox_, kAddressFields);
   auto* owner = new QWidget(addressBox_);
   auto* ownerRow = new QHBoxLayout(owner);
   ownerRow->setContentsMargins(0, 0, 0, 0);
-  addressHelm_ = new QRadioButton(QStringLiteral("Steuermann"), owner);
-  addressOwner_ = new QRadioButton(QStringLiteral("Eigner"), owner);
+  addressHelm_ = new QRadioButton(QObject::tr("Steuermann"), owner);
+  addressOwner_ = new QRadioButton(QObject::tr("Eigner"), owner);
   ownerRow->addWidget(addressHelm_);
   ownerRow->addWidget(addressOwner_);
   addressForm->insertRow(0, QString(), owner);
@@ -253,7 +254,7 @@ void MeldelisteEditPanel::showNameSuggestion() {
                                                                   s_.store.Getkey(s_.shownId, u"Steuermann", 1, 0));
   fields_.at(QStringLiteral("EditVorname"))->setPlaceholderText(split ? split->firstName : QString());
   fields_.at(QStringLiteral("EditSteuermann"))
-      ->setToolTip(split ? QStringLiteral("Eingabetaste: „Name, Vorname“ in Name und Vorname teilen") : QString());
+      ->setToolTip(split ? QObject::tr("Eingabetaste: „Name, Vorname“ in Name und Vorname teilen") : QString());
 }
 
 void MeldelisteEditPanel::showClubSuggestion() {
@@ -262,7 +263,7 @@ void MeldelisteEditPanel::showClubSuggestion() {
   fields_.at(QStringLiteral("EditVereinsname"))->setPlaceholderText(club.longName);
   const bool suggested = !club.abbreviation.isEmpty() || !club.longName.isEmpty();
   fields_.at(QStringLiteral("EditClubNr"))
-      ->setToolTip(suggested ? QStringLiteral("Eingabetaste: Club und Clubname aus der Club Datenbank") : QString());
+      ->setToolTip(suggested ? QObject::tr("Eingabetaste: Club und Clubname aus der Club Datenbank") : QString());
 }
 
 // Typed or confirmed with the Enter key: "Muster, Hans" becomes surname and

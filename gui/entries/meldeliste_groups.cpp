@@ -32,7 +32,7 @@ MeldelisteGroups::MeldelisteGroups(MeldelisteShared& shared, QWidget* parent) : 
 }
 
 void MeldelisteGroups::buildGroups(QWidget* parent) {
-  groupsBox_ = new QGroupBox(QStringLiteral("Gruppen"), parent);
+  groupsBox_ = new QGroupBox(QObject::tr("Gruppen"), parent);
   auto* layout = new QVBoxLayout(groupsBox_);
   assignment_ = new QListWidget(groupsBox_);
   assignment_->setObjectName(QStringLiteral("CheckListBoxGruppenZuordnung"));
@@ -45,7 +45,7 @@ void MeldelisteGroups::buildGroups(QWidget* parent) {
 }
 
 void MeldelisteGroups::buildParticipation(QWidget* parent) {
-  participationBox_ = new QGroupBox(QStringLiteral("Teilnahmen an Wettfahrten"), parent);
+  participationBox_ = new QGroupBox(QObject::tr("Teilnahmen an Wettfahrten"), parent);
   auto* layout = new QVBoxLayout(participationBox_);
   participationChoice_ = new QComboBox(participationBox_);
   participationChoice_->setObjectName(QStringLiteral("ComboBoxTeilnahme"));
@@ -53,12 +53,12 @@ void MeldelisteGroups::buildParticipation(QWidget* parent) {
   races_->setObjectName(QStringLiteral("CheckListBoxTeilnahme"));
   races_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   auto* allRow = new QHBoxLayout;
-  auto* setAll = new QPushButton(QStringLiteral("SetAll"), participationBox_);
+  auto* setAll = new QPushButton(QObject::tr("SetAll"), participationBox_);
   setAll->setObjectName(QStringLiteral("SetAll"));
-  setAll->setToolTip(QStringLiteral("Alle markieren"));
+  setAll->setToolTip(QObject::tr("Alle markieren"));
   auto* clearAll = new QPushButton(QStringLiteral("X"), participationBox_);
   clearAll->setObjectName(QStringLiteral("ClearAll"));
-  clearAll->setToolTip(QStringLiteral("Alle Markierungen löschen"));
+  clearAll->setToolTip(QObject::tr("Alle Markierungen löschen"));
   allRow->addWidget(participationChoice_, 1);
   allRow->addWidget(setAll);
   allRow->addWidget(clearAll);
@@ -165,7 +165,7 @@ void MeldelisteGroups::showParticipation() {
 
 void MeldelisteGroups::writeParticipation(int race, bool on, const QList<int>& also) {
   if (!s_.shownId.isEmpty() && !core::WriteParticipation(s_.store, s_.shownId, participationGroup(), race, on, also)) {
-    s_.c.dialogs.error(QStringLiteral("Internal error: Class unidentified. Data could not be saved!"));
+    s_.c.dialogs.error(QObject::tr("Internal error: Class unidentified. Data could not be saved!"));
   }
   s_.committed();
   showParticipation();

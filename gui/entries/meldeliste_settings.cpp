@@ -1,6 +1,7 @@
 // Each box writes its setting at once: the field switches and central
 // switches to the regatta, the check and the templates to trg.ini.
 #include "gui/entries/meldeliste_settings.h"
+#include "gui/base/translation.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -35,14 +36,14 @@ MeldelisteSettingsPage::MeldelisteSettingsPage(MeldelisteShared& shared, QWidget
 }
 
 void MeldelisteSettingsPage::buildFields(QGridLayout& layout, QWidget* content) {
-  auto* fields = new QGroupBox(QStringLiteral("Felder"), content);
+  auto* fields = new QGroupBox(QObject::tr("Felder"), content);
   auto* fieldsLayout = new QGridLayout(fields);
-  auto* columns = new QGroupBox(QStringLiteral("Tabellen Ansicht: Handicaps"), content);
+  auto* columns = new QGroupBox(QObject::tr("Tabellen Ansicht: Handicaps"), content);
   auto* columnsLayout = new QVBoxLayout(columns);
   int index = 0;
   for (const core::EntryFieldSwitchField& field : core::EntryFieldSwitches()) {
     const bool column = field.item >= 15 && field.item <= 22;
-    auto* box = new QCheckBox(field.caption.toString().trimmed(), column ? columns : fields);
+    auto* box = new QCheckBox(Translated(field.caption.toString().trimmed()), column ? columns : fields);
     box->setObjectName(QStringLiteral("switch ") + field.caption.toString().trimmed());
     switchBoxes_[field.id] = box;
     if (column) {
@@ -61,7 +62,7 @@ void MeldelisteSettingsPage::buildFields(QGridLayout& layout, QWidget* content) 
 }
 
 QWidget* MeldelisteSettingsPage::buildCentral(QWidget* content) {
-  auto* central = new QGroupBox(QStringLiteral("Regatta"), content);
+  auto* central = new QGroupBox(QObject::tr("Regatta"), content);
   auto* centralLayout = new QFormLayout(central);
   const std::pair<core::EntryMasterSwitch, QString> masters[] = {
       {core::EntryMasterSwitch::Groups, QStringLiteral("Gruppen / Klassen")},
@@ -69,7 +70,7 @@ QWidget* MeldelisteSettingsPage::buildCentral(QWidget* content) {
       {core::EntryMasterSwitch::YearOfBirth, QStringLiteral("Jahrgang")},
       {core::EntryMasterSwitch::Teams, QStringLiteral("Teamwertung")}};
   for (const auto& [which, caption] : masters) {
-    auto* box = new QCheckBox(caption, central);
+    auto* box = new QCheckBox(Translated(caption), central);
     box->setObjectName(QStringLiteral("master ") + caption);
     masterBoxes_[which] = box;
     centralLayout->addRow(box);
@@ -81,20 +82,20 @@ QWidget* MeldelisteSettingsPage::buildCentral(QWidget* content) {
   defaultNation_ = new QLineEdit(central);
   defaultNation_->setObjectName(QStringLiteral("VorbelegungNation"));
   defaultNation_->setMaximumWidth(80);
-  centralLayout->addRow(QStringLiteral("Vorbelegung Nation"), defaultNation_);
+  centralLayout->addRow(QObject::tr("Vorbelegung Nation"), defaultNation_);
   connect(defaultNation_, &QLineEdit::textEdited, this,
           [this](const QString& text) { core::WriteDefaultNation(s_.store, text); });
   crewMinimum_ = new QSpinBox(central);
   crewMinimum_->setObjectName(QStringLiteral("CrewMinimum"));
   crewMinimum_->setRange(0, 20);
   crewMinimum_->setMaximumWidth(80);
-  centralLayout->addRow(QStringLiteral("Crew (minimum)"), crewMinimum_);
+  centralLayout->addRow(QObject::tr("Crew (minimum)"), crewMinimum_);
   connect(crewMinimum_, &QSpinBox::valueChanged, this, [this](int rows) {
     if (!loading_) {
       core::WriteCrewMinimum(s_.store, rows);
     }
   });
-  duplicateCheck_ = new QCheckBox(QStringLiteral("Prüfen doppelte Segelnummer"), central);
+  duplicateCheck_ = new QCheckBox(QObject::tr("Prüfen doppelte Segelnummer"), central);
   duplicateCheck_->setObjectName(QStringLiteral("PruefenDoppelteSegelnummer"));
   centralLayout->addRow(duplicateCheck_);
   connect(duplicateCheck_, &QCheckBox::clicked, this, [this](bool on) {
@@ -113,13 +114,13 @@ QWidget* MeldelisteSettingsPage::buildTemplates(QWidget* content) {
     edit->setObjectName(kind == core::ReceiptKind::Receipt ? QStringLiteral("EditQuittung")
                                                            : QStringLiteral("EditHaftung"));
     edit->setReadOnly(true);
-    edit->setToolTip(QStringLiteral("hier klicken, um den Dateinamen zu ändern"));
+    edit->setToolTip(QObject::tr("hier klicken, um den Dateinamen zu ändern"));
     auto* choose = new QPushButton(QStringLiteral("..."), box);
     choose->setToolTip(edit->toolTip());
     row->addWidget(edit, 1);
     row->addWidget(choose);
     form->addLayout(row);
-    auto* atOnce = new QCheckBox(QStringLiteral("Sofort Drucken ohne Vorschau"), box);
+    auto* atOnce = new QCheckBox(QObject::tr("Sofort Drucken ohne Vorschau"), box);
     auto* serial = new QCheckBox(serialCaption, box);
     form->addWidget(atOnce);
     form->addWidget(serial);
@@ -134,10 +135,10 @@ QWidget* MeldelisteSettingsPage::buildTemplates(QWidget* content) {
   auto* templates = new QWidget(content);
   auto* templatesLayout = new QVBoxLayout(templates);
   templatesLayout->setContentsMargins(0, 0, 0, 0);
-  templatesLayout->addWidget(templateGroup(core::ReceiptKind::Receipt, QStringLiteral("Quittung"),
-                                           QStringLiteral("Seriendruck (Alle Quittungen aller Teilnehmer)")));
-  templatesLayout->addWidget(templateGroup(core::ReceiptKind::Waiver, QStringLiteral("Haftungsausschluss"),
-                                           QStringLiteral("Seriendruck (Alle Haftungen aller Teilnehmer)")));
+  templatesLayout->addWidget(templateGroup(core::ReceiptKind::Receipt, QObject::tr("Quittung"),
+                                           QObject::tr("Seriendruck (Alle Quittungen aller Teilnehmer)")));
+  templatesLayout->addWidget(templateGroup(core::ReceiptKind::Waiver, QObject::tr("Haftungsausschluss"),
+                                           QObject::tr("Seriendruck (Alle Haftungen aller Teilnehmer)")));
   auto* variables = new QPlainTextEdit(templates);
   variables->setObjectName(QStringLiteral("Variablen"));
   variables->setReadOnly(true);
@@ -145,7 +146,7 @@ QWidget* MeldelisteSettingsPage::buildTemplates(QWidget* content) {
       QStringLiteral("$$Verein$$\n$$Regatta$$\n$$Vorname$$\n$$Name$$\n$$Club$$\n$$Segelnummer$$\n"
                      "$$Bootsklasse$$\n$$Bootsname$$\n$$Yst$$\n$$Meldegeld$$\n$$Datum$$\n"
                      "$$BetraginWorten$$\n$$Rechnr$$"));
-  templatesLayout->addWidget(new QLabel(QStringLiteral("Variablen"), templates));
+  templatesLayout->addWidget(new QLabel(QObject::tr("Variablen"), templates));
   templatesLayout->addWidget(variables, 1);
   return templates;
 }
@@ -190,7 +191,7 @@ void MeldelisteSettingsPage::chooseTemplate(core::ReceiptKind kind) {
   const QString folder = s_.c.trgIni.readString(QStringLiteral("Pfade"), QStringLiteral("Arbeit"), s_.c.programFolder) +
                          QStringLiteral("/Vorlagen");
   const QStringList chosen = s_.c.dialogs.chooseFiles(
-      {FileRequest::Mode::Open, QStringLiteral("Vorlage"), folder, QStringLiteral("html (*.html)|*.html")});
+      {FileRequest::Mode::Open, QObject::tr("Vorlage"), folder, QStringLiteral("html (*.html)|*.html")});
   if (!chosen.isEmpty()) {
     edit->setText(chosen.front());
   }

@@ -7,6 +7,7 @@
 #include "core/store/race_file_lists.h"
 #include "gui/base/EnhEdit.h"
 #include "gui/base/help_close_row.h"
+#include "gui/base/translation.h"
 #include "gui/base/window_helpers.h"
 
 #include <QComboBox>
@@ -24,10 +25,11 @@ namespace {
 
 const QString kComponentName = QStringLiteral("TRGMeldegeld");
 constexpr QSize kFirstSize(900, 420);
-const QStringList kHeaders = {QStringLiteral("Gruppe"),         QStringLiteral("Kategorie"),
-                              QStringLiteral("Wettfahrt"),      QStringLiteral("Länge von [m]"),
-                              QStringLiteral("Länge bis [m]"),  QStringLiteral("Betrag"),
-                              QStringLiteral("Nachmeldegebühr")};
+const QStringList kHeaders = {
+    QT_TRANSLATE_NOOP("QObject", "Gruppe"),         QT_TRANSLATE_NOOP("QObject", "Kategorie"),
+    QT_TRANSLATE_NOOP("QObject", "Wettfahrt"),      QT_TRANSLATE_NOOP("QObject", "Länge von [m]"),
+    QT_TRANSLATE_NOOP("QObject", "Länge bis [m]"),  QT_TRANSLATE_NOOP("QObject", "Betrag"),
+    QT_TRANSLATE_NOOP("QObject", "Nachmeldegebühr")};
 
 }  // namespace
 
@@ -54,9 +56,9 @@ class TTRGMeldegeld::Private {
 void TTRGMeldegeld::Private::build() {
   auto* layout = new QVBoxLayout(&q);
   auto* buttons = new QHBoxLayout;
-  auto* neu = new QPushButton(QStringLiteral("&Neu"), &q);
+  auto* neu = new QPushButton(QObject::tr("&Neu"), &q);
   neu->setObjectName(QStringLiteral("Neu"));
-  auto* loeschen = new QPushButton(QStringLiteral("&Löschen"), &q);
+  auto* loeschen = new QPushButton(QObject::tr("&Löschen"), &q);
   loeschen->setObjectName(QStringLiteral("Löschen"));
   buttons->addWidget(neu);
   buttons->addWidget(loeschen);
@@ -160,7 +162,8 @@ void TTRGMeldegeld::reload() {
   d->NumRaces = d->store.AnzWf();
   d->anz = core::FeeRuleCount(d->store);
   for (int column = 0; column < kHeaders.size(); ++column) {
-    auto* header = new QLabel(QStringLiteral("<b>") + kHeaders[column] + QStringLiteral("</b>"), d->rowsWidget);
+    auto* header =
+        new QLabel(QStringLiteral("<b>") + Translated(kHeaders[column]) + QStringLiteral("</b>"), d->rowsWidget);
     d->rows->addWidget(header, 0, column);
   }
   for (int k = 0; k < d->anz; ++k) {
@@ -172,7 +175,7 @@ TTRGMeldegeld::TTRGMeldegeld(MeldegeldContext context, QWidget* parent)
     : StoreWindow(context.store, context.trgIni, kComponentName, parent),
       d(std::make_unique<Private>(*this, std::move(context))) {
   setObjectName(QStringLiteral("TTRGMeldegeld"));
-  setWindowTitle(QStringLiteral("Talvo RS Meldegeld"));
+  setWindowTitle(QObject::tr("Talvo RS Meldegeld"));
   d->build();
   reload();
 }

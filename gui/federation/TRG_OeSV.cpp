@@ -11,6 +11,7 @@
 #include "core/federation/oesv_connector.h"
 #include "core/net/network_settings.h"
 #include "core/store/master_data.h"
+#include "gui/base/translation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,10 +36,15 @@
 namespace trg::gui {
 namespace {
 
-const QStringList kCalendarHeaders{
-    QStringLiteral("OeSV No"),     QStringLiteral("Regatta"),     QStringLiteral("Club"),
-    QStringLiteral("Datum (von)"), QStringLiteral("Datum (Bis)"), QStringLiteral("Klasse"),
-    QStringLiteral("Type"),        QStringLiteral("MS"),          QString()};
+const QStringList kCalendarHeaders{QT_TRANSLATE_NOOP("QObject", "OeSV No"),
+                                   QT_TRANSLATE_NOOP("QObject", "Regatta"),
+                                   QT_TRANSLATE_NOOP("QObject", "Club"),
+                                   QT_TRANSLATE_NOOP("QObject", "Datum (von)"),
+                                   QT_TRANSLATE_NOOP("QObject", "Datum (Bis)"),
+                                   QT_TRANSLATE_NOOP("QObject", "Klasse"),
+                                   QT_TRANSLATE_NOOP("QObject", "Type"),
+                                   QT_TRANSLATE_NOOP("QObject", "MS"),
+                                   QString()};
 constexpr int kCalendarWidths[] = {70, 240, 120, 110, 110, 120, 60, 60, 0};
 constexpr int kLineColumn = 8;
 
@@ -103,7 +109,7 @@ void TTRGOeSV::Private::build() {
   auto* indicators = new QVBoxLayout;
   internet = new QLabel(&q);
   internet->setObjectName(QStringLiteral("ImageInternet"));
-  account = new QLabel(QStringLiteral("Account: ?"), &q);
+  account = new QLabel(QObject::tr("Account: ?"), &q);
   account->setObjectName(QStringLiteral("ImageAccount"));
   indicators->addWidget(internet);
   indicators->addWidget(account);
@@ -121,11 +127,11 @@ void TTRGOeSV::Private::build() {
   sendPage = buildSendPage();
   calendarPage = buildCalendarPage();
   updatePage = buildUpdatePage();
-  pages->addTab(sendPage, QStringLiteral("XML an OeSV senden"));
-  pages->addTab(calendarPage, QStringLiteral("OeSV Kalender"));
-  pages->addTab(updatePage, QStringLiteral("Update Teilnehmer"));
+  pages->addTab(sendPage, QObject::tr("XML an OeSV senden"));
+  pages->addTab(calendarPage, QObject::tr("OeSV Kalender"));
+  pages->addTab(updatePage, QObject::tr("Update Teilnehmer"));
   layout->addWidget(pages, 1);
-  auto* close = namedButton(QStringLiteral("schliessen"), QStringLiteral("schliessen"), &q);
+  auto* close = namedButton(QObject::tr("schliessen"), QStringLiteral("schliessen"), &q);
   auto* closeRow = new QHBoxLayout;
   closeRow->addStretch();
   closeRow->addWidget(close);
@@ -133,7 +139,7 @@ void TTRGOeSV::Private::build() {
   QObject::connect(close, &QPushButton::clicked, &q, &QDialog::reject);
 
   const bool online = c.internet.isConnected();
-  internet->setText(online ? QStringLiteral("Internet: an") : QStringLiteral("Internet: aus"));
+  internet->setText(online ? QObject::tr("Internet: an") : QObject::tr("Internet: aus"));
   refresh->setEnabled(online);
   sendButton->setEnabled(online);
   // The page the caller asked for shows; the calendar also beside the comparison.
@@ -156,10 +162,10 @@ QWidget* TTRGOeSV::Private::buildCalendarPage() {
   auto* row = new QHBoxLayout;
   search = new QLineEdit(c.searchText, page);
   search->setObjectName(QStringLiteral("EditSuchen"));
-  auto* find = namedButton(QStringLiteral("Suchen"), QStringLiteral("Suchen"), page);
-  refresh = namedButton(QStringLiteral("Kalender Aktualisieren"), QStringLiteral("Kalender Aktualisieren"), page);
-  auto* take = namedButton(QStringLiteral("übernehmen"), QStringLiteral("übernehmen"), page);
-  row->addWidget(new QLabel(QStringLiteral("Suchen"), page));
+  auto* find = namedButton(QObject::tr("Suchen"), QStringLiteral("Suchen"), page);
+  refresh = namedButton(QObject::tr("Kalender Aktualisieren"), QStringLiteral("Kalender Aktualisieren"), page);
+  auto* take = namedButton(QObject::tr("übernehmen"), QStringLiteral("übernehmen"), page);
+  row->addWidget(new QLabel(QObject::tr("Suchen"), page));
   row->addWidget(search, 1);
   row->addWidget(find);
   row->addWidget(refresh);
@@ -167,7 +173,7 @@ QWidget* TTRGOeSV::Private::buildCalendarPage() {
   layout->addLayout(row);
   calendar = new QTableWidget(0, static_cast<int>(kCalendarHeaders.size()), page);
   calendar->setObjectName(QStringLiteral("StringGridKal"));
-  calendar->setHorizontalHeaderLabels(kCalendarHeaders);
+  calendar->setHorizontalHeaderLabels(Translated(kCalendarHeaders));
   calendar->setEditTriggers(QAbstractItemView::NoEditTriggers);
   calendar->setSelectionBehavior(QAbstractItemView::SelectRows);
   calendar->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -198,7 +204,7 @@ QWidget* TTRGOeSV::Private::buildSendPage() {
     shown->setPlainText(core::DecodeUtf8OrWindows1252(core::ReadWholeFile(c.sendFile).bytes));
   }
   layout->addWidget(shown, 1);
-  sendButton = namedButton(QStringLiteral("Ergebnis zum OeSV senden"), QStringLiteral("BitBtnsenden"), page);
+  sendButton = namedButton(QObject::tr("Ergebnis zum OeSV senden"), QStringLiteral("BitBtnsenden"), page);
   layout->addWidget(sendButton);
   QObject::connect(sendButton, &QPushButton::clicked, &q, [this] { send(); });
   return page;
@@ -208,18 +214,18 @@ QWidget* TTRGOeSV::Private::buildUpdatePage() {
   auto* page = new QWidget(pages);
   auto* layout = new QVBoxLayout(page);
   auto* row = new QHBoxLayout;
-  auto* count = new QLabel(QStringLiteral("%1 Meldungen").arg(c.entryIds.size()), page);
+  auto* count = new QLabel(QObject::tr("%1 Meldungen").arg(c.entryIds.size()), page);
   count->setObjectName(QStringLiteral("PanelVglTop"));
-  auto* option = new QGroupBox(QStringLiteral("Option"), page);
+  auto* option = new QGroupBox(QObject::tr("Option"), page);
   auto* options = new QHBoxLayout(option);
-  overwriteAll = new QRadioButton(QStringLiteral("Alle Überschreiben"), option);
+  overwriteAll = new QRadioButton(QObject::tr("Alle Überschreiben"), option);
   overwriteAll->setObjectName(QStringLiteral("Alle Überschreiben"));
-  auto* askEach = new QRadioButton(QStringLiteral("Update Rückfrage"), option);
+  auto* askEach = new QRadioButton(QObject::tr("Update Rückfrage"), option);
   askEach->setObjectName(QStringLiteral("Update Rückfrage"));
   askEach->setChecked(true);
   options->addWidget(overwriteAll);
   options->addWidget(askEach);
-  auto* start = namedButton(QStringLiteral("Start Update"), QStringLiteral("Start Update"), page);
+  auto* start = namedButton(QObject::tr("Start Update"), QStringLiteral("Start Update"), page);
   row->addWidget(count, 1);
   row->addWidget(option);
   row->addWidget(start);
@@ -238,8 +244,8 @@ QWidget* TTRGOeSV::Private::buildUpdatePage() {
   compared->setObjectName(QStringLiteral("Memovgl"));
   layout->addWidget(compared, 1);
   auto* takeRow = new QHBoxLayout;
-  keepOld = namedButton(QStringLiteral("alte Daten übernehmen"), QStringLiteral("alte Daten übernehmen"), page);
-  takeNew = namedButton(QStringLiteral("neu Daten übernehmen"), QStringLiteral("neu Daten übernehmen"), page);
+  keepOld = namedButton(QObject::tr("alte Daten übernehmen"), QStringLiteral("alte Daten übernehmen"), page);
+  takeNew = namedButton(QObject::tr("neu Daten übernehmen"), QStringLiteral("neu Daten übernehmen"), page);
   keepOld->setEnabled(false);
   takeNew->setEnabled(false);
   takeRow->addStretch();
@@ -255,22 +261,22 @@ QWidget* TTRGOeSV::Private::buildUpdatePage() {
 
 void TTRGOeSV::Private::showInfo() {
   const core::FileBytes text = core::ReadWholeFile(path(core::kCalendarInfoFile));
-  info->setPlainText(text.bytes.isEmpty() ? QStringLiteral("Leider fehlt der Infotext!")
+  info->setPlainText(text.bytes.isEmpty() ? QObject::tr("Leider fehlt der Infotext!")
                                           : core::DecodeUtf8OrWindows1252(text.bytes));
   const core::CalendarFile file = core::ReadCalendarFile(path(core::kCalendarFile));
   if (file.exists) {
     info->appendPlainText(
-        QStringLiteral("OeSV Kalender ist offline verfügbar (..\\oesv\\OeSVKalender.csv).[Datum der Datei:") +
+        QObject::tr("OeSV Kalender ist offline verfügbar (..\\oesv\\OeSVKalender.csv).[Datum der Datei:") +
         file.modified.toString(QStringLiteral("dd.MM.yyyy hh:mm")) + u']');
     showCalendar(file);
   } else {
-    info->appendPlainText(QStringLiteral("OeSV Kalender ist nicht verfügbar und muss aktualisiert werden."));
+    info->appendPlainText(QObject::tr("OeSV Kalender ist nicht verfügbar und muss aktualisiert werden."));
   }
 }
 
 std::optional<core::COeSVConnector> TTRGOeSV::Private::connectToService() {
   if (!c.internet.isConnected()) {
-    c.dialogs.message(QStringLiteral("Keine Internetverbindung! Abgleich nicht möglich"));
+    c.dialogs.message(QObject::tr("Keine Internetverbindung! Abgleich nicht möglich"));
     return std::nullopt;
   }
   const core::NetworkSettings settings = core::ReadNetworkSettings(c.trgIni);
@@ -282,21 +288,21 @@ std::optional<core::COeSVConnector> TTRGOeSV::Private::connectToService() {
   core::COeSVConnector connector(settings, stored.name, stored.password, log);
   const int checked = connector.checkUserCredentials(stored.name, stored.password);
   if (checked != core::kOesvOk) {
-    account->setText(QStringLiteral("Account: aus"));
+    account->setText(QObject::tr("Account: aus"));
     c.dialogs.message(checked == core::kOesvLoginError
                           ? core::RefusedAccountText(stored.name)
-                          : QStringLiteral("OeSV ZUgriff ist nicht möglich! (Returncode:%1)").arg(checked));
+                          : QObject::tr("OeSV ZUgriff ist nicht möglich! (Returncode:%1)").arg(checked));
     return std::nullopt;
   }
-  account->setText(QStringLiteral("Account: ein"));
+  account->setText(QObject::tr("Account: ein"));
   return connector;
 }
 
 void TTRGOeSV::Private::showCalendar(const core::CalendarFile& file) {
   if (!file.exists || file.error) {
     calendar->hide();
-    c.dialogs.message(file.error ? QStringLiteral("ERROR: Kalender erzeugen! (ActionKalExecute)\n") + *file.error
-                                 : QStringLiteral("Der OeSV Kalender steht nicht zur Verfügung"));
+    c.dialogs.message(file.error ? QObject::tr("ERROR: Kalender erzeugen! (ActionKalExecute)\n") + *file.error
+                                 : QObject::tr("Der OeSV Kalender steht nicht zur Verfügung"));
     return;
   }
   calendar->show();
@@ -313,7 +319,7 @@ void TTRGOeSV::Private::showCalendar(const core::CalendarFile& file) {
     calendar->setItem(row, kLineColumn, new QTableWidgetItem(line.line));
   }
   if (rows.empty()) {
-    c.dialogs.message(QStringLiteral("Kein Suchergebnis erhalten!"));
+    c.dialogs.message(QObject::tr("Kein Suchergebnis erhalten!"));
   }
 }
 
@@ -325,7 +331,7 @@ void TTRGOeSV::Private::refreshCalendar() {
   core::Coesv_RegattaListe regattas;
   const int result = connector->requestRegatten(core::CalendarStart(), &regattas);
   if (result != core::kOesvOk) {
-    c.dialogs.message(QStringLiteral("OeSV ZUgriff ist nicht möglich! (Returncode:%1)").arg(result));
+    c.dialogs.message(QObject::tr("OeSV ZUgriff ist nicht möglich! (Returncode:%1)").arg(result));
     return;
   }
   QDir(c.programFolder).mkpath(QStringLiteral("oesv"));
@@ -336,13 +342,13 @@ void TTRGOeSV::Private::refreshCalendar() {
   // The box is written afresh: it said the calendar was missing or gave the old file's date.
   showInfo();
   info->appendPlainText(core::CalendarCountText(regattas.size()));
-  c.dialogs.message(QStringLiteral("OeSV Kalender ist aktualisiert!"));
+  c.dialogs.message(QObject::tr("OeSV Kalender ist aktualisiert!"));
 }
 
 void TTRGOeSV::Private::takeOver() {
   const int row = calendar->currentRow();
   if (row < 0 || calendar->item(row, kLineColumn) == nullptr) {
-    c.dialogs.message(QStringLiteral("Keine Regatta ausgewählt!"));
+    c.dialogs.message(QObject::tr("Keine Regatta ausgewählt!"));
     return;
   }
   const core::CalendarLine line = core::ReadCalendarLine(calendar->item(row, kLineColumn)->text());
@@ -350,7 +356,7 @@ void TTRGOeSV::Private::takeOver() {
     c.dialogs.message(core::CalendarRefusalText(*refusal));
     return;
   }
-  c.dialogs.message(QStringLiteral("Regatta wurde übernommen"));
+  c.dialogs.message(QObject::tr("Regatta wurde übernommen"));
   q.accept();
 }
 
@@ -363,7 +369,7 @@ void TTRGOeSV::Private::send() {
     return;
   }
   if (!QFileInfo::exists(c.sendFile)) {
-    c.dialogs.message(QStringLiteral("Fehler: xml-Datei (") + c.sendFile + QStringLiteral(") existiert nicht!"));
+    c.dialogs.message(QObject::tr("Fehler: xml-Datei (") + c.sendFile + QObject::tr(") existiert nicht!"));
     return;
   }
   auto connector = connectToService();
@@ -374,12 +380,12 @@ void TTRGOeSV::Private::send() {
       connector->sendRegatta(core::DecodeUtf8OrWindows1252(core::ReadWholeFile(c.sendFile).bytes), false);
   if (result != core::kOesvOk) {
     // The button stays, so the user can try again.
-    c.dialogs.message(QStringLiteral("xml-Datei:\n(") + c.sendFile +
-                      QStringLiteral(") konnte nicht an den OeSV gesendet werden!\n (Returncode:%1)").arg(result));
+    c.dialogs.message(QObject::tr("xml-Datei:\n(") + c.sendFile +
+                      QObject::tr(") konnte nicht an den OeSV gesendet werden!\n (Returncode:%1)").arg(result));
     return;
   }
-  c.dialogs.message(QStringLiteral("xml-Datei:\n(") + c.sendFile +
-                    QStringLiteral(") an den OeSV gesendet!\n (Returncode:0)"));
+  c.dialogs.message(QObject::tr("xml-Datei:\n(") + c.sendFile +
+                    QObject::tr(") an den OeSV gesendet!\n (Returncode:0)"));
   sendButton->hide();
 }
 
@@ -413,8 +419,8 @@ void TTRGOeSV::Private::showComparisonLines() {
 
 void TTRGOeSV::Private::showComparison(int row) {
   comparison->clearContents();
-  comparison->setItem(0, 0, new QTableWidgetItem(QStringLiteral("alte Daten")));
-  comparison->setItem(0, 2, new QTableWidgetItem(QStringLiteral("neue OeSV Daten")));
+  comparison->setItem(0, 0, new QTableWidgetItem(QObject::tr("alte Daten")));
+  comparison->setItem(0, 2, new QTableWidgetItem(QObject::tr("neue OeSV Daten")));
   if (row < 0 || row >= static_cast<int>(comparisons.size())) {
     return;
   }
@@ -468,7 +474,7 @@ void TTRGOeSV::Private::takeNewData() {
     chosen.emplace_back(&each, std::move(fields));
   }
   if (chosen.empty()) {
-    c.dialogs.message(QStringLiteral("Keine abweichenden Daten zu übernehmen."));
+    c.dialogs.message(QObject::tr("Keine abweichenden Daten zu übernehmen."));
     return;
   }
   for (const auto& [each, fields] : chosen) {
@@ -482,13 +488,13 @@ void TTRGOeSV::Private::takeNewData() {
   c.store.flushfile();
   showComparisonLines();
   showComparison(compared->currentRow());
-  c.dialogs.message(chosen.size() == 1 ? QStringLiteral("1 Meldung wurde aktualisiert.")
-                                       : QStringLiteral("%1 Meldungen wurden aktualisiert.").arg(chosen.size()));
+  c.dialogs.message(chosen.size() == 1 ? QObject::tr("1 Meldung wurde aktualisiert.")
+                                       : QObject::tr("%1 Meldungen wurden aktualisiert.").arg(chosen.size()));
 }
 
 TTRGOeSV::TTRGOeSV(OeSVContext context, QWidget* parent)
     : QDialog(parent), d(std::make_unique<Private>(*this, std::move(context))) {
-  setWindowTitle(QStringLiteral("Talvo RS OeSV "));
+  setWindowTitle(QObject::tr("Talvo RS OeSV "));
   d->build();
   resize(1000, 640);
 }

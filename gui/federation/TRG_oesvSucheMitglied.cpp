@@ -5,6 +5,7 @@
 
 #include "core/net/network_settings.h"
 #include "core/store/master_data.h"
+#include "gui/base/translation.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,11 +19,11 @@
 namespace trg::gui {
 namespace {
 
-const QStringList kHeaders{QStringLiteral("Nr."),
+const QStringList kHeaders{QT_TRANSLATE_NOOP("QObject", "Nr."),
                            QStringLiteral("AdrID"),
-                           QStringLiteral("Vorname"),
-                           QStringLiteral("Name"),
-                           QStringLiteral("Club"),
+                           QT_TRANSLATE_NOOP("QObject", "Vorname"),
+                           QT_TRANSLATE_NOOP("QObject", "Name"),
+                           QT_TRANSLATE_NOOP("QObject", "Club"),
                            QString(),
                            QString(),
                            QString()};
@@ -68,12 +69,12 @@ void TTRGoesvsuchemitglied::Private::build() {
   auto* searchRow = new QHBoxLayout;
   firstNameSearch = namedEdit(QStringLiteral("EditSuchVorname"), c.firstName, &q);
   surnameSearch = namedEdit(QStringLiteral("EditSuchName"), c.surname, &q);
-  auto* find = new QPushButton(QStringLiteral("Suchen"), &q);
+  auto* find = new QPushButton(QObject::tr("Suchen"), &q);
   find->setObjectName(QStringLiteral("BitBtnSuch"));
   find->setDefault(true);
-  searchRow->addWidget(new QLabel(QStringLiteral("Vorname"), &q));
+  searchRow->addWidget(new QLabel(QObject::tr("Vorname"), &q));
   searchRow->addWidget(firstNameSearch);
-  searchRow->addWidget(new QLabel(QStringLiteral("Name"), &q));
+  searchRow->addWidget(new QLabel(QObject::tr("Name"), &q));
   searchRow->addWidget(surnameSearch);
   searchRow->addWidget(find);
   layout->addLayout(searchRow);
@@ -87,7 +88,7 @@ void TTRGoesvsuchemitglied::Private::build() {
   auto* resultLayout = new QVBoxLayout(resultPanel);
   grid = new QTableWidget(0, static_cast<int>(kHeaders.size()), resultPanel);
   grid->setObjectName(QStringLiteral("StringGridOeSV"));
-  grid->setHorizontalHeaderLabels(kHeaders);
+  grid->setHorizontalHeaderLabels(Translated(kHeaders));
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -110,19 +111,19 @@ void TTRGoesvsuchemitglied::Private::build() {
   for (QLineEdit* shown : {memberId, firstName, surname, club, birthYear, licences}) {
     shown->setReadOnly(true);
   }
-  form->addRow(QStringLiteral("OeSV Nr."), memberId);
-  form->addRow(QStringLiteral("Vorname"), firstName);
-  form->addRow(QStringLiteral("Name"), surname);
-  form->addRow(QStringLiteral("Club"), club);
-  form->addRow(QStringLiteral("Jahrgang"), birthYear);
-  form->addRow(QStringLiteral("Lizenzen"), licences);
+  form->addRow(QObject::tr("OeSV Nr."), memberId);
+  form->addRow(QObject::tr("Vorname"), firstName);
+  form->addRow(QObject::tr("Name"), surname);
+  form->addRow(QObject::tr("Club"), club);
+  form->addRow(QObject::tr("Jahrgang"), birthYear);
+  form->addRow(QObject::tr("Lizenzen"), licences);
   layout->addLayout(form);
 
   auto* buttons = new QHBoxLayout;
-  take = new QPushButton(QStringLiteral("Übernehmen"), &q);
+  take = new QPushButton(QObject::tr("Übernehmen"), &q);
   take->setObjectName(QStringLiteral("Übernehmen"));
   take->hide();
-  auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), &q);
+  auto* cancel = new QPushButton(QObject::tr("Abbrechen"), &q);
   buttons->addStretch();
   buttons->addWidget(take);
   buttons->addWidget(cancel);
@@ -138,11 +139,11 @@ void TTRGoesvsuchemitglied::Private::build() {
 void TTRGoesvsuchemitglied::Private::search() {
   take->hide();
   if (firstNameSearch->text().trimmed().isEmpty() && surnameSearch->text().trimmed().isEmpty()) {
-    c.dialogs.message(QStringLiteral("Vorname und Name dürfen nicht leer sein!"));
+    c.dialogs.message(QObject::tr("Vorname und Name dürfen nicht leer sein!"));
     return;
   }
   if (!c.internet.isConnected()) {
-    c.dialogs.message(QStringLiteral("Keine Internetverbindung! Suche nicht möglich"));
+    c.dialogs.message(QObject::tr("Keine Internetverbindung! Suche nicht möglich"));
     return;
   }
   const core::NetworkSettings settings = core::ReadNetworkSettings(c.trgIni);
@@ -195,7 +196,7 @@ void TTRGoesvsuchemitglied::Private::choose(int row) {
 
 TTRGoesvsuchemitglied::TTRGoesvsuchemitglied(MemberSearchContext context, QWidget* parent)
     : QDialog(parent), d(std::make_unique<Private>(*this, std::move(context))) {
-  setWindowTitle(QStringLiteral("Talvo RS OeSV Mitglied suchen"));
+  setWindowTitle(QObject::tr("Talvo RS OeSV Mitglied suchen"));
   d->build();
   resize(640, 480);
 }

@@ -5,6 +5,7 @@
 #include "core/store/race_file_lists.h"
 #include "gui/base/help_close_row.h"
 #include "gui/base/masked_cell_delegate.h"
+#include "gui/base/translation.h"
 #include "gui/federation/TRG_OeSV.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ TTRGGruppen::TTRGGruppen(GruppenContext context, QWidget* parent)
       ui(std::make_unique<Controls>()),
       context_(std::move(context)) {
   setObjectName(kComponentName);
-  setWindowTitle(QStringLiteral("Talvo RS Gruppen"));
+  setWindowTitle(QObject::tr("Talvo RS Gruppen"));
   build();
   reload();
 }
@@ -115,17 +116,19 @@ void TTRGGruppen::buildGroupPage() {
   listRow->addLayout(moves);
   left->addLayout(listRow, 1);
   auto* commands = new QHBoxLayout;
-  for (const QString& caption : {QStringLiteral("Neu"), QStringLiteral("Umbenennen"), QStringLiteral("Löschen")}) {
-    auto* button = new QPushButton(caption, page);
+  for (const QString& caption :
+       {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Neu")), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Umbenennen")),
+        QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Löschen"))}) {
+    auto* button = new QPushButton(Translated(caption), page);
     button->setObjectName(caption);
     commands->addWidget(button);
   }
   left->addLayout(commands);
   auto* otherWindows = new QHBoxLayout;
   const std::pair<QString, std::function<void()>> openers[] = {
-      {QStringLiteral("Auto. Gruppenzuordnung"),
+      {QObject::tr("Auto. Gruppenzuordnung"),
        context_.openAssignment ? std::function<void()>([this] { context_.openAssignment(currentGroup()); }) : nullptr},
-      {QStringLiteral("PickUp Wertung"), context_.openPickUp}};
+      {QObject::tr("PickUp Wertung"), context_.openPickUp}};
   for (const auto& [caption, open] : openers) {
     auto* button = new QPushButton(caption, page);
     button->setObjectName(caption);
@@ -138,7 +141,7 @@ void TTRGGruppen::buildGroupPage() {
   }
   // The federation's calendar, for this group; offered with an account
   // (see reload).
-  ui->federationCalendar = new QPushButton(QStringLiteral("OeSV"), page);
+  ui->federationCalendar = new QPushButton(QObject::tr("OeSV"), page);
   ui->federationCalendar->setObjectName(QStringLiteral("OeSV"));
   otherWindows->addWidget(ui->federationCalendar);
   connect(ui->federationCalendar, &QPushButton::clicked, this, [this] {
@@ -164,7 +167,7 @@ void TTRGGruppen::buildGroupPage() {
   auto* right = new QVBoxLayout(ui->details);
   right->setContentsMargins(0, 0, 0, 0);
   auto* methodRow = new QHBoxLayout;
-  methodRow->addWidget(new QLabel(QStringLiteral("Wertungsart"), ui->details));
+  methodRow->addWidget(new QLabel(QObject::tr("Wertungsart"), ui->details));
   ui->method = new QComboBox(ui->details);
   ui->method->setObjectName(QStringLiteral("Wertungsart"));
   methodRow->addWidget(ui->method, 1);
@@ -173,19 +176,19 @@ void TTRGGruppen::buildGroupPage() {
   ui->offsetPanel = new QWidget(ui->details);
   auto* offsetRow = new QHBoxLayout(ui->offsetPanel);
   offsetRow->setContentsMargins(0, 0, 0, 0);
-  offsetRow->addWidget(new QLabel(QStringLiteral("Platz Offset "), ui->offsetPanel));
+  offsetRow->addWidget(new QLabel(QObject::tr("Platz Offset "), ui->offsetPanel));
   ui->placeOffset = new QSpinBox(ui->offsetPanel);
   ui->placeOffset->setObjectName(QStringLiteral("placeOffset"));
   ui->placeOffset->setRange(0, 9999);
   offsetRow->addWidget(ui->placeOffset);
-  offsetRow->addWidget(new QLabel(QStringLiteral("(Gruppensegeln)"), ui->offsetPanel));
+  offsetRow->addWidget(new QLabel(QObject::tr("(Gruppensegeln)"), ui->offsetPanel));
   offsetRow->addStretch();
   right->addWidget(ui->offsetPanel);
 
   ui->rankingPanel = new QWidget(ui->details);
   auto* rankingRow = new QHBoxLayout(ui->rankingPanel);
   rankingRow->setContentsMargins(0, 0, 0, 0);
-  rankingRow->addWidget(new QLabel(QStringLiteral("Ranglistenfaktor"), ui->rankingPanel));
+  rankingRow->addWidget(new QLabel(QObject::tr("Ranglistenfaktor"), ui->rankingPanel));
   ui->rankingFactor = new QLineEdit(QStringLiteral("1,00"), ui->rankingPanel);
   ui->rankingFactor->setObjectName(QStringLiteral("rankingFactor"));
   rankingRow->addWidget(ui->rankingFactor);
@@ -200,19 +203,19 @@ void TTRGGruppen::buildGroupPage() {
   ui->groupTabs = tabs;
   ui->released = new QListWidget(tabs);
   ui->released->setObjectName(QStringLiteral("released"));
-  tabs->addTab(ui->released, QStringLiteral("freigegebene Wettfahrten"));
+  tabs->addTab(ui->released, QObject::tr("freigegebene Wettfahrten"));
   ui->links = new QListWidget(tabs);
   ui->links->setObjectName(QStringLiteral("links"));
-  tabs->addTab(ui->links, QStringLiteral("Gruppenverknüpfung"));
+  tabs->addTab(ui->links, QObject::tr("Gruppenverknüpfung"));
   ui->entries = new QTreeWidget(tabs);
   ui->entries->setObjectName(QStringLiteral("entries"));
   ui->entries->setRootIsDecorated(false);
-  ui->entries->setHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Segelnummer"), QStringLiteral("Name"),
-                                QStringLiteral("Bootsklasse"), QStringLiteral("Vergütung")});
-  tabs->addTab(ui->entries, QStringLiteral("Teilnehmer"));
+  ui->entries->setHeaderLabels({QObject::tr("Nr."), QObject::tr("Segelnummer"), QObject::tr("Name"),
+                                QObject::tr("Bootsklasse"), QObject::tr("Vergütung")});
+  tabs->addTab(ui->entries, QObject::tr("Teilnehmer"));
   right->addWidget(tabs, 1);
   layout->addWidget(ui->details, 3);
-  ui->pages->addTab(page, QStringLiteral("Gruppendefinition"));
+  ui->pages->addTab(page, QObject::tr("Gruppendefinition"));
 
   connect(ui->groups, &QListWidget::currentRowChanged, this, [this] {
     if (!loading_) {
@@ -273,17 +276,17 @@ void TTRGGruppen::buildStartTimePage() {
     buttons->addWidget(button);
     return button;
   };
-  connect(command(QStringLiteral("Löschen Datum/Zeit")), &QPushButton::clicked, this, [this] { clearStartTimeCell(); });
-  connect(command(QStringLiteral("Kopieren in Zeile")), &QPushButton::clicked, this, [this] { copyStartTime(false); });
-  connect(command(QStringLiteral("Kopieren in Spalte")), &QPushButton::clicked, this, [this] { copyStartTime(true); });
+  connect(command(QObject::tr("Löschen Datum/Zeit")), &QPushButton::clicked, this, [this] { clearStartTimeCell(); });
+  connect(command(QObject::tr("Kopieren in Zeile")), &QPushButton::clicked, this, [this] { copyStartTime(false); });
+  connect(command(QObject::tr("Kopieren in Spalte")), &QPushButton::clicked, this, [this] { copyStartTime(true); });
   // At the right; onto two lines rather than cut at a large font.
-  auto* deleteHint = new QLabel(QStringLiteral("<ENTF>: Zeit oder Datum löschen"), ui->startTimePanel);
+  auto* deleteHint = new QLabel(QObject::tr("<ENTF>: Zeit oder Datum löschen"), ui->startTimePanel);
   deleteHint->setWordWrap(true);
   deleteHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   buttons->addWidget(deleteHint, 1);
   panel->addLayout(buttons);
   layout->addWidget(ui->startTimePanel, 1);
-  ui->pages->addTab(page, QStringLiteral("Startzeitdefinition"));
+  ui->pages->addTab(page, QObject::tr("Startzeitdefinition"));
   connect(ui->startTimes, &QTableWidget::cellChanged, this, [this](int row, int column) {
     if (!loading_) {
       startTimeEdited(row, column);
@@ -382,7 +385,7 @@ void TTRGGruppen::showGroup() {
 
 void TTRGGruppen::newGroup() {
   const std::optional<QString> name =
-      context_.dialogs.askText(QStringLiteral("TalvoNG ng Gruppe Neu"), QStringLiteral("Name"), QString());
+      context_.dialogs.askText(QObject::tr("TalvoNG ng Gruppe Neu"), QObject::tr("Name"), QString());
   if (!name) {
     return;
   }
@@ -402,7 +405,7 @@ void TTRGGruppen::renameGroup() {
     return;
   }
   const std::optional<QString> name =
-      context_.dialogs.askText(QStringLiteral("TalvoNG ng Gruppe ändern"), QStringLiteral("Name"), item->text());
+      context_.dialogs.askText(QObject::tr("TalvoNG ng Gruppe ändern"), QObject::tr("Name"), item->text());
   if (!name) {
     return;
   }
@@ -419,12 +422,12 @@ void TTRGGruppen::renameGroup() {
 void TTRGGruppen::deleteGroup() {
   const QListWidgetItem* item = ui->groups->currentItem();
   if (item == nullptr ||
-      !context_.dialogs.askYesNo(QStringLiteral("Soll die Gruppe gelöscht werden ?\r") + item->text())) {
+      !context_.dialogs.askYesNo(QObject::tr("Soll die Gruppe gelöscht werden ?\r") + item->text())) {
     return;
   }
   const QString group = currentGroup();
   if (group.isEmpty()) {
-    context_.dialogs.message(QStringLiteral("Gruppe kann nicht gelöscht werden; ID-Fehler"));
+    context_.dialogs.message(QObject::tr("Gruppe kann nicht gelöscht werden; ID-Fehler"));
     return;
   }
   const int row = ui->groups->currentRow();
@@ -580,10 +583,10 @@ bool TTRGGruppen::eventFilter(QObject* watched, QEvent* event) {
 bool TTRGGruppen::closing() {
   const QStringList missing = core::GroupsWithoutScoringMethod(context_.store);
   for (const QString& group : missing) {
-    context_.dialogs.message(QStringLiteral("ACHTUNG Gruppe hat keine  ? ") +
-                             core::GroupListText(context_.store, group) + u'!');
+    context_.dialogs.message(QObject::tr("ACHTUNG Gruppe hat keine  ? ") + core::GroupListText(context_.store, group) +
+                             u'!');
   }
-  if (!missing.isEmpty() && !context_.dialogs.askYesNo(QStringLiteral("ACHTUNG mindestens eine Gruppe hat keine  ?"))) {
+  if (!missing.isEmpty() && !context_.dialogs.askYesNo(QObject::tr("ACHTUNG mindestens eine Gruppe hat keine  ?"))) {
     ui->pages->setCurrentIndex(0);
     fillGroupList(missing.front());
     ui->method->setCurrentIndex(-1);

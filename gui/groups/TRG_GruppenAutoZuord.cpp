@@ -31,11 +31,11 @@ QString boats(const QStringList& sails) {
     return sails.join(QStringLiteral(", "));
   }
   return sails.mid(0, kNamesShown).join(QStringLiteral(", ")) +
-         QStringLiteral(" und %1 weitere").arg(sails.size() - kNamesShown);
+         QObject::tr(" und %1 weitere").arg(sails.size() - kNamesShown);
 }
 
 QString conflictText(const core::StartConflict& conflict) {
-  return QStringLiteral("%1 in Wettfahrt %2: %3, %4")
+  return QObject::tr("%1 in Wettfahrt %2: %3, %4")
       .arg(conflict.sail)
       .arg(conflict.race)
       .arg(conflict.first, conflict.second);
@@ -43,22 +43,22 @@ QString conflictText(const core::StartConflict& conflict) {
 
 // What the run will do, asked before anything is written.
 QString planQuestion(const core::AssignmentPlan& plan) {
-  QStringList lines{QStringLiteral("Die Zuordnung ändert:")};
+  QStringList lines{QObject::tr("Die Zuordnung ändert:")};
   if (!plan.boatsIn.isEmpty()) {
-    lines.append(QStringLiteral("In die Gruppe (%1): ").arg(plan.boatsIn.size()) + boats(plan.boatsIn));
+    lines.append(QObject::tr("In die Gruppe (%1): ").arg(plan.boatsIn.size()) + boats(plan.boatsIn));
   }
   if (!plan.boatsOut.isEmpty()) {
-    lines.append(QStringLiteral("Aus der Gruppe (%1): ").arg(plan.boatsOut.size()) + boats(plan.boatsOut));
+    lines.append(QObject::tr("Aus der Gruppe (%1): ").arg(plan.boatsOut.size()) + boats(plan.boatsOut));
   }
   if (!plan.withResults.isEmpty()) {
-    lines.append(QStringLiteral("Davon mit Ergebnissen, die die Gruppe wechseln (%1): ").arg(plan.withResults.size()) +
+    lines.append(QObject::tr("Davon mit Ergebnissen, die die Gruppe wechseln (%1): ").arg(plan.withResults.size()) +
                  boats(plan.withResults));
   }
   for (const core::StartConflict& conflict : plan.conflicts) {
-    lines.append(QStringLiteral("Startzeit-Konflikt (Wettfahrt noch ohne Ergebnisse): ") + conflictText(conflict));
+    lines.append(QObject::tr("Startzeit-Konflikt (Wettfahrt noch ohne Ergebnisse): ") + conflictText(conflict));
   }
   lines.append(QString());
-  lines.append(QStringLiteral("Jetzt ausführen?"));
+  lines.append(QObject::tr("Jetzt ausführen?"));
   return lines.join(u'\n');
 }
 
@@ -66,7 +66,7 @@ QString planQuestion(const core::AssignmentPlan& plan) {
 QString refusalText(const core::AssignmentPlan& plan) {
   for (const core::StartConflict& conflict : plan.conflicts) {
     if (conflict.sailed) {
-      return QStringLiteral("Zuordnung abgelehnt: zwei verschiedene Startzeiten für ") + conflictText(conflict) +
+      return QObject::tr("Zuordnung abgelehnt: zwei verschiedene Startzeiten für ") + conflictText(conflict) +
              QStringLiteral(
                  ".\nDie Wettfahrt hat Ergebnisse, die Wertung der Gruppe wäre nicht mehr möglich "
                  "(E:610). Nichts wurde zugeordnet.");
@@ -95,7 +95,7 @@ QGroupBox* textBox(const QString& title, QLineEdit*& edit, QWidget* parent) {
   auto* box = new QGroupBox(title, parent);
   box->setObjectName(title);
   auto* layout = new QVBoxLayout(box);
-  layout->addWidget(new QLabel(QStringLiteral("Übereinstimmung  mit Suchtext"), box));
+  layout->addWidget(new QLabel(QObject::tr("Übereinstimmung  mit Suchtext"), box));
   edit = new QLineEdit(box);
   edit->setObjectName(title + QStringLiteral(" Text"));
   layout->addWidget(edit);
@@ -133,7 +133,7 @@ TTRGGruppenAutoZuord::TTRGGruppenAutoZuord(GruppenAutoZuordContext context, QWid
       context_(std::move(context)),
       ui(std::make_unique<Controls>()) {
   setObjectName(kComponentName);
-  setWindowTitle(QStringLiteral("Talvo RS Automatische Gruppen Zuordnung"));
+  setWindowTitle(QObject::tr("Talvo RS Automatische Gruppen Zuordnung"));
   build();
   // As wide as the top row with all its controls, as an ORC group shows them.
   resize(qMax(760, sizeHint().width()), 520);
@@ -145,12 +145,12 @@ TTRGGruppenAutoZuord::~TTRGGruppenAutoZuord() = default;
 void TTRGGruppenAutoZuord::build() {
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("Wertungsgruppe"), this));
+  top->addWidget(new QLabel(QObject::tr("Wertungsgruppe"), this));
   ui->group = new QComboBox(this);
   ui->group->setObjectName(QStringLiteral("Wertungsgruppe"));
   ui->group->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   top->addWidget(ui->group);
-  top->addWidget(new QLabel(QStringLiteral("Wertungsart"), this));
+  top->addWidget(new QLabel(QObject::tr("Wertungsart"), this));
   ui->method = new QLineEdit(this);
   ui->method->setObjectName(QStringLiteral("Wertungsart"));
   ui->method->setReadOnly(true);
@@ -161,11 +161,11 @@ void TTRGGruppenAutoZuord::build() {
   ui->rangeLabel = new QLabel(ui->range);
   ui->rangeLabel->setObjectName(QStringLiteral("Bereich"));
   range->addWidget(ui->rangeLabel);
-  range->addWidget(new QLabel(QStringLiteral("von"), ui->range));
+  range->addWidget(new QLabel(QObject::tr("von"), ui->range));
   ui->low = new QLineEdit(ui->range);
   ui->low->setObjectName(QStringLiteral("von"));
   range->addWidget(ui->low);
-  range->addWidget(new QLabel(QStringLiteral("bis"), ui->range));
+  range->addWidget(new QLabel(QObject::tr("bis"), ui->range));
   ui->high = new QLineEdit(ui->range);
   ui->high->setObjectName(QStringLiteral("bis"));
   range->addWidget(ui->high);
@@ -184,7 +184,7 @@ void TTRGGruppenAutoZuord::build() {
   ui->rating->setObjectName(QStringLiteral("GPH / CDL"));
   ui->rating->addItems({QStringLiteral("GPH"), QStringLiteral("CDL")});
   top->addWidget(ui->rating);
-  ui->runButton = new QPushButton(QStringLiteral("Jetzt Ausführen!"), this);
+  ui->runButton = new QPushButton(QObject::tr("Jetzt Ausführen!"), this);
   ui->runButton->setObjectName(QStringLiteral("Jetzt Ausführen!"));
   top->addWidget(ui->runButton);
   top->addStretch();
@@ -193,32 +193,32 @@ void TTRGGruppenAutoZuord::build() {
   auto* columns = new QHBoxLayout;
   auto* left = new QVBoxLayout;
   ui->assignBox =
-      choiceBox(QStringLiteral("Zuordnen"),
-                {QStringLiteral("Alle Zutreffenden"), QStringLiteral("Nur Yachten die in keiner anderen Gruppe sind"),
-                 QStringLiteral("Keine Zuordnen")},
+      choiceBox(QObject::tr("Zuordnen"),
+                {QObject::tr("Alle Zutreffenden"), QObject::tr("Nur Yachten die in keiner anderen Gruppe sind"),
+                 QObject::tr("Keine Zuordnen")},
                 ui->assign, this);
   left->addWidget(ui->assignBox);
-  ui->unassignBox = choiceBox(QStringLiteral("Aufheben"),
-                              {QStringLiteral("Alle Nicht-Zutreffenden"), QStringLiteral("Keine Zuordnung aufheben")},
-                              ui->unassign, this);
+  ui->unassignBox =
+      choiceBox(QObject::tr("Aufheben"),
+                {QObject::tr("Alle Nicht-Zutreffenden"), QObject::tr("Keine Zuordnung aufheben")}, ui->unassign, this);
   left->addWidget(ui->unassignBox);
-  ui->boatTypeBox = textBox(QStringLiteral("Bestimmter Bootstyp"), ui->boatType, this);
+  ui->boatTypeBox = textBox(QObject::tr("Bestimmter Bootstyp"), ui->boatType, this);
   left->addWidget(ui->boatTypeBox);
-  ui->clubBox = textBox(QStringLiteral("Bestimmter Club"), ui->club, this);
+  ui->clubBox = textBox(QObject::tr("Bestimmter Club"), ui->club, this);
   left->addWidget(ui->clubBox);
   left->addStretch();
   columns->addLayout(left);
   auto* right = new QVBoxLayout;
   ui->certificateBox = choiceBox(
-      QStringLiteral("ORCint / ORC Club Yachten"),
-      {QStringLiteral("Yachten beider Arten von Zertifikaten zugeordnen"),
-       QStringLiteral("Nur Yachten mit ORCint Zertifikaten"), QStringLiteral("Nur Yachten mit ORC Club Zertifikaten")},
+      QObject::tr("ORCint / ORC Club Yachten"),
+      {QObject::tr("Yachten beider Arten von Zertifikaten zugeordnen"),
+       QObject::tr("Nur Yachten mit ORCint Zertifikaten"), QObject::tr("Nur Yachten mit ORC Club Zertifikaten")},
       ui->certificate, this);
   right->addWidget(ui->certificateBox);
-  ui->racerCruiserBox = choiceBox(QStringLiteral("ORCint Racer/Cruiser"),
-                                  {QStringLiteral("Cruiser und Racer sollen zugeordnet werden"),
-                                   QStringLiteral("Nur Cruiser"), QStringLiteral("Nur Racer")},
-                                  ui->racerCruiser, this);
+  ui->racerCruiserBox = choiceBox(
+      QObject::tr("ORCint Racer/Cruiser"),
+      {QObject::tr("Cruiser und Racer sollen zugeordnet werden"), QObject::tr("Nur Cruiser"), QObject::tr("Nur Racer")},
+      ui->racerCruiser, this);
   right->addWidget(ui->racerCruiserBox);
   ui->log = new QPlainTextEdit(this);
   ui->log->setObjectName(QStringLiteral("Log"));
@@ -229,7 +229,7 @@ void TTRGGruppenAutoZuord::build() {
   layout->addLayout(columns, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto* close = new QPushButton(QStringLiteral("Schliessen"), this);
+  auto* close = new QPushButton(QObject::tr("Schliessen"), this);
   close->setObjectName(QStringLiteral("Schliessen"));
   buttons->addWidget(close);
   layout->addLayout(buttons);

@@ -36,7 +36,7 @@ TTRGPickUpSpez::TTRGPickUpSpez(PickUpSpezContext context, QWidget* parent)
       context_(std::move(context)),
       ui(std::make_unique<Controls>()) {
   setObjectName(kComponentName);
-  setWindowTitle(QStringLiteral("Talvo Regatta Einstellungen PickUp Wertungen"));
+  setWindowTitle(QObject::tr("Talvo Regatta Einstellungen PickUp Wertungen"));
   build();
   reload();
   resize(640, 420);
@@ -47,7 +47,7 @@ TTRGPickUpSpez::~TTRGPickUpSpez() = default;
 void TTRGPickUpSpez::build() {
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("Gruppe:"), this));
+  top->addWidget(new QLabel(QObject::tr("Gruppe:"), this));
   ui->group = new QComboBox(this);
   ui->group->setObjectName(QStringLiteral("Gruppe"));
   ui->group->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -60,7 +60,7 @@ void TTRGPickUpSpez::build() {
   ui->scroll->setWidget(ui->races);
   ui->scroll->viewport()->installEventFilter(this);
   layout->addWidget(ui->scroll, 1);
-  AddHelpCloseRow(*layout, *this, context_, QStringLiteral("groups.htm#pickupscoring"), QStringLiteral("Schliessen"));
+  AddHelpCloseRow(*layout, *this, context_, QStringLiteral("groups.htm#pickupscoring"), QObject::tr("Schliessen"));
 
   connect(ui->group, &QComboBox::activated, this, [this] { showRaces(); });
 }
@@ -81,8 +81,8 @@ void TTRGPickUpSpez::reload() {
     }
     showRaces();
   } catch (const std::exception& error) {
-    context_.dialogs.error(QStringLiteral("FormActivate ") + QString::fromUtf8(error.what()) +
-                           QStringLiteral(" trg_pickUpSpez"));
+    context_.dialogs.error(QObject::tr("FormActivate ") + QString::fromUtf8(error.what()) +
+                           QObject::tr(" trg_pickUpSpez"));
   }
 }
 
@@ -143,9 +143,8 @@ void TTRGPickUpSpez::checked(QObject* sender) {
   const int race = list->objectName().mid(kListName.size()).toInt(&number) + 1;
   const QString group = chosenGroup();
   if (!list->objectName().startsWith(kListName) || !number || group.isEmpty() || ui->group->currentIndex() <= 0) {
-    context_.dialogs.error(
-        QStringLiteral("Internal error: Situation with componentname \"%1\" invalid. Data not saved.")
-            .arg(list->objectName()));
+    context_.dialogs.error(QObject::tr("Internal error: Situation with componentname \"%1\" invalid. Data not saved.")
+                               .arg(list->objectName()));
     return;
   }
   QStringList sources;

@@ -5,6 +5,7 @@
 // the names in the language chosen in trg.ini and keeps each column's German
 // name beside it, which is what the core functions and trg.ini take.
 #include "gui/imports/TRG_Import.h"
+#include "gui/base/translation.h"
 
 #include "core/app/regatta_file_list.h"
 #include "core/app/window_geometry.h"
@@ -50,7 +51,7 @@ void fillTable(QTableWidget& table, const QStringList& headers, const QList<QStr
   table.setSortingEnabled(false);
   table.clear();
   table.setColumnCount(static_cast<int>(headers.size()));
-  table.setHorizontalHeaderLabels(headers);
+  table.setHorizontalHeaderLabels(Translated(headers));
   table.setRowCount(static_cast<int>(rows.size()));
   for (int row = 0; row < rows.size(); ++row) {
     for (int column = 0; column < rows[row].size() && column < headers.size(); ++column) {
@@ -114,24 +115,24 @@ QWidget* TTRGImport::Private::buildTextPage() {
   textFile = new QLineEdit;
   textFile->setObjectName(QStringLiteral("textFile"));
   fileRow->addWidget(textFile, 1);
-  QPushButton* choose = addButton(fileRow, QStringLiteral("Datei wählen"));
+  QPushButton* choose = addButton(fileRow, QObject::tr("Datei wählen"));
   settings->addLayout(fileRow);
   auto* form = new QFormLayout;
   separator = new QComboBox;
   separator->setObjectName(QStringLiteral("Texttrennzeichen"));
   separator->addItems(
       {QStringLiteral("Tab"), QStringLiteral("Komma"), QStringLiteral("Semikolon"), QStringLiteral("Leer")});
-  form->addRow(QStringLiteral("Texttrennzeichen"), separator);
+  form->addRow(QObject::tr("Texttrennzeichen"), separator);
   firstLine = new QSpinBox;
   firstLine->setObjectName(QStringLiteral("abZeile"));
   firstLine->setRange(1, 999);
-  form->addRow(QStringLiteral("Datenimport ab Zeile:"), firstLine);
+  form->addRow(QObject::tr("Datenimport ab Zeile:"), firstLine);
   qualifier = new QLineEdit;
   qualifier->setObjectName(QStringLiteral("Texterkennungszeichen"));
   qualifier->setMaxLength(1);
   qualifier->setFixedWidth(40);
-  form->addRow(QStringLiteral("Texterkennungszeichen: "), qualifier);
-  header = new QCheckBox(QStringLiteral("Spaltenüberschrift"));
+  form->addRow(QObject::tr("Texterkennungszeichen: "), qualifier);
+  header = new QCheckBox(QObject::tr("Spaltenüberschrift"));
   header->setObjectName(QStringLiteral("Spaltenueberschrift"));
   form->addRow(header);
   settings->addLayout(form);
@@ -145,7 +146,7 @@ QWidget* TTRGImport::Private::buildTextPage() {
   moves->addStretch();
   settings->addWidget(columns, 1);
   settings->addLayout(moves);
-  auto* assign = new QPushButton(QStringLiteral("Spaltenüberschrift den Spalten zuweisen"));
+  auto* assign = new QPushButton(QObject::tr("Spaltenüberschrift den Spalten zuweisen"));
   assign->setObjectName(QStringLiteral("assign"));
   settings->addWidget(assign);
   textGrid = new QTableWidget;
@@ -205,15 +206,15 @@ QWidget* TTRGImport::Private::buildPortalPage() {
   portalFile = new QLineEdit;
   portalFile->setObjectName(QStringLiteral("portalFile"));
   row->addWidget(portalFile, 1);
-  QPushButton* choose = addButton(row, QStringLiteral("Datei wählen"));
+  QPushButton* choose = addButton(row, QObject::tr("Datei wählen"));
   choose->setObjectName(QStringLiteral("portalChoose"));
-  QPushButton* refresh = addButton(row, QStringLiteral("Aktualisieren"));
+  QPushButton* refresh = addButton(row, QObject::tr("Aktualisieren"));
   refresh->setObjectName(QStringLiteral("portalRefresh"));
-  auto* choice = new QGroupBox(QStringLiteral("Import"));
+  auto* choice = new QGroupBox(QObject::tr("Import"));
   auto* choiceLayout = new QHBoxLayout(choice);
-  auto* all = new QRadioButton(QStringLiteral("alle"));
+  auto* all = new QRadioButton(QObject::tr("alle"));
   all->setChecked(true);
-  newOnly = new QRadioButton(QStringLiteral("nur Neu"));
+  newOnly = new QRadioButton(QObject::tr("nur Neu"));
   newOnly->setObjectName(QStringLiteral("nurNeu"));
   choiceLayout->addWidget(all);
   choiceLayout->addWidget(newOnly);
@@ -237,25 +238,26 @@ QWidget* TTRGImport::Private::buildPortalPage() {
 QWidget* TTRGImport::Private::buildRegattaPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  auto* box = new QGroupBox(QStringLiteral("Suchen von (und):"));
+  auto* box = new QGroupBox(QObject::tr("Suchen von (und):"));
   auto* boxLayout = new QHBoxLayout(box);
-  const QString captions[] = {QStringLiteral("Nat"), QStringLiteral("Segelnr"), QStringLiteral("Steuermann"),
-                              QStringLiteral("Bootstyp"), QStringLiteral("Bootsname")};
+  const QString captions[] = {QT_TRANSLATE_NOOP("QObject", "Nat"), QT_TRANSLATE_NOOP("QObject", "Segelnr"),
+                              QT_TRANSLATE_NOOP("QObject", "Steuermann"), QT_TRANSLATE_NOOP("QObject", "Bootstyp"),
+                              QT_TRANSLATE_NOOP("QObject", "Bootsname")};
   for (std::size_t i = 0; i < search.size(); ++i) {
     search[i] = new QLineEdit;
     search[i]->setObjectName(QStringLiteral("search") + captions[i]);
-    search[i]->setPlaceholderText(captions[i]);
+    search[i]->setPlaceholderText(Translated(captions[i]));
     search[i]->setMaxLength(i == 0 ? 3 : 20);
     boxLayout->addWidget(search[i]);
     connect(search[i], &QLineEdit::returnPressed, &q, [this] { searchRegattas(); });
   }
   connect(search[0], &QLineEdit::textEdited, &q, [this](const QString& text) { search[0]->setText(text.toUpper()); });
   auto* buttons = new QHBoxLayout;
-  QPushButton* files = addButton(buttons, QStringLiteral("Import Dateien"));
-  QPushButton* refresh = addButton(buttons, QStringLiteral("Aktualisieren"));
+  QPushButton* files = addButton(buttons, QObject::tr("Import Dateien"));
+  QPushButton* refresh = addButton(buttons, QObject::tr("Aktualisieren"));
   refresh->setObjectName(QStringLiteral("regattaRefresh"));
-  QPushButton* all = addButton(buttons, QStringLiteral("Alle markieren"));
-  QPushButton* none = addButton(buttons, QStringLiteral("keine markieren"));
+  QPushButton* all = addButton(buttons, QObject::tr("Alle markieren"));
+  QPushButton* none = addButton(buttons, QObject::tr("keine markieren"));
   buttons->addStretch();
   regattaGrid = new QTableWidget;
   regattaGrid->setObjectName(QStringLiteral("regattaGrid"));
@@ -364,7 +366,7 @@ void TTRGImport::Private::readPortalFile() {
   for (qsizetype row = 0; row < file.rows.size(); ++row) {
     rows.append(QStringList{matches[row].isEmpty() ? QStringLiteral("Neu") : matches[row]} + file.rows[row]);
   }
-  fillTable(*portalGrid, QStringList{QStringLiteral("Info")} + core::PortalExportColumns(), rows);
+  fillTable(*portalGrid, QStringList{QObject::tr("Info")} + core::PortalExportColumns(), rows);
   portalGrid->hideColumn(1);
 }
 
@@ -384,11 +386,10 @@ void TTRGImport::Private::searchRegattas() {
     rows.append({twin.isEmpty() ? QString() : QStringLiteral("schon gemeldet (%1)").arg(twin), entry.file, entry.nation,
                  entry.sailNumber, entry.helm, entry.boatName, entry.boatClass, entry.data()});
   }
-  fillTable(
-      *regattaGrid,
-      {QStringLiteral("Gemeldet"), QStringLiteral("Filename"), QStringLiteral("Nat"), QStringLiteral("Sailno"),
-       QStringLiteral("Steuermann"), QStringLiteral("Yachtname"), QStringLiteral("Class"), QStringLiteral("DATA")},
-      rows);
+  fillTable(*regattaGrid,
+            {QObject::tr("Gemeldet"), QObject::tr("Filename"), QObject::tr("Nat"), QObject::tr("Sailno"),
+             QObject::tr("Steuermann"), QObject::tr("Yachtname"), QObject::tr("Class"), QStringLiteral("DATA")},
+            rows);
   // The row's place in `found` goes with it through every sort.
   for (int row = 0; row < regattaGrid->rowCount(); ++row) {
     regattaGrid->item(row, 0)->setData(Qt::UserRole, row);
@@ -400,7 +401,7 @@ void TTRGImport::Private::searchRegattas() {
 bool TTRGImport::Private::importText() {
   const core::TextImportOptions options = textOptions();
   if (options.columns.isEmpty()) {
-    s.dialogs.message(QStringLiteral(" Keine Spalten ausgewählt!"));
+    s.dialogs.message(QObject::tr(" Keine Spalten ausgewählt!"));
     header->setChecked(true);
     columns->setFocus();
     return false;
@@ -419,7 +420,7 @@ bool TTRGImport::Private::importText() {
   if (const auto error = core::WriteTextImportSettings(s.trgIni, textSettings())) {
     s.dialogs.error(*error);
   }
-  s.dialogs.message(QStringLiteral("%1  Yachten importiert !").arg(counts.added));
+  s.dialogs.message(QObject::tr("%1  Yachten importiert !").arg(counts.added));
   return true;
 }
 
@@ -459,8 +460,8 @@ bool TTRGImport::Private::importRegattas() {
   }
   if (!twins.isEmpty()) {
     const Answer answer = s.dialogs.askYesNoCancel(
-        QStringLiteral("%1 der markierten Boote sind schon gemeldet:\n").arg(twins.size()) + twins.join(u'\n') +
-        QStringLiteral("\n\nJa: trotzdem hinzufügen\nNein: nur die neuen hinzufügen\nAbbrechen: nichts importieren"));
+        QObject::tr("%1 der markierten Boote sind schon gemeldet:\n").arg(twins.size()) + twins.join(u'\n') +
+        QObject::tr("\n\nJa: trotzdem hinzufügen\nNein: nur die neuen hinzufügen\nAbbrechen: nichts importieren"));
     if (answer == Answer::Cancel) {
       return false;
     }
@@ -494,19 +495,19 @@ void TTRGImport::Private::runImport() {
 
 TTRGImport::TTRGImport(ImportContext context, Page page, QWidget* parent)
     : QDialog(parent), d(std::make_unique<Private>(*this, std::move(context))) {
-  setWindowTitle(QStringLiteral("Talvo NG Import"));
+  setWindowTitle(QObject::tr("Talvo NG Import"));
   resize(1000, 600);
   auto* layout = new QVBoxLayout(this);
   d->pages = new QTabWidget(this);
   d->pages->setObjectName(QStringLiteral("pages"));
-  d->pages->addTab(d->buildTextPage(), QStringLiteral("Text/CSV"));
-  d->pages->addTab(d->buildPortalPage(), QStringLiteral("CAM-Talvo-Meldeportal"));
-  d->pages->addTab(d->buildRegattaPage(), QStringLiteral("TalvoNG (*.TRG)"));
+  d->pages->addTab(d->buildTextPage(), QObject::tr("Text/CSV"));
+  d->pages->addTab(d->buildPortalPage(), QObject::tr("CAM-Talvo-Meldeportal"));
+  d->pages->addTab(d->buildRegattaPage(), QObject::tr("TalvoNG (*.TRG)"));
   layout->addWidget(d->pages, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  d->importButton = addButton(buttons, QStringLiteral("Import"));
-  QPushButton* close = addButton(buttons, QStringLiteral("Schließen"));
+  d->importButton = addButton(buttons, QObject::tr("Import"));
+  QPushButton* close = addButton(buttons, QObject::tr("Schließen"));
   layout->addLayout(buttons);
   connect(d->importButton, &QPushButton::clicked, this, [this] { d->runImport(); });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);

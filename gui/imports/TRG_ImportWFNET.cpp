@@ -1,6 +1,7 @@
 #include "gui/imports/TRG_ImportWFNET.h"
 
 #include "core/imports/entry_file.h"
+#include "gui/base/translation.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -52,11 +53,11 @@ void TTRGImportWFNET::Private::build() {
   auto* fileRow = new QHBoxLayout;
   file = new QLineEdit;
   file->setObjectName(QStringLiteral("file"));
-  auto* choose = new QPushButton(QStringLiteral("Datei laden"));
+  auto* choose = new QPushButton(QObject::tr("Datei laden"));
   choose->setObjectName(QStringLiteral("Datei laden"));
-  auto* refresh = new QPushButton(QStringLiteral("Datei aktualisieren"));
+  auto* refresh = new QPushButton(QObject::tr("Datei aktualisieren"));
   refresh->setObjectName(QStringLiteral("Datei aktualisieren"));
-  fileRow->addWidget(new QLabel(QStringLiteral("Datei wählen")));
+  fileRow->addWidget(new QLabel(QObject::tr("Datei wählen")));
   fileRow->addWidget(file, 1);
   fileRow->addWidget(choose);
   fileRow->addWidget(refresh);
@@ -64,22 +65,22 @@ void TTRGImportWFNET::Private::build() {
 
   auto* top = new QHBoxLayout;
   auto* counts = new QVBoxLayout;
-  classCount = new QLabel(QStringLiteral("Anzahl Klassen:"));
+  classCount = new QLabel(QObject::tr("Anzahl Klassen:"));
   classCount->setObjectName(QStringLiteral("classCount"));
-  entryCount = new QLabel(QStringLiteral("Anzahl Segler:"));
+  entryCount = new QLabel(QObject::tr("Anzahl Segler:"));
   entryCount->setObjectName(QStringLiteral("entryCount"));
   counts->addWidget(classCount);
   counts->addWidget(entryCount);
   counts->addStretch();
-  auto* eventBox = new QGroupBox(QStringLiteral("Event:"));
+  auto* eventBox = new QGroupBox(QObject::tr("Event:"));
   auto* eventForm = new QFormLayout(eventBox);
-  const QString rows[] = {QStringLiteral("Regatta: "), QStringLiteral("Datum von: "), QStringLiteral("Datum bis: ")};
+  const QString rows[] = {QObject::tr("Regatta: "), QObject::tr("Datum von: "), QObject::tr("Datum bis: ")};
   for (std::size_t i = 0; i < event.size(); ++i) {
     event[i] = new QLabel;
     event[i]->setObjectName(QStringLiteral("event%1").arg(i + 1));
     eventForm->addRow(rows[i], event[i]);
   }
-  auto* classBox = new QGroupBox(QStringLiteral("Klassen / Gruppen"));
+  auto* classBox = new QGroupBox(QObject::tr("Klassen / Gruppen"));
   auto* classLayout = new QVBoxLayout(classBox);
   classes = new QListWidget;
   classes->setObjectName(QStringLiteral("classes"));
@@ -89,7 +90,7 @@ void TTRGImportWFNET::Private::build() {
   top->addWidget(classBox, 1);
   layout->addLayout(top);
 
-  auto* entryBox = new QGroupBox(QStringLiteral("Meldungen"));
+  auto* entryBox = new QGroupBox(QObject::tr("Meldungen"));
   auto* entryLayout = new QVBoxLayout(entryBox);
   entries = new QTableWidget;
   entries->setObjectName(QStringLiteral("entries"));
@@ -99,9 +100,9 @@ void TTRGImportWFNET::Private::build() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  importButton = new QPushButton(QStringLiteral("Import Talvo Regatta"));
+  importButton = new QPushButton(QObject::tr("Import Talvo Regatta"));
   importButton->setObjectName(QStringLiteral("Import Talvo Regatta"));
-  auto* close = new QPushButton(QStringLiteral("Schließen"));
+  auto* close = new QPushButton(QObject::tr("Schließen"));
   buttons->addWidget(importButton);
   buttons->addWidget(close);
   layout->addLayout(buttons);
@@ -118,10 +119,10 @@ void TTRGImportWFNET::Private::build() {
 }
 
 void TTRGImportWFNET::Private::load() {
-  const QStringList chosen = s.dialogs.chooseFiles(
-      {FileRequest::Mode::Open, QStringLiteral("Datei von ") + kPortalName + QStringLiteral(" laden"),
-       QFileInfo(file->text()).path(),
-       QStringLiteral("CSV Import (*.csv)|*.csv|TXT Import (*.txt)|*.txt|All files (*.*)|*.*")});
+  const QStringList chosen =
+      s.dialogs.chooseFiles({FileRequest::Mode::Open, QObject::tr("Datei von ") + kPortalName + QObject::tr(" laden"),
+                             QFileInfo(file->text()).path(),
+                             QStringLiteral("CSV Import (*.csv)|*.csv|TXT Import (*.txt)|*.txt|All files (*.*)|*.*")});
   file->setText(chosen.value(0));
   if (!chosen.isEmpty()) {
     readNamed();
@@ -138,7 +139,7 @@ void TTRGImportWFNET::Private::readNamed() {
 
 void TTRGImportWFNET::Private::read() {
   if (!QFileInfo(file->text()).isFile()) {
-    s.dialogs.message(QStringLiteral("Datei existiert nicht!"));
+    s.dialogs.message(QObject::tr("Datei existiert nicht!"));
     return;
   }
   const core::ImportText text = core::ReadImportText(file->text());
@@ -148,8 +149,8 @@ void TTRGImportWFNET::Private::read() {
     s.dialogs.error(read.error->message());
   }
   shown = read.file;
-  classCount->setText(QStringLiteral("Anzahl Klassen: %1").arg(shown.classes.size()));
-  entryCount->setText(QStringLiteral("Anzahl Segler: %1").arg(shown.entries.size()));
+  classCount->setText(QObject::tr("Anzahl Klassen: %1").arg(shown.classes.size()));
+  entryCount->setText(QObject::tr("Anzahl Segler: %1").arg(shown.entries.size()));
   for (std::size_t i = 0; i < event.size(); ++i) {
     event[i]->setText(shown.event.value(static_cast<qsizetype>(i + 1)));
   }
@@ -160,7 +161,7 @@ void TTRGImportWFNET::Private::read() {
   const QStringList& captions = core::EntryFileColumns();
   entries->clear();
   entries->setColumnCount(static_cast<int>(captions.size()));
-  entries->setHorizontalHeaderLabels(captions);
+  entries->setHorizontalHeaderLabels(Translated(captions));
   entries->setRowCount(static_cast<int>(shown.entries.size()));
   for (int row = 0; row < shown.entries.size(); ++row) {
     const QStringList cells = core::EntryFileCells(shown.entries[row]);
@@ -179,13 +180,13 @@ void TTRGImportWFNET::Private::runImport() {
   }
   s.dialogs.message(core::EntryFileImportWarning());
   if (const auto question = core::EntryFileEventQuestion(s.store, shown);
-      question && !s.dialogs.askYesNo(core::GermanText(*question))) {
+      question && !s.dialogs.askYesNo(WindowText(*question))) {
     return;
   }
   s.store.flushfile();
   const core::ImportCounts counts = core::ImportEntryFile(s.store, shown);
   for (int row = 0; row < entries->rowCount(); ++row) {
-    entries->item(row, kIdColumn)->setText(QStringLiteral("eingelesen"));
+    entries->item(row, kIdColumn)->setText(QObject::tr("eingelesen"));
   }
   entries->showColumn(kIdColumn);
   importButton->hide();
@@ -197,7 +198,7 @@ void TTRGImportWFNET::Private::runImport() {
 
 TTRGImportWFNET::TTRGImportWFNET(WindowServices services, QWidget* parent)
     : QDialog(parent), d(std::make_unique<Private>(*this, std::move(services))) {
-  setWindowTitle(QStringLiteral("Talvo Import ") + kPortalName);
+  setWindowTitle(QObject::tr("Talvo Import ") + kPortalName);
   resize(1000, 650);
   d->build();
   d->file->setText(d->s.trgIni.readString(kSettingsSection, kSettingsKey));

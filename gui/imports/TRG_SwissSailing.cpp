@@ -22,19 +22,19 @@ struct TTRGSwissSailing::Controls {
 
 TTRGSwissSailing::TTRGSwissSailing(WindowServices services, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Controls>()), s(std::move(services)) {
-  setWindowTitle(QStringLiteral("Talvo RS Swiss Sailing"));
+  setWindowTitle(QObject::tr("Talvo RS Swiss Sailing"));
   resize(700, 520);
   auto* layout = new QVBoxLayout(this);
   auto* pages = new QTabWidget(this);
   auto* importPage = new QWidget;
   auto* importLayout = new QVBoxLayout(importPage);
-  auto* fileBox = new QGroupBox(QStringLiteral("Dateiname"));
+  auto* fileBox = new QGroupBox(QObject::tr("Dateiname"));
   auto* fileRow = new QHBoxLayout(fileBox);
   ui->file = new QLineEdit;
   ui->file->setObjectName(QStringLiteral("file"));
   auto* choose = new QPushButton(QStringLiteral("..."));
   choose->setObjectName(QStringLiteral("choose"));
-  auto* run = new QPushButton(QStringLiteral("Import"));
+  auto* run = new QPushButton(QObject::tr("Import"));
   run->setObjectName(QStringLiteral("Import"));
   fileRow->addWidget(ui->file, 1);
   fileRow->addWidget(choose);
@@ -44,13 +44,13 @@ TTRGSwissSailing::TTRGSwissSailing(WindowServices services, QWidget* parent)
   ui->log->setReadOnly(true);
   importLayout->addWidget(fileBox);
   importLayout->addWidget(ui->log, 1);
-  pages->addTab(importPage, QStringLiteral("Import XML"));
-  pages->addTab(new QWidget, QStringLiteral("Export XML"));
+  pages->addTab(importPage, QObject::tr("Import XML"));
+  pages->addTab(new QWidget, QObject::tr("Export XML"));
   layout->addWidget(pages, 1);
   auto* footer = new QHBoxLayout;
-  footer->addWidget(new QLabel(QStringLiteral("Version 2012")));
+  footer->addWidget(new QLabel(QObject::tr("Version 2012")));
   footer->addStretch();
-  auto* close = new QPushButton(QStringLiteral("Schließen"));
+  auto* close = new QPushButton(QObject::tr("Schließen"));
   footer->addWidget(close);
   layout->addLayout(footer);
   connect(choose, &QPushButton::clicked, this, [this] {
@@ -83,8 +83,8 @@ void TTRGSwissSailing::importFile() {
   core::SwissFile file = read.file;
   const QString club = s.store.Getkey(core::kMasterDataSection, u"yachtclub");
   if (!club.isEmpty() && club != file.club &&
-      !s.dialogs.askYesNo(QStringLiteral("Veranstaltenden Club in den Einstellungen ersetzen?\nBisher: ") + club +
-                          QStringLiteral("\nNeu: ") + file.club)) {
+      !s.dialogs.askYesNo(QObject::tr("Veranstaltenden Club in den Einstellungen ersetzen?\nBisher: ") + club +
+                          QObject::tr("\nNeu: ") + file.club)) {
     file.club = club;
   }
   s.store.flushfile();

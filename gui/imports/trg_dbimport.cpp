@@ -56,16 +56,16 @@ QWidget* TTRGDBImport::Private::buildSearchPage() {
   abbreviation->setObjectName(QStringLiteral("Abk"));
   name = new QLineEdit;
   name->setObjectName(QStringLiteral("Name"));
-  form->addRow(QStringLiteral("Datenbank:"), database);
-  form->addRow(QStringLiteral("ClubID:"), number);
-  form->addRow(QStringLiteral("Abk:"), abbreviation);
-  form->addRow(QStringLiteral("Name:"), name);
-  auto* refresh = new QPushButton(QStringLiteral("Aktualisieren"));
+  form->addRow(QObject::tr("Datenbank:"), database);
+  form->addRow(QObject::tr("ClubID:"), number);
+  form->addRow(QObject::tr("Abk:"), abbreviation);
+  form->addRow(QObject::tr("Name:"), name);
+  auto* refresh = new QPushButton(QObject::tr("Aktualisieren"));
   refresh->setObjectName(QStringLiteral("Aktualisieren"));
   form->addRow(refresh);
   clubs = new QTableWidget(0, 3);
   clubs->setObjectName(QStringLiteral("clubs"));
-  clubs->setHorizontalHeaderLabels({QStringLiteral("ClubNO"), QStringLiteral("ClubABK"), QStringLiteral("ClubNAME")});
+  clubs->setHorizontalHeaderLabels({QObject::tr("ClubNO"), QObject::tr("ClubABK"), QObject::tr("ClubNAME")});
   clubs->setColumnWidth(0, 80);
   clubs->setColumnWidth(1, 80);
   clubs->setColumnWidth(2, 300);
@@ -73,7 +73,7 @@ QWidget* TTRGDBImport::Private::buildSearchPage() {
   clubs->setEditTriggers(QAbstractItemView::NoEditTriggers);
   clubs->setSelectionBehavior(QAbstractItemView::SelectRows);
   clubs->setSelectionMode(QAbstractItemView::SingleSelection);
-  auto* takeButton = new QPushButton(QStringLiteral("Übernehmen"));
+  auto* takeButton = new QPushButton(QObject::tr("Übernehmen"));
   takeButton->setObjectName(QStringLiteral("Uebernehmen"));
   missing =
       new QLabel(QStringLiteral("Die Clubdatenbank fehlt noch: keine ihrer Dateien liegt im Ordner "
@@ -110,16 +110,16 @@ QWidget* TTRGDBImport::Private::buildOwnListPage() {
   ownList = new QTableWidget(0, 4);
   ownList->setObjectName(QStringLiteral("ownList"));
   ownList->setHorizontalHeaderLabels(
-      {QString(), QStringLiteral("ClubNO"), QStringLiteral("ClubABK"), QStringLiteral("ClubNAME")});
+      {QString(), QObject::tr("ClubNO"), QObject::tr("ClubABK"), QObject::tr("ClubNAME")});
   const int widths[] = {30, 50, 50, 400};
   for (int column = 0; column < 4; ++column) {
     ownList->setColumnWidth(column, widths[column]);
   }
   ownList->verticalHeader()->hide();
   auto* buttons = new QHBoxLayout;
-  auto* add = new QPushButton(QStringLiteral("Hinzufügen"));
+  auto* add = new QPushButton(QObject::tr("Hinzufügen"));
   add->setObjectName(QStringLiteral("Hinzufuegen"));
-  auto* save = new QPushButton(QStringLiteral("Speichern"));
+  auto* save = new QPushButton(QObject::tr("Speichern"));
   save->setObjectName(QStringLiteral("Speichern"));
   buttons->addWidget(add);
   buttons->addWidget(save);
@@ -168,11 +168,11 @@ void TTRGDBImport::Private::search() {
 bool TTRGDBImport::Private::take() {
   const int row = clubs->currentRow();
   if (row < 0 || clubs->selectedItems().isEmpty()) {
-    s.dialogs.message(QStringLiteral("Error"));
+    s.dialogs.message(QObject::tr("Error"));
     return false;
   }
   if (entryId.isEmpty()) {
-    s.dialogs.message(QStringLiteral("IDS_NoID"));
+    s.dialogs.message(QObject::tr("IDS_NoID"));
     return false;
   }
   core::TakeClub(s.store, entryId, person,
@@ -214,22 +214,22 @@ void TTRGDBImport::Private::saveOwnList() {
     return;
   }
   showOwnList();
-  s.dialogs.message(QStringLiteral("ready!"));
+  s.dialogs.message(QObject::tr("ready!"));
 }
 
 TTRGDBImport::TTRGDBImport(WindowServices services, QString entryId, int person, QWidget* parent)
     : QDialog(parent), d(std::make_unique<Private>(*this, std::move(services), std::move(entryId), person)) {
-  setWindowTitle(QStringLiteral("Talvo RS Clubs"));
+  setWindowTitle(QObject::tr("Talvo RS Clubs"));
   resize(620, 520);
   auto* layout = new QVBoxLayout(this);
   auto* pages = new QTabWidget(this);
   pages->setObjectName(QStringLiteral("pages"));
-  pages->addTab(d->buildSearchPage(), QStringLiteral("Club Namen"));
-  pages->addTab(d->buildOwnListPage(), QStringLiteral("Club Liste bearbeiten"));
+  pages->addTab(d->buildSearchPage(), QObject::tr("Club Namen"));
+  pages->addTab(d->buildOwnListPage(), QObject::tr("Club Liste bearbeiten"));
   layout->addWidget(pages, 1);
   auto* buttons = new QHBoxLayout;
-  auto* help = new QPushButton(QStringLiteral("&Hilfe"));
-  auto* close = new QPushButton(QStringLiteral("Schließen"));
+  auto* help = new QPushButton(QObject::tr("&Hilfe"));
+  auto* close = new QPushButton(QObject::tr("Schließen"));
   buttons->addWidget(help);
   buttons->addStretch();
   buttons->addWidget(close);

@@ -1,5 +1,6 @@
 #include "gui/lists/TRG_ErgebnisWebsite.h"
 
+#include "core/lists/list_language.h"
 #include "core/live/site_publisher.h"
 #include "core/live/site_settings.h"
 
@@ -25,13 +26,13 @@ QString failureText(const core::AfterWriteResult& after) {
   using Outcome = core::AfterWriteResult::Outcome;
   switch (after.outcome) {
     case Outcome::NotStarted:
-      return QStringLiteral("Der Befehl startet nicht: ") + after.systemError;
+      return QObject::tr("Der Befehl startet nicht: ") + after.systemError;
     case Outcome::Crashed:
-      return QStringLiteral("Der Befehl ist abgestürzt.");
+      return QObject::tr("Der Befehl ist abgestürzt.");
     case Outcome::TooLong:
-      return QStringLiteral("Der Befehl lief zu lange und wurde beendet.");
+      return QObject::tr("Der Befehl lief zu lange und wurde beendet.");
     case Outcome::Failed:
-      return QStringLiteral("Der Befehl endete mit %1.").arg(after.exitCode);
+      return QObject::tr("Der Befehl endete mit %1.").arg(after.exitCode);
     case Outcome::Done:
       break;
   }
@@ -42,18 +43,17 @@ QString failureText(const core::AfterWriteResult& after) {
 QStringList logLines(const core::SiteUpdate& update) {
   const QString time = QTime::currentTime().toString(u"hh:mm:ss ");
   if (update.readError) {
-    return {time + QStringLiteral("Fehler: ") + *update.readError};
+    return {time + QObject::tr("Fehler: ") + *update.readError};
   }
   QStringList lines;
   const qsizetype changed = update.folder.written.size() + update.folder.removed.size();
-  lines.append(time + (changed == 0
-                           ? QStringLiteral("unverändert")
-                           : QStringLiteral("geschrieben: ") + update.folder.written.join(QStringLiteral(", "))));
+  lines.append(time + (changed == 0 ? QObject::tr("unverändert")
+                                    : QObject::tr("geschrieben: ") + update.folder.written.join(QStringLiteral(", "))));
   if (!update.folder.removed.isEmpty()) {
-    lines.append(QStringLiteral("entfernt: ") + update.folder.removed.join(QStringLiteral(", ")));
+    lines.append(QObject::tr("entfernt: ") + update.folder.removed.join(QStringLiteral(", ")));
   }
   if (update.folder.error) {
-    lines.append(QStringLiteral("Fehler: ") + *update.folder.error);
+    lines.append(QObject::tr("Fehler: ") + *update.folder.error);
   }
   if (update.after) {
     const QString output = QString::fromUtf8(update.after->output).trimmed();
@@ -89,7 +89,7 @@ struct TTRGErgebnisWebsite::Private {
   bool takeSettings() {
     const core::SiteSettings settings{folder->text().trimmed(), command->text().trimmed()};
     if (settings.folder.isEmpty()) {
-      services.dialogs.error(QStringLiteral("Bitte den Ordner der Ergebnis-Website angeben."));
+      services.dialogs.error(QObject::tr("Bitte den Ordner der Ergebnis-Website angeben."));
       return false;
     }
     if (!(core::ReadSiteSettings(services.trgIni, regattaFile) == settings)) {
@@ -98,7 +98,8 @@ struct TTRGErgebnisWebsite::Private {
       }
     }
     if (worker == nullptr) {  // else the update on its way keeps its watch
-      watch.emplace(core::SitePublishing{regattaFile, settings.folder, settings.afterWrite, false, {}});
+      watch.emplace(core::SitePublishing{
+          regattaFile, settings.folder, settings.afterWrite, false, {}, core::ReadListLanguage(services.trgIni)});
     }
     return true;
   }
@@ -126,7 +127,7 @@ struct TTRGErgebnisWebsite::Private {
 TTRGErgebnisWebsite::TTRGErgebnisWebsite(const WindowServices& services, QWidget* parent)
     : QWidget(parent), d(std::make_unique<Private>(services)) {
   setObjectName(QStringLiteral("TRGErgebnisWebsite"));
-  setWindowTitle(QStringLiteral("Ergebnis-Website"));
+  setWindowTitle(QObject::tr("Ergebnis-Website"));
   d->regattaFile = services.store.filename();
   const core::SiteSettings settings = core::ReadSiteSettings(services.trgIni, d->regattaFile);
   auto* layout = new QVBoxLayout(this);
@@ -138,16 +139,16 @@ TTRGErgebnisWebsite::TTRGErgebnisWebsite(const WindowServices& services, QWidget
   auto* form = new QFormLayout;
   d->folder = new QLineEdit(settings.folder, this);
   d->folder->setObjectName(QStringLiteral("folder"));
-  form->addRow(QStringLiteral("Ordner:"), d->folder);
+  form->addRow(QObject::tr("Ordner:"), d->folder);
   d->command = new QLineEdit(settings.afterWrite, this);
   d->command->setObjectName(QStringLiteral("command"));
-  d->command->setPlaceholderText(QStringLiteral("z. B. rsync -a ./ club@webspace:ergebnisse/"));
-  form->addRow(QStringLiteral("Befehl danach:"), d->command);
+  d->command->setPlaceholderText(QObject::tr("z. B. rsync -a ./ club@webspace:ergebnisse/"));
+  form->addRow(QObject::tr("Befehl danach:"), d->command);
   layout->addLayout(form);
-  d->follow = new QCheckBox(QStringLiteral("Nach jeder Änderung schreiben"), this);
+  d->follow = new QCheckBox(QObject::tr("Nach jeder Änderung schreiben"), this);
   d->follow->setObjectName(QStringLiteral("follow"));
   layout->addWidget(d->follow);
-  d->write = new QPushButton(QStringLiteral("Jetzt schreiben"), this);
+  d->write = new QPushButton(QObject::tr("Jetzt schreiben"), this);
   d->write->setObjectName(QStringLiteral("write"));
   layout->addWidget(d->write);
   d->log = new QPlainTextEdit(this);

@@ -16,7 +16,7 @@ namespace trg::gui {
 TTRGSelectWfs::TTRGSelectWfs(const WindowServices& services, const QString& selection, QWidget* parent)
     : QDialog(parent), services_(services) {
   setObjectName(QStringLiteral("TTRGSelectWfs"));
-  setWindowTitle(QStringLiteral("Wettfahrten"));
+  setWindowTitle(QObject::tr("Wettfahrten"));
   auto* layout = new QVBoxLayout(this);
   races_ = new QListWidget(this);
   races_->setObjectName(QStringLiteral("CheckListBoxWfs"));

@@ -23,6 +23,7 @@
 #include "core/lists/list_view_settings_save.h"
 #include "core/settings/command_switches.h"
 #include "core/store/master_data.h"
+#include "gui/base/translation.h"
 #include "gui/base/window_helpers.h"
 #include "gui/lists/blw_series_export.h"
 #include "gui/lists/fleet_split_tab.h"
@@ -53,7 +54,7 @@ namespace trg::gui {
 namespace {
 
 const QString kComponentName = QStringLiteral("TRGView");
-const QString kCaption = QStringLiteral("Talvo RS Listen");
+const QString kCaption = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Talvo RS Listen"));
 
 }  // namespace
 
@@ -132,17 +133,17 @@ void TTRGView::Private::build() {
         refresh();
       },
       &q);
-  tabs->addTab(selectionTab, QStringLiteral("Listen"));
+  tabs->addTab(selectionTab, QObject::tr("Listen"));
   fieldsTab = new ListFieldsTab(store, &q);
-  tabs->addTab(fieldsTab, QStringLiteral("Datenfelder"));
+  tabs->addTab(fieldsTab, QObject::tr("Datenfelder"));
   layoutTab = new ListLayoutTab(store, c.dialogs, &q);
-  tabs->addTab(layoutTab, QStringLiteral("Layout"));
+  tabs->addTab(layoutTab, QObject::tr("Layout"));
   specialTab = new ListSpecialTab(store, c.dialogs, &q);
-  tabs->addTab(specialTab, QStringLiteral("Spezial"));
+  tabs->addTab(specialTab, QObject::tr("Spezial"));
   fleetTab = new FleetSplitTab(
       store, c.dialogs, [this] { return selectionTab->sortText(); },
       [this](core::SplitSource source) { return dealtEntries(source); }, &q);
-  tabs->addTab(fleetTab, QStringLiteral("Gruppensegeln"));
+  tabs->addTab(fleetTab, QObject::tr("Gruppensegeln"));
   connect(tabs, &QTabWidget::currentChanged, &q, [this](int index) {
     if (tabs->widget(index) == specialTab) {
       specialTab->showOffered();
@@ -155,7 +156,7 @@ void TTRGView::Private::build() {
                       {[this] { return settingsFromControls().page.landscape; },
                        [this](bool ok) { Q_EMIT q.pageShown(ok); }, [this](bool ok) { Q_EMIT q.printFinished(ok); }},
                       &q);
-  tabs->addTab(pageTab, QStringLiteral("Ansicht"));
+  tabs->addTab(pageTab, QObject::tr("Ansicht"));
   layout->addWidget(tabs, 1);
 }
 
@@ -171,42 +172,42 @@ QToolBar* TTRGView::Private::buildToolBar() {
     return action;
   };
   add(
-      QStringLiteral("Aktualisieren"), [this] { refresh(); }, QKeySequence::Refresh);
+      QObject::tr("Aktualisieren"), [this] { refresh(); }, QKeySequence::Refresh);
   add(
-      QStringLiteral("Drucken"), [this] { pageTab->print(); }, QKeySequence::Print);
-  add(QStringLiteral("Druckvorschau"), [this] { pageTab->preview(); });
+      QObject::tr("Drucken"), [this] { pageTab->print(); }, QKeySequence::Print);
+  add(QObject::tr("Druckvorschau"), [this] { pageTab->preview(); });
   auto* exportButton = new QToolButton(bar);
-  exportButton->setText(QStringLiteral("Export"));
+  exportButton->setText(QObject::tr("Export"));
   exportButton->setMenu(buildExportMenu());
   exportButton->setPopupMode(QToolButton::InstantPopup);
   bar->addWidget(exportButton);
-  portalAction = add(QStringLiteral("zu RO senden"), [this] { openSendPanel(); });
+  portalAction = add(QObject::tr("zu RO senden"), [this] { openSendPanel(); });
   portalAction->setObjectName(QStringLiteral("ActionSenttoRO"));
-  portalAction->setToolTip(QStringLiteral("Liste zu RO senden"));
+  portalAction->setToolTip(QObject::tr("Liste zu RO senden"));
   bar->addAction(federationAction);
   AddListLanguageCommand(*bar, c, &q);
-  QAction* logos = bar->addAction(QStringLiteral("Logos"));
+  QAction* logos = bar->addAction(QObject::tr("Logos"));
   logos->setObjectName(QStringLiteral("SpeedButtonLogo"));
-  logos->setToolTip(QStringLiteral("Logos"));
+  logos->setToolTip(QObject::tr("Logos"));
   connect(logos, &QAction::triggered, &q, [this] { TtrgLogos({c.trgIni, c.dialogs, c.programFolder}, &q).exec(); });
   bar->addSeparator();
-  add(QStringLiteral("Hilfe"), [this] { showHelp(); });
-  add(QStringLiteral("Schliessen"), [this] { closeWindow(); });
+  add(QObject::tr("Hilfe"), [this] { showHelp(); });
+  add(QObject::tr("Schliessen"), [this] { closeWindow(); });
   return bar;
 }
 
 QMenu* TTRGView::Private::buildExportMenu() {
   auto* exportMenu = new QMenu(&q);
-  QAction* html = exportMenu->addAction(QStringLiteral("html"));
+  QAction* html = exportMenu->addAction(QObject::tr("html"));
   html->setObjectName(QStringLiteral("html"));
   connect(html, &QAction::triggered, &q, [this] { pageTab->exportHtml(); });
-  QAction* csv = exportMenu->addAction(QStringLiteral("csv"));
+  QAction* csv = exportMenu->addAction(QObject::tr("csv"));
   csv->setObjectName(QStringLiteral("Actioncsv"));
   connect(csv, &QAction::triggered, &q, [this] { exportCsv(); });
-  QAction* blw = exportMenu->addAction(QStringLiteral(".blw"));
+  QAction* blw = exportMenu->addAction(QObject::tr(".blw"));
   blw->setObjectName(QStringLiteral("Actionblw"));
   connect(blw, &QAction::triggered, &q, [this] { ExportBlwSeriesFile(c, settingsFromControls().selectedGroups); });
-  federationAction = exportMenu->addAction(QStringLiteral("zum OeSV senden"));
+  federationAction = exportMenu->addAction(QObject::tr("zum OeSV senden"));
   federationAction->setObjectName(QStringLiteral("ActionSendtoOeSV"));
   connect(federationAction, &QAction::triggered, &q, [this] { SendToFederation(c, series, &q); });
   return exportMenu;
@@ -291,7 +292,7 @@ void TTRGView::Private::refresh() {
     settings.pressReport = std::exchange(pressPrint, false);
     loaded.kangaroo = settings.kangaroo;
     if (settings.kangaroo && !core::KangarooMissingInputs(settings.kangarooInputs, store.AnzWf()).isEmpty()) {
-      c.dialogs.message(QStringLiteral("Missing Data: Kanguru"));
+      c.dialogs.message(QObject::tr("Missing Data: Kanguru"));
       return;
     }
     if (!buildAndShow(settings)) {
@@ -300,13 +301,13 @@ void TTRGView::Private::refresh() {
     }
   } catch (const std::exception& error) {
     qWarning().noquote() << "list refresh:" << error.what();
-    c.dialogs.error(QStringLiteral("Fehler beim Erzeugen der Ansichten !"));
+    c.dialogs.error(QObject::tr("Fehler beim Erzeugen der Ansichten !"));
   }
 }
 
 bool TTRGView::Private::buildAndShow(const core::ListViewSettings& settings) {
   const core::IniDocument ini = TrgIniDocument(c);
-  const core::ListEnvironment environment{c.programFolder, QDateTime::currentDateTime(), c.language};
+  const core::ListEnvironment environment = PageEnvironment(c);
   const core::ResultListBuild build = core::BuildList(store, settings, environment, ini, false, c.dialogs);
   if (!build.built) {
     return false;
@@ -372,7 +373,7 @@ void TTRGView::Private::closeWindow() { FrameOf(q).close(); }
 TTRGView::TTRGView(const ListWindowContext& context, QWidget* parent)
     : QWidget(parent), d(std::make_unique<Private>(*this, context)) {
   setObjectName(QStringLiteral("TTRGView"));
-  setWindowTitle(kCaption);
+  setWindowTitle(Translated(kCaption));
   d->build();
   d->activate();
   d->tabs->setCurrentWidget(d->selectionTab);

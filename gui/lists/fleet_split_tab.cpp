@@ -3,6 +3,7 @@
 #include "core/base/core_message.h"
 #include "gui/base/fit_widgets.h"
 #include "gui/base/form_controls.h"
+#include "gui/base/translation.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -50,7 +51,7 @@ FleetSplitTab::FleetSplitTab(core::TData_RaceFile& store, Dialogs& dialogs, std:
       dealt_(std::move(dealt)) {
   setObjectName(QStringLiteral("TabSheetGruppensegeln"));
   auto* outer = new QHBoxLayout(this);
-  auto* frame = new QGroupBox(QStringLiteral("Gruppensegeln  "), this);
+  auto* frame = new QGroupBox(QObject::tr("Gruppensegeln  "), this);
   auto* columns = new QHBoxLayout(frame);
   columns->addWidget(buildChoices(frame), 0, Qt::AlignLeft);
   ui->log = new QPlainTextEdit(frame);
@@ -76,35 +77,34 @@ QWidget* FleetSplitTab::buildChoices(QWidget* frame) {
   auto* choices = new QVBoxLayout(choicesPanel);
   choices->setContentsMargins(0, 0, 0, 0);
   QGroupBox* sourceFrame = nullptr;
-  ui->sourceChoice =
-      RadioGroup(QStringLiteral("Einteilung der Gruppen in "),
-                 {QStringLiteral("Einteilung Meldeliste"), QStringLiteral("Einteilung Ergebnis"), widest}, choicesPanel,
-                 &sourceFrame);
+  ui->sourceChoice = RadioGroup(QObject::tr("Einteilung der Gruppen in "),
+                                {QObject::tr("Einteilung Meldeliste"), QObject::tr("Einteilung Ergebnis"), widest},
+                                choicesPanel, &sourceFrame);
   sourceFrame->setObjectName(QStringLiteral("RadioGroupListe"));
   choices->addWidget(sourceFrame);
   auto* countForm = new QFormLayout;
   ui->countSpin = new QSpinBox(choicesPanel);
   ui->countSpin->setObjectName(QStringLiteral("SpinEditAntGruppen"));
   ui->countSpin->setRange(2, 6);
-  countForm->addRow(QStringLiteral("Anz. Gruppen:"), ui->countSpin);
+  countForm->addRow(QObject::tr("Anz. Gruppen:"), ui->countSpin);
   choices->addLayout(countForm);
   ui->goldPanel = new QWidget(choicesPanel);
   ui->goldSpin = new QSpinBox(ui->goldPanel);
   ui->goldSpin->setObjectName(QStringLiteral("SpinEditTeilnehmer"));
   ui->goldSpin->setRange(1, 9999);
-  PanelForm(ui->goldPanel)->addRow(QStringLiteral("Gold Platz 1 - "), ui->goldSpin);
+  PanelForm(ui->goldPanel)->addRow(QObject::tr("Gold Platz 1 - "), ui->goldSpin);
   choices->addWidget(ui->goldPanel);
   choices->addLayout(buildGroupBoxes(choicesPanel));
-  ui->orderChoice = RadioGroup(QStringLiteral("Richtung"),
-                               {QStringLiteral("1-2-3-4...(6)  1-2-3-4...(6) (Zick-Zack)"),
-                                QStringLiteral("1-2-3-4...(6)  (6) ...4-3-2-1 (Schleife)")},
+  ui->orderChoice = RadioGroup(QObject::tr("Richtung"),
+                               {QObject::tr("1-2-3-4...(6)  1-2-3-4...(6) (Zick-Zack)"),
+                                QObject::tr("1-2-3-4...(6)  (6) ...4-3-2-1 (Schleife)")},
                                choicesPanel, &ui->orderFrame);
   ui->orderFrame->setObjectName(QStringLiteral("RadioGroupEinteilung"));
   choices->addWidget(ui->orderFrame);
-  ui->sortLabel = new QLabel(QStringLiteral("Sort: Rangliste"), choicesPanel);
+  ui->sortLabel = new QLabel(QObject::tr("Sort: Rangliste"), choicesPanel);
   ui->sortLabel->setObjectName(QStringLiteral("LabelSort"));
   choices->addWidget(ui->sortLabel);
-  ui->split = new QPushButton(QStringLiteral("Meldung einteilen"), choicesPanel);
+  ui->split = new QPushButton(QObject::tr("Meldung einteilen"), choicesPanel);
   ui->split->setObjectName(QStringLiteral("ButtonMeldung"));
   choices->addWidget(ui->split, 0, Qt::AlignLeft);
   choices->addStretch(1);
@@ -118,7 +118,7 @@ QFormLayout* FleetSplitTab::buildGroupBoxes(QWidget* box) {
     choice = new QComboBox(box);
     choice->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
     choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ui->groupForm->addRow(QStringLiteral("Gruppe %1:").arg(i + 1), choice);
+    ui->groupForm->addRow(QObject::tr("Gruppe %1:").arg(i + 1), choice);
   }
   return ui->groupForm;
 }
@@ -195,13 +195,13 @@ void FleetSplitTab::split() {
   const core::FleetSplitOptions options = optionsFromControls();
   const QStringList source = dealt_(options.source);
   if (const auto problem = core::FleetSplitProblem(static_cast<int>(source.size()), options)) {
-    dialogs_.message(core::GermanText(*problem));
+    dialogs_.message(WindowText(*problem));
     return;
   }
   const bool cleanUp = dialogs_.askYesNo(core::FleetSplitQuestion());
   ui->log->show();
   ui->log->setPlainText(core::SplitFleet(store_, source, options, cleanUp).join(u'\n'));
-  dialogs_.message(QStringLiteral("Gruppen neu eingeteilt!"));
+  dialogs_.message(QObject::tr("Gruppen neu eingeteilt!"));
 }
 
 }  // namespace trg::gui

@@ -28,24 +28,24 @@ ListFieldsTab::ListFieldsTab(const core::TData_RaceFile& store, QWidget* parent)
   setWidgetResizable(true);
   auto* tab = new QWidget(this);
   auto* layout = new QVBoxLayout(tab);
-  layout->addWidget(ui->boxes.add(QStringLiteral("Datenfelder"), core::OptionBox::Fields, 4, tab));
+  layout->addWidget(ui->boxes.add(QObject::tr("Datenfelder"), core::OptionBox::Fields, 4, tab));
   auto* row = new QHBoxLayout;
-  row->addWidget(ui->boxes.add(QStringLiteral("Handicap"), core::OptionBox::Handicap, 2, tab));
+  row->addWidget(ui->boxes.add(QObject::tr("Handicap"), core::OptionBox::Handicap, 2, tab));
   row->addWidget(buildResultBox(tab));
-  row->addWidget(ui->boxes.add(QStringLiteral("Protokoll"), core::OptionBox::Protocol, 2, tab));
+  row->addWidget(ui->boxes.add(QObject::tr("Protokoll"), core::OptionBox::Protocol, 2, tab));
   layout->addLayout(row);
   auto* lower = new QHBoxLayout;
   lower->addWidget(buildFreeFieldsBox(tab), 1);
   QGroupBox* orcFrame = nullptr;
   ui->orcCellChoice =
-      RadioGroup(QStringLiteral("ORC Meldeliste"), {QStringLiteral("GPH"), QStringLiteral("CDL")}, tab, &orcFrame);
+      RadioGroup(QObject::tr("ORC Meldeliste"), {QStringLiteral("GPH"), QStringLiteral("CDL")}, tab, &orcFrame);
   lower->addWidget(orcFrame);
   layout->addLayout(lower);
   layout->addStretch(1);
 
   // The two crew boxes share their caption.
-  ui->boxes.boxOf(&core::DataFields::crewBelowHelm)->setToolTip(QStringLiteral("unter dem Steuermann"));
-  ui->boxes.boxOf(&core::DataFields::crewColumns)->setToolTip(QStringLiteral("als Spalten"));
+  ui->boxes.boxOf(&core::DataFields::crewBelowHelm)->setToolTip(QObject::tr("unter dem Steuermann"));
+  ui->boxes.boxOf(&core::DataFields::crewColumns)->setToolTip(QObject::tr("als Spalten"));
   ui->boxes.untickExcluded(this);
   setWidget(tab);
 }
@@ -54,7 +54,7 @@ ListFieldsTab::~ListFieldsTab() = default;
 
 // The result boxes, with the value the "BSVb Normierung" scales to beside its box.
 QGroupBox* ListFieldsTab::buildResultBox(QWidget* tab) {
-  QGroupBox* results = ui->boxes.add(QStringLiteral("Ergebnis"), core::OptionBox::Result, 3, tab);
+  QGroupBox* results = ui->boxes.add(QObject::tr("Ergebnis"), core::OptionBox::Result, 3, tab);
   auto* grid = static_cast<QGridLayout*>(results->layout());
   ui->normValueSpin = new QSpinBox(results);
   ui->normValueSpin->setObjectName(QStringLiteral("normierungWert"));
@@ -65,13 +65,13 @@ QGroupBox* ListFieldsTab::buildResultBox(QWidget* tab) {
 
 // The headings of the entry list's free columns.
 QGroupBox* ListFieldsTab::buildFreeFieldsBox(QWidget* tab) {
-  auto* free = new QGroupBox(QStringLiteral("freie Felder"), tab);
+  auto* free = new QGroupBox(QObject::tr("freie Felder"), tab);
   auto* grid = new QGridLayout(free);
   for (int i = 0; i < 6; ++i) {
     QLineEdit*& edit = ui->freeFieldEdits[static_cast<std::size_t>(i)];
     edit = new QLineEdit(free);
     edit->setObjectName(QStringLiteral("EditFreiesfeld%1").arg(i + 1));
-    edit->setPlaceholderText(QStringLiteral("freieSpalte"));
+    edit->setPlaceholderText(QObject::tr("freieSpalte"));
     grid->addWidget(edit, i / 3, i % 3);
   }
   return free;

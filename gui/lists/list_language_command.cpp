@@ -9,9 +9,9 @@
 namespace trg::gui {
 
 void AddListLanguageCommand(QToolBar& bar, const WindowServices& services, QWidget* window) {
-  QAction* action = bar.addAction(QStringLiteral("Language"));
+  QAction* action = bar.addAction(QObject::tr("Language"));
   action->setObjectName(QStringLiteral("ActionLan"));
-  action->setToolTip(QStringLiteral("Sprache"));
+  action->setToolTip(QObject::tr("Sprache"));
   QObject::connect(action, &QAction::triggered, window, [&services, window] {
     const core::Language shown = core::ReadListLanguage(services.trgIni);
     TtrgFormSprachen choice(static_cast<int>(shown), services.dialogs, window);

@@ -77,21 +77,20 @@ ListLayoutTab::ListLayoutTab(core::TData_RaceFile& store, Dialogs& dialogs, QWid
   auto* grid = new QGridLayout(tab);
 
   QGroupBox* frame = nullptr;
-  ui->orientationChoice = RadioGroup(QStringLiteral("Ausrichtung"),
-                                     {QStringLiteral("Hochformat"), QStringLiteral("Querformat")}, tab, &frame);
+  ui->orientationChoice =
+      RadioGroup(QObject::tr("Ausrichtung"), {QObject::tr("Hochformat"), QObject::tr("Querformat")}, tab, &frame);
   grid->addWidget(frame, 0, 0);
-  ui->pageBreakChoice =
-      RadioGroup(QStringLiteral("Seitenumbruch"),
-                 {QStringLiteral("kein Seitenumbruch"), QStringLiteral("nach jeder Gruppe")}, tab, &frame);
+  ui->pageBreakChoice = RadioGroup(QObject::tr("Seitenumbruch"),
+                                   {QObject::tr("kein Seitenumbruch"), QObject::tr("nach jeder Gruppe")}, tab, &frame);
   grid->addWidget(frame, 0, 1);
-  ui->umlautChoice = RadioGroup(QStringLiteral("Sonderzeichen"),
-                                {QStringLiteral("ASCII-konformen Umwandlung, z.B. ö=ouml; ... ä=auml;"),
-                                 QStringLiteral("originale Darstellung von öäüÖÄÜß")},
+  ui->umlautChoice = RadioGroup(QObject::tr("Sonderzeichen"),
+                                {QObject::tr("ASCII-konformen Umwandlung, z.B. ö=ouml; ... ä=auml;"),
+                                 QObject::tr("originale Darstellung von öäüÖÄÜß")},
                                 tab, &frame);
   grid->addWidget(frame, 1, 0, 1, 2);
   grid->addWidget(buildFontBox(tab), 2, 0);
   grid->addWidget(buildTableBox(tab), 2, 1);
-  QGroupBox* head = ui->boxes.add(QStringLiteral("Kopf und Fuß"), core::OptionBox::Page, 2, tab);
+  QGroupBox* head = ui->boxes.add(QObject::tr("Kopf und Fuß"), core::OptionBox::Page, 2, tab);
   ui->bannerBox = ui->boxes.boxOf(&core::PageSettings::logoTQ);
   grid->addWidget(head, 3, 0, 1, 2);
   grid->addWidget(buildMemoBox(tab), 4, 0, 1, 2);
@@ -104,33 +103,33 @@ ListLayoutTab::ListLayoutTab(core::TData_RaceFile& store, Dialogs& dialogs, QWid
 ListLayoutTab::~ListLayoutTab() = default;
 
 QGroupBox* ListLayoutTab::buildFontBox(QWidget* tab) {
-  auto* fonts = new QGroupBox(QStringLiteral("Schrift"), tab);
+  auto* fonts = new QGroupBox(QObject::tr("Schrift"), tab);
   auto* form = new QFormLayout(fonts);
   ui->fontBigChoice = fontSizeBox(QStringLiteral("ComboBoxGross"), fonts);
   ui->fontNormalChoice = fontSizeBox(QStringLiteral("ComboBoxNormal"), fonts);
   ui->fontSmallChoice = fontSizeBox(QStringLiteral("ComboBoxKlein"), fonts);
-  form->addRow(QStringLiteral("Groß"), ui->fontBigChoice);
-  form->addRow(QStringLiteral("Normal"), ui->fontNormalChoice);
-  form->addRow(QStringLiteral("Klein"), ui->fontSmallChoice);
-  ui->fontButton = new QPushButton(QStringLiteral("Schrift: Default"), fonts);
+  form->addRow(QObject::tr("Groß"), ui->fontBigChoice);
+  form->addRow(QObject::tr("Normal"), ui->fontNormalChoice);
+  form->addRow(QObject::tr("Klein"), ui->fontSmallChoice);
+  ui->fontButton = new QPushButton(QObject::tr("Schrift: Default"), fonts);
   ui->fontButton->setObjectName(QStringLiteral("ButtonSchriftart"));
   form->addRow(ui->fontButton);
   ui->charsetEdit = new QLineEdit(fonts);
   ui->charsetEdit->setObjectName(QStringLiteral("Editcharset"));
-  form->addRow(QStringLiteral("Charset"), ui->charsetEdit);
+  form->addRow(QObject::tr("Charset"), ui->charsetEdit);
   connect(ui->fontButton, &QPushButton::clicked, this, [this] { chooseFont(); });
   return fonts;
 }
 
 // The row colours and the rules drawn after every so many places.
 QGroupBox* ListLayoutTab::buildTableBox(QWidget* tab) {
-  auto* table = new QGroupBox(QStringLiteral("Tabelle"), tab);
+  auto* table = new QGroupBox(QObject::tr("Tabelle"), tab);
   auto* form = new QFormLayout(table);
   ui->oddRowColor = colorBox(QStringLiteral("ColorBox1"), table);
   ui->evenRowColor = colorBox(QStringLiteral("ColorBox2"), table);
-  form->addRow(QStringLiteral("Zeile 1,3,5..."), ui->oddRowColor);
-  form->addRow(QStringLiteral("Zeile 2,4,6..."), ui->evenRowColor);
-  ui->lineAfterBox = new QCheckBox(QStringLiteral("Linien bei Platz"), table);
+  form->addRow(QObject::tr("Zeile 1,3,5..."), ui->oddRowColor);
+  form->addRow(QObject::tr("Zeile 2,4,6..."), ui->evenRowColor);
+  ui->lineAfterBox = new QCheckBox(QObject::tr("Linien bei Platz"), table);
   ui->lineAfterBox->setObjectName(QStringLiteral("CheckBoxLiniePlatz"));
   ui->lineAfterSpin = new QSpinBox(table);
   ui->lineAfterSpin->setObjectName(QStringLiteral("SpinEditLinieAb"));
@@ -141,7 +140,7 @@ QGroupBox* ListLayoutTab::buildTableBox(QWidget* tab) {
 
 // The memo texts above and below the list, kept in the regatta file as typed.
 QGroupBox* ListLayoutTab::buildMemoBox(QWidget* tab) {
-  auto* memos = new QGroupBox(QStringLiteral("Memo"), tab);
+  auto* memos = new QGroupBox(QObject::tr("Memo"), tab);
   auto* form = new QFormLayout(memos);
   ui->memoTop = new QPlainTextEdit(memos);
   ui->memoTop->setObjectName(QStringLiteral("MemoTop"));
@@ -150,8 +149,8 @@ QGroupBox* ListLayoutTab::buildMemoBox(QWidget* tab) {
   for (QPlainTextEdit* memo : {ui->memoTop, ui->memoBottom}) {
     memo->setMaximumHeight(memo->fontMetrics().lineSpacing() * 6);
   }
-  form->addRow(QStringLiteral("Memo Kopfzeile"), ui->memoTop);
-  form->addRow(QStringLiteral("Memo Fußzeile"), ui->memoBottom);
+  form->addRow(QObject::tr("Memo Kopfzeile"), ui->memoTop);
+  form->addRow(QObject::tr("Memo Fußzeile"), ui->memoBottom);
   connect(ui->memoTop, &QPlainTextEdit::textChanged, this, [this] { memoChanged(ui->memoTop, u"memoTop"); });
   connect(ui->memoBottom, &QPlainTextEdit::textChanged, this, [this] { memoChanged(ui->memoBottom, u"memoBottom"); });
   return memos;
@@ -183,7 +182,7 @@ void ListLayoutTab::showSettings(const core::ListViewSettings& s) {
   ui->fontNormalChoice->setCurrentIndex(s.page.fontNormal);
   ui->fontSmallChoice->setCurrentIndex(s.page.fontSmall);
   ui->fontName = s.page.fontName;
-  ui->fontButton->setText(ui->fontName.isEmpty() ? QStringLiteral("Schrift: Default") : ui->fontName);
+  ui->fontButton->setText(ui->fontName.isEmpty() ? QObject::tr("Schrift: Default") : ui->fontName);
   ui->charsetEdit->setText(s.page.charset);
   ui->oddRowColor->setCurrentIndex(qBound(0, s.page.color1, 15));
   ui->evenRowColor->setCurrentIndex(qBound(0, s.page.color2, 15));
@@ -207,7 +206,7 @@ void ListLayoutTab::memoChanged(QPlainTextEdit* memo, QStringView key) {
 
 void ListLayoutTab::bannerToggled(bool checked) {
   if (!checked && !showing) {
-    dialogs_.message(QStringLiteral("Bitte unterstütz mit dem Banner unsere Arbeit.\n\nDanke Dein Talvo Regatta Team"));
+    dialogs_.message(QObject::tr("Bitte unterstütz mit dem Banner unsere Arbeit.\n\nDanke Dein Talvo Regatta Team"));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "gui/lists/list_option_boxes.h"
 
 #include "core/lists/list_selection.h"
+#include "gui/base/translation.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,7 +16,7 @@ QGroupBox* OptionBoxes::add(const QString& title, core::OptionBox group, int col
   auto* grid = new QGridLayout(box);
   for (const core::ListOption* option : core::OptionsInWindowOrder()) {
     if (option->box.group == group) {
-      auto* check = new QCheckBox(option->box.caption.toString(), box);
+      auto* check = new QCheckBox(Translated(option->box.caption.toString()), box);
       check->setObjectName(check->text());
       grid->addWidget(check, option->box.place / columns, option->box.place % columns);
       controls_.push_back({check, option});

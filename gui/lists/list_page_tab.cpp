@@ -108,7 +108,7 @@ void ListPageTab::printTo(QPrinter& target) {
 void ListPageTab::printScratchSheets() {
   QFile file(pageFile_);
   if (!file.open(QIODevice::ReadOnly)) {
-    c.dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
+    c.dialogs.error(QObject::tr("Error by creating Scratch Sheets"));
     return;
   }
   const std::vector<QByteArray> pieces = core::ScratchSheetPieces(file.readAll());
@@ -120,7 +120,7 @@ void ListPageTab::printScratchSheets() {
     const QString pdf = core::SheetPdfPath(pageFile_, printedTo, sheet);
     if (core::WriteFileAtomically(piece, pieces[i]) || !LoadPageAndWait(*ui->browser, piece) ||
         !writePdfAndWait(pdf, printer.pageLayout()) || (printedTo.isEmpty() && !sendToPrinter(pdf))) {
-      c.dialogs.error(QStringLiteral("Error by creating Scratch Sheets"));
+      c.dialogs.error(QObject::tr("Error by creating Scratch Sheets"));
       break;
     }
   }
@@ -188,12 +188,12 @@ void ListPageTab::pdfFinished(const QString& path, bool ok) {
       break;
     case PdfUse::Preview:
       if (ok && !c.shell.openUrl(QUrl::fromLocalFile(path).toString())) {
-        c.dialogs.message(QStringLiteral("Kein Programm zum Anzeigen von PDF gefunden: ") + path);
+        c.dialogs.message(QObject::tr("Kein Programm zum Anzeigen von PDF gefunden: ") + path);
       }
       break;
   }
   if (!ok) {
-    c.dialogs.error(QStringLiteral("Drucken fehlgeschlagen: ") + path);
+    c.dialogs.error(QObject::tr("Drucken fehlgeschlagen: ") + path);
   }
   hooks_.printFinished(ok);
 }
@@ -232,7 +232,7 @@ void ListPageTab::exportHtml() {
   if (pageFile_.isEmpty() || !QFileInfo::exists(pageFile_)) {
     return;
   }
-  const QStringList chosen = c.dialogs.chooseFiles({FileRequest::Mode::Save, QStringLiteral("Save to"),
+  const QStringList chosen = c.dialogs.chooseFiles({FileRequest::Mode::Save, QObject::tr("Save to"),
                                                     QFileInfo(c.store.filename()).absolutePath(),
                                                     QStringLiteral("WEB; html (*.html)|*.html")});
   if (chosen.isEmpty()) {
@@ -246,17 +246,17 @@ void ListPageTab::exportHtml() {
 
 void ListPageTab::exportCsv(const core::ListViewSettings& settings) {
   try {
-    const QStringList chosen = c.dialogs.chooseFiles({FileRequest::Mode::Save, QStringLiteral("CSV-Export"),
+    const QStringList chosen = c.dialogs.chooseFiles({FileRequest::Mode::Save, QObject::tr("CSV-Export"),
                                                       QFileInfo(c.store.filename()).absolutePath(),
                                                       QStringLiteral("CSV-Export (*.csv)|*.csv")});
     if (chosen.isEmpty()) {
       return;
     }
     const QString file = core::ExportTarget(chosen.front(), u"csv");
-    if (QFileInfo::exists(file) && !c.dialogs.askYesNo(QStringLiteral("Overwrite existing file:\r") + file)) {
+    if (QFileInfo::exists(file) && !c.dialogs.askYesNo(QObject::tr("Overwrite existing file:\r") + file)) {
       return;
     }
-    const core::ListEnvironment environment{c.programFolder, QDateTime::currentDateTime(), c.language};
+    const core::ListEnvironment environment = PageEnvironment(c);
     core::HeldMessages held(c.dialogs);
     const core::ResultListBuild build = core::BuildList(c.store, settings, environment, TrgIniDocument(c), true, held);
     if (!build.built) {
@@ -264,13 +264,13 @@ void ListPageTab::exportCsv(const core::ListViewSettings& settings) {
       return;
     }
     if (const std::optional<QString> error = core::WriteFileAtomically(file, core::PageBytes(build.output))) {
-      c.dialogs.error(QStringLiteral("Fehler beim Erzeugen des Exports csv !\n") + *error);
+      c.dialogs.error(QObject::tr("Fehler beim Erzeugen des Exports csv !\n") + *error);
       return;
     }
     held.release(file);
   } catch (const std::exception& error) {
     qWarning().noquote() << "csv export:" << error.what();
-    c.dialogs.error(QStringLiteral("Fehler beim Erzeugen des Exports csv !"));
+    c.dialogs.error(QObject::tr("Fehler beim Erzeugen des Exports csv !"));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/atomic_file.h"
 #include "core/net/network_settings.h"
 #include "core/publishing/federation_result.h"
+#include "gui/base/translation.h"
 #include "gui/federation/TRG_OeSV.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ struct SendPanel::Controls {
 };
 
 SendPanel::SendPanel(const WindowServices& services, const KeptSeries& kept, QWidget* parent)
-    : QGroupBox(QStringLiteral("Regattaportal"), parent), ui(std::make_unique<Controls>()), c(services), kept_(kept) {
+    : QGroupBox(QObject::tr("Regattaportal"), parent), ui(std::make_unique<Controls>()), c(services), kept_(kept) {
   setObjectName(QStringLiteral("GroupBoxSichtRO"));
   setMaximumWidth(fontMetrics().horizontalAdvance(u'x') * 60);
   auto* layout = new QVBoxLayout(this);
@@ -41,19 +42,19 @@ SendPanel::SendPanel(const WindowServices& services, const KeptSeries& kept, QWi
   ui->listTypeChoice = new QComboBox(this);
   ui->listTypeChoice->setObjectName(QStringLiteral("ComboBoxListentyp"));
   ui->listTypeChoice->setEnabled(false);  // the list name the kept series was built with
-  form->addRow(QStringLiteral("Listentyp"), ui->listTypeChoice);
+  form->addRow(QObject::tr("Listentyp"), ui->listTypeChoice);
   ui->loginEdit = new QLineEdit(this);
   ui->loginEdit->setObjectName(QStringLiteral("EditLogin"));
-  form->addRow(QStringLiteral("Login"), ui->loginEdit);
+  form->addRow(QObject::tr("Login"), ui->loginEdit);
   ui->passwordEdit = new QLineEdit(this);
   ui->passwordEdit->setObjectName(QStringLiteral("EditPW"));
   ui->passwordEdit->setEchoMode(QLineEdit::Password);
-  form->addRow(QStringLiteral("Passwort"), ui->passwordEdit);
+  form->addRow(QObject::tr("Passwort"), ui->passwordEdit);
   ui->eventIdEdit = new QLineEdit(this);
   ui->eventIdEdit->setObjectName(QStringLiteral("EditEventID"));
-  form->addRow(QStringLiteral("Event ID"), ui->eventIdEdit);
+  form->addRow(QObject::tr("Event ID"), ui->eventIdEdit);
   layout->addLayout(form);
-  auto* sendButton = new QPushButton(QStringLiteral("Ergebnisliste zu RO senden"), this);
+  auto* sendButton = new QPushButton(QObject::tr("Ergebnisliste zu RO senden"), this);
   sendButton->setObjectName(QStringLiteral("BitBtnSend"));
   layout->addWidget(sendButton);
   ui->log = new QPlainTextEdit(this);
@@ -82,7 +83,7 @@ bool SendPanel::fill(const core::ListViewSettings& chosen) {
   const core::PortalListChoice choice =
       core::PortalChoiceOf(c.store, chosen, kept_.build.series.gesamtzahl, kept_.page);
   if (const auto refusal = core::PortalPanelRefusal(choice, host)) {
-    c.dialogs.message(core::GermanText(*refusal));
+    c.dialogs.message(WindowText(*refusal));
     return false;
   }
   ui->log->setPlainText(
@@ -112,12 +113,11 @@ void SendPanel::send() {
   if (sent.refused) {
     return;  // the panel's log says why
   }
-  const QString caption = QStringLiteral("Connect To ") + core::PortalHost(network.portalUrl) + QStringLiteral("\n\n");
+  const QString caption = QObject::tr("Connect To ") + core::PortalHost(network.portalUrl) + QStringLiteral("\n\n");
   if (sent.sent) {
-    c.dialogs.message(caption + QStringLiteral("Ergebnis erfolgreich zu RaceOffice übertragen!"));
+    c.dialogs.message(caption + QObject::tr("Ergebnis erfolgreich zu RaceOffice übertragen!"));
   } else {
-    c.dialogs.error(caption + QStringLiteral("Ergebnis nicht erfolgreich übertragen!\n") +
-                    core::GermanText(sent.failure));
+    c.dialogs.error(caption + QObject::tr("Ergebnis nicht erfolgreich übertragen!\n") + WindowText(sent.failure));
   }
 }
 
@@ -137,7 +137,7 @@ void SendToFederation(const WindowServices& services, const KeptSeries& kept, QW
   const QString path =
       core::FederationResultPath(services.programFolder, services.store.filename(), QDateTime::currentDateTime());
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-    services.dialogs.error(QStringLiteral("Der Ordner kann nicht angelegt werden: ") + QFileInfo(path).absolutePath());
+    services.dialogs.error(QObject::tr("Der Ordner kann nicht angelegt werden: ") + QFileInfo(path).absolutePath());
     return;
   }
   if (const std::optional<QString> error = core::WriteFileAtomically(path, core::FederationResultBytes(file))) {

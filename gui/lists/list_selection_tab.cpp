@@ -4,6 +4,7 @@
 #include "core/settings/regatta_settings.h"
 #include "gui/base/fit_widgets.h"
 #include "gui/base/form_controls.h"
+#include "gui/base/translation.h"
 #include "gui/lists/series_inputs.h"
 
 #include <QCheckBox>
@@ -63,7 +64,7 @@ QWidget* ListSelectionTab::buildSelectionColumn() {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   ui->listChoice = CheckList(QStringLiteral("CheckListBoxlisten"), core::ListItemTexts(), column);
-  layout->addWidget(new QLabel(QStringLiteral("Listen"), column));
+  layout->addWidget(new QLabel(QObject::tr("Listen"), column));
   layout->addWidget(ui->listChoice);
   ui->groupingChoice = CheckList(QStringLiteral("CheckListBoxMeldungen"), core::GroupingItemTexts(), column);
   layout->addWidget(ui->groupingChoice);
@@ -71,7 +72,7 @@ QWidget* ListSelectionTab::buildSelectionColumn() {
   ui->listNameChoice = new QComboBox(column);
   ui->listNameChoice->setObjectName(QStringLiteral("ComboBoxListenname"));
   ui->listNameChoice->addItems(core::ListNameTexts());
-  nameForm->addRow(QStringLiteral("Listenname"), ui->listNameChoice);
+  nameForm->addRow(QObject::tr("Listenname"), ui->listNameChoice);
   layout->addLayout(nameForm);
   buildRaceInputs(column, layout);
   buildEntryListInputs(column, layout);
@@ -88,12 +89,12 @@ QWidget* ListSelectionTab::buildSelectionColumn() {
 // preliminary scoring: each shows only for the lists that take it.
 void ListSelectionTab::buildRaceInputs(QWidget* column, QVBoxLayout* layout) {
   ui->raceChoice =
-      ChoicePanel(QStringLiteral("Wettfahrt"), QStringLiteral("ComboBoxWettfahrt"), ui->racePanel, column, layout);
+      ChoicePanel(QObject::tr("Wettfahrt"), QStringLiteral("ComboBoxWettfahrt"), ui->racePanel, column, layout);
 
   ui->series = BuildSeriesInputs(c, column);
   layout->addWidget(ui->series.panel);
 
-  ui->preliminaryBox = new QCheckBox(QStringLiteral("Vorgezogene Wertung"), column);
+  ui->preliminaryBox = new QCheckBox(QObject::tr("Vorgezogene Wertung"), column);
   ui->preliminaryBox->setObjectName(QStringLiteral("vorgezogenenAuswertung"));
   layout->addWidget(ui->preliminaryBox);
 
@@ -108,12 +109,12 @@ void ListSelectionTab::buildRaceInputs(QWidget* column, QVBoxLayout* layout) {
 // The sort of the entry list and its signature list.
 void ListSelectionTab::buildEntryListInputs(QWidget* column, QVBoxLayout* layout) {
   ui->sortChoice =
-      ChoicePanel(QStringLiteral("Sortierung"), QStringLiteral("ComboBoxSortMeldungen"), ui->sortPanel, column, layout);
+      ChoicePanel(QObject::tr("Sortierung"), QStringLiteral("ComboBoxSortMeldungen"), ui->sortPanel, column, layout);
 
-  auto* signatureBox = new QGroupBox(QStringLiteral("Unterschriften-Liste"), column);
+  auto* signatureBox = new QGroupBox(QObject::tr("Unterschriften-Liste"), column);
   ui->signaturePanel = signatureBox;
   auto* signatureLayout = new QVBoxLayout(signatureBox);
-  ui->waiverBox = new QCheckBox(QStringLiteral("Haftungsausschluß"), signatureBox);
+  ui->waiverBox = new QCheckBox(QObject::tr("Haftungsausschluß"), signatureBox);
   ui->waiverBox->setObjectName(QStringLiteral("CheckBoxHaftung"));
   signatureLayout->addWidget(ui->waiverBox);
   layout->addWidget(ui->signaturePanel);
@@ -128,11 +129,11 @@ QWidget* ListSelectionTab::buildGroupPanel() {
   auto* filterForm = new QFormLayout;
   ui->groupFilter = new QComboBox(panel);
   ui->groupFilter->setObjectName(QStringLiteral("ComboBoxFilterWertung"));
-  filterForm->addRow(QStringLiteral("Wertung"), ui->groupFilter);
+  filterForm->addRow(QObject::tr("Wertung"), ui->groupFilter);
   layout->addLayout(filterForm);
   ui->groupList = new QTreeWidget(panel);
   ui->groupList->setObjectName(QStringLiteral("CheckListBoxgruppen"));
-  ui->groupList->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Gruppe")});
+  ui->groupList->setHeaderLabels({QStringLiteral("ID"), QObject::tr("Gruppe")});
   ui->groupList->setRootIsDecorated(false);
   ui->groupList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   layout->addWidget(ui->groupList, 1);
@@ -141,9 +142,9 @@ QWidget* ListSelectionTab::buildGroupPanel() {
   ui->groupsNotOffered->setWordWrap(true);
   layout->addWidget(ui->groupsNotOffered);
   auto* buttons = new QHBoxLayout;
-  auto* all = new QPushButton(QStringLiteral("Alle Gruppen wählen"), panel);
+  auto* all = new QPushButton(QObject::tr("Alle Gruppen wählen"), panel);
   all->setObjectName(QStringLiteral("ButtonAlleGruppen"));
-  auto* none = new QPushButton(QStringLiteral("Keine Gruppen wählen"), panel);
+  auto* none = new QPushButton(QObject::tr("Keine Gruppen wählen"), panel);
   none->setObjectName(QStringLiteral("ButtonkeineGruppen"));
   buttons->addWidget(all);
   buttons->addWidget(none);
@@ -237,7 +238,7 @@ void ListSelectionTab::showLists() {
     item->setCheckState(i == ui->listChoice->currentRow() ? Qt::Checked : Qt::Unchecked);
   }
   if (QListWidgetItem* item = ui->listChoice->currentItem()) {
-    window_.setWindowTitle(item->text());
+    window_.setWindowTitle(Translated(item->text()));
   }
 }
 

@@ -34,12 +34,12 @@ ListSpecialTab::ListSpecialTab(const core::TData_RaceFile& store, Dialogs& dialo
   layout->addWidget(buildKangarooBox());
   auto* choices = new QVBoxLayout;
   ui->yardstickChoice =
-      RadioGroup(QStringLiteral("Yardstick"), {QStringLiteral("Yardstick"), QStringLiteral("YS provisorisch (600)")},
-                 this, &ui->yardstickFrame);
+      RadioGroup(QObject::tr("Yardstick"), {QObject::tr("Yardstick"), QObject::tr("YS provisorisch (600)")}, this,
+                 &ui->yardstickFrame);
   choices->addWidget(ui->yardstickFrame);
   QGroupBox* formatFrame = nullptr;
-  ui->timeFormatChoice = RadioGroup(QStringLiteral("Zeitformat"), {QStringLiteral("hh:mm"), QStringLiteral("hh:mm:ss")},
-                                    this, &formatFrame);
+  ui->timeFormatChoice =
+      RadioGroup(QObject::tr("Zeitformat"), {QObject::tr("hh:mm"), QObject::tr("hh:mm:ss")}, this, &formatFrame);
   choices->addWidget(formatFrame);
   choices->addStretch(1);
   layout->addLayout(choices);
@@ -50,22 +50,22 @@ ListSpecialTab::ListSpecialTab(const core::TData_RaceFile& store, Dialogs& dialo
 ListSpecialTab::~ListSpecialTab() = default;
 
 QGroupBox* ListSpecialTab::buildKangarooBox() {
-  auto* frame = new QGroupBox(QStringLiteral("Känguruh-Start"), this);
+  auto* frame = new QGroupBox(QObject::tr("Känguruh-Start"), this);
   auto* form = new QFormLayout(frame);
   ui->kangarooRaceChoice = new QComboBox(frame);
   ui->kangarooRaceChoice->setObjectName(QStringLiteral("ComboBoxWfSpezial"));
-  form->addRow(QStringLiteral("Wettfahrt"), ui->kangarooRaceChoice);
+  form->addRow(QObject::tr("Wettfahrt"), ui->kangarooRaceChoice);
   ui->durationEdit = new QLineEdit(frame);
   ui->durationEdit->setObjectName(QStringLiteral("EditWfDauer"));
-  form->addRow(QStringLiteral("Wettfahrtdauer (Minuten)"), ui->durationEdit);
+  form->addRow(QObject::tr("Wettfahrtdauer (Minuten)"), ui->durationEdit);
   ui->zeroYardstickEdit = new QLineEdit(frame);
   ui->zeroYardstickEdit->setObjectName(QStringLiteral("EditYSTNullboot"));
-  form->addRow(QStringLiteral("Yardstick Nullboot"), ui->zeroYardstickEdit);
+  form->addRow(QObject::tr("Yardstick Nullboot"), ui->zeroYardstickEdit);
   ui->startTimeEdit = new QLineEdit(frame);
   ui->startTimeEdit->setObjectName(QStringLiteral("TimeStartzeitKaenguruh"));
-  ui->startTimeEdit->setPlaceholderText(QStringLiteral("hh:mm:ss"));
-  form->addRow(QStringLiteral("Startzeit"), ui->startTimeEdit);
-  ui->keepZeroBoatBox = new QCheckBox(QStringLiteral("Startzeit bei Nullboot belassen"), frame);
+  ui->startTimeEdit->setPlaceholderText(QObject::tr("hh:mm:ss"));
+  form->addRow(QObject::tr("Startzeit"), ui->startTimeEdit);
+  ui->keepZeroBoatBox = new QCheckBox(QObject::tr("Startzeit bei Nullboot belassen"), frame);
   ui->keepZeroBoatBox->setObjectName(QStringLiteral("CheckBoxNullboot"));
   form->addRow(ui->keepZeroBoatBox);
   return frame;
@@ -107,7 +107,7 @@ void ListSpecialTab::showOffered() {
 void ListSpecialTab::yardstickChosen(int id) {
   const bool provisional = id == 1;
   if (provisional && ui->kangarooRaceChoice->currentIndex() < 0) {
-    dialogs_.message(QStringLiteral("Bitte zuerst die Wettfahrt wählen!"));
+    dialogs_.message(QObject::tr("Bitte zuerst die Wettfahrt wählen!"));
     return;
   }
   ui->zeroYardstickEdit->setEnabled(!provisional);

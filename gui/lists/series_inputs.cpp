@@ -45,14 +45,14 @@ QWidget* pressPanel(SeriesInputs& inputs, QWidget* parent) {
   auto* panel = new QWidget(parent);
   auto* row = new QHBoxLayout(panel);
   row->setContentsMargins(0, 0, 0, 0);
-  inputs.press = new QPushButton(QStringLiteral("Pressebericht"), panel);
+  inputs.press = new QPushButton(QObject::tr("Pressebericht"), panel);
   inputs.press->setObjectName(QStringLiteral("ButtonPresse"));
   inputs.pressCount = new QSpinBox(panel);
   inputs.pressCount->setObjectName(QStringLiteral("SpinEditPresse"));
   inputs.pressCount->setRange(1, 999);
   inputs.pressCount->setValue(3);
   row->addWidget(inputs.press);
-  row->addWidget(new QLabel(QStringLiteral("Teilnehmer"), panel));
+  row->addWidget(new QLabel(QObject::tr("Teilnehmer"), panel));
   row->addWidget(inputs.pressCount);
   row->addStretch(1);
   return panel;
@@ -65,11 +65,11 @@ SeriesInputs BuildSeriesInputs(const WindowServices& services, QWidget* parent) 
   inputs.panel = new QWidget(parent);
   inputs.races = new QLineEdit(inputs.panel);
   inputs.races->setObjectName(QStringLiteral("EditWfs"));
-  inputs.races->setPlaceholderText(QStringLiteral("1-3 oder 2,4-6"));
+  inputs.races->setPlaceholderText(QObject::tr("1-3 oder 2,4-6"));
   auto* choose = new QToolButton(inputs.panel);
   choose->setObjectName(QStringLiteral("SpeedButtonWfs"));
   choose->setText(QStringLiteral("..."));
-  choose->setToolTip(QStringLiteral("Wettfahrten wählen"));
+  choose->setToolTip(QObject::tr("Wettfahrten wählen"));
   auto* racesRow = new QHBoxLayout;
   racesRow->addWidget(inputs.races, 1);
   racesRow->addWidget(choose);
@@ -78,8 +78,8 @@ SeriesInputs BuildSeriesInputs(const WindowServices& services, QWidget* parent) 
   inputs.pressPanel = pressPanel(inputs, inputs.panel);
   auto* form = new QFormLayout(inputs.panel);
   form->setContentsMargins(0, 0, 0, 0);
-  form->addRow(QStringLiteral("Wettfahrten"), racesRow);
-  form->addRow(QStringLiteral("Streicher"), inputs.discards);
+  form->addRow(QObject::tr("Wettfahrten"), racesRow);
+  form->addRow(QObject::tr("Streicher"), inputs.discards);
   form->addRow(inputs.pressPanel);
 
   QLineEdit* races = inputs.races;

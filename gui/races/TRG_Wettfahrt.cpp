@@ -7,6 +7,7 @@
 #include "core/store/master_data.h"
 #include "gui/base/fit_widgets.h"
 #include "gui/base/flow_layout.h"
+#include "gui/base/translation.h"
 #include "gui/base/window_helpers.h"
 #include "gui/races/TRG_wettf_korrektur.h"
 #include "gui/races/race_record_page.h"
@@ -107,7 +108,7 @@ TTRGWettfahrt::TTRGWettfahrt(WettfahrtContext context, QWidget* parent)
       ui(std::make_unique<Controls>()),
       context_(std::move(context)) {
   setObjectName(kComponentName);
-  setWindowTitle(QStringLiteral("Talvo RS Wettfahrt"));
+  setWindowTitle(QObject::tr("Talvo RS Wettfahrt"));
   build();
   // The sort kept at the last close; coming back to the window keeps the one chosen since.
   ui->placedSort->setCurrentIndex(
@@ -126,7 +127,7 @@ int TTRGWettfahrt::race() const { return ui->races->currentIndex() + 1; }
 void TTRGWettfahrt::build() {
   auto* layout = new QVBoxLayout(this);
   auto* top = new FlowLayout;
-  top->addWidget(new QLabel(QStringLiteral("Wettfahrt:"), this));
+  top->addWidget(new QLabel(QObject::tr("Wettfahrt:"), this));
   ui->races = new QComboBox(this);
   ui->races->setObjectName(QStringLiteral("races"));
   ui->races->setMinimumContentsLength(24);
@@ -137,12 +138,12 @@ void TTRGWettfahrt::build() {
     top->addWidget(button);
     return button;
   };
-  QPushButton* definition = topButton(QStringLiteral("Wettfahrt Definition"));
-  ui->orcIntCourses = topButton(QStringLiteral("ORCint"));
-  ui->orcCourses = topButton(QStringLiteral("ORC Spez"));
+  QPushButton* definition = topButton(QObject::tr("Wettfahrt Definition"));
+  ui->orcIntCourses = topButton(QObject::tr("ORCint"));
+  ui->orcCourses = topButton(QObject::tr("ORC Spez"));
   ui->yardstickCourses = topButton(QStringLiteral("YS"));
-  QPushButton* start = topButton(QStringLiteral("Startzeit"));
-  ui->startGroups = topButton(QStringLiteral("Start Gruppen "));
+  QPushButton* start = topButton(QObject::tr("Startzeit"));
+  ui->startGroups = topButton(QObject::tr("Start Gruppen "));
   ui->standing = new RaceStandingBar(
       context_.store, context_.dialogs,
       [this] {
@@ -155,11 +156,11 @@ void TTRGWettfahrt::build() {
 
   ui->pages = new QTabWidget(this);
   ui->pages->setObjectName(QStringLiteral("pages"));
-  ui->pages->addTab(buildEntryPage(), QStringLiteral("Wettfahrt"));
+  ui->pages->addTab(buildEntryPage(), QObject::tr("Wettfahrt"));
   ui->record = new RaceRecordPage(
       context_.store, context_.dialogs, context_.language, [this] { return race(); }, [this] { afterChange(); }, this);
-  ui->pages->addTab(ScrolledPage(ui->record, ui->pages), QStringLiteral("Protokoll"));
-  ui->pages->addTab(buildOptionsPage(), QStringLiteral("Optionen"));
+  ui->pages->addTab(ScrolledPage(ui->record, ui->pages), QObject::tr("Protokoll"));
+  ui->pages->addTab(buildOptionsPage(), QObject::tr("Optionen"));
   layout->addWidget(ui->pages, 1);
 
   connect(ui->races, &QComboBox::currentIndexChanged, this, [this] {
@@ -197,25 +198,24 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   auto* page = new QWidget(this);
   auto* layout = new QHBoxLayout(page);
   auto* left = new QVBoxLayout;
-  left->addWidget(new QLabel(QStringLiteral("Meldungen (nicht gezeitet):"), page));
+  left->addWidget(new QLabel(QObject::tr("Meldungen (nicht gezeitet):"), page));
   auto* filters = new QFormLayout;
   ui->search = new QLineEdit(page);
   ui->search->setObjectName(QStringLiteral("search"));
   ui->search->installEventFilter(this);
-  filters->addRow(QStringLiteral("Suchen / Filtern"), ui->search);
+  filters->addRow(QObject::tr("Suchen / Filtern"), ui->search);
   ui->unplacedSort = new QComboBox(page);
   ui->unplacedSort->setObjectName(QStringLiteral("unplacedSort"));
-  ui->unplacedSort->addItems({QStringLiteral("Nat + Segelnummer"), QStringLiteral("Segelnummer"),
-                              QStringLiteral("Startnummer"), QStringLiteral("Bootsname"),
-                              QStringLiteral("Steuermann")});
-  filters->addRow(QStringLiteral("Sortierung:"), ui->unplacedSort);
+  ui->unplacedSort->addItems({QObject::tr("Nat + Segelnummer"), QObject::tr("Segelnummer"), QObject::tr("Startnummer"),
+                              QObject::tr("Bootsname"), QObject::tr("Steuermann")});
+  filters->addRow(QObject::tr("Sortierung:"), ui->unplacedSort);
   ui->columns = new QSpinBox(page);
   ui->columns->setObjectName(QStringLiteral("columns"));
   ui->columns->setRange(1, 6);
-  filters->addRow(QStringLiteral("Spalten"), ui->columns);
+  filters->addRow(QObject::tr("Spalten"), ui->columns);
   filters->setRowWrapPolicy(QFormLayout::WrapLongRows);  // captions above the fields when narrow
   left->addLayout(filters);
-  ui->boatInfo = new QCheckBox(QStringLiteral("Teilnehmer-Infos anzeigen"), page);
+  ui->boatInfo = new QCheckBox(QObject::tr("Teilnehmer-Infos anzeigen"), page);
   ui->boatInfo->setObjectName(QStringLiteral("boatInfo"));
   left->addWidget(ui->boatInfo);
   ui->unplaced = new UnplacedView(page);
@@ -224,10 +224,10 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   ui->unplaced->installEventFilter(this);
   left->addWidget(ui->unplaced, 1);
   auto* exchange = new QHBoxLayout;
-  auto* exportBoats = new QPushButton(QStringLiteral("Export"), page);
+  auto* exportBoats = new QPushButton(QObject::tr("Export"), page);
   exportBoats->setObjectName(QStringLiteral("exportUnplaced"));
-  exportBoats->setToolTip(QStringLiteral("Export all yacht without results"));
-  auto* import = new QPushButton(QStringLiteral("Import"), page);
+  exportBoats->setToolTip(QObject::tr("Export all yacht without results"));
+  auto* import = new QPushButton(QObject::tr("Import"), page);
   import->setObjectName(QStringLiteral("import"));
   exchange->addWidget(exportBoats);
   exchange->addWidget(import);
@@ -250,7 +250,7 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   }
   middle->addLayout(codes);
   middle->addSpacing(12);
-  middle->addWidget(new QLabel(QStringLiteral("Uhrzeit"), page));
+  middle->addWidget(new QLabel(QObject::tr("Uhrzeit"), page));
   ui->clock = new QLabel(page);
   ui->clock->setObjectName(QStringLiteral("clock"));
   QFont clockFont = ui->clock->font();
@@ -270,7 +270,7 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
     connect(button, &QPushButton::clicked, this, [this, step = step] { correctClock(step); });
   }
   middle->addWidget(ui->clockCorrection);
-  ui->pcTime = new QCheckBox(QStringLiteral("autom. PC-Zeit Vergabe"), page);
+  ui->pcTime = new QCheckBox(QObject::tr("autom. PC-Zeit Vergabe"), page);
   ui->pcTime->setObjectName(QStringLiteral("pcTime"));
   ui->pcTime->setChecked(true);
   middle->addWidget(ui->pcTime);
@@ -278,20 +278,20 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   layout->addWidget(new ScrolledColumn(middle, page), 1);
 
   auto* right = new QVBoxLayout;
-  right->addWidget(new QLabel(QStringLiteral("platzierte Meldungen:"), page));
+  right->addWidget(new QLabel(QObject::tr("platzierte Meldungen:"), page));
   auto* sortRow = new QFormLayout;
   ui->placedSort = new QComboBox(page);
   ui->placedSort->setObjectName(QStringLiteral("placedSort"));
-  ui->placedSort->addItems({QStringLiteral("Ergebnis"), QStringLiteral("Nat + Segelnr"), QStringLiteral("Segelnr"),
-                            QStringLiteral("Startnr"), QStringLiteral("Bootsname"), QStringLiteral("Steuermann")});
-  sortRow->addRow(QStringLiteral("Sortierung"), ui->placedSort);
+  ui->placedSort->addItems({QObject::tr("Ergebnis"), QObject::tr("Nat + Segelnr"), QObject::tr("Segelnr"),
+                            QObject::tr("Startnr"), QObject::tr("Bootsname"), QObject::tr("Steuermann")});
+  sortRow->addRow(QObject::tr("Sortierung"), ui->placedSort);
   right->addLayout(sortRow);
   ui->placed = new PlacedView(page);
   ui->placed->setObjectName(QStringLiteral("placed"));
   ui->placed->setContextMenuPolicy(Qt::CustomContextMenu);
   ui->placed->installEventFilter(this);
   right->addWidget(ui->placed, 1);
-  auto* exportResults = new QPushButton(QStringLiteral("Export Race"), page);
+  auto* exportResults = new QPushButton(QObject::tr("Export Race"), page);
   exportResults->setObjectName(QStringLiteral("exportRace"));
   right->addWidget(exportResults);
   layout->addLayout(right, 3);
@@ -334,8 +334,8 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
   });
   connect(ui->placed, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Löschen"), this, [this] { deleteResult(); });
-    menu.addAction(QStringLiteral("Zeit/Platz korrigieren"), this, [this] { setCode(QStringLiteral("COR")); });
+    menu.addAction(QObject::tr("Löschen"), this, [this] { deleteResult(); });
+    menu.addAction(QObject::tr("Zeit/Platz korrigieren"), this, [this] { setCode(QStringLiteral("COR")); });
     menu.addSeparator();
     for (const QString& code : kPlacedMenuCodes) {
       menu.addAction(code, this, [this, code] { setCode(code == u"RAF" ? QStringLiteral("RET") : code); });
@@ -351,32 +351,32 @@ QWidget* TTRGWettfahrt::buildEntryPage() {
 QWidget* TTRGWettfahrt::buildOptionsPage() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
-  auto* box = new QGroupBox(QStringLiteral("weitere Optionen"), page);
+  auto* box = new QGroupBox(QObject::tr("weitere Optionen"), page);
   auto* form = new QFormLayout(box);
   const auto yesNo = [&](const QString& caption, const QString& name) {
     auto* combo = new QComboBox(box);
     combo->setObjectName(name);
-    combo->addItems({QStringLiteral("Ja"), QStringLiteral("Nein")});
+    combo->addItems({QObject::tr("Ja"), QObject::tr("Nein")});
     form->addRow(WrappedCaption(caption, box), combo);
     connect(combo, &QComboBox::currentIndexChanged, this, [this] { writeOptions(); });
     return combo;
   };
-  ui->oneDay = yesNo(QStringLiteral("Eintägig Wettfahrt (nur Zeiteingabe, ansonsten Datum und Zeiteingabe)"),
+  ui->oneDay = yesNo(QObject::tr("Eintägig Wettfahrt (nur Zeiteingabe, ansonsten Datum und Zeiteingabe)"),
                      QStringLiteral("oneDay"));
   ui->markScoring = yesNo(QStringLiteral("Tonnenwertung (Tonne 0->Ziel; Tonne 1->eine Tonne vor dem Ziel;  Tonne x-> "
                                          "x.te Tonne vor dem Ziel, bis 9 Tonnen)"),
                           QStringLiteral("markScoring"));
-  ui->discardable = yesNo(
-      QStringLiteral("streichbare Wettfahrt (wenn Nein -> werden Streicher nicht für diese Wettfahrt angewendet)"),
-      QStringLiteral("discardable"));
-  ui->pursuit = yesNo(QStringLiteral("Wettfahrt wird nach dem Känguruh Modus gestartet"), QStringLiteral("pursuit"));
+  ui->discardable =
+      yesNo(QObject::tr("streichbare Wettfahrt (wenn Nein -> werden Streicher nicht für diese Wettfahrt angewendet)"),
+            QStringLiteral("discardable"));
+  ui->pursuit = yesNo(QObject::tr("Wettfahrt wird nach dem Känguruh Modus gestartet"), QStringLiteral("pursuit"));
   ui->pointsFactor = new QLineEdit(box);
   ui->pointsFactor->setObjectName(QStringLiteral("pointsFactor"));
-  form->addRow(QStringLiteral("Gewichtung der Wettfahrt normal 1,0"), ui->pointsFactor);
+  form->addRow(QObject::tr("Gewichtung der Wettfahrt normal 1,0"), ui->pointsFactor);
   ui->raceMark = new QLineEdit(box);
   ui->raceMark->setObjectName(QStringLiteral("raceMark"));
   ui->raceMark->setMaxLength(5);
-  form->addRow(QStringLiteral("Kurzername der Wettfahrt (max. 5 Zeichen)"), ui->raceMark);
+  form->addRow(QObject::tr("Kurzername der Wettfahrt (max. 5 Zeichen)"), ui->raceMark);
   for (QLineEdit* edit : {ui->pointsFactor, ui->raceMark}) {
     connect(edit, &QLineEdit::textEdited, this, [this] { writeOptions(); });
   }
@@ -514,7 +514,7 @@ void TTRGWettfahrt::showTaken(const QString& entry) {
 
 void TTRGWettfahrt::warnIfBeforeStart(const QString& entry) {
   if (const auto warning = core::FinishBeforeStartWarning(context_.store, race(), entry)) {
-    context_.dialogs.message(core::GermanText(*warning));
+    context_.dialogs.message(WindowText(*warning));
   }
 }
 
@@ -529,7 +529,7 @@ void TTRGWettfahrt::setCode(const QString& code) {
     return;
   }
   if ((code == u"SCP" || code == u"ZFP") && !unplaced.isEmpty()) {
-    context_.dialogs.message(QStringLiteral("Strafe kann nur für gewerteten Teilnehmer vergeben werden !"));
+    context_.dialogs.message(QObject::tr("Strafe kann nur für gewerteten Teilnehmer vergeben werden !"));
     return;
   }
   if (!ui->standing->mayChange(race(), entry)) {
@@ -630,7 +630,7 @@ void TTRGWettfahrt::exportLines(const QString& title, const QStringList& lines) 
     context_.dialogs.error(*error);
     return;
   }
-  context_.dialogs.message(QStringLiteral("Export Done!"));
+  context_.dialogs.message(QObject::tr("Export Done!"));
 }
 
 void TTRGWettfahrt::importResults() {
@@ -638,46 +638,46 @@ void TTRGWettfahrt::importResults() {
     return;
   }
   const QStringList chosen = context_.dialogs.chooseFiles(
-      {FileRequest::Mode::Open, QStringLiteral("Import"), context_.programFolder, kExchangeFilter});
+      {FileRequest::Mode::Open, QObject::tr("Import"), context_.programFolder, kExchangeFilter});
   if (chosen.isEmpty()) {
     return;
   }
   const QString name = chosen.front();
   const core::ExchangeFile file = core::ReadExchangeFile(name);
   if (file.error) {
-    context_.dialogs.error(core::GermanText(*file.error));
+    context_.dialogs.error(WindowText(*file.error));
     return;
   }
   const QStringList& lines = file.lines;
   if (!core::IsExchangeFile(lines)) {
-    context_.dialogs.message(QStringLiteral("Unbekanntes Importformat (erste Zeile muss mit \"") +
-                             core::kExchangeFileHeader.toString() + QStringLiteral("\" beginnen):\n") + name);
+    context_.dialogs.message(QObject::tr("Unbekanntes Importformat (erste Zeile muss mit \"") +
+                             core::kExchangeFileHeader.toString() + QObject::tr("\" beginnen):\n") + name);
     return;
   }
-  if (!context_.dialogs.askYesNo(QStringLiteral("Einlesen ??")) || !ui->standing->mayChange(race(), {})) {
+  if (!context_.dialogs.askYesNo(QObject::tr("Einlesen ??")) || !ui->standing->mayChange(race(), {})) {
     return;
   }
   const core::ExchangeImport import = core::ImportExchangeLines(
       context_.store, race(), lines, context_.now().addSecs(core::ReadClockCorrection(context_.trgIni)));
   if (!import.errors.isEmpty()) {
-    QString text = QStringLiteral("Nichts übernommen, die Datei ist unverändert:\n") + name;
+    QString text = QObject::tr("Nichts übernommen, die Datei ist unverändert:\n") + name;
     for (const core::ExchangeLineError& error : import.errors) {
-      text += QStringLiteral("\nZeile ") + QString::number(error.line) + QStringLiteral(": ") + error.text();
+      text += QObject::tr("\nZeile ") + QString::number(error.line) + QStringLiteral(": ") + WindowText(error.message);
     }
     context_.dialogs.error(text);
     return;
   }
   for (const core::CoreMessage& message : import.messages) {
-    context_.dialogs.message(core::GermanText(message));
+    context_.dialogs.message(WindowText(message));
   }
   afterChange();
   fillLists();
-  context_.dialogs.message(QStringLiteral("Done!"));
+  context_.dialogs.message(QObject::tr("Done!"));
   if (const std::optional<QString> error = core::WriteExchangeFile(name, import.lines)) {
     context_.dialogs.error(*error);
     return;
   }
-  context_.dialogs.message(QStringLiteral("Import ready and result is written to file:\r") + name);
+  context_.dialogs.message(QObject::tr("Import ready and result is written to file:\r") + name);
 }
 
 void TTRGWettfahrt::afterChange() {

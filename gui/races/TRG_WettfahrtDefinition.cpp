@@ -5,6 +5,7 @@
 #include "core/store/master_data.h"
 #include "gui/base/help_close_row.h"
 #include "gui/base/masked_cell_delegate.h"
+#include "gui/base/translation.h"
 #include "gui/base/window_helpers.h"
 
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ const QString kComponentName = QStringLiteral("TRGWettfahrtDef");
 TTRGWettfahrtDef::TTRGWettfahrtDef(WettfahrtDefContext context, QWidget* parent)
     : StoreWindow(context.store, context.trgIni, kComponentName, parent), context_(std::move(context)) {
   setObjectName(kComponentName);
-  setWindowTitle(QStringLiteral("Talvo RS Wettfahrt Definition"));
+  setWindowTitle(QObject::tr("Talvo RS Wettfahrt Definition"));
   auto* layout = new QVBoxLayout(this);
   grid_ = new QTableWidget(this);
   grid_->setObjectName(QStringLiteral("races"));
@@ -60,7 +61,7 @@ void TTRGWettfahrtDef::reload() {
   grid_->setColumnCount(core::kRaceDefinitionColumns);
   grid_->setRowCount(static_cast<int>(rows.size()));
   for (int column = 0; column < core::kRaceDefinitionColumns; ++column) {
-    grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(headers[column].caption));
+    grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(Translated(headers[column].caption)));
     // In the window's font, and at least as wide as its caption, which would else be cut.
     grid_->setColumnWidth(column, std::max(WidthInFont(*grid_, headers[column].width), CaptionWidth(*grid_, column)));
     grid_->setColumnHidden(column, headers[column].width == 0);
@@ -103,7 +104,7 @@ bool TTRGWettfahrtDef::closing() {
   if (const auto invalid =
           core::FirstInvalidStartCell(rows, context_.store.Getkey(core::kMasterDataSection, u"DateFormat"))) {
     grid_->setCurrentCell(invalid->row - 1, invalid->column);
-    context_.dialogs.message(QStringLiteral("Kein gültiges Zeitformat!"));
+    context_.dialogs.message(QObject::tr("Kein gültiges Zeitformat!"));
     return false;
   }
   return true;

@@ -34,13 +34,13 @@ struct TTRGcopydeleteRace::Controls {
 
 TTRGcopydeleteRace::TTRGcopydeleteRace(core::TData_RaceFile& store, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Controls>()), store_(store), dialogs_(dialogs) {
-  setWindowTitle(QStringLiteral("Talvo RS Wettfahrt kopieren/löschen"));
+  setWindowTitle(QObject::tr("Talvo RS Wettfahrt kopieren/löschen"));
   auto* layout = new QVBoxLayout(this);
-  auto* choice = new QGroupBox(QStringLiteral("kopieren oder löschen?"), this);
+  auto* choice = new QGroupBox(QObject::tr("kopieren oder löschen?"), this);
   auto* choiceLayout = new QVBoxLayout(choice);
-  ui->copy = new QRadioButton(QStringLiteral("Wettfahrt kopieren"), choice);
+  ui->copy = new QRadioButton(QObject::tr("Wettfahrt kopieren"), choice);
   ui->copy->setObjectName(QStringLiteral("copy"));
-  ui->remove = new QRadioButton(QStringLiteral("Wettfahrt löschen"), choice);
+  ui->remove = new QRadioButton(QObject::tr("Wettfahrt löschen"), choice);
   ui->remove->setObjectName(QStringLiteral("remove"));
   choiceLayout->addWidget(ui->copy);
   choiceLayout->addWidget(ui->remove);
@@ -50,14 +50,14 @@ TTRGcopydeleteRace::TTRGcopydeleteRace(core::TData_RaceFile& store, Dialogs& dia
   details->setContentsMargins(0, 0, 0, 0);
   ui->source = new QListWidget(ui->details);
   ui->source->setObjectName(QStringLiteral("source"));
-  ui->targetLabel = new QLabel(QStringLiteral("Kopieren nach:"), ui->details);
+  ui->targetLabel = new QLabel(QObject::tr("Kopieren nach:"), ui->details);
   ui->target = new QListWidget(ui->details);
   ui->target->setObjectName(QStringLiteral("target"));
-  ui->deleteButton = new QPushButton(QStringLiteral("Löschen"), ui->details);
+  ui->deleteButton = new QPushButton(QObject::tr("Löschen"), ui->details);
   ui->deleteButton->setObjectName(QStringLiteral("Loeschen"));
-  ui->copyButton = new QPushButton(QStringLiteral("Kopieren"), ui->details);
+  ui->copyButton = new QPushButton(QObject::tr("Kopieren"), ui->details);
   ui->copyButton->setObjectName(QStringLiteral("Kopieren"));
-  details->addWidget(new QLabel(QStringLiteral("ausgewählte Wettfahrt:"), ui->details));
+  details->addWidget(new QLabel(QObject::tr("ausgewählte Wettfahrt:"), ui->details));
   details->addWidget(ui->source);
   details->addWidget(ui->targetLabel);
   details->addWidget(ui->target);
@@ -65,7 +65,7 @@ TTRGcopydeleteRace::TTRGcopydeleteRace(core::TData_RaceFile& store, Dialogs& dia
   details->addWidget(ui->copyButton);
 
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  close->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+  close->button(QDialogButtonBox::Close)->setText(QObject::tr("Schließen"));
   layout->addWidget(choice);
   layout->addWidget(ui->details);
   layout->addStretch();
@@ -100,7 +100,7 @@ void TTRGcopydeleteRace::LoeschenClick() {
     dialogs_.message(*check.refusal);
   } else if (dialogs_.askYesNo(check.question)) {
     store_.DeleteWettfahrtErgebnisse(race);
-    dialogs_.message(QStringLiteral("Wettfahrt gelöscht"));
+    dialogs_.message(QObject::tr("Wettfahrt gelöscht"));
   }
 }
 
@@ -112,7 +112,7 @@ void TTRGcopydeleteRace::KopierenClick() {
     dialogs_.message(*check.refusal);
   } else if (dialogs_.askYesNo(check.question)) {
     store_.CopyWettfahrtErgebnisse(from, to);
-    dialogs_.message(QStringLiteral("Wettfahrt kopiert"));
+    dialogs_.message(QObject::tr("Wettfahrt kopiert"));
   }
 }
 

@@ -65,7 +65,7 @@ struct TTRGWf_Korrektur::Controls {
 TTRGWf_Korrektur::TTRGWf_Korrektur(const ResultDetailsContext& context, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Controls>()), context_(context) {
   setObjectName(QStringLiteral("TRGWf_Korrektur"));
-  setWindowTitle(QStringLiteral("Talvo RS Ergebnis Details"));
+  setWindowTitle(QObject::tr("Talvo RS Ergebnis Details"));
   build();
   loaded_ = core::LoadResultDetails(context_.store, context_.entryId, context_.race, context_.preset);
   display(loaded_);
@@ -81,7 +81,7 @@ void TTRGWf_Korrektur::build() {
   ui->information->setStyleSheet(QStringLiteral("background: #ffffe1"));
   layout->addWidget(ui->information);
 
-  ui->placePanel = new QGroupBox(QStringLiteral("Platzkorrektur"), this);
+  ui->placePanel = new QGroupBox(QObject::tr("Platzkorrektur"), this);
   auto* place = new QFormLayout(ui->placePanel);
   ui->currentPlace = new QLineEdit(ui->placePanel);
   ui->currentPlace->setObjectName(QStringLiteral("currentPlace"));
@@ -90,21 +90,21 @@ void TTRGWf_Korrektur::build() {
   ui->newPlace->setObjectName(QStringLiteral("newPlace"));
   ui->newPlace->setAlignment(Qt::AlignRight);
   ui->newPlace->setValidator(new QIntValidator(0, 9999, ui->newPlace));
-  place->addRow(QStringLiteral("aktueller Platz"), ui->currentPlace);
-  place->addRow(QStringLiteral("neuer Platz"), ui->newPlace);
-  auto* how = new QGroupBox(QStringLiteral("Platz tauschen oder \"totes\" Rennen?"), ui->placePanel);
+  place->addRow(QObject::tr("aktueller Platz"), ui->currentPlace);
+  place->addRow(QObject::tr("neuer Platz"), ui->newPlace);
+  auto* how = new QGroupBox(QObject::tr("Platz tauschen oder \"totes\" Rennen?"), ui->placePanel);
   auto* howLayout = new QHBoxLayout(how);
-  ui->swap = new QRadioButton(QStringLiteral("Platz tauschen"), how);
+  ui->swap = new QRadioButton(QObject::tr("Platz tauschen"), how);
   ui->swap->setObjectName(QStringLiteral("swap"));
   ui->swap->setChecked(true);
-  ui->deadHeat = new QRadioButton(QStringLiteral("Totes Rennen"), how);
+  ui->deadHeat = new QRadioButton(QObject::tr("Totes Rennen"), how);
   ui->deadHeat->setObjectName(QStringLiteral("deadHeat"));
   howLayout->addWidget(ui->swap);
   howLayout->addWidget(ui->deadHeat);
   place->addRow(how);
   layout->addWidget(ui->placePanel);
 
-  ui->timePanel = new QGroupBox(QStringLiteral("Zeitkorrektur"), this);
+  ui->timePanel = new QGroupBox(QObject::tr("Zeitkorrektur"), this);
   auto* time = new QVBoxLayout(ui->timePanel);
   ui->timeLabel = new QLabel(ui->timePanel);
   time->addWidget(ui->timeLabel);
@@ -121,21 +121,21 @@ void TTRGWf_Korrektur::build() {
   ui->marksRow = new QWidget(ui->timePanel);
   auto* marksLayout = new QHBoxLayout(ui->marksRow);
   marksLayout->setContentsMargins(0, 0, 0, 0);
-  marksLayout->addWidget(new QLabel(QStringLiteral("Tonnen vor dem Ziel:"), ui->marksRow));
+  marksLayout->addWidget(new QLabel(QObject::tr("Tonnen vor dem Ziel:"), ui->marksRow));
   ui->marks = new QSpinBox(ui->marksRow);
   ui->marks->setObjectName(QStringLiteral("marks"));
   ui->marks->setRange(0, 9);
   marksLayout->addWidget(ui->marks);
   time->addWidget(ui->marksRow);
-  ui->correctionOn = new QCheckBox(QStringLiteral("Zeitstrafen/-korrekturen"), ui->timePanel);
+  ui->correctionOn = new QCheckBox(QObject::tr("Zeitstrafen/-korrekturen"), ui->timePanel);
   ui->correctionOn->setObjectName(QStringLiteral("correctionOn"));
   time->addWidget(ui->correctionOn);
-  ui->correctionPanel = new QGroupBox(QStringLiteral("Zeit und YS Strafen/-korrekturen"), ui->timePanel);
+  ui->correctionPanel = new QGroupBox(QObject::tr("Zeit und YS Strafen/-korrekturen"), ui->timePanel);
   auto* correction = new QVBoxLayout(ui->correctionPanel);
   ui->correctionKind = new QComboBox(ui->correctionPanel);
   ui->correctionKind->setObjectName(QStringLiteral("correctionKind"));
   ui->correctionKind->addItems(
-      {QStringLiteral("in Prozent (100% = Neutral)"), QStringLiteral("in Sekunden"), QStringLiteral("in YS Punkte")});
+      {QObject::tr("in Prozent (100% = Neutral)"), QObject::tr("in Sekunden"), QObject::tr("in YS Punkte")});
   ui->correctionNumber = new QLineEdit(ui->correctionPanel);
   ui->correctionNumber->setObjectName(QStringLiteral("correctionNumber"));
   ui->yardstickPoints = new QSpinBox(ui->correctionPanel);
@@ -147,7 +147,7 @@ void TTRGWf_Korrektur::build() {
   time->addWidget(ui->correctionPanel);
   layout->addWidget(ui->timePanel);
 
-  auto* statusPanel = new QGroupBox(QStringLiteral("aktueller Status / neuer Status"), this);
+  auto* statusPanel = new QGroupBox(QObject::tr("aktueller Status / neuer Status"), this);
   auto* status = new QHBoxLayout(statusPanel);
   ui->currentStatus = new QLineEdit(statusPanel);
   ui->currentStatus->setObjectName(QStringLiteral("currentStatus"));
@@ -160,27 +160,27 @@ void TTRGWf_Korrektur::build() {
   status->addWidget(ui->status);
   layout->addWidget(statusPanel);
 
-  ui->redressPanel = new QGroupBox(QStringLiteral("RDG - Redress"), this);
+  ui->redressPanel = new QGroupBox(QObject::tr("RDG - Redress"), this);
   auto* redress = new QVBoxLayout(ui->redressPanel);
   ui->redressKind = new QComboBox(ui->redressPanel);
   ui->redressKind->setObjectName(QStringLiteral("redressKind"));
-  ui->redressKind->addItems({QStringLiteral("Durchschnittswert aller Wettfahrten A 10 (a)"),
-                             QStringLiteral("Durchschnittswert vorangegangener Wettfahrten A 10 (b)"),
-                             QStringLiteral("Individuelle Punktzahl A 10 (c)")});
+  ui->redressKind->addItems({QObject::tr("Durchschnittswert aller Wettfahrten A 10 (a)"),
+                             QObject::tr("Durchschnittswert vorangegangener Wettfahrten A 10 (b)"),
+                             QObject::tr("Individuelle Punktzahl A 10 (c)")});
   ui->redressPoints = new QLineEdit(ui->redressPanel);
   ui->redressPoints->setObjectName(QStringLiteral("redressPoints"));
   redress->addWidget(ui->redressKind);
   redress->addWidget(ui->redressPoints);
   layout->addWidget(ui->redressPanel);
 
-  ui->dpiPanel = new QGroupBox(QStringLiteral("DPI - individuelle Strafe"), this);
+  ui->dpiPanel = new QGroupBox(QObject::tr("DPI - individuelle Strafe"), this);
   auto* dpi = new QFormLayout(ui->dpiPanel);
   ui->dpiPoints = new QLineEdit(ui->dpiPanel);
   ui->dpiPoints->setObjectName(QStringLiteral("dpiPoints"));
-  dpi->addRow(QStringLiteral("Punkte "), ui->dpiPoints);
+  dpi->addRow(QObject::tr("Punkte "), ui->dpiPoints);
   layout->addWidget(ui->dpiPanel);
 
-  ui->penaltyPanel = new QGroupBox(QStringLiteral("SCP / ZFP"), this);
+  ui->penaltyPanel = new QGroupBox(QObject::tr("SCP / ZFP"), this);
   auto* penalty = new QFormLayout(ui->penaltyPanel);
   ui->penaltyPercent = new QLineEdit(ui->penaltyPanel);
   ui->penaltyPercent->setObjectName(QStringLiteral("penaltyPercent"));
@@ -188,19 +188,19 @@ void TTRGWf_Korrektur::build() {
   ui->penaltyCount = new QSpinBox(ui->penaltyPanel);
   ui->penaltyCount->setObjectName(QStringLiteral("penaltyCount"));
   ui->penaltyCount->setRange(1, 4);
-  penalty->addRow(QStringLiteral("individuelle beliebige Strafe (%)"), ui->penaltyPercent);
-  penalty->addRow(QStringLiteral("Anz. Strafen (SCP/ZFP)"), ui->penaltyCount);
+  penalty->addRow(QObject::tr("individuelle beliebige Strafe (%)"), ui->penaltyPercent);
+  penalty->addRow(QObject::tr("Anz. Strafen (SCP/ZFP)"), ui->penaltyCount);
   layout->addWidget(ui->penaltyPanel);
 
-  ui->discard = new QCheckBox(QStringLiteral("Ergebnis darf gestrichen werden"), this);
+  ui->discard = new QCheckBox(QObject::tr("Ergebnis darf gestrichen werden"), this);
   ui->discard->setObjectName(QStringLiteral("discard"));
   layout->addWidget(ui->discard);
 
   auto* buttons = new QHBoxLayout;
-  auto* confirm = new QPushButton(QStringLiteral("Übernehmen"), this);
+  auto* confirm = new QPushButton(QObject::tr("Übernehmen"), this);
   confirm->setObjectName(QStringLiteral("Uebernehmen"));
   confirm->setDefault(true);
-  auto* abort = new QPushButton(QStringLiteral("Abbrechen"), this);
+  auto* abort = new QPushButton(QObject::tr("Abbrechen"), this);
   abort->setObjectName(QStringLiteral("Abbrechen"));
   buttons->addWidget(confirm);
   buttons->addWidget(abort);
@@ -226,7 +226,7 @@ void TTRGWf_Korrektur::display(const core::ResultDetails& details) {
   ui->timePanel->setVisible(!details.placeMode);
   ui->currentPlace->setText(details.currentPlace);
   ui->newPlace->setText(details.newPlace);
-  ui->timeLabel->setText(details.oneDay ? QStringLiteral("Zieleinlauf") : QStringLiteral("Tag / Zeit (Zieleinlauf)"));
+  ui->timeLabel->setText(details.oneDay ? QObject::tr("Zieleinlauf") : QObject::tr("Tag / Zeit (Zieleinlauf)"));
   ui->date->setVisible(!details.oneDay);
   ui->date->setInputMask(core::DateEditMask(core::DateFormatOf(store)));
   ui->date->setText(details.date);

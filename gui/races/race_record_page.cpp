@@ -102,36 +102,36 @@ void RaceRecordPage::build() {
     form->addRow(caption, edit);
     return edit;
   };
-  ui->name = text(QStringLiteral("Wettfahrtname:"), QStringLiteral("name"));
-  dateAndTime(QStringLiteral("Startzeit"), QStringLiteral("start"), ui->startDate, ui->startTime);
-  dateAndTime(QStringLiteral("Zielzeit Platz 1"), QStringLiteral("first"), ui->firstDate, ui->firstTime);
-  dateAndTime(QStringLiteral("Zielzeit Letzter"), QStringLiteral("last"), ui->lastDate, ui->lastTime);
-  ui->windDirection = text(QStringLiteral("Windrichtung"), QStringLiteral("windDirection"));
-  ui->windSpeed = text(QStringLiteral("Windstärke"), QStringLiteral("windSpeed"));
-  ui->weather = text(QStringLiteral("Wetter"), QStringLiteral("weather"));
-  ui->courseLength = text(QStringLiteral("Bahnlänge (sm)"), QStringLiteral("courseLength"));
-  ui->dayRace = text(QStringLiteral("Tages Wettfahrt / DayRace"), QStringLiteral("dayRace"));
+  ui->name = text(QObject::tr("Wettfahrtname:"), QStringLiteral("name"));
+  dateAndTime(QObject::tr("Startzeit"), QStringLiteral("start"), ui->startDate, ui->startTime);
+  dateAndTime(QObject::tr("Zielzeit Platz 1"), QStringLiteral("first"), ui->firstDate, ui->firstTime);
+  dateAndTime(QObject::tr("Zielzeit Letzter"), QStringLiteral("last"), ui->lastDate, ui->lastTime);
+  ui->windDirection = text(QObject::tr("Windrichtung"), QStringLiteral("windDirection"));
+  ui->windSpeed = text(QObject::tr("Windstärke"), QStringLiteral("windSpeed"));
+  ui->weather = text(QObject::tr("Wetter"), QStringLiteral("weather"));
+  ui->courseLength = text(QObject::tr("Bahnlänge (sm)"), QStringLiteral("courseLength"));
+  ui->dayRace = text(QObject::tr("Tages Wettfahrt / DayRace"), QStringLiteral("dayRace"));
   ui->dayRace->setMaxLength(1);
   ui->record = form;
-  ui->fixedPoints = text(QStringLiteral("fester Wert (DNF, DNS, DSQ,,...)"), QStringLiteral("fixedPoints"));
+  ui->fixedPoints = text(QObject::tr("fester Wert (DNF, DNS, DSQ,,...)"), QStringLiteral("fixedPoints"));
   layout->addLayout(form);
 
   ui->groups = new QTableWidget(kGroupRows, 0, page);
   ui->groups->setObjectName(QStringLiteral("groupGrid"));
-  ui->groups->setVerticalHeaderLabels({QStringLiteral("Gruppe"), QStringLiteral("ID"), QStringLiteral("Wertungsart:"),
-                                       QStringLiteral("Startzeit Tag:"), QStringLiteral("Startzeit Zeit:"),
-                                       QStringLiteral("rel.Startversch.:"), QStringLiteral("Startzeit"),
-                                       QStringLiteral("Zielzeit Platz 1"), QStringLiteral("Zielzeit Letzter")});
+  ui->groups->setVerticalHeaderLabels({QObject::tr("Gruppe"), QStringLiteral("ID"), QObject::tr("Wertungsart:"),
+                                       QObject::tr("Startzeit Tag:"), QObject::tr("Startzeit Zeit:"),
+                                       QObject::tr("rel.Startversch.:"), QObject::tr("Startzeit"),
+                                       QObject::tr("Zielzeit Platz 1"), QObject::tr("Zielzeit Letzter")});
   ui->groups->horizontalHeader()->hide();
   ui->groups->hideRow(kGroupId);
   layout->addWidget(ui->groups, 1);
 
   auto* speedRow = new QHBoxLayout;
-  speedRow->addWidget(new QLabel(QStringLiteral("Durchschn. Geschwindigkeit:"), page));
+  speedRow->addWidget(new QLabel(QObject::tr("Durchschn. Geschwindigkeit:"), page));
   ui->speed = new QLabel(page);
   ui->speed->setObjectName(QStringLiteral("speed"));
   speedRow->addWidget(ui->speed);
-  auto* refresh = new QPushButton(QStringLiteral("Aktualisieren"), page);
+  auto* refresh = new QPushButton(QObject::tr("Aktualisieren"), page);
   refresh->setObjectName(QStringLiteral("Aktualisieren"));
   speedRow->addWidget(refresh);
   speedRow->addStretch();

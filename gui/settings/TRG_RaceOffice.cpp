@@ -18,7 +18,7 @@ struct TFormRaceOffice::Controls {
 };
 
 TFormRaceOffice::TFormRaceOffice(QWidget* parent) : QDialog(parent), ui(std::make_unique<Controls>()) {
-  setWindowTitle(QStringLiteral("Talvo RS Offizielle"));
+  setWindowTitle(QObject::tr("Talvo RS Offizielle"));
   auto* form = new QFormLayout(this);
   ui->role = new QComboBox(this);
   ui->role->setObjectName(QStringLiteral("Aufgabe"));
@@ -37,12 +37,12 @@ TFormRaceOffice::TFormRaceOffice(QWidget* parent) : QDialog(parent), ui(std::mak
   ui->name = edit("Name");
   ui->club = edit("Club");
   ui->licence = edit("Lizenznr");
-  form->addRow(QStringLiteral("Aufgabe"), ui->role);
-  form->addRow(QStringLiteral("Vorname"), ui->firstName);
-  form->addRow(QStringLiteral("Name"), ui->name);
-  form->addRow(QStringLiteral("Club"), ui->club);
-  form->addRow(QStringLiteral("Lizenznr"), ui->licence);
-  ui->memberSearch = new QPushButton(QStringLiteral("OeSV Mitgleid suchen"), this);
+  form->addRow(QObject::tr("Aufgabe"), ui->role);
+  form->addRow(QObject::tr("Vorname"), ui->firstName);
+  form->addRow(QObject::tr("Name"), ui->name);
+  form->addRow(QObject::tr("Club"), ui->club);
+  form->addRow(QObject::tr("Lizenznr"), ui->licence);
+  ui->memberSearch = new QPushButton(QObject::tr("OeSV Mitgleid suchen"), this);
   ui->memberSearch->setObjectName(QStringLiteral("OeSV Mitgleid suchen"));
   ui->memberSearch->hide();
   form->addRow(ui->memberSearch);
@@ -55,7 +55,7 @@ TFormRaceOffice::TFormRaceOffice(QWidget* parent) : QDialog(parent), ui(std::mak
     }
   });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Abbrechen"));
   form->addRow(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 // by reload() and every edit goes to the store at once. `loading_` keeps
 // the filling from being taken for edits.
 #include "gui/settings/TRG_Stammdaten.h"
+#include "gui/base/translation.h"
 
 #include "core/app/command_guard.h"
 #include "core/app/help_page.h"
@@ -54,8 +55,9 @@ constexpr int kDefaultLeftWidth = 500;
 constexpr int kDefaultOfficialsHeight = 300;
 constexpr int kMinimumOfficialsHeight = 120;
 
-const QStringList kOfficialColumns{QStringLiteral("Nr."),  QStringLiteral("Aufgabe"), QStringLiteral("Vorname"),
-                                   QStringLiteral("Name"), QStringLiteral("Club"),    QStringLiteral("Lizenznr")};
+const QStringList kOfficialColumns{QT_TRANSLATE_NOOP("QObject", "Nr."),     QT_TRANSLATE_NOOP("QObject", "Aufgabe"),
+                                   QT_TRANSLATE_NOOP("QObject", "Vorname"), QT_TRANSLATE_NOOP("QObject", "Name"),
+                                   QT_TRANSLATE_NOOP("QObject", "Club"),    QT_TRANSLATE_NOOP("QObject", "Lizenznr")};
 constexpr int kOfficialWidths[] = {30, 200, 150, 150, 80, 80};
 
 // Controls are named after the key they show: "regatta", "regatta 0 1".
@@ -101,7 +103,7 @@ TTRGStammdaten::TTRGStammdaten(StammdatenContext context, QWidget* parent)
     : StoreWindow(context.store, context.trgIni, kComponentName, parent),
       ui(std::make_unique<Controls>()),
       context_(std::move(context)) {
-  setWindowTitle(QStringLiteral("Talvo RS Einstellungen"));
+  setWindowTitle(QObject::tr("Talvo RS Einstellungen"));
   build();
   connectControls();
   reload();
@@ -119,7 +121,7 @@ void TTRGStammdaten::build() {
   layout->addWidget(ui->outer, 1);
 
   // Master data.
-  auto* master = new QGroupBox(QStringLiteral("Regatta"));
+  auto* master = new QGroupBox(QObject::tr("Regatta"));
   auto* grid = new QGridLayout(master);
   int row = 0;
   const auto textField = [&](SettingsText id, QWidget* field = nullptr) {
@@ -130,7 +132,7 @@ void TTRGStammdaten::build() {
     if (id == SettingsText::FederationPassword) {
       edit->setEchoMode(QLineEdit::Password);
     }
-    auto* label = new QLabel(declared.caption.toString(), master);
+    auto* label = new QLabel(Translated(declared.caption.toString()), master);
     ui->texts[id] = edit;
     ui->textLabels[id] = label;
     return std::pair{label, edit};
@@ -143,7 +145,7 @@ void TTRGStammdaten::build() {
     }
     ++row;
   };
-  ui->club = new QPushButton(QStringLiteral("Club"), master);
+  ui->club = new QPushButton(QObject::tr("Club"), master);
   ui->club->setObjectName(QStringLiteral("ClubButton"));
   addRow(textField(SettingsText::Club), ui->club);
   addRow(textField(SettingsText::Regatta));
@@ -159,10 +161,10 @@ void TTRGStammdaten::build() {
   ui->firstDay->setObjectName(QStringLiteral("firstDay"));
   ui->lastDay->setObjectName(QStringLiteral("lastDay"));
   days->addWidget(ui->firstDay);
-  days->addWidget(new QLabel(QStringLiteral("bis"), master));
+  days->addWidget(new QLabel(QObject::tr("bis"), master));
   days->addWidget(ui->lastDay);
   days->addStretch();
-  grid->addWidget(new QLabel(QStringLiteral("Datum der Regatta"), master), row, 0);
+  grid->addWidget(new QLabel(QObject::tr("Datum der Regatta"), master), row, 0);
   grid->addLayout(days, row++, 1, 1, 2);
 
   // The long caption stands above its field.
@@ -180,7 +182,7 @@ void TTRGStammdaten::build() {
   addRow(textField(SettingsText::FederationPassword));
   addRow(textField(SettingsText::ClubCode));
   addRow(textField(SettingsText::ClubId));
-  ui->federation = new QPushButton(QStringLiteral("OeSV"), master);
+  ui->federation = new QPushButton(QObject::tr("OeSV"), master);
   ui->federation->setObjectName(QStringLiteral("OeSV"));
   addRow(textField(SettingsText::FederationRegattaId), ui->federation);
   const auto keyWord = textField(SettingsText::KeyWord);
@@ -191,7 +193,7 @@ void TTRGStammdaten::build() {
   ui->inner->addWidget(scrolled(master, ui->inner));
 
   // Scoring.
-  auto* scoring = new QGroupBox(QStringLiteral("Wertung"));
+  auto* scoring = new QGroupBox(QObject::tr("Wertung"));
   auto* scoringLayout = new QVBoxLayout(scoring);
   auto* numbers = new QGridLayout;
   int numberRow = 0;
@@ -213,24 +215,24 @@ void TTRGStammdaten::build() {
     box->setRange(0, maximum);
     return std::pair{new QLabel(caption, scoring), box};
   };
-  const auto points = choice(core::SettingsChoice::PointSystem, QStringLiteral("Wertungssystem"));
+  const auto points = choice(core::SettingsChoice::PointSystem, QObject::tr("Wertungssystem"));
   place(points.first, points.second, 0, 3);
   ++numberRow;
-  const auto rules = choice(core::SettingsChoice::RacingRules, QStringLiteral("Regelwerk"));
+  const auto rules = choice(core::SettingsChoice::RacingRules, QObject::tr("Regelwerk"));
   place(rules.first, rules.second, 0, 3);
   ++numberRow;
-  const auto type = choice(core::SettingsChoice::RegattaType, QStringLiteral("Wettfahrt Typ"));
+  const auto type = choice(core::SettingsChoice::RegattaType, QObject::tr("Wettfahrt Typ"));
   place(type.first, type.second, 0, 3);
   ++numberRow;
-  const auto races = spin(QStringLiteral("Wettfahrten"), core::kMaxRaceCount);
-  const auto discards = spin(QStringLiteral("Streicher"), core::kMaxRaceCount);
-  const auto discardsFrom = spin(QStringLiteral("ab Wettfahrten"), core::kMaxRaceCount);
+  const auto races = spin(QObject::tr("Wettfahrten"), core::kMaxRaceCount);
+  const auto discards = spin(QObject::tr("Streicher"), core::kMaxRaceCount);
+  const auto discardsFrom = spin(QObject::tr("ab Wettfahrten"), core::kMaxRaceCount);
   ui->races = races.second;
   ui->discards = discards.second;
   ui->discardsFrom = discardsFrom.second;
-  ui->discards->setToolTip(QStringLiteral("Anzahl der Streichergebnisse der Serie"));
+  ui->discards->setToolTip(QObject::tr("Anzahl der Streichergebnisse der Serie"));
   ui->discardsFrom->setMinimum(1);
-  ui->discardsFrom->setToolTip(QStringLiteral("Die Streicher gelten, sobald so viele Wettfahrten gesegelt sind"));
+  ui->discardsFrom->setToolTip(QObject::tr("Die Streicher gelten, sobald so viele Wettfahrten gesegelt sind"));
   place(races.first, races.second, 0);
   place(discards.first, discards.second, 2);
   place(discardsFrom.first, discardsFrom.second, 4);
@@ -244,7 +246,7 @@ void TTRGStammdaten::build() {
   place(protest.first, protest.second, 0);
   protest.second->setMaximumWidth(80);
   ++numberRow;
-  const auto dateFormat = choice(core::SettingsChoice::DateFormat, QStringLiteral("Datumsformat"));
+  const auto dateFormat = choice(core::SettingsChoice::DateFormat, QObject::tr("Datumsformat"));
   // Wide enough for its longest form, which would else be cut.
   dateFormat.second->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   place(dateFormat.first, dateFormat.second, 0);
@@ -256,11 +258,11 @@ void TTRGStammdaten::build() {
   int generalIndex = 0;
   std::vector<QCheckBox*> longSwitches;
 
-  auto* ratings = new QGroupBox(QStringLiteral("Wertungsarten"), scoring);
+  auto* ratings = new QGroupBox(QObject::tr("Wertungsarten"), scoring);
   auto* ratingsLayout = new QGridLayout(ratings);
   int ratingIndex = 0;
   for (const core::SettingsSwitchField& field : core::SettingsSwitches()) {
-    auto* box = new QCheckBox(field.caption.toString(), scoring);
+    auto* box = new QCheckBox(Translated(field.caption.toString()), scoring);
     box->setObjectName(KeyName(field.key));
     ui->switches[field.id] = box;
     switch (field.id) {
@@ -290,7 +292,7 @@ void TTRGStammdaten::build() {
         break;
     }
   }
-  const auto curve = choice(core::SettingsChoice::OrcCurve, QStringLiteral("ORC-Leistungskurve"));
+  const auto curve = choice(core::SettingsChoice::OrcCurve, QObject::tr("ORC-Leistungskurve"));
   ui->orcCurve = new QWidget(ratings);
   auto* curveLayout = new QHBoxLayout(ui->orcCurve);
   curveLayout->setContentsMargins(0, 0, 0, 0);
@@ -309,11 +311,11 @@ void TTRGStammdaten::build() {
   ui->inner->setStretchFactor(1, 1);
 
   // Officials.
-  auto* officials = new QGroupBox(QStringLiteral("Wettfahrtleitung und Offizielle"), ui->outer);
+  auto* officials = new QGroupBox(QObject::tr("Wettfahrtleitung und Offizielle"), ui->outer);
   auto* officialsLayout = new QHBoxLayout(officials);
   ui->officials = new QTableWidget(0, static_cast<int>(kOfficialColumns.size()), officials);
   ui->officials->setObjectName(QStringLiteral("officials"));
-  ui->officials->setHorizontalHeaderLabels(kOfficialColumns);
+  ui->officials->setHorizontalHeaderLabels(Translated(kOfficialColumns));
   for (int column = 0; column < kOfficialColumns.size(); ++column) {
     ui->officials->setColumnWidth(column, kOfficialWidths[column]);
   }
@@ -330,12 +332,12 @@ void TTRGStammdaten::build() {
     officialButtons->addWidget(button);
     connect(button, &QPushButton::clicked, this, handler);
   };
-  officialButton(QStringLiteral("Hinzufügen"), "officialAdd", &TTRGStammdaten::addOfficial);
-  officialButton(QStringLiteral("Bearbeiten"), "officialEdit", &TTRGStammdaten::editOfficial);
-  officialButton(QStringLiteral("Löschen"), "officialDelete", &TTRGStammdaten::deleteOfficial);
-  auto* up = new QPushButton(QStringLiteral("Nach oben"), officials);
+  officialButton(QObject::tr("Hinzufügen"), "officialAdd", &TTRGStammdaten::addOfficial);
+  officialButton(QObject::tr("Bearbeiten"), "officialEdit", &TTRGStammdaten::editOfficial);
+  officialButton(QObject::tr("Löschen"), "officialDelete", &TTRGStammdaten::deleteOfficial);
+  auto* up = new QPushButton(QObject::tr("Nach oben"), officials);
   up->setObjectName(QStringLiteral("officialUp"));
-  auto* down = new QPushButton(QStringLiteral("Nach unten"), officials);
+  auto* down = new QPushButton(QObject::tr("Nach unten"), officials);
   down->setObjectName(QStringLiteral("officialDown"));
   officialButtons->addWidget(up);
   officialButtons->addWidget(down);
@@ -355,26 +357,26 @@ void TTRGStammdaten::build() {
     buttons->addWidget(button);
     return button;
   };
-  QPushButton* raceDefinition = windowButton(QStringLiteral("Wettfahrt Definition"));
+  QPushButton* raceDefinition = windowButton(QObject::tr("Wettfahrt Definition"));
   raceDefinition->setEnabled(static_cast<bool>(context_.openRaceDefinition));
   connect(raceDefinition, &QPushButton::clicked, this, [this] {
     context_.store.flushfile();
     context_.openRaceDefinition();
   });
-  QPushButton* fees = windowButton(QStringLiteral("Meldegeld"));
+  QPushButton* fees = windowButton(QObject::tr("Meldegeld"));
   fees->setEnabled(static_cast<bool>(context_.openFees));
   connect(fees, &QPushButton::clicked, this, [this] {
     context_.store.flushfile();
     context_.openFees();
   });
-  ui->certificateFiles = windowButton(QStringLiteral("RMS Files"));
+  ui->certificateFiles = windowButton(QObject::tr("RMS Files"));
   connect(ui->certificateFiles, &QPushButton::clicked, this, [this] {
     TTRGrmsFileAddRemove files(context_, this);
     ApplyFontSize(files, context_.fontSize());
     files.exec();
   });
   buttons->addStretch();
-  QPushButton* help = windowButton(QStringLiteral("&Hilfe"));
+  QPushButton* help = windowButton(QObject::tr("&Hilfe"));
   connect(help, &QPushButton::clicked, this, [this] {
     core::ShowHelpPage(context_.shell, context_.dialogs, context_.programFolder, QStringLiteral("settings.htm#global"));
   });
@@ -519,7 +521,7 @@ void TTRGStammdaten::reload() {
     ui->certificateFiles->setVisible(view.certificateFiles);
     showOfficials();
   } catch (const std::exception& error) {
-    context_.dialogs.error(QStringLiteral("Fehler Getkey Stammdaten:") + QString::fromUtf8(error.what()));
+    context_.dialogs.error(QObject::tr("Fehler Getkey Stammdaten:") + QString::fromUtf8(error.what()));
   }
   loading_ = false;
 }
@@ -579,7 +581,7 @@ void TTRGStammdaten::editOfficial() {
   std::vector<core::Official> rows = core::ReadOfficials(context_.store);
   const int row = ui->officials->currentRow();
   if (row < 0 || row >= static_cast<int>(rows.size())) {
-    context_.dialogs.message(QStringLiteral("Keiner Markiert"));
+    context_.dialogs.message(QObject::tr("Keiner Markiert"));
     return;
   }
   core::RunGuarded(

@@ -1,6 +1,7 @@
 // Every tab shows what core reads from the table file at the moment; the
 // window keeps only the lines of the chosen import file.
 #include "gui/settings/TRG_Yardstick.h"
+#include "gui/base/translation.h"
 
 #include "core/store/master_data.h"
 #include "gui/base/window_helpers.h"
@@ -36,7 +37,7 @@ constexpr int kMaxStartRow = 999;
 
 QTableWidget* newTable(const QStringList& headings, const int* widths, QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
-  table->setHorizontalHeaderLabels(headings);
+  table->setHorizontalHeaderLabels(Translated(headings));
   for (int column = 0; column < headings.size(); ++column) {
     table->setColumnWidth(column, widths[column]);
   }
@@ -84,7 +85,7 @@ TTRGYardstick::TTRGYardstick(YardstickContext context, QWidget* parent)
       context_(std::move(context)),
       tablePath_(core::YardstickTablePath(context_.programFolder)) {
   setObjectName(QStringLiteral("TTRGYardstick"));
-  setWindowTitle(QStringLiteral("Talvo RS Yardstick"));
+  setWindowTitle(QObject::tr("Talvo RS Yardstick"));
   QStringList fieldNames;
   for (const core::YardstickColumn& column : core::YardstickColumns().subspan(1)) {
     fieldNames.append(column.heading.toString());
@@ -100,9 +101,9 @@ TTRGYardstick::TTRGYardstick(YardstickContext context, QWidget* parent)
   buildFederationPage();
 
   auto* bottom = new QHBoxLayout;
-  auto* take = newButton(QStringLiteral("Übernehmen"), this);
+  auto* take = newButton(QObject::tr("Übernehmen"), this);
   take->setVisible(!context_.lookUpOnly);
-  auto* close = newButton(QStringLiteral("Schließen"), this);
+  auto* close = newButton(QObject::tr("Schließen"), this);
   bottom->addStretch();
   bottom->addWidget(take);
   bottom->addWidget(close);
@@ -132,12 +133,12 @@ void TTRGYardstick::buildSearchPage(const QStringList& fieldNames) {
   ui->field = new QComboBox(ui->searchPage);
   ui->field->setObjectName(QStringLiteral("field"));
   ui->field->addItems(QStringList{QStringLiteral("all")} + fieldNames);
-  auto* searchButton = newButton(QStringLiteral("Suchen"), ui->searchPage);
-  searchRow->addWidget(new QLabel(QStringLiteral("Filter:"), ui->searchPage));
+  auto* searchButton = newButton(QObject::tr("Suchen"), ui->searchPage);
+  searchRow->addWidget(new QLabel(QObject::tr("Filter:"), ui->searchPage));
   searchRow->addWidget(ui->filter);
-  searchRow->addWidget(new QLabel(QStringLiteral("Suchen"), ui->searchPage));
+  searchRow->addWidget(new QLabel(QObject::tr("Suchen"), ui->searchPage));
   searchRow->addWidget(ui->searchText, 1);
-  searchRow->addWidget(new QLabel(QStringLiteral("in"), ui->searchPage));
+  searchRow->addWidget(new QLabel(QObject::tr("in"), ui->searchPage));
   searchRow->addWidget(ui->field);
   searchRow->addWidget(searchButton);
   searchLayout->addLayout(searchRow);
@@ -158,7 +159,7 @@ void TTRGYardstick::buildSearchPage(const QStringList& fieldNames) {
   ui->missingTable->hide();
   searchLayout->addWidget(ui->missingTable);
   searchLayout->addWidget(ui->results, 1);
-  ui->tabs->addTab(ui->searchPage, QStringLiteral("Suchen"));
+  ui->tabs->addTab(ui->searchPage, QObject::tr("Suchen"));
   connect(searchButton, &QPushButton::clicked, this, &TTRGYardstick::search);
   connect(ui->searchText, &QLineEdit::returnPressed, this, &TTRGYardstick::search);
   connect(ui->filter, &QComboBox::activated, this, &TTRGYardstick::search);
@@ -168,18 +169,18 @@ void TTRGYardstick::buildSearchPage(const QStringList& fieldNames) {
 void TTRGYardstick::buildManagePage() {
   ui->managePage = new QWidget(ui->tabs);
   auto* manageLayout = new QVBoxLayout(ui->managePage);
-  manageLayout->addWidget(new QLabel(QStringLiteral("Liste der Schlüsselwörter"), ui->managePage));
+  manageLayout->addWidget(new QLabel(QObject::tr("Liste der Schlüsselwörter"), ui->managePage));
   ui->keywords = new QListWidget(ui->managePage);
   ui->keywords->setObjectName(QStringLiteral("keywords"));
   manageLayout->addWidget(ui->keywords, 1);
   auto* manageButtons = new QHBoxLayout;
-  auto* renameButton = newButton(QStringLiteral("Ändern"), ui->managePage);
-  auto* deleteButton = newButton(QStringLiteral("Löschen"), ui->managePage);
+  auto* renameButton = newButton(QObject::tr("Ändern"), ui->managePage);
+  auto* deleteButton = newButton(QObject::tr("Löschen"), ui->managePage);
   manageButtons->addWidget(renameButton);
   manageButtons->addWidget(deleteButton);
   manageButtons->addStretch();
   manageLayout->addLayout(manageButtons);
-  ui->tabs->addTab(ui->managePage, QStringLiteral("Verwalten"));
+  ui->tabs->addTab(ui->managePage, QObject::tr("Verwalten"));
   connect(renameButton, &QPushButton::clicked, this, &TTRGYardstick::renameKeyword);
   connect(deleteButton, &QPushButton::clicked, this, &TTRGYardstick::deleteKeyword);
 }
@@ -193,7 +194,7 @@ void TTRGYardstick::buildImportPage(const QStringList& fieldNames) {
   ui->importFile->setReadOnly(true);
   auto* chooseButton = new QPushButton(QStringLiteral("..."), ui->importPage);
   chooseButton->setObjectName(QStringLiteral("chooseImportFile"));
-  fileRow->addWidget(new QLabel(QStringLiteral("Import Datei"), ui->importPage));
+  fileRow->addWidget(new QLabel(QObject::tr("Import Datei"), ui->importPage));
   fileRow->addWidget(ui->importFile, 1);
   fileRow->addWidget(chooseButton);
   importLayout->addLayout(fileRow);
@@ -218,11 +219,11 @@ void TTRGYardstick::buildImportPage(const QStringList& fieldNames) {
   ui->importFields->setMaximumWidth(160);
   ui->keyword = new QLineEdit(ui->importPanel);
   ui->keyword->setObjectName(QStringLiteral("keyword"));
-  ui->importButton = newButton(QStringLiteral("Import"), ui->importPanel);
-  options->addRow(QStringLiteral("Texttrennzeichen"), ui->separator);
-  options->addRow(QStringLiteral("Datenimport ab Zeile:"), ui->startRow);
+  ui->importButton = newButton(QObject::tr("Import"), ui->importPanel);
+  options->addRow(QObject::tr("Texttrennzeichen"), ui->separator);
+  options->addRow(QObject::tr("Datenimport ab Zeile:"), ui->startRow);
   options->addRow(ui->importFields);
-  options->addRow(QStringLiteral("Schlüsselwort:"), ui->keyword);
+  options->addRow(QObject::tr("Schlüsselwort:"), ui->keyword);
   options->addRow(ui->importButton);
   auto* optionsColumn = new QVBoxLayout;
   optionsColumn->addLayout(options);
@@ -234,7 +235,7 @@ void TTRGYardstick::buildImportPage(const QStringList& fieldNames) {
   panelLayout->addWidget(ui->preview, 1);
   importLayout->addWidget(ui->importPanel, 1);
   importLayout->addStretch();
-  ui->tabs->addTab(ui->importPage, QStringLiteral("Import"));
+  ui->tabs->addTab(ui->importPage, QObject::tr("Import"));
   connect(chooseButton, &QPushButton::clicked, this, &TTRGYardstick::chooseImportFile);
   connect(ui->separator, &QComboBox::currentIndexChanged, this, &TTRGYardstick::showPreview);
   connect(ui->importFields, &QListWidget::itemChanged, this, &TTRGYardstick::showPreview);
@@ -244,19 +245,18 @@ void TTRGYardstick::buildImportPage(const QStringList& fieldNames) {
 void TTRGYardstick::buildFederationPage() {
   ui->federationPage = new QWidget(ui->tabs);
   auto* federationLayout = new QVBoxLayout(ui->federationPage);
-  auto* federationButton = newButton(QStringLiteral("OeSV aktualisieren"), ui->federationPage);
+  auto* federationButton = newButton(QObject::tr("OeSV aktualisieren"), ui->federationPage);
   auto* federationRow = new QHBoxLayout;
   federationRow->addWidget(federationButton);
   federationRow->addStretch();
   federationLayout->addLayout(federationRow);
-  ui->federationList =
-      newTable({QStringLiteral("Klasse"), QStringLiteral("YS Tiefwasser"), QStringLiteral("YS NeusiedlerSee")},
-               kFederationColumnWidths, ui->federationPage);
+  ui->federationList = newTable({QObject::tr("Klasse"), QObject::tr("YS Tiefwasser"), QObject::tr("YS NeusiedlerSee")},
+                                kFederationColumnWidths, ui->federationPage);
   ui->federationList->setObjectName(QStringLiteral("federationList"));
   federationLayout->addWidget(ui->federationList, 1);
   // A federation club looks its yardsticks up in the federation's list first.
   ui->tabs->insertTab(core::HasFederationClub(context_.store) ? 0 : ui->tabs->count(), ui->federationPage,
-                      QStringLiteral("OeSV Import"));
+                      QObject::tr("OeSV Import"));
   ui->tabs->setCurrentIndex(0);
   connect(federationButton, &QPushButton::clicked, this, &TTRGYardstick::loadFederationList);
   connect(ui->federationList, &QTableWidget::cellDoubleClicked, this, &TTRGYardstick::chooseByDoubleClick);
@@ -388,9 +388,9 @@ void TTRGYardstick::renameKeyword() {
   }
   const QString keyword = item->text();
   const std::optional<QString> renamed =
-      context_.dialogs.askText(QStringLiteral("Schlüsselwort ändern"), QStringLiteral("Schlüsselwort"), keyword);
+      context_.dialogs.askText(QObject::tr("Schlüsselwort ändern"), QObject::tr("Schlüsselwort"), keyword);
   if (!renamed || renamed->isEmpty() || *renamed == keyword ||
-      !context_.dialogs.askYesNo(QStringLiteral("Sollen das Schlüsselwort ersetzt werden ?"))) {
+      !context_.dialogs.askYesNo(QObject::tr("Sollen das Schlüsselwort ersetzt werden ?"))) {
     return;
   }
   writeTable(core::RenameYardstickKeyword(readTable(), keyword, *renamed));
@@ -399,7 +399,7 @@ void TTRGYardstick::renameKeyword() {
 
 void TTRGYardstick::deleteKeyword() {
   const QListWidgetItem* item = ui->keywords->currentItem();
-  if (item == nullptr || !context_.dialogs.askYesNo(QStringLiteral("Sollen alle Einträge mit gelöscht werden ?"))) {
+  if (item == nullptr || !context_.dialogs.askYesNo(QObject::tr("Sollen alle Einträge mit gelöscht werden ?"))) {
     return;
   }
   writeTable(core::DeleteYardstickKeyword(readTable(), item->text()));
@@ -407,7 +407,7 @@ void TTRGYardstick::deleteKeyword() {
 }
 
 void TTRGYardstick::chooseImportFile() {
-  const QStringList chosen = context_.dialogs.chooseFiles({FileRequest::Mode::Open, QStringLiteral("Import Yardstick"),
+  const QStringList chosen = context_.dialogs.chooseFiles({FileRequest::Mode::Open, QObject::tr("Import Yardstick"),
                                                            QFileInfo(ui->importFile->text()).absolutePath(),
                                                            QStringLiteral("Text (*.csv *.txt)|*.csv;*.txt")});
   importLines_.clear();
@@ -419,7 +419,7 @@ void TTRGYardstick::chooseImportFile() {
       ui->keyword->setText(core::ProposedKeyword(chosen.front()));
       ui->importButton->setEnabled(true);
     } else {
-      context_.dialogs.message(QStringLiteral("Datei exisistiert nicht !"));
+      context_.dialogs.message(QObject::tr("Datei exisistiert nicht !"));
     }
   }
   ui->importPanel->setVisible(!ui->importFile->text().isEmpty());
@@ -445,7 +445,7 @@ void TTRGYardstick::showPreview() {
   }
   ui->preview->clear();
   ui->preview->setColumnCount(static_cast<int>(headings.size()));
-  ui->preview->setHorizontalHeaderLabels(headings);
+  ui->preview->setHorizontalHeaderLabels(Translated(headings));
   ui->preview->setRowCount(static_cast<int>(importLines_.size()));
   for (int row = 0; row < importLines_.size(); ++row) {
     // Numbered from 0 as "Datenimport ab Zeile:" counts.
@@ -468,7 +468,7 @@ void TTRGYardstick::showPreview() {
 void TTRGYardstick::import() {
   if (ui->keyword->text().isEmpty()) {
     context_.dialogs.message(
-        QStringLiteral("Bitte ein Schlüsselwort (Gruppierung) eingeben !\rz.B. Yst2005, Bodensee2005, ..."));
+        QObject::tr("Bitte ein Schlüsselwort (Gruppierung) eingeben !\rz.B. Yst2005, Bodensee2005, ..."));
     ui->keyword->setFocus();
     return;
   }
@@ -479,7 +479,7 @@ void TTRGYardstick::import() {
     return;
   }
   ui->importButton->setEnabled(false);
-  context_.dialogs.message(QStringLiteral("Import erfolgreich!"));
+  context_.dialogs.message(QObject::tr("Import erfolgreich!"));
 }
 
 void TTRGYardstick::loadFederationList() {

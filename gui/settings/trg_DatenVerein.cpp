@@ -16,7 +16,7 @@ struct TtrgDatenVerein::Controls {
 TtrgDatenVerein::TtrgDatenVerein(const core::IniFile& trgIni, core::Reporter& reporter, const QString& clubName,
                                  QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Controls>()), trgIni_(trgIni), reporter_(reporter) {
-  setWindowTitle(QStringLiteral("Talvo RS Clubdaten"));
+  setWindowTitle(QObject::tr("Talvo RS Clubdaten"));
   auto* form = new QFormLayout(this);
   const core::ClubData values = core::ReadClubData(trgIni_, clubName);
   for (int i = 0; i < core::kClubDataFields; ++i) {
@@ -27,7 +27,7 @@ TtrgDatenVerein::TtrgDatenVerein(const core::IniFile& trgIni, core::Reporter& re
     form->addRow(field.label.toString(), ui->fields[i]);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+  buttons->button(QDialogButtonBox::Close)->setText(QObject::tr("Schließen"));
   form->addRow(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

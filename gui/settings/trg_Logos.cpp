@@ -49,7 +49,7 @@ struct TtrgLogos::Place {
 
 TtrgLogos::TtrgLogos(LogosContext context, QWidget* parent)
     : QDialog(parent), places_(std::make_unique<Place[]>(core::kLogoPlaces)), context_(std::move(context)) {
-  setWindowTitle(QStringLiteral("Talvo RS Logos & Sponsoren"));
+  setWindowTitle(QObject::tr("Talvo RS Logos & Sponsoren"));
   resize(640, 480);
   auto* layout = new QVBoxLayout(this);
   auto* tabs = new QTabWidget(this);
@@ -60,7 +60,7 @@ TtrgLogos::TtrgLogos(LogosContext context, QWidget* parent)
     showPlace(i, core::ReadLogoTab(context_.trgIni, i));
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+  buttons->button(QDialogButtonBox::Close)->setText(QObject::tr("Schließen"));
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -76,11 +76,11 @@ QWidget* TtrgLogos::buildPlacePage(int i, QWidget& tabs) {
   place.path = new QLineEdit(page);
   place.path->setObjectName(prefix + QStringLiteral("path"));
   place.path->setReadOnly(true);
-  auto* chooseButton = new QPushButton(QStringLiteral("Auswählen ..."), page);
+  auto* chooseButton = new QPushButton(QObject::tr("Auswählen ..."), page);
   chooseButton->setObjectName(prefix + QStringLiteral("choose"));
-  auto* clearButton = new QPushButton(QStringLiteral("Löschen"), page);
+  auto* clearButton = new QPushButton(QObject::tr("Löschen"), page);
   clearButton->setObjectName(prefix + QStringLiteral("clear"));
-  clearButton->setToolTip(QStringLiteral("Pfad löschen"));
+  clearButton->setToolTip(QObject::tr("Pfad löschen"));
   pathRow->addWidget(place.path, 1);
   pathRow->addWidget(chooseButton);
   pathRow->addWidget(clearButton);
@@ -96,14 +96,14 @@ QWidget* TtrgLogos::buildPlacePage(int i, QWidget& tabs) {
   place.size->setObjectName(prefix + QStringLiteral("size"));
   place.size->setReadOnly(true);
   place.size->setMaximumWidth(70);
-  numbers->addWidget(new QLabel(QStringLiteral("Breite"), page));
+  numbers->addWidget(new QLabel(QObject::tr("Breite"), page));
   numbers->addWidget(place.width);
-  numbers->addWidget(new QLabel(QStringLiteral("Höhe"), page));
+  numbers->addWidget(new QLabel(QObject::tr("Höhe"), page));
   numbers->addWidget(place.height);
-  numbers->addWidget(new QLabel(QStringLiteral("Zoom %"), page));
+  numbers->addWidget(new QLabel(QObject::tr("Zoom %"), page));
   numbers->addWidget(place.zoom);
   numbers->addWidget(place.size);
-  numbers->addWidget(new QLabel(QStringLiteral("kB"), page));
+  numbers->addWidget(new QLabel(QObject::tr("kB"), page));
   numbers->addStretch();
   pageLayout->addLayout(numbers);
 
@@ -160,7 +160,7 @@ void TtrgLogos::scalePreview(int i) {
 
 void TtrgLogos::choose(int i) {
   const QStringList chosen = context_.dialogs.chooseFiles(
-      {FileRequest::Mode::Open, QStringLiteral("Logo auswählen"),
+      {FileRequest::Mode::Open, QObject::tr("Logo auswählen"),
        core::FindPathIgnoringCase(context_.programFolder, QStringLiteral("Logos")), kFilter});
   showPlace(i, core::ChooseLogo(shownPlace(i), chosen.isEmpty() ? QString() : chosen.front()));
 }

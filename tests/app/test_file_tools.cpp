@@ -172,7 +172,7 @@ TEST_F(FileTools, MainWindowView) {
   EXPECT_EQ(view.club, u"SC Mühlsee");
   EXPECT_EQ(view.regattaName, u"Herbstpreis Jollen");
   EXPECT_EQ(view.dates, u"2026-09-19 - 2026-09-20");
-  EXPECT_EQ(view.entries, u"gemeldete Teilnehmer: 4");
+  EXPECT_EQ(view.entryCount, 4);
   EXPECT_EQ(view.statusClub, u"SC Mühlsee - OeSV");
   // The catalogue default is on; only "Y" counts.
   EXPECT_TRUE(view.groups);

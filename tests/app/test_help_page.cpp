@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <string>
+
 namespace trg::core {
 namespace {
 
@@ -112,14 +114,48 @@ TEST(ShippedHelpPages, EveryPageTheWindowsAskForIsThere) {
       "races.htm#imscoursesettings",
       "races.htm#yardstickcoursesettings",
   };
-  for (const char* page : pages) {
-    SCOPED_TRACE(page);
-    const QString name = QString::fromLatin1(page);
-    QFile file(FindPathIgnoringCase(shipped, QStringLiteral("documentation/german/") + name.section(u'#', 0, 0)));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    if (name.contains(u'#')) {
-      EXPECT_TRUE(file.readAll().contains("id=\"" + name.section(u'#', 1).toUtf8() + '"'));
+  for (const char* set : {"german", "english"}) {
+    for (const char* page : pages) {
+      SCOPED_TRACE(std::string(set) + "/" + page);
+      const QString name = QString::fromLatin1(page);
+      QFile file(FindPathIgnoringCase(
+          shipped, QStringLiteral("documentation/%1/").arg(QLatin1String(set)) + name.section(u'#', 0, 0)));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      if (name.contains(u'#')) {
+        EXPECT_TRUE(file.readAll().contains("id=\"" + name.section(u'#', 1).toUtf8() + '"'));
+      }
     }
+  }
+}
+
+// The English program opens the English page where there is one, else the German.
+TEST_F(ProgramFolderTest, TheEnglishProgramOpensTheEnglishPageWhereThereIsOne) {
+  ASSERT_TRUE(QDir().mkpath(folder_ + QStringLiteral("Documentation/english")));
+  touch(QStringLiteral("Documentation/english/index.htm"));
+  const QString german = QStringLiteral("file://") + root_.path() + QStringLiteral("/my%20trg/Documentation/GERMAN/");
+  const QString english = QStringLiteral("file://") + root_.path() + QStringLiteral("/my%20trg/Documentation/english/");
+  struct Case {
+    const char* name;
+    QByteArray trgIni;
+    QString page;
+    QString url;
+  };
+  const Case cases[] = {
+      {"German by default", {}, QStringLiteral("index.htm"), german + QStringLiteral("index.htm")},
+      {"German chosen", "[Language]\r\nSelect=0\r\n", QStringLiteral("index.htm"),
+       german + QStringLiteral("index.htm")},
+      {"English chosen", "[Language]\r\nSelect=1\r\n", QStringLiteral("index.htm#erste"),
+       english + QStringLiteral("index.htm#erste")},
+      {"English without the page", "[Language]\r\nSelect=1\r\n", QStringLiteral("view.htm"),
+       german + QStringLiteral("view.htm")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile trgIni(folder_ + QStringLiteral("trg.ini"));
+    ASSERT_TRUE(trgIni.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    trgIni.write(c.trgIni);
+    trgIni.close();
+    EXPECT_EQ(HelpPageUrl(folder_, c.page), c.url);
   }
 }
 

@@ -117,10 +117,13 @@ struct BuiltList {
 };
 
 inline BuiltList buildList(const core::TData_RaceFile& store, const core::ListViewSettings& settings,
-                           const TempFolder& folder, bool csv = false) {
+                           const TempFolder& folder, bool csv = false,
+                           core::Language pageLanguage = core::Language::German) {
   RecordingReporter reporter;
   const core::IniDocument ini;
-  BuiltList built{core::BuildResultList(store, settings, fixedEnvironment(folder), ini, csv, reporter), {}};
+  core::ListEnvironment environment = fixedEnvironment(folder);
+  environment.pageLanguage = pageLanguage;
+  BuiltList built{core::BuildResultList(store, settings, environment, ini, csv, reporter), {}};
   built.messages = reporter.messages + reporter.errors;
   return built;
 }
