@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BlwSeriesExport</name>
+    <message>
+        <source>Sailwave-Serie exportieren</source>
+        <translation>Export Sailwave series</translation>
+    </message>
+</context>
+<context>
+    <name>BlwSeriesImport</name>
+    <message>
+        <source>%1 Meldungen, %2 Gruppen, %3 Wettfahrten und %4 Ergebnisse importiert.</source>
+        <translation>%1 entries, %2 groups, %3 races and %4 results imported.</translation>
+    </message>
+    <message>
+        <source>%1 in der Datei ausgeschlossene Teilnehmer nicht importiert.</source>
+        <translation>%1 competitors excluded in the file not imported.</translation>
+    </message>
+    <message>
+        <source>Gesamtwertung: %1 von %2 Teilnehmern wie in der Datei.</source>
+        <translation>Series standings: %1 of %2 competitors as in the file.</translation>
+    </message>
+    <message>
+        <source>Sailwave-Serie importieren</source>
+        <translation>Import Sailwave series</translation>
+    </message>
+    <message>
+        <source>Die Regatta hat schon Meldungen. Die Serie zu ihnen hinzufügen?</source>
+        <translation>The regatta already has entries. Add the series to them?</translation>
+    </message>
+</context>
+<context>
     <name>CoreMessage</name>
     <message>
         <source>Datei kann nicht gelesen werden: %1</source>
@@ -3153,6 +3183,293 @@ Line </translation>
     <message>
         <source>Import Yardstick</source>
         <translation>Import Yardstick</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Änderungsliste</source>
+        <translation>Change list</translation>
+    </message>
+    <message>
+        <source>Live-Ergebnisse gestartet</source>
+        <translation>Live results started</translation>
+    </message>
+    <message>
+        <source>.blw</source>
+        <translation>.blw</translation>
+    </message>
+    <message>
+        <source>Jury-Entscheidung</source>
+        <translation>Jury decision</translation>
+    </message>
+</context>
+<context>
+    <name>trg::gui::ListPageTab</name>
+    <message>
+        <source>Liste gedruckt</source>
+        <translation>List printed</translation>
+    </message>
+</context>
+<context>
+    <name>trg::gui::RaceStandingBar</name>
+    <message>
+        <source>Protestfrist fest:</source>
+        <translation>Fixed protest time:</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>Uhrzeit, die für diese Wettfahrt die Minuten nach dem letzten Zieldurchgang ersetzt</source>
+        <translation>Clock time that replaces the minutes after the last finish for this race</translation>
+    </message>
+    <message>
+        <source>Wettfahrt endgültig</source>
+        <translation>Race final</translation>
+    </message>
+    <message>
+        <source>Wiedereröffnen</source>
+        <translation>Reopen</translation>
+    </message>
+    <message>
+        <source>Endgültige Wettfahrt ändern</source>
+        <translation>Change a final race</translation>
+    </message>
+    <message>
+        <source> ist endgültig. Grund der Änderung:</source>
+        <translation> is final. Reason for the change:</translation>
+    </message>
+    <message>
+        <source>: es fehlen noch Ergebnisse, die Wettfahrt bleibt vorläufig.</source>
+        <translation>: results are still missing, the race stays provisional.</translation>
+    </message>
+    <message>
+        <source>Wettfahrt: endgültig</source>
+        <translation>Race: final</translation>
+    </message>
+    <message>
+        <source>Keine Uhrzeit: </source>
+        <translation>Not a clock time: </translation>
+    </message>
+</context>
+<context>
+    <name>trg::gui::TTRGAenderungsliste</name>
+    <message>
+        <source>Wettfahrt</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Boot (Segelnummer oder ID)</source>
+        <translation>Boat (sail number or ID)</translation>
+    </message>
+    <message>
+        <source>seit</source>
+        <translation>since</translation>
+    </message>
+    <message>
+        <source>seit der letzten Veröffentlichung</source>
+        <translation>since the last publication</translation>
+    </message>
+    <message>
+        <source>Änderungsliste</source>
+        <translation>Change list</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Änderung</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Die Änderungsliste kann nicht gedruckt werden.</source>
+        <translation>The change list cannot be printed.</translation>
+    </message>
+</context>
+<context>
+    <name>trg::gui::TTRGEntscheidung</name>
+    <message>
+        <source>Talvo RS Jury-Entscheidung</source>
+        <translation>Talvo RS Jury decision</translation>
+    </message>
+    <message>
+        <source>Ergebniscode</source>
+        <translation>Result code</translation>
+    </message>
+    <message>
+        <source>Strafpunkte (DPI)</source>
+        <translation>Penalty points (DPI)</translation>
+    </message>
+    <message>
+        <source>Wiedergutmachung (RDG)</source>
+        <translation>Redress (RDG)</translation>
+    </message>
+    <message>
+        <source>a: Mittel aller Wf.</source>
+        <translation>a: average of all races</translation>
+    </message>
+    <message>
+        <source>b: Mittel der Wf. davor</source>
+        <translation>b: average of the races before</translation>
+    </message>
+    <message>
+        <source>c: Punkte angeben</source>
+        <translation>c: give points</translation>
+    </message>
+    <message>
+        <source>Verhandlung Nr.:</source>
+        <translation>Hearing no.:</translation>
+    </message>
+    <message>
+        <source>Segelnummer:</source>
+        <translation>Sail number:</translation>
+    </message>
+    <message>
+        <source>Wettfahrt:</source>
+        <translation>Race:</translation>
+    </message>
+    <message>
+        <source>Entscheidung:</source>
+        <translation>Decision:</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <source>Punkte:</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>Wiedergutmachung:</source>
+        <translation>Redress:</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Liste drucken</source>
+        <translation>Print list</translation>
+    </message>
+    <message>
+        <source>Entscheidungen der Jury</source>
+        <translation>Jury decisions</translation>
+    </message>
+    <message>
+        <source>Bitte die Nummer der Verhandlung angeben.</source>
+        <translation>Please give the hearing number.</translation>
+    </message>
+    <message>
+        <source>Kein Boot hat diese Segelnummer.</source>
+        <translation>No boat has this sail number.</translation>
+    </message>
+    <message>
+        <source>Mehrere Boote haben diese Segelnummer; bitte mit Nation angeben.</source>
+        <translation>Several boats have this sail number; please give it with the nation.</translation>
+    </message>
+    <message>
+        <source>Das Boot segelt diese Wettfahrt nicht.</source>
+        <translation>The boat does not sail this race.</translation>
+    </message>
+    <message>
+        <source>Bitte die Punkte als Zahl angeben.</source>
+        <translation>Please give the points as a number.</translation>
+    </message>
+    <message>
+        <source>, Wettfahrt </source>
+        <translation>, race </translation>
+    </message>
+    <message>
+        <source> (Wettfahrt endgültig: Anwenden fragt nach dem Grund)</source>
+        <translation> (race final: Apply asks for the reason)</translation>
+    </message>
+    <message>
+        <source>Segelnr.</source>
+        <translation>Sail no.</translation>
+    </message>
+    <message>
+        <source>Pl. ohne</source>
+        <translation>Pos. without</translation>
+    </message>
+    <message>
+        <source>Pkt. ohne</source>
+        <translation>Pts. without</translation>
+    </message>
+    <message>
+        <source>Pl. mit</source>
+        <translation>Pos. with</translation>
+    </message>
+    <message>
+        <source>Pkt. mit</source>
+        <translation>Pts. with</translation>
+    </message>
+    <message>
+        <source>Jury-Entscheidung</source>
+        <translation>Jury decision</translation>
+    </message>
+    <message>
+        <source>Endgültige Wettfahrt ändern</source>
+        <translation>Change a final race</translation>
+    </message>
+    <message>
+        <source> ist endgültig. Grund der Änderung:</source>
+        <translation> is final. Reason for the change:</translation>
+    </message>
+    <message>
+        <source>Verhandlung </source>
+        <translation>Hearing </translation>
+    </message>
+    <message>
+        <source>Angewendet: Verhandlung </source>
+        <translation>Applied: hearing </translation>
+    </message>
+</context>
+<context>
+    <name>trg::gui::TTRGStammdaten</name>
+    <message>
+        <source>Protestfrist (Min.)</source>
+        <translation>Protest time (min.)</translation>
+    </message>
+    <message>
+        <source>Minuten nach dem letzten Zieldurchgang einer Gruppe</source>
+        <translation>Minutes after the last finish of a group</translation>
     </message>
 </context>
 </TS>

@@ -9,19 +9,21 @@ namespace trg::gui {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("BlwSeriesImport", text); }
-
 QString reportText(const core::BlwImportReport& report, const core::BlwAgreement& agreement) {
-  QStringList lines{tr("%1 Meldungen, %2 Gruppen, %3 Wettfahrten und %4 Ergebnisse importiert.")
+  QStringList lines{QCoreApplication::translate(
+                        "BlwSeriesImport", "%1 Meldungen, %2 Gruppen, %3 Wettfahrten und %4 Ergebnisse importiert.")
                         .arg(report.entries)
                         .arg(report.groups)
                         .arg(report.races)
                         .arg(report.results)};
   if (report.excluded > 0) {
-    lines.append(tr("%1 in der Datei ausgeschlossene Teilnehmer nicht importiert.").arg(report.excluded));
+    lines.append(
+        QCoreApplication::translate("BlwSeriesImport", "%1 in der Datei ausgeschlossene Teilnehmer nicht importiert.")
+            .arg(report.excluded));
   }
-  lines.append(
-      tr("Gesamtwertung: %1 von %2 Teilnehmern wie in der Datei.").arg(agreement.agreed).arg(agreement.compared));
+  lines.append(QCoreApplication::translate("BlwSeriesImport", "Gesamtwertung: %1 von %2 Teilnehmern wie in der Datei.")
+                   .arg(agreement.agreed)
+                   .arg(agreement.compared));
   lines += agreement.differences;
   lines += agreement.notCompared;
   lines += report.notes;
@@ -31,8 +33,9 @@ QString reportText(const core::BlwImportReport& report, const core::BlwAgreement
 }  // namespace
 
 void ImportBlwSeriesFile(const WindowServices& services) {
-  const QStringList files = services.dialogs.chooseFiles({FileRequest::Mode::Open, tr("Sailwave-Serie importieren"),
-                                                          services.programFolder, u"Sailwave (*.blw)|*.blw"_qs});
+  const QStringList files = services.dialogs.chooseFiles(
+      {FileRequest::Mode::Open, QCoreApplication::translate("BlwSeriesImport", "Sailwave-Serie importieren"),
+       services.programFolder, u"Sailwave (*.blw)|*.blw"_qs});
   if (files.isEmpty()) {
     return;
   }
@@ -47,7 +50,8 @@ void ImportBlwSeriesFile(const WindowServices& services) {
     return;
   }
   if (core::EntryCount(services.store) > 0 &&
-      !services.dialogs.askYesNo(tr("Die Regatta hat schon Meldungen. Die Serie zu ihnen hinzufügen?"))) {
+      !services.dialogs.askYesNo(QCoreApplication::translate(
+          "BlwSeriesImport", "Die Regatta hat schon Meldungen. Die Serie zu ihnen hinzufügen?"))) {
     return;
   }
   const core::BlwImported imported = core::ImportBlwSeries(services.store, read.series, files.first());
