@@ -47,10 +47,12 @@ bool textFieldTook(core::ChangeKind kind) {
 void TTRGMain::Private::buildEditMenu() {
   QMenu* edit = q.menuBar()->addMenu(QObject::tr("&Bearbeiten"));
   edit->menuAction()->setObjectName(QStringLiteral("Bearbeiten"));
-  undoAction = addCommand(edit, QObject::tr("Rückgängig"), &Private::Rueckgaengig, QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redoAction = addCommand(edit, QObject::tr("Wiederholen"), &Private::Wiederholen, QKeySequence(Qt::CTRL | Qt::Key_Y));
+  undoAction = addCommand(edit, QT_TRANSLATE_NOOP("QObject", "Rückgängig"), &Private::Rueckgaengig,
+                          QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redoAction = addCommand(edit, QT_TRANSLATE_NOOP("QObject", "Wiederholen"), &Private::Wiederholen,
+                          QKeySequence(Qt::CTRL | Qt::Key_Y));
   edit->addSeparator();
-  addCommand(edit, QObject::tr("Änderungsliste"), &Private::Aenderungsliste);
+  addCommand(edit, QT_TRANSLATE_NOOP("QObject", "Änderungsliste"), &Private::Aenderungsliste);
   // What the commands would undo and redo, read when the menu opens.
   connect(edit, &QMenu::aboutToShow, &q, [this] {
     const core::UndoChoices choices = session.choices();
