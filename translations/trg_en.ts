@@ -3212,6 +3212,26 @@ Line </translation>
         <source>Jury-Entscheidung</source>
         <translation>Jury decision</translation>
     </message>
+    <message>
+        <source>Verhandlung</source>
+        <translation>Hearing</translation>
+    </message>
+    <message>
+        <source>Segelnr.</source>
+        <translation>Sail no.</translation>
+    </message>
+    <message>
+        <source>vorher</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>Entscheidung</source>
+        <translation>Decision</translation>
+    </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Time</translation>
+    </message>
 </context>
 <context>
     <name>trg::gui::ListPageTab</name>

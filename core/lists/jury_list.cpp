@@ -10,10 +10,16 @@
 namespace trg::core {
 
 const QStringList& JuryListHeadings() {
-  static const QStringList kHeadings{QStringLiteral("Verhandlung"),  QStringLiteral("Wettfahrt"),
-                                     QStringLiteral("Segelnr."),     QStringLiteral("Name"),
-                                     QStringLiteral("Gruppe"),       QStringLiteral("vorher"),
-                                     QStringLiteral("Entscheidung"), QStringLiteral("Zeitpunkt")};
+  // Marked for the windows' translation: the desktop program shows them in
+  // its language; pages and files keep the German.
+  static const QStringList kHeadings{QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Verhandlung")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Wettfahrt")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Segelnr.")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Name")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Gruppe")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("QObject", "vorher")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Entscheidung")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Zeitpunkt"))};
   return kHeadings;
 }
 

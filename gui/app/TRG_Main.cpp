@@ -16,8 +16,10 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace trg::gui {
 namespace {
@@ -165,6 +167,7 @@ QString TTRGMain::Private::workFolder() const {
 }
 
 bool TTRGMain::Private::settleUnsavedChanges(const QString& question) {
+  dropOnSwitch = false;
   if (!store->IsChanged()) {
     return true;
   }
@@ -172,7 +175,9 @@ bool TTRGMain::Private::settleUnsavedChanges(const QString& question) {
     case Answer::Yes:
       return store->savefile();
     case Answer::No:
-      dropUnsavedChanges();
+      // Dropped only once another file is really opened: a choice cancelled
+      // or a file refused leaves the regatta with what was typed.
+      dropOnSwitch = true;
       return true;
     case Answer::Cancel:
       break;
@@ -188,6 +193,9 @@ bool TTRGMain::Private::switchTo(const QString& name, bool mayCreate) {
   // The server follows the file opened next: nothing to ask.
   closeLiveWindows();
   mdi->closeAllSubWindows();
+  if (std::exchange(dropOnSwitch, false) && store->IsChanged()) {
+    dropUnsavedChanges();
+  }
   // Its changes are settled by now, as reopening the open file needs.
   return store->OpenOrNewfile(name);
 }

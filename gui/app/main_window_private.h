@@ -51,6 +51,7 @@ class TTRGMain::Private {
   // Asks Yes/No/Cancel when something is unsaved. False when the command must
   // stop: cancelled, or the user wanted to save and saving failed.
   bool settleUnsavedChanges(const QString& question);
+  bool dropOnSwitch = false;  // "Nicht speichern" was answered: switchTo drops the changes
   bool switchTo(const QString& name, bool mayCreate);
   bool openChosen(const QString& name);
   // The open file goes on top of the recent files; its folder is where dialogs start next.

@@ -6,6 +6,7 @@
 #include "core/races/finish_taking.h"
 #include "core/scoring/points_text.h"
 #include "gui/base/help_close_row.h"
+#include "gui/base/translation.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -119,7 +120,7 @@ void TTRGEntscheidung::build() {
   ui->groups->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(ui->groupArea, 3);
   layout->addWidget(new QLabel(tr("Entscheidungen der Jury"), this));
-  ui->list = table(core::JuryListHeadings(), this);
+  ui->list = table(Translated(core::JuryListHeadings()), this);
   ui->list->setObjectName(QStringLiteral("decisions"));
   layout->addWidget(ui->list, 1);
   AddHelpCloseRow(*layout, *this, context_, QStringLiteral("races.htm"));

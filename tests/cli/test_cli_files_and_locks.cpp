@@ -216,7 +216,9 @@ TEST_F(CliFiles, AWriteThatFindsNoSpaceFailsAndKeepsTheOldFile) {
     EXPECT_FALSE(err.contains(u"erfolgreich"_qs)) << "no success is told for a file that failed";
     EXPECT_EQ(folder.read(row.written), before);
   }
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{u"old.csv"_qs, u"r.trg"_qs, u"small.trg"_qs}))
+  // The journals beside the regattas stay: they say what was tried.
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+            (QStringList{u"old.csv"_qs, u"r.trg"_qs, u"r.trg.journal"_qs, u"small.trg"_qs, u"small.trg.journal"_qs}))
       << "no temporary or lock file is left behind";
 }
 

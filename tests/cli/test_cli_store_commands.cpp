@@ -303,7 +303,8 @@ TEST_F(CliStoreCommands, SetSavesAtOnceButNotWhileAnotherProgramHasTheFile) {
   EXPECT_EQ(
       runCli({QStringLiteral("get"), file(), QStringLiteral("M 2"), QStringLiteral("Status"), QStringLiteral("2")}).out,
       u"OCS\n");
-  EXPECT_EQ(folderContents(), QStringList{QStringLiteral("r.trg")});
+  // A write keeps its journal beside the regatta, and nothing else.
+  EXPECT_EQ(folderContents(), (QStringList{QStringLiteral("r.trg"), QStringLiteral("r.trg.journal")}));
 
   folder.write(QStringLiteral("r.~trg"), "[STAMMDATEN]\r\n");
   const QByteArray before = folder.read(QStringLiteral("r.trg"));
